@@ -267,6 +267,9 @@ CCoordSubset* CDocumentSaveAs::ReplaceContainerDocument(CContainer& container, s
     window->RefreshAll();
     // The user goes on in the new window as in the old one, which closes behind it.
     TakeOverPlace(*window, place);
+    // The new window shows the file just written: its pages' reloading (a list choosing its
+    // row again) changed nothing the user would be asked to save.
+    window->SetModified(false);
     m_frame.setUpdatesEnabled(true);
     window->NotifyDocumentChanged();
     return fresh;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -36,6 +38,7 @@
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
 #include "platform/WindowHandles.h"
+#include "platform/gui/MessageOwner.h"
 #include "platform/gui/Wnd.h"
 #include "sample/info/SampleInformationBase.h"
 #include "ui/dialogs/ModelessOwner.h"
@@ -354,9 +357,12 @@ void CAnalysisWizard::OnButton1()
         QApplication::restoreOverrideCursor();
         // Written only once the checks have accepted the run: a refused start, and a
         // questioned Po the operator refused, leave the files as they were (a program killed
-        // while a question was open too).
-        if (!accepted)
+        // while a question was open too). The refusal keeps the keyboard over any box that
+        // came with it.
+        if (!accepted) {
+            KeepRefusalInFront();
             return;
+        }
         SaveSamples();
         // With user accounts in force the operator signs for the run.
         if (IsOptionSet(kAccountsOption)) {
@@ -795,6 +801,23 @@ void CAnalysisWizard::GiveBackSamplesOwnPo()
     if (auto* page = dynamic_cast<CVXBaseView*>(GetCurrentView()))
         if (CVXField* field = page->FindField(CGasSelectSamplesSubEditor::kPoField))
             field->Load();
+}
+
+void CAnalysisWizard::KeepRefusalInFront()
+{
+    // A box that came with the refusal (a file that could not be read whole) hands the
+    // keyboard back to its owner once its close has run its course, queued; the refusal
+    // asks for it after that, so Enter reaches the refusal, never Start behind it.
+    CVXFormDialog* dialog = m_errorPost ? m_errorPost->GetDialog() : nullptr;
+    QPointer<QWidget> window = dialog ? dialog->GetWnd() : nullptr;
+    if (!window)
+        return;
+    QTimer::singleShot(0, window, [window] {
+        if (platform::IsShownWindow(window)) {
+            window->raise();
+            window->activateWindow();
+        }
+    });
 }
 
 CStr CAnalysisWizard::GetPostedErrors() const

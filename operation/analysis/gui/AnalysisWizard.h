@@ -77,6 +77,9 @@ public:
     bool AddSample(CGasAdsSample& sample, CStr& text);
     // The pre-start checks; true when the run may start.
     bool CheckSamples();
+    // The refusal CheckSamples posted takes the keyboard back once the boxes of the saves
+    // that followed it have closed.
+    void KeepRefusalInFront();
     // The adsorptive's property grid as the analyser takes it (tabulated source only).
     static void AddPropertyTableFindings(const CAdsorptiveDataSubset& adsorptive, CStr& errors, CStr& warnings);
     // Po entered with the temperature from it, or the temperature entered with Po from

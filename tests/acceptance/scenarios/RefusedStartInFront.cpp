@@ -2,7 +2,10 @@
 // list of errors opens over the main window (a window the window manager keeps above it, and
 // the one with the keyboard), not as a window of its own that may open behind it, where Start
 // looks as if it did nothing. A sample without a method has no pressure table, which refuses.
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <thread>
 #include <optional>
 #include <string>
 
@@ -85,6 +88,58 @@ TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(message); }, "the list of errors closing after Enter");
     EXPECT_EQ(desktop.WaitForActiveWindow(kMainWindowTitle, "the main window back in front"), main);
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+// A damaged sample (a file cut in half) refused at Start: the boxes about the file come over
+// the list of errors, and as each closes with Enter the next one, and last the list of errors,
+// has the keyboard; Enter never lands in the window behind, where it would press Start again.
+// Once all are closed the user is back in the main window with no box left behind it.
+TEST_F(RefusedStartInFront, TheListOfErrorsKeepsTheKeyboardAfterTheBoxesOfADamagedFile)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    desktop.Key("ctrl+n");
+    desktop.Key("ctrl+s");
+    const WindowId save = desktop.WaitForActiveWindow("^Save Sample File", "the Save dialog after Ctrl+N, Ctrl+S");
+    desktop.ClickInWindow(save, 300, 358);
+    desktop.Key("End shift+Home");
+    desktop.Type("Cut.SMP");
+    desktop.Key("Return");
+    const std::filesystem::path file = desktop.ProgramFolder() / "data" / "Cut.SMP";
+    desktop.WaitForFile(file, "the sample saved as Cut.SMP");
+    desktop.WaitForNoWindow("^Save Sample File", "the Save dialog gone");
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the save");
+    desktop.Key("ctrl+w");
+    desktop.WaitUntil([&] { return desktop.FindWindows("Cut.SMP").empty(); }, "the sample window closed");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+
+    // Each box that comes is closed with Enter, as a user reads and answers them; the last
+    // one leaves the main window with the keyboard and no box of the program open.
+    const auto closeTheBoxes = [&](const std::string& step) {
+        for (int closed = 0; closed < 6; ++closed) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the keyboard settles
+            const std::optional<WindowId> active = desktop.ActiveWindow();
+            if (!active || *active == main)
+                break;
+            desktop.Key("Return");
+            desktop.WaitUntil([&] { return !desktop.IsMapped(*active); }, step + ": a box closing after Enter");
+        }
+        EXPECT_EQ(desktop.WaitForActiveWindow(kMainWindowTitle, step + ": the main window in front"), main);
+        EXPECT_EQ(desktop.FindWindows("^Vestra 4850").size(), 1u) << step << ": a box is left behind the main window";
+    };
+    const WindowId choose = ChooseOnTheAnalysisPage(desktop, main);
+    desktop.ClickInWindow(choose, 300, 358);
+    desktop.Key("End shift+Home");
+    desktop.Type("Cut.SMP");
+    desktop.Key("Return");
+    desktop.WaitForNoWindow("^Choose Sample Files", "the file dialog gone after the sample was chosen");
+    closeTheBoxes("after the choice");
+
+    desktop.ClickInWindow(main, 145, 657);  // Start
+    desktop.WaitUntil([&] { return desktop.FindWindows("^Vestra 4850").size() > 1; }, "the refusal after Start");
+    closeTheBoxes("after Start");
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 

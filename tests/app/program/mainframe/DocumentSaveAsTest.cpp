@@ -105,6 +105,35 @@ TEST_F(DocumentSaveAsTest, UntitledDocumentIsSavedUnderTheChosenNameByItsWindows
     EXPECT_TRUE(Warnings().empty());
 }
 
+// The window that takes the place of the saved one shows the file just written: what its
+// pages do as they load (a list choosing its row again marks a page changed) leaves it
+// unchanged, so Save is greyed and closing asks nothing.
+TEST_F(DocumentSaveAsTest, TheWindowOfTheNewFileHoldsNothingUnsaved)
+{
+    struct SMarksOnReplace : CContainer::CObserver {
+        void OnReplaced(CContainer*, CContainer* newWindow) override
+        {
+            if (CLabEditor* editor = EditorOf(newWindow))
+                editor->SetModified(true);
+        }
+    } marks;
+    CContainer* window =
+        FindDocumentWindowServices(*frame)->ShowNewDocument(CreateDocument(manager, kLabId, SpecOf("new.lab"), 4, 1));
+    ASSERT_NE(window, nullptr);
+    window->AddObserver(&marks);
+    Edit(window, QStringLiteral("copied"));
+    answer = "kept.lab";
+
+    EXPECT_TRUE(window->Save(true));
+    Settle();
+
+    CContainer* shown = frame->FindContainerForFile(SpecOf("kept.lab"));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(StoredTitle("kept.lab"), CStr(u"copied"));
+    EXPECT_FALSE(shown->IsModified());
+    EXPECT_TRUE(Warnings().empty());
+}
+
 TEST_F(DocumentSaveAsTest, CancelledChoiceChangesNothing)
 {
     WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));

@@ -447,6 +447,35 @@ TEST_F(AnalysisWizardTest, AFileOfAProgramNotAcceptedIsRefusedBeforeAnyOtherChec
     EXPECT_TRUE(asked.empty());
 }
 
+// A refused Start keeps the keyboard on its refusal: a box of the saves that came over it
+// hands the keyboard back to its owner as it closes, and the refusal takes it after that, so
+// Enter never reaches Start behind the refusal.
+TEST_F(AnalysisWizardTest, ARefusedStartKeepsTheKeyboardOnItsRefusal)
+{
+    CAnalysisWizard& w = Wizard(EAnalysisKind::Standard);
+    w.Activate();
+    ASSERT_EQ(w.GetStateId(), CAnalysisWizard::kSelection);
+    config->ClearAnalysisGasName();
+    auto sample = Sample("refused.smp");
+    sample->GetFile()->SetAttribute(FileAttrId::OriginalIdentity, CStr(u"Stranger 1.0"));
+    w.GetSamples()->SetSample(0, sample);
+    QWidget owner;  // the window a closed box hands the keyboard back to
+    owner.show();
+    w.OnButton1();
+    EXPECT_EQ(w.GetStateId(), CAnalysisWizard::kSelection);
+    QWidget* refusal = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (window->isVisible() && platform::ControlIdOf(child) == 1007 &&
+                platform::GetWindowText(child).toStdString().find("Stranger 1.0") != std::string::npos)
+                refusal = window;
+    ASSERT_NE(refusal, nullptr);
+    // The close of the box: its owner asks for the keyboard first.
+    owner.activateWindow();
+    QTest::qWait(100);
+    EXPECT_EQ(QApplication::activeWindow(), refusal);
+}
+
 // With user accounts in force the run starts only once the operator has confirmed the
 // account; a cancelled prompt leaves the selection.
 TEST_F(AnalysisWizardTest, WithAccountsInForceTheOperatorConfirmsTheAccountBeforeTheRun)
