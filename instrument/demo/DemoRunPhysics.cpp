@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/models/GasLaw.h"
@@ -25,6 +26,8 @@ constexpr std::uint32_t kRunAdsorptiveTableAt = 12268;
 constexpr std::uint32_t kRunNonidealitySwitchAt = 12360;
 constexpr std::uint32_t kRunGridAt = 12364;
 constexpr std::uint32_t kRunTableRoom = 10;
+// The block reaches to the end of the property grid.
+constexpr std::size_t kRunBlockEnd = kRunGridAt + CGasCompressibilityTable::SetupImageSize;
 
 // Po kinds of the block.
 constexpr std::uint8_t kRunPoMeasuredEach = 0;
@@ -76,16 +79,58 @@ bool InterpolateDemoTable(const std::uint8_t* table, int from, int to, float x, 
     return result > 0.0f;
 }
 
+// The Po of a kind that takes it from the block: entered; the adsorptive's saturation
+// pressure at the bath where the Po gas has the block's Po; that at the bath temperature.
+// 0 for the kinds that measure it.
+double FixedPo(const std::uint8_t* block, std::uint8_t kind, double bath)
+{
+    switch (kind) {
+    case kRunPoEntered: {
+        const float entered = LoadLE<float>(block + kRunPoAt);
+        return entered > 0.0f ? entered : kRunDefaultPo;
+    }
+    case kRunPoFromPsatGas: {
+        float temperature = LoadLE<float>(block + kRunBathAt);
+        (void)InterpolateDemoTable(block + kRunPoGasTableAt, 0, 1, LoadLE<float>(block + kRunPoAt), temperature);
+        float po = 0.0f;
+        return InterpolateDemoTable(block + kRunAdsorptiveTableAt, 1, 0, temperature, po) ? po : kRunDefaultPo;
+    }
+    case kRunPoFromTemperature: {
+        // Without a table to go by: 760 mmHg.
+        const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), bath);
+        return psat > 0.0 ? psat : kRunDefaultPo;
+    }
+    default:
+        return 0.0;
+    }
+}
+
 }  // namespace
 
-CDemoRunPhysics::CDemoRunPhysics(const std::uint8_t* setup, int port)
-    : m_setup(setup), m_port(port), m_kind(setup[kRunPoKindAt])
+CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) : m_port(port)
 {
-    const float bath = LoadLE<float>(setup + kRunBathAt);
+    // A short block reads as zero past its end.
+    std::vector<std::uint8_t> padded;
+    if (setup.size() < kRunBlockEnd) {
+        padded.assign(kRunBlockEnd, 0);
+        std::copy(setup.begin(), setup.end(), padded.begin());
+        setup = padded;
+    }
+    const std::uint8_t* block = setup.data();
+    m_kind = block[kRunPoKindAt];
+    const float bath = LoadLE<float>(block + kRunBathAt);
     m_bath = bath > 0.0f ? bath : kRunDefaultBath;
-    const float mass = LoadLE<float>(setup + kRunMassAt);
+    const float mass = LoadLE<float>(block + kRunMassAt);
     // A sample the block gives no mass is taken as one gram: the quantity per gram stands.
     m_mass = mass > 0.0f ? mass : 1.0;
+    m_fixedPo = FixedPo(block, m_kind, m_bath);
+    m_measuresFreeSpace = block[kRunMeasureFreeSpaceAt] != 0;
+    m_enteredWarm = LoadLE<float>(block + kRunWarmFreeSpaceAt);
+    m_enteredCold = LoadLE<float>(block + kRunColdFreeSpaceAt);
+    m_usesNonidealityFactor = LoadLE<std::uint32_t>(block + kRunNonidealitySwitchAt) == 1;
+    m_nonidealityFactor = LoadLE<float>(block + kRunNonidealityFactorAt);
+    if (!m_usesNonidealityFactor)
+        (void)m_gas.ReadSetupImage(setup.subspan(kRunGridAt, CGasCompressibilityTable::SetupImageSize));
 }
 
 bool CDemoRunPhysics::MeasuresPoReadings() const
@@ -96,13 +141,6 @@ bool CDemoRunPhysics::MeasuresPoReadings() const
 bool CDemoRunPhysics::MeasuresPoOverSample() const
 {
     return m_kind == kRunPoOverSample;
-}
-
-// The saturation pressure of the adsorptive at the bath: 760 mmHg without a table to go by.
-double CDemoRunPhysics::PsatAtBath() const
-{
-    const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(m_setup + kRunAdsorptiveTableAt), m_bath);
-    return psat > 0.0 ? psat : kRunDefaultPo;
 }
 
 double CDemoRunPhysics::PoReading(int j) const
@@ -117,25 +155,10 @@ std::uint16_t CDemoRunPhysics::PoReadingMinutes(int port, int j)
 
 double CDemoRunPhysics::PoAt(std::uint16_t minutes) const
 {
-    switch (m_kind) {
-    case kRunPoEntered: {
-        const float entered = LoadLE<float>(m_setup + kRunPoAt);
-        return entered > 0.0f ? entered : kRunDefaultPo;
-    }
-    case kRunPoFromPsatGas: {
-        // The adsorptive's saturation pressure at the bath where the Po gas has the block's Po.
-        float temperature = LoadLE<float>(m_setup + kRunBathAt);
-        (void)InterpolateDemoTable(m_setup + kRunPoGasTableAt, 0, 1, LoadLE<float>(m_setup + kRunPoAt), temperature);
-        float po = 0.0f;
-        return InterpolateDemoTable(m_setup + kRunAdsorptiveTableAt, 1, 0, temperature, po) ? po : kRunDefaultPo;
-    }
-    case kRunPoFromTemperature:
-        return PsatAtBath();
-    case kRunPoOverSample:
+    if (m_fixedPo > 0.0)
+        return m_fixedPo;
+    if (m_kind == kRunPoOverSample)
         return PoReading(0);
-    default:
-        break;
-    }
     // The readings as the program reads a run's Po at a point's minute: the first before
     // the first reading, the last after the last, on the line between two readings.
     if (minutes <= PoReadingMinutes(m_port, 0))
@@ -159,7 +182,7 @@ float CDemoRunPhysics::PressureAt(float target, std::uint16_t minutes) const
 
 bool CDemoRunPhysics::MeasuresFreeSpace() const
 {
-    return m_setup[kRunMeasureFreeSpaceAt] != 0;
+    return m_measuresFreeSpace;
 }
 
 float CDemoRunPhysics::MeasuredWarmFreeSpace(int port)
@@ -181,16 +204,13 @@ double CDemoRunPhysics::AdsorbedPerGram(double x, int port)
 
 double CDemoRunPhysics::FreeSpaceGas(double pressure) const
 {
-    const bool measured = MeasuresFreeSpace();
-    const double warm = measured ? MeasuredWarmFreeSpace(m_port) : LoadLE<float>(m_setup + kRunWarmFreeSpaceAt);
-    const double cold = measured ? MeasuredColdFreeSpace(m_port) : LoadLE<float>(m_setup + kRunColdFreeSpaceAt);
+    const double warm = m_measuresFreeSpace ? MeasuredWarmFreeSpace(m_port) : m_enteredWarm;
+    const double cold = m_measuresFreeSpace ? MeasuredColdFreeSpace(m_port) : m_enteredCold;
     // The adsorptive's nonideality factor where the block asks for it, else the
     // compressibility of its property grid (none: an ideal gas).
-    if (LoadLE<std::uint32_t>(m_setup + kRunNonidealitySwitchAt) == 1)
-        return FreeSpaceGasAmount(warm, cold, pressure, m_bath, LoadLE<float>(m_setup + kRunNonidealityFactorAt), 0.0, 0.0);
-    CGasCompressibilityTable gas;
-    (void)gas.ReadSetupImage(std::span<const std::uint8_t>(m_setup + kRunGridAt, CGasCompressibilityTable::SetupImageSize));
-    return FreeSpaceGasCompressible(warm, cold, pressure, kRunAmbient, m_bath, gas);
+    if (m_usesNonidealityFactor)
+        return FreeSpaceGasAmount(warm, cold, pressure, m_bath, m_nonidealityFactor, 0.0, 0.0);
+    return FreeSpaceGasCompressible(warm, cold, pressure, kRunAmbient, m_bath, m_gas);
 }
 
 double CDemoRunPhysics::QuantityDosed(double pressure, double x) const

@@ -9,7 +9,10 @@
 // isotherm for every Po, bath temperature and adsorptive.
 
 #include <cstdint>
-#include <vector>
+#include <span>
+
+#include "isotherm/gas/GasCompressibilityTable.h"
+#include "isotherm/numeric/PsatVsT.h"
 
 class CDemoRunPhysics {
 public:
@@ -18,8 +21,9 @@ public:
     // The highest ratio the simulated pressures reach: a gas at its Po would condense.
     static constexpr float kHighestRatio = 0.998f;
 
-    // setup: the port's whole set-up block; port: 0-based.
-    CDemoRunPhysics(const std::uint8_t* setup, int port);
+    // setup: the port's set-up block (what it lacks reads as zero); port: 0-based. The
+    // physics keeps what it reads: the block may go before it does.
+    CDemoRunPhysics(std::span<const std::uint8_t> setup, int port);
 
     // Whether the run measures Po with its points (ten readings over the run), or once
     // over the sample (one reading, reported with the free spaces).
@@ -52,11 +56,17 @@ public:
     double Mass() const { return m_mass; }
 
 private:
-    double PsatAtBath() const;
-
-    const std::uint8_t* m_setup;
     int m_port;
     std::uint8_t m_kind;
     double m_bath;
     double m_mass;
+    // The Po of the kinds that do not measure it.
+    double m_fixedPo;
+    bool m_measuresFreeSpace;
+    float m_enteredWarm;
+    float m_enteredCold;
+    // The gas law the block asks for: the nonideality factor, or the property grid.
+    bool m_usesNonidealityFactor;
+    float m_nonidealityFactor;
+    CGasCompressibilityTable m_gas;
 };

@@ -218,7 +218,7 @@ void CSimulateOperation::StepEvacuation(int p) {
 void CSimulateOperation::StepAnalysis(int p) {
     SPort& port = m_ports[p];
     const std::uint8_t* setup = port.setup.data();
-    const CDemoRunPhysics physics(setup, p);
+    const CDemoRunPhysics physics(port.setup, p);
     std::uint8_t* e = Entry(p);
     // The warm and the cold free space, when the block asks for them to be measured.
     if (physics.MeasuresFreeSpace()) {
@@ -262,7 +262,7 @@ void CSimulateOperation::ShowProgress(int p) {
     const auto percent = [](int done, int of) {
         return static_cast<std::uint8_t>(of <= 0 ? 100 : std::clamp(100 * done / of, 0, 100));
     };
-    if (points == 0 && CDemoRunPhysics(setup, p).MeasuresFreeSpace()) {
+    if (points == 0 && CDemoRunPhysics(port.setup, p).MeasuresFreeSpace()) {
         b[kCodeAt] = kCodeFreeSpace;
         b[kValue28At] = percent(port.runSteps, StepsPerPoint(count));
     } else if (points < adsorption || adsorption >= count) {
@@ -297,7 +297,7 @@ void CSimulateOperation::FillSummary(int p, const CDemoRunPhysics& physics) {
 }
 
 void CSimulateOperation::ShowRunPo(int p) {
-    StoreLE<double>(Block(p) + kPoAt, CDemoRunPhysics(m_ports[p].setup.data(), p).PoAt(0));
+    StoreLE<double>(Block(p) + kPoAt, CDemoRunPhysics(m_ports[p].setup, p).PoAt(0));
 }
 
 void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
@@ -373,7 +373,7 @@ void CSimulateOperation::StartRun(int p) {
     StoreLE<double>(b + kQuantityAt, 0.0);
     ShowProgress(p);
     b[kValue28At] = 0;
-    ShowMessage(p, CDemoRunPhysics(port.setup.data(), p).MeasuresFreeSpace() ? kMessageFreeSpace : kMessageStarted,
+    ShowMessage(p, CDemoRunPhysics(port.setup, p).MeasuresFreeSpace() ? kMessageFreeSpace : kMessageStarted,
                 {static_cast<float>(p + 1)});
     Entry(p)[kPortStateAt] = kRunning;
 }

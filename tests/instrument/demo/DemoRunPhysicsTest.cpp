@@ -48,7 +48,7 @@ struct SBlock {
         EXPECT_TRUE(table.FillSetupImage(std::span<std::uint8_t>(bytes).subspan(kGridAt)));
         return *this;
     }
-    CDemoRunPhysics Physics(int port = 0) const { return CDemoRunPhysics(bytes.data(), port); }
+    CDemoRunPhysics Physics(int port = 0) const { return CDemoRunPhysics(bytes, port); }
 };
 
 // What the program's reduction makes of a dose (its compressibility path, without the
@@ -105,6 +105,28 @@ TEST(DemoRunPhysicsTest, EachKindRunsOverItsOwnPo) {
     EXPECT_NEAR(argon.Physics().PoAt(0), 760.0, 1e-3);
     argon.Float(52, 90.0f);
     EXPECT_NEAR(argon.Physics().PoAt(0), 1000.0, 1e-3);
+}
+
+// The physics keeps what it reads: the block may change or go while it runs, and a block
+// shorter than the layout reads as zero past its end (760 mmHg, 77.35 K, one gram).
+TEST(DemoRunPhysicsTest, ThePhysicsKeepsWhatItReadsOfItsBlock) {
+    SBlock block;
+    block.Entered(2129.8f, 87.3f).Sample(0.1f, 16.0f, 45.0f);
+    const CDemoRunPhysics physics = block.Physics();
+    block.bytes.assign(block.bytes.size(), 0xff);
+    block.bytes.clear();
+    block.bytes.shrink_to_fit();
+    EXPECT_EQ(physics.PoAt(0), static_cast<double>(2129.8f));
+    EXPECT_EQ(physics.BathTemperature(), static_cast<double>(87.3f));
+    EXPECT_EQ(physics.Mass(), static_cast<double>(0.1f));
+    // 45 x 380 / 760, ideal (no grid).
+    EXPECT_NEAR(physics.FreeSpaceGas(380.0), 22.5, 1e-9);
+
+    const std::vector<std::uint8_t> shortBlock = {0, 0, 0, 0};
+    const CDemoRunPhysics fromShort(shortBlock, 0);
+    EXPECT_EQ(fromShort.BathTemperature(), 77.35);
+    EXPECT_EQ(fromShort.Mass(), 1.0);
+    EXPECT_EQ(fromShort.PoAt(0), 750.0);
 }
 
 // Every pressure stays below the Po of its moment, a target of 1 or more too.
