@@ -29,18 +29,16 @@ constexpr std::uint32_t kRunTableRoom = 10;
 // The block reaches to the end of the property grid.
 constexpr std::size_t kRunBlockEnd = kRunGridAt + CGasCompressibilityTable::SetupImageSize;
 
-// Po kinds of the block.
+// Po kinds of the block; kind 5 (from the bath temperature) and the measured kinds run
+// over the adsorptive's saturation pressure at the bath.
 constexpr std::uint8_t kRunPoMeasuredEach = 0;
 constexpr std::uint8_t kRunPoEntered = 1;
 constexpr std::uint8_t kRunPoFromPsatGas = 2;
 constexpr std::uint8_t kRunPoOverSample = 3;
 constexpr std::uint8_t kRunPoMeasuredAdjusted = 4;
-constexpr std::uint8_t kRunPoFromTemperature = 5;
 
-// The Po a run takes without a saturation table to go by (mmHg); the Po tube's reading j
-// on port p is 750 + j + p mmHg, the atmosphere's over a run.
+// The Po a run takes without a saturation table to go by (mmHg).
 constexpr double kRunDefaultPo = 760.0;
-constexpr double kRunFirstReading = 750.0;
 // The bath without an entered temperature: liquid nitrogen.
 constexpr double kRunDefaultBath = 77.35;
 constexpr double kRunAmbient = 298.0;
@@ -79,10 +77,9 @@ bool InterpolateDemoTable(const std::uint8_t* table, int from, int to, float x, 
     return result > 0.0f;
 }
 
-// The Po of a kind that takes it from the block: entered; the adsorptive's saturation
-// pressure at the bath where the Po gas has the block's Po; that at the bath temperature.
-// 0 for the kinds that measure it.
-double FixedPo(const std::uint8_t* block, std::uint8_t kind, double bath)
+// The Po of a kind that takes it from the block: entered, or the adsorptive's saturation
+// pressure at the bath where the Po gas has the block's Po; 0 for the others.
+double FixedPo(const std::uint8_t* block, std::uint8_t kind)
 {
     switch (kind) {
     case kRunPoEntered: {
@@ -94,11 +91,6 @@ double FixedPo(const std::uint8_t* block, std::uint8_t kind, double bath)
         (void)InterpolateDemoTable(block + kRunPoGasTableAt, 0, 1, LoadLE<float>(block + kRunPoAt), temperature);
         float po = 0.0f;
         return InterpolateDemoTable(block + kRunAdsorptiveTableAt, 1, 0, temperature, po) ? po : kRunDefaultPo;
-    }
-    case kRunPoFromTemperature: {
-        // Without a table to go by: 760 mmHg.
-        const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), bath);
-        return psat > 0.0 ? psat : kRunDefaultPo;
     }
     default:
         return 0.0;
@@ -123,7 +115,9 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     const float mass = LoadLE<float>(block + kRunMassAt);
     // A sample the block gives no mass is taken as one gram: the quantity per gram stands.
     m_mass = mass > 0.0f ? mass : 1.0;
-    m_fixedPo = FixedPo(block, m_kind, m_bath);
+    m_fixedPo = FixedPo(block, m_kind);
+    const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
+    m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
     m_measuresFreeSpace = block[kRunMeasureFreeSpaceAt] != 0;
     m_enteredWarm = LoadLE<float>(block + kRunWarmFreeSpaceAt);
     m_enteredCold = LoadLE<float>(block + kRunColdFreeSpaceAt);
@@ -143,41 +137,17 @@ bool CDemoRunPhysics::MeasuresPoOverSample() const
     return m_kind == kRunPoOverSample;
 }
 
-double CDemoRunPhysics::PoReading(int j) const
+double CDemoRunPhysics::PoAt() const
 {
-    return kRunFirstReading + j + m_port;
+    // The kinds that measure Po read the adsorptive's saturation pressure at the bath, as
+    // the kind that calculates it from the bath temperature does.
+    return m_fixedPo > 0.0 ? m_fixedPo : m_psatAtBath;
 }
 
-std::uint16_t CDemoRunPhysics::PoReadingMinutes(int port, int j)
-{
-    return static_cast<std::uint16_t>(60 * j + port + 30);
-}
-
-double CDemoRunPhysics::PoAt(std::uint16_t minutes) const
-{
-    if (m_fixedPo > 0.0)
-        return m_fixedPo;
-    if (m_kind == kRunPoOverSample)
-        return PoReading(0);
-    // The readings as the program reads a run's Po at a point's minute: the first before
-    // the first reading, the last after the last, on the line between two readings.
-    if (minutes <= PoReadingMinutes(m_port, 0))
-        return PoReading(0);
-    for (int j = 1; j < kPoReadings; ++j) {
-        const std::uint16_t after = PoReadingMinutes(m_port, j);
-        if (minutes < after) {
-            const std::uint16_t before = PoReadingMinutes(m_port, j - 1);
-            return PoReading(j) + (static_cast<double>(minutes) - after) * (PoReading(j) - PoReading(j - 1)) /
-                                      static_cast<double>(after - before);
-        }
-    }
-    return PoReading(kPoReadings - 1);
-}
-
-float CDemoRunPhysics::PressureAt(float target, std::uint16_t minutes) const
+float CDemoRunPhysics::PressureAt(float target) const
 {
     const float ratio = std::clamp(target, 0.0f, kHighestRatio);
-    return static_cast<float>(ratio * PoAt(minutes));
+    return static_cast<float>(ratio * PoAt());
 }
 
 bool CDemoRunPhysics::MeasuresFreeSpace() const

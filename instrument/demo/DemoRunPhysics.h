@@ -1,9 +1,9 @@
 #pragma once
 // The simulated analyser's physics of one port's run, read from the port's set-up block:
-// the Po it runs over (entered, read from the adsorptive's saturation pressure at the
-// bath, or measured by the simulated Po tube, 750 to 759 mmHg and a port's more), the bath temperature, the free spaces it
-// doses into, and the simulated sample's isotherm. A point's pressure stays below the Po
-// of its moment; its dose is what brings the sample to that pressure: the quantity the
+// the Po it runs over (entered, or the adsorptive's saturation pressure at the bath, read
+// from its table or measured by the simulated Po tube), the bath temperature, the free
+// spaces it doses into, and the simulated sample's isotherm. A point's pressure stays
+// below the Po; its dose is what brings the sample to that pressure: the quantity the
 // sample adsorbs there plus the gas left in the free space, reckoned with the gas law the
 // block asks for, so that the program's reduction gives back a rising, non-negative
 // isotherm for every Po, bath temperature and adsorptive.
@@ -16,8 +16,6 @@
 
 class CDemoRunPhysics {
 public:
-    // The Po readings a run that measures Po takes (ten, the first step of the run).
-    static constexpr int kPoReadings = 10;
     // The highest ratio the simulated pressures reach: a gas at its Po would condense.
     static constexpr float kHighestRatio = 0.998f;
 
@@ -25,18 +23,19 @@ public:
     // physics keeps what it reads: the block may go before it does.
     CDemoRunPhysics(std::span<const std::uint8_t> setup, int port);
 
-    // Whether the run measures Po with its points (ten readings over the run), or once
-    // over the sample (one reading, reported with the free spaces).
+    // Whether the run measures Po with its points (a reading as it starts and one with
+    // each point), or once over the sample (one reading, reported with the free spaces).
     bool MeasuresPoReadings() const;
     bool MeasuresPoOverSample() const;
-    // Reading j of the run and the minute it is taken at.
-    double PoReading(int j) const;
-    static std::uint16_t PoReadingMinutes(int port, int j);
+    // What the simulated Po tube reads, whenever and on whichever port: the adsorptive's
+    // saturation pressure at the bath (760 mmHg without a table to go by).
+    double PoReading() const { return m_psatAtBath; }
 
-    // Po at a minute of the run as the program reckons it from what the run reports.
-    double PoAt(std::uint16_t minutes) const;
-    // The pressure of a relative-pressure target at a minute of the run: below its Po.
-    float PressureAt(float target, std::uint16_t minutes) const;
+    // The Po the run runs over, steady through the run, as the program reckons it from
+    // what the run reports.
+    double PoAt() const;
+    // The pressure of a relative-pressure target: below the Po.
+    float PressureAt(float target) const;
 
     // Whether the block asks for the free spaces to be measured, and the values the run
     // measures on its port (cm3 STP).
@@ -60,8 +59,9 @@ private:
     std::uint8_t m_kind;
     double m_bath;
     double m_mass;
-    // The Po of the kinds that do not measure it.
+    // The Po of the kinds that take it from the block (0: the others).
     double m_fixedPo;
+    double m_psatAtBath;
     bool m_measuresFreeSpace;
     float m_enteredWarm;
     float m_enteredCold;
