@@ -286,11 +286,11 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
     EXPECT_EQ(data.GetPressTable().GetAdsorptionCount(), 26);
     const CPressureTable& points = data.GetPressTable().GetPoints();
     // The top of the run (0.998 of the Po of its moment) ends the adsorption branch; 0.995
-    // opens the other. Hand-worked: the 26th point comes at minute 25 x 13 + 40 = 365, where
-    // the Po readings (755 mmHg at minute 330, 756 at 390) give 755 + 35 / 60; the 27th at
-    // minute 378, 755.8.
-    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), 0.998 * (755.0 + 35.0 / 60.0), 1e-3);
-    EXPECT_NEAR(*points[26].GetColumn(NPressureData::measuredPressure), 0.995 * 755.8, 1e-3);
+    // opens the other. The Po readings are nitrogen's saturation pressure at the sample's
+    // bath of 77.3 K, 755.3752 mmHg by the adsorptive's table, through the whole run.
+    constexpr double kPo = 755.3752;
+    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), 0.998 * kPo, 1e-3);
+    EXPECT_NEAR(*points[26].GetColumn(NPressureData::measuredPressure), 0.995 * kPo, 1e-3);
     EXPECT_NEAR(*points[25].GetColumn(NPressureData::relativePressure), 0.998, 1e-6);
     // Every pressure stays below the Po it is over.
     for (std::uint16_t i = 0; i < points.GetCount(); ++i)
@@ -315,11 +315,12 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
         if (i < 26)
             adsorption.emplace_back(x, q);
     }
-    // 0.10 to 0.25: the pressure of 0.05 of its Po (751.0333 mmHg at minute 92) lands a hair
-    // below 0.05 in single precision, that of 0.30 a hair above; with 0.25 to 0.10 down the
+    // 0.05 to 0.25: the pressure of 0.05 of the Po (755.3752 mmHg) lands a hair above 0.05
+    // in single precision, that of 0.30 a hair above 0.30; with 0.25 to 0.10 down the
     // desorption branch.
-    ASSERT_EQ(adsorption.size(), 4u);
-    ASSERT_EQ(both.size(), 8u);
+    ASSERT_EQ(adsorption.size(), 5u);
+    EXPECT_NEAR(adsorption.front().first, 0.05, 1e-8);
+    ASSERT_EQ(both.size(), 9u);
     auto* bet = dynamic_cast<CBETReportType*>(stored->GetReportOptions()->GetReportList().GetById(103));
     ASSERT_NE(bet, nullptr);
     ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));
