@@ -417,14 +417,14 @@ protected:
         ASSERT_EQ(atRun.size(), 46u);
 
         // The first point worked out from what the file stores: quantity dosed less the
-        // gas of the cold free space at 7.5 mmHg (ideal within 5e-4 there), per gram. It
-        // comes at minute 40, where the Po readings (750 mmHg at minute 30, 751 at 90) give
-        // 750 + 10 / 60; the 0.1 g hold 2500 x 0.009 / (0.991 x 1.891) cm3 STP a gram there.
+        // gas of the cold free space at 7.55 mmHg (ideal within 5e-4 there), per gram. Its Po
+        // is the run's one reading, nitrogen's 755.3752 mmHg at the bath of 77.3 K; the 0.1 g
+        // hold 2500 x 0.009 / (0.991 x 1.891) cm3 STP a gram at 0.01 of it.
         const CPressureTable& stored = data.GetPressTable().GetPoints();
         const double p = *stored[0].GetColumn(NPressureData::measuredPressure);
         const double dosed = *stored[0].GetColumn(NPressureData::quantityDosed);
         const double held = 2500.0 * 0.009 / (0.991 * 1.891);
-        EXPECT_NEAR(p, 0.01 * (750.0 + 10.0 / 60.0), 1e-5);
+        EXPECT_NEAR(p, 0.01 * 755.3752, 1e-5);
         EXPECT_NEAR(dosed, 0.1 * held + p / 760.0 * coldUsed, 1e-3);
         const double byHand = (dosed - p / 760.0 * coldUsed) / 0.1;
         EXPECT_NEAR(atRun[0].adsorbed, byHand, 1e-3 * byHand);
@@ -455,7 +455,7 @@ protected:
         for (std::size_t i = 0; i < 26; ++i)
             if (atRun[i].relative >= 0.05 && atRun[i].relative <= 0.30)
                 adsorption.emplace_back(atRun[i].relative, atRun[i].adsorbed);
-        ASSERT_EQ(adsorption.size(), 4u);  // 0.10 to 0.25, as above
+        ASSERT_EQ(adsorption.size(), 5u);  // 0.05 to 0.25, as above
         auto* bet = dynamic_cast<CBETReportType*>(opened->GetReportOptions()->GetReportList().GetById(103));
         ASSERT_NE(bet, nullptr);
         ASSERT_TRUE(bet->DoInitReport(isotherms, static_cast<unsigned int>(bet->GetDataItemCount(isotherms))));
