@@ -61,6 +61,8 @@ void CCalData4810::OnCalibrationBlock(const std::uint8_t* record, std::uint32_t 
     if (record == nullptr) return;
     std::copy_n(record, kRecordSize, m_record.begin());
     m_kind = status;
+    // What the analyser reports now is what it holds.
+    m_restored = false;
     if (config) m_config = std::move(config);
 }
 
@@ -119,7 +121,11 @@ bool CCalData4810::Restore(const CFileSpec& file, CInstInitInit4810* channel)
     }
     m_record = *record;
     channel->SendCalibration(m_record.data());
-    LogResult(CStr(LoadFormat(kRestoredId) % file.GetFullPath()), true);
+    m_restored = true;
+    if (m_config) m_config->SetCalibrationValid(true);
+    const CStr text(LoadFormat(kRestoredId) % file.GetFullPath());
+    LogResult(text, true);
+    CLogMessage().Message(text);
     return true;
 }
 

@@ -37,9 +37,15 @@ public:
     // value after it; the status is the calibration kind (0: no calibration).
     void OnCalibrationBlock(const std::uint8_t* record, std::uint32_t status, std::shared_ptr<CInstConfig4810> config,
                             CInstInitInit4810* channel);
-    void ClearKind() { m_kind = 0; }
+    void ClearKind()
+    {
+        m_kind = 0;
+        m_restored = false;
+    }
     std::uint32_t GetKind() const { return m_kind; }
-    bool IsValid() const { return m_kind != 0; }
+    // A calibration the analyser reported, or one this program restored to it since: the
+    // analyser holds what was sent, which can be saved back.
+    bool IsValid() const { return m_kind != 0 || m_restored; }
     const Record& GetRecord() const { return m_record; }
 
     // Keeps the instrument (not owned) and marks the configuration's calibration valid or not.
@@ -56,9 +62,10 @@ public:
     // a message and an entry in the unit's log, which name the first value out of its
     // range when the file is a record of numbers.
     bool CanRestore(const CFileSpec& file) const;
-    // Reads a calibration file, sends its record to the analyser on the channel and logs
-    // the result; a file ReadRecordFile refuses, or no channel, sends nothing and is
-    // refused as CanRestore refuses it.
+    // Reads a calibration file, sends its record to the analyser on the channel, logs the
+    // result and tells it on screen; the record sent is then the calibration held (and
+    // saved). A file ReadRecordFile refuses, or no channel, sends nothing and is refused as
+    // CanRestore refuses it.
     bool Restore(const CFileSpec& file, CInstInitInit4810* channel);
 
     // The calibration's details for the information file, lines ended by "\n".
@@ -70,6 +77,7 @@ private:
 
     Record m_record;
     std::uint32_t m_kind = 0;
+    bool m_restored = false;
     std::shared_ptr<NInstLog::CInstLogBase> m_log;
     std::shared_ptr<CInstConfig4810> m_config;
     CInstrument* m_instrument = nullptr;

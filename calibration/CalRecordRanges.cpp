@@ -1,7 +1,9 @@
 #include "calibration/CalRecordRanges.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "core/text/Format.h"
 
@@ -43,6 +45,15 @@ std::size_t CalValueOffset(int index)
 
 CStr CalNumberText(double value) { return CStr(MakeFormat(CStr(u"%g")) % value); }
 
+// A refused value as the record holds it: the shortest text that reads back as the same
+// float, so that 49.999996 is never shown as the 50 of the range it is refused from.
+CStr CalFloatText(float value)
+{
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return CStr::FromUtf8(std::string(text, written.ec == std::errc() ? written.ptr : text));
+}
+
 bool CalValueWithin(float value, double low, double high) { return std::isfinite(value) && value >= low && value <= high; }
 
 }  // namespace
@@ -55,14 +66,14 @@ std::optional<SCalRecordFault> FindCalRecordFault(const std::array<std::uint8_t,
     for (int i = 0; i < kZeroValues; ++i) {
         const auto value = RecordValueAt<float>(record, kZeroValueAt + sizeof(float) * static_cast<std::size_t>(i));
         if (!CalValueWithin(value, -kZeroLimit, kZeroLimit))
-            return SCalRecordFault{CStr(LoadFormat(kZeroValueNameId) % (i + 1)), CalNumberText(value),
+            return SCalRecordFault{CStr(LoadFormat(kZeroValueNameId) % (i + 1)), CalFloatText(value),
                                    CStr(LoadFormat(kRangeTextId) % CalNumberText(-kZeroLimit) % CalNumberText(kZeroLimit)),
                                    !std::isfinite(value)};
     }
     for (int i = 0; i < kCalValues; ++i) {
         const auto value = RecordValueAt<float>(record, CalValueOffset(i));
         if (!CalValueWithin(value, kLowestValue, kHighestValue))
-            return SCalRecordFault{CStr(LoadFormat(kValueNameId) % (i + 1)), CalNumberText(value),
+            return SCalRecordFault{CStr(LoadFormat(kValueNameId) % (i + 1)), CalFloatText(value),
                                    CStr(LoadFormat(kRangeTextId) % CalNumberText(kLowestValue) % CalNumberText(kHighestValue)),
                                    !std::isfinite(value)};
     }

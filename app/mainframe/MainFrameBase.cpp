@@ -14,6 +14,7 @@
 #include "app/application/ScheduledStartup.h"
 #include "app/defaults/Defaults.h"
 #include "app/mainframe/CommandShortcuts.h"
+#include "app/mainframe/MdiWindowKeys.h"
 #include "app/mainframe/MenuBarKeys.h"
 #include "app/mainframe/CreateDirectoryDlg.h"
 #include "app/mainframe/HelpCommands.h"
@@ -98,6 +99,7 @@ CMainFrameBase::CMainFrameBase(unsigned iconId)
     InstallMenuBarKeys(*this, *menuBar());
 
     m_mdiArea = new CMdiClientArea(this);
+    InstallMdiWindowKeys(*this, *m_mdiArea);
     // A picture that cannot be loaded only leaves its result non-zero.
     m_mdiArea->SetPictures(LoadMdiPictures(platform::ProgramFolder()));
     setCentralWidget(m_mdiArea);

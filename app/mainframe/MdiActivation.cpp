@@ -1,5 +1,6 @@
 #include "app/mainframe/MdiActivation.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,6 +24,27 @@ QMdiSubWindow* AsSubWindow(const QPointer<QWidget>& window)
 CMdiActivationKeeper::CMdiActivationKeeper(QMdiArea* area) : QObject(area), m_area(area)
 {
     connect(area, &QMdiArea::subWindowActivated, this, &CMdiActivationKeeper::OnActivated);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { OnFocusChanged(now); });
+}
+
+void CMdiActivationKeeper::OnFocusChanged(QWidget* now)
+{
+    // What Qt does with the focus while a window goes is not the user's doing.
+    if (now == nullptr || m_target || !m_area->isAncestorOf(now)) return;
+    QMdiSubWindow* window = nullptr;
+    for (QWidget* widget = now->parentWidget(); widget != nullptr && window == nullptr; widget = widget->parentWidget())
+        window = qobject_cast<QMdiSubWindow*>(widget);
+    if (window == nullptr || window->mdiArea() != m_area) return;
+    std::erase_if(m_leftFocus, [window](const auto& entry) { return !entry.first || entry.first == window; });
+    m_leftFocus.emplace_back(QPointer<QWidget>(window), QPointer<QWidget>(now));
+}
+
+QWidget* CMdiActivationKeeper::LeftFocus(const QMdiSubWindow* window) const
+{
+    for (const auto& [held, focus] : m_leftFocus)
+        if (held == window && focus && focus->isVisible() && focus->isEnabled() && window->isAncestorOf(focus))
+            return focus.data();
+    return nullptr;
 }
 
 QMdiSubWindow* CMdiActivationKeeper::GetCurrent() const
@@ -48,6 +70,7 @@ void CMdiActivationKeeper::OnActivated(QMdiSubWindow* window)
 void CMdiActivationKeeper::Forget(const QMdiSubWindow* window)
 {
     std::erase_if(m_recent, [window](const QPointer<QWidget>& known) { return !known || known == window; });
+    std::erase_if(m_leftFocus, [window](const auto& entry) { return !entry.first || entry.first == window; });
 }
 
 bool CMdiActivationKeeper::eventFilter(QObject* watched, QEvent* event)
@@ -92,7 +115,10 @@ void CMdiActivationKeeper::RestoreTarget()
 {
     QMdiSubWindow* target = AsSubWindow(m_target);
     m_target = nullptr;
-    if (IsShownWindow(target)) Activate(target);
+    if (!IsShownWindow(target)) return;
+    Activate(target);
+    // Qt passed the focus of the window that went along its chain, to some field of this one.
+    if (QWidget* left = LeftFocus(target); left != nullptr && !left->hasFocus()) left->setFocus(Qt::OtherFocusReason);
 }
 
 void CMdiActivationKeeper::OnWindowActivate()

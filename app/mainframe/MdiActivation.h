@@ -9,10 +9,12 @@
 // keeper remembers the order in which the user was in the windows: when the window he is in
 // goes, the one he was in before it comes to the front; when the main window is activated
 // again, the window last activated (one a command opened while a dialog was up, too) keeps
-// the front.
+// the front. A window the user comes back to when the one he was in goes takes the keyboard
+// where he left it in that window (not where Qt's focus chain passed it meanwhile).
 
 #include <QObject>
 #include <QPointer>
+#include <utility>
 #include <vector>
 
 class QMdiArea;
@@ -38,6 +40,10 @@ private:
     void Forget(const QMdiSubWindow* window);
     void Activate(QMdiSubWindow* window);
     void RestoreTarget();
+    // The focus moved to the widget: remembered as the user's place in its window.
+    void OnFocusChanged(QWidget* now);
+    // Where the user left the keyboard in the window; null when not known or no longer there.
+    QWidget* LeftFocus(const QMdiSubWindow* window) const;
 
     QMdiArea* m_area;
     // The windows are held as widgets: one being destroyed (whose contents may hide
@@ -51,4 +57,6 @@ private:
     QPointer<QWidget> m_closing;
     // The window whose state (maximised, restored) is changing now.
     QPointer<QWidget> m_changingState;
+    // Each window's widget that last had the keyboard (window, widget).
+    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> m_leftFocus;
 };

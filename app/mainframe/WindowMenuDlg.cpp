@@ -53,7 +53,9 @@ CWindowMenuDlg::CWindowMenuDlg(QWidget* parent, QMdiArea* area, const CWindowLis
     connect(m_close, &QPushButton::clicked, this, [this] { OnCloseWindows(); });
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_list, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { OnActivate(); });
+    // Enter on the list (and a double click) activates the chosen window, as Activate does:
+    // closing the dialog through OK would leave the user where he was.
+    connect(m_list, &QListWidget::itemActivated, this, [this] { OnActivate(); });
     Refill();
 }
 

@@ -33,6 +33,7 @@ class CGasCompressibilityBase;
 class CPoAndT;
 class CPsatVsT;
 class CReportDataItemBase;
+class CStr;
 class CXmlElementWriter;
 class ICollPoAndTOwner;
 class PoAndTDC;
@@ -90,6 +91,9 @@ public:
     // One reading of measureEachTable / psatTable, the table growing to index + 1.
     void SetMeasureEachPoint(std::uint16_t index, double po, std::uint16_t minutes);
     void SetPsatPoint(std::uint16_t index, double po, std::uint16_t minutes);
+    // One reading of the run: into the table the current option's model reads
+    // (GetRunReadingsTable), the table growing to index + 1.
+    void SetRunReading(std::uint16_t index, double po, std::uint16_t minutes);
     // The Po measured over the sample at the minutes; now counts as measured. True.
     bool SetPoOverSample(double po, std::uint16_t minutes);
     // The analysis adsorptive's Psat-versus-temperature list (not owned, null allowed).
@@ -113,9 +117,21 @@ public:
     // PoType above 8) one point: Po 0 at 0 ms.
     void GetModelPoAtReadingTimes(std::vector<double>& values, std::vector<std::uint32_t>& times) const;
     int GetTemperatureSource() const;
-    // Minutes of the last reading of psatTable / measureEachTable; 0 when empty.
+    // The table a run's readings go into: that of the current option (GetReadingsTable),
+    // measureEachTable for an option that has none.
+    const PoTable& GetRunReadingsTable() const;
+    // Whether the current option measures Po and the run reported none of it: the model
+    // then takes the entered Po (or, from the Psat gas, the Po the entered value gives).
+    bool LacksRunPo() const;
+    // The sample log's note of such a run (empty for any other): which Po the run was
+    // reduced with, and why.
+    CStr GetUnmeasuredPoNote() const;
+    // The report header's text of that Po, for such a run (empty for any other).
+    CStr GetUnmeasuredPoText() const;
+    // Minutes of the last reading of psatTable / measureEachTable / the run's table; 0 when empty.
     std::uint16_t GetLastPsatMinutes() const;
     std::uint16_t GetLastMeasureEachMinutes() const;
+    std::uint16_t GetLastRunReadingMinutes() const;
     // The ambient temperature every model gets: the stored one under flag 1051, else 298 K.
     double GetModelAmbientTemperature() const;
     // The Po option the model is built for: 6 without a Po over the sample acts as 5.

@@ -39,6 +39,8 @@ constexpr std::uint8_t kRunPoMeasuredAdjusted = 4;
 
 // The Po a run takes without a saturation table to go by (mmHg).
 constexpr double kRunDefaultPo = 760.0;
+// An absolute pressure table's block: an entered Po of 1000 mmHg, each target over 1000.
+constexpr float kRunAbsoluteTablePo = 1000.0f;
 // The bath without an entered temperature: liquid nitrogen.
 constexpr double kRunDefaultBath = 77.35;
 constexpr double kRunAmbient = 298.0;
@@ -59,27 +61,10 @@ CPsatVsT SetupPsatTable(const std::uint8_t* table)
     return fit;
 }
 
-// Linear interpolation in a rising table of the set-up block: the value of column `to` at
-// x in column `from` (0 pressures, 1 temperatures); the end pairs extend the table.
-bool InterpolateDemoTable(const std::uint8_t* table, int from, int to, float x, float& result)
-{
-    const std::uint32_t count = std::min(LoadLE<std::uint32_t>(table), kRunTableRoom);
-    if (count < 2)
-        return false;
-    const auto at = [table](int column, std::uint32_t i) { return LoadLE<float>(table + 8 + 40u * column + 4u * i); };
-    std::uint32_t i = 1;
-    while (i + 1 < count && at(from, i) < x)
-        ++i;
-    const float x0 = at(from, i - 1), x1 = at(from, i);
-    if (x1 == x0)
-        return false;
-    result = at(to, i - 1) + (x - x0) * (at(to, i) - at(to, i - 1)) / (x1 - x0);
-    return result > 0.0f;
-}
-
-// The Po of a kind that takes it from the block: entered, or the adsorptive's saturation
-// pressure at the bath where the Po gas has the block's Po; 0 for the others.
-double FixedPo(const std::uint8_t* block, std::uint8_t kind)
+// The Po of a kind that takes it from the block or the Psat gas: entered, or, from the
+// Psat gas's reading, the adsorptive's saturation pressure at the temperature where the Psat
+// gas has that reading, both tables read as the program reads them; 0 for the others.
+double FixedPo(const std::uint8_t* block, std::uint8_t kind, double psatGasReading)
 {
     switch (kind) {
     case kRunPoEntered: {
@@ -87,10 +72,10 @@ double FixedPo(const std::uint8_t* block, std::uint8_t kind)
         return entered > 0.0f ? entered : kRunDefaultPo;
     }
     case kRunPoFromPsatGas: {
-        float temperature = LoadLE<float>(block + kRunBathAt);
-        (void)InterpolateDemoTable(block + kRunPoGasTableAt, 0, 1, LoadLE<float>(block + kRunPoAt), temperature);
-        float po = 0.0f;
-        return InterpolateDemoTable(block + kRunAdsorptiveTableAt, 1, 0, temperature, po) ? po : kRunDefaultPo;
+        const double temperature =
+            NPoLookup::TemperatureAtPsat(SetupPsatTable(block + kRunPoGasTableAt), psatGasReading);
+        const double po = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), temperature);
+        return po > 0.0 ? po : kRunDefaultPo;
     }
     default:
         return 0.0;
@@ -115,9 +100,15 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     const float mass = LoadLE<float>(block + kRunMassAt);
     // A sample the block gives no mass is taken as one gram: the quantity per gram stands.
     m_mass = mass > 0.0f ? mass : 1.0;
-    m_fixedPo = FixedPo(block, m_kind);
     const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
     m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
+    // The Psat gas reads its saturation pressure at the bath, the block's Po without its table.
+    double psatGas = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunPoGasTableAt), m_bath);
+    if (!(psatGas > 0.0))
+        psatGas = LoadLE<float>(block + kRunPoAt);
+    m_psatGasReading = psatGas > 0.0 ? psatGas : kRunDefaultPo;
+    m_fixedPo = FixedPo(block, m_kind, m_psatGasReading);
+    m_absoluteTable = m_kind == kRunPoEntered && LoadLE<float>(block + kRunPoAt) == kRunAbsoluteTablePo;
     m_measuresFreeSpace = block[kRunMeasureFreeSpaceAt] != 0;
     m_enteredWarm = LoadLE<float>(block + kRunWarmFreeSpaceAt);
     m_enteredCold = LoadLE<float>(block + kRunColdFreeSpaceAt);
@@ -129,7 +120,17 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
 
 bool CDemoRunPhysics::MeasuresPoReadings() const
 {
-    return m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted;
+    return m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted || m_kind == kRunPoFromPsatGas;
+}
+
+bool CDemoRunPhysics::ReadsPsatGas() const
+{
+    return m_kind == kRunPoFromPsatGas;
+}
+
+double CDemoRunPhysics::PoReading() const
+{
+    return ReadsPsatGas() ? m_psatGasReading : m_psatAtBath;
 }
 
 bool CDemoRunPhysics::MeasuresPoOverSample() const
@@ -144,10 +145,15 @@ double CDemoRunPhysics::PoAt() const
     return m_fixedPo > 0.0 ? m_fixedPo : m_psatAtBath;
 }
 
+double CDemoRunPhysics::SamplePoAt() const
+{
+    return m_absoluteTable ? m_psatAtBath : PoAt();
+}
+
 float CDemoRunPhysics::PressureAt(float target) const
 {
-    const float ratio = std::clamp(target, 0.0f, kHighestRatio);
-    return static_cast<float>(ratio * PoAt());
+    const double pressure = std::clamp(target, 0.0f, kHighestRatio) * PoAt();
+    return static_cast<float>(std::min(pressure, kHighestRatio * SamplePoAt()));
 }
 
 bool CDemoRunPhysics::MeasuresFreeSpace() const

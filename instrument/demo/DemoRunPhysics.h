@@ -1,9 +1,10 @@
 #pragma once
 // The simulated analyser's physics of one port's run, read from the port's set-up block:
 // the Po it runs over (entered, or the adsorptive's saturation pressure at the bath, read
-// from its table or measured by the simulated Po tube), the bath temperature, the free
-// spaces it doses into, and the simulated sample's isotherm. A point's pressure stays
-// below the Po; its dose is what brings the sample to that pressure: the quantity the
+// from its table, measured by the simulated Po tube or calculated from the readings of the
+// Psat gas), the bath temperature, the free spaces it doses into, and the simulated
+// sample's isotherm. A point's pressure stays below the Po the sample condenses at; its
+// dose is what brings the sample to that pressure: the quantity the
 // sample adsorbs there plus the gas left in the free space, reckoned with the gas law the
 // block asks for, so that the program's reduction gives back a rising, non-negative
 // isotherm for every Po, bath temperature and adsorptive.
@@ -23,18 +24,28 @@ public:
     // physics keeps what it reads: the block may go before it does.
     CDemoRunPhysics(std::span<const std::uint8_t> setup, int port);
 
-    // Whether the run measures Po with its points (a reading as it starts and one with
-    // each point), or once over the sample (one reading, reported with the free spaces).
+    // Whether the run takes readings with its points (a reading as it starts and one with
+    // each point): of the Po tube, or of the Psat gas for a Po calculated from it; or
+    // measures Po once over the sample (one reading, reported with the free spaces).
     bool MeasuresPoReadings() const;
     bool MeasuresPoOverSample() const;
-    // What the simulated Po tube reads, whenever and on whichever port: the adsorptive's
-    // saturation pressure at the bath (760 mmHg without a table to go by).
-    double PoReading() const { return m_psatAtBath; }
+    // Whether the readings are the Psat gas's, for a Po calculated from them.
+    bool ReadsPsatGas() const;
+    // What the run reads, whenever and on whichever port: the Po tube the adsorptive's
+    // saturation pressure at the bath; the Psat gas its own there (the block's Po without
+    // its table); 760 mmHg without a table to go by.
+    double PoReading() const;
 
     // The Po the run runs over, steady through the run, as the program reckons it from
     // what the run reports.
     double PoAt() const;
-    // The pressure of a relative-pressure target: below the Po.
+    // The Po the sample condenses at: PoAt, but for an absolute pressure table (whose block
+    // names an entered Po of 1000 mmHg, its targets over 1000) the adsorptive's saturation
+    // pressure at the bath (760 mmHg without its table).
+    double SamplePoAt() const;
+    bool HasAbsoluteTable() const { return m_absoluteTable; }
+    // The pressure of a target (a ratio to PoAt): below the Po the sample condenses at,
+    // where a gas would condense.
     float PressureAt(float target) const;
 
     // Whether the block asks for the free spaces to be measured, and the values the run
@@ -59,9 +70,12 @@ private:
     std::uint8_t m_kind;
     double m_bath;
     double m_mass;
-    // The Po of the kinds that take it from the block (0: the others).
+    // The Po of the kinds that take it from the block or the Psat gas (0: the others).
     double m_fixedPo;
     double m_psatAtBath;
+    // What the Psat gas reads, for a Po calculated from it.
+    double m_psatGasReading;
+    bool m_absoluteTable;
     bool m_measuresFreeSpace;
     float m_enteredWarm;
     float m_enteredCold;

@@ -255,15 +255,16 @@ void CSimulateOperation::StepAnalysis(int p) {
         StoreLE<std::uint16_t>(e + kCompanionCAt, 0);
     }
     // The kinds that measure Po take their first reading in the first step, then dose as
-    // the others.
+    // the others; the Psat gas is read in its own tube while the run doses.
     if (physics.MeasuresPoReadings() && LoadLE<std::uint16_t>(port.summary.data()) == 0) {
         TakePoReading(p, physics);
-        ShowPoMeasured(p);
-        ShowProgress(p);
-        return;
+        if (!physics.ReadsPsatGas()) {
+            ShowPoMeasured(p);
+            ShowProgress(p);
+            return;
+        }
     }
-    const std::uint16_t count =
-        std::min<std::uint16_t>(LoadLE<std::uint16_t>(setup + kSetupTargetCountAt), kMaxEntries);
+    const std::uint16_t count = PointCount(p);
     // Each point takes its share of the run's steps (dosing and equilibration) before it
     // is reported.
     if (LoadLE<std::uint16_t>(port.points.data() + 2) < count && ++port.pointSteps >= StepsPerPoint(count)) {
@@ -280,11 +281,9 @@ void CSimulateOperation::ShowProgress(int p) {
     const SPort& port = m_ports[p];
     const std::uint8_t* setup = port.setup.data();
     std::uint8_t* b = Block(p);
-    const std::uint16_t count =
-        std::min<std::uint16_t>(LoadLE<std::uint16_t>(setup + kSetupTargetCountAt), kMaxEntries);
+    const std::uint16_t count = PointCount(p);
     const std::uint16_t points = LoadLE<std::uint16_t>(port.points.data() + 2);
-    const std::uint16_t adsorption =
-        std::min(LoadLE<std::uint16_t>(setup + kSetupAdsorptionCountAt), count);
+    const std::uint16_t adsorption = AdsorptionCount(p);
     const auto percent = [](int done, int of) {
         return static_cast<std::uint8_t>(of <= 0 ? 100 : std::clamp(100 * done / of, 0, 100));
     };
@@ -298,6 +297,18 @@ void CSimulateOperation::ShowProgress(int p) {
         b[kCodeAt] = kCodeDesorption;
         b[kValue28At] = percent(points - adsorption, count - adsorption);
     }
+}
+
+std::uint16_t CSimulateOperation::PointCount(int p) const {
+    const SPort& port = m_ports[p];
+    if (port.byIncrements) return static_cast<std::uint16_t>(port.doses.points.size());
+    return std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), kMaxEntries);
+}
+
+std::uint16_t CSimulateOperation::AdsorptionCount(int p) const {
+    const SPort& port = m_ports[p];
+    if (port.byIncrements) return port.doses.adsorption;
+    return std::min(LoadLE<std::uint16_t>(port.setup.data() + kSetupAdsorptionCountAt), PointCount(p));
 }
 
 std::uint16_t CSimulateOperation::StepsPerPoint(std::uint16_t count) {
@@ -323,30 +334,32 @@ void CSimulateOperation::TakePoReading(int p, const CDemoRunPhysics& physics) {
 }
 
 void CSimulateOperation::ShowRunPo(int p) {
-    StoreLE<double>(Block(p) + kPoAt, CDemoRunPhysics(m_ports[p].setup, p).PoAt());
+    StoreLE<double>(Block(p) + kPoAt, CDemoRunPhysics(m_ports[p].setup, p).SamplePoAt());
 }
 
 void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
     SPort& port = m_ports[p];
     std::uint8_t* buffer = port.points.data();
     const std::uint16_t j = LoadLE<std::uint16_t>(buffer + 2);
-    const float target = LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * j);
+    // A target's pressure stays below the Po the sample condenses at; the dose is what holds
+    // the sample there. An increment's point is where the doses so far hold it.
+    const SDemoDose* dose = port.byIncrements ? &port.doses.points[j] : nullptr;
     // The point's time is the run's own: the minutes it has run when the point is taken.
     const std::uint16_t minutes = RunMinutes(p);
-    // The pressure stays below the Po; the dose is what holds the sample there.
-    const double po = physics.PoAt();
-    const float pressure = physics.PressureAt(target);
+    const double po = physics.SamplePoAt();
+    const float pressure =
+        dose ? dose->pressure : physics.PressureAt(LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * j));
     const double ratio = pressure / po;
     std::uint8_t* at = buffer + kBufferHeader + kPointSize * j;
     StoreLE<float>(at, pressure);
-    StoreLE<float>(at + 4, static_cast<float>(physics.QuantityDosed(pressure, ratio)));
+    StoreLE<float>(at + 4, static_cast<float>(dose ? dose->dosed : physics.QuantityDosed(pressure, ratio)));
     StoreLE<std::uint16_t>(at + 8, minutes);
     StoreLE<std::uint16_t>(at + 10, 0);
     at[12] = 1;
     const std::uint16_t points = static_cast<std::uint16_t>(j + 1);
     // The completed count is that of the adsorption points: the program stores the points
     // from it on as the desorption branch.
-    const std::uint16_t adsorption = std::min(points, LoadLE<std::uint16_t>(port.setup.data() + kSetupAdsorptionCountAt));
+    const std::uint16_t adsorption = std::min(points, AdsorptionCount(p));
     StoreLE<std::uint16_t>(buffer, adsorption);
     StoreLE<std::uint16_t>(buffer + 2, points);
     buffer[4] = static_cast<std::uint8_t>(p);
@@ -383,6 +396,9 @@ void CSimulateOperation::StartRun(int p) {
     std::fill(port.summary.begin(), port.summary.end(), 0);
     port.pointSteps = 0;
     port.runSteps = 0;
+    port.byIncrements = DosesByIncrements(port.setup.data());
+    port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), CDemoRunPhysics(port.setup, p), p, kMaxEntries)
+                                   : SDemoDosePlan();
     std::memset(Entry(p) + kPointsCounterAt, 0, 8);
     port.active = true;
     port.marked = false;
@@ -392,8 +408,7 @@ void CSimulateOperation::StartRun(int p) {
     b[kValue28At] = 0;
     StoreLE<std::uint16_t>(b + kValue34At, 0);
     StoreLE<std::uint16_t>(b + kPointsAt, 0);
-    StoreLE<std::uint16_t>(b + kPointCountAt,
-                           std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), kMaxEntries));
+    StoreLE<std::uint16_t>(b + kPointCountAt, PointCount(p));
     StoreLE<double>(b + kPressureAt, 0.0);
     StoreLE<double>(b + kRelativePressureAt, 0.0);
     StoreLE<double>(b + kQuantityAt, 0.0);

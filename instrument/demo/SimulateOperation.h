@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "instrument/channels/CommOperation.h"
+#include "instrument/demo/DemoDosePlan.h"
 #include "instrument/demo/SentCopies.h"
 #include "instrument/link/CommTransport.h"
 #include "operation/manual/SimulateDegasPort.h"
@@ -79,11 +80,18 @@ private:
         // An evacuation's vacuum set point, where it ends: in mmHg and as the message names it.
         float vacuumSetPoint = 0.0f;
         float vacuumSetPointMicrons = 0.0f;
+        // A run dosed by increments: its points, planned at its start.
+        bool byIncrements = false;
+        SDemoDosePlan doses;
     };
 
     std::uint8_t* Entry(int port) { return m_status + 32 * port; }
     std::uint8_t* Block(int port) { return m_status + 192 + 80 * port; }
     void StartRun(int port);
+    // The points the port's run takes, and how many of them are adsorption points: the
+    // block's pressure targets, or the points of its dose rows.
+    std::uint16_t PointCount(int port) const;
+    std::uint16_t AdsorptionCount(int port) const;
     void StepEvacuation(int port);
     void StepAnalysis(int port);
     // The whole minutes the run has taken.

@@ -236,7 +236,9 @@ void CGasAdsCollectedData::EndAnalysisRecord(const CStr& applicationName)
 
 void CGasAdsCollectedData::AddPoReading(std::uint16_t index, double value, std::uint16_t minutes)
 {
-    m_poAndT->SetMeasureEachPoint(index, value, minutes);
+    // Into the table the run's Po option reads: a reading kept elsewhere would leave the
+    // run reduced with the entered Po.
+    m_poAndT->SetRunReading(index, value, minutes);
     NotifyListeners();
 }
 

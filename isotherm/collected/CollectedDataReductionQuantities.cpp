@@ -29,7 +29,10 @@ void CGasAdsCollectedData::ReduceQuantityAdsorbed(const CNumVector<double>& pres
     const double mass = GetSampleMass();
     const double alpha = GetNonidealityFactor();
 
-    if (m_freeSpace->FreeSpaceType == EnumFreeSpaceType::QuasiEquilibrium) {
+    // The quasi-equilibrium table refers each point to its reference pairs; a run that
+    // brought no pair (no analyser of this program reports one) is reduced through its
+    // free-space model alone, that of the entered free space, rather than to nothing.
+    if (m_freeSpace->FreeSpaceType == EnumFreeSpaceType::QuasiEquilibrium && !m_freeSpace->QuasiTable.IsEmpty()) {
         m_freeSpace->QuasiEquilibriumQuantityAdsorbed(quantitiesAdsorbed, quantitiesDosed, pressures, elapsedMs, mass,
                                                       GetSampleDensity(), GetEffectiveFreeSpaceFactor(), *poModel,
                                                       alpha, GetEffectiveNonidealityCorrection());

@@ -25,6 +25,7 @@ namespace {
 constexpr unsigned kFullOpenRefusedWarning = 2060;
 constexpr unsigned kWritingOpenRefusedWarning = 2064;
 constexpr unsigned kCreatorRefused = 3020;
+constexpr unsigned kCreatorUnread = 38472;  // path
 constexpr unsigned kFileInUse = 36105;
 // Program option 8: changes and sample events are copied to the event log.
 constexpr int kEventLogOption = 8;
@@ -300,6 +301,12 @@ bool CSampleBase::CheckCreator(CStr& problems) const
     const CFileManager* manager = GetFileManager();
     if (manager && manager->IsKnownProgram(creator))
         return true;
+    // A file whose attributes could not be read names no creator: that is what is said.
+    if (file && !file->AttributesRead()) {
+        problems += CStr(LoadFormat(kCreatorUnread) % GetFileSpec().GetFullPath().ToWide());
+        problems += CStr(u"\n");
+        return false;
+    }
     problems += CStr(LoadFormat(kCreatorRefused) % GetFileSpec().GetFullPath().ToWide() % creator.ToWide());
     problems += CStr(u"\n");
     return false;

@@ -23,6 +23,7 @@
 #include "sample/document/UnreadPartsTold.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/log/SampleLog.h"
+#include "sample/log/SampleLogKeptRecords.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "sample/tube/SampleTube.h"
 #include "sample/tube/SampleTubeData.h"
@@ -273,7 +274,10 @@ bool CGasAdsSample::WrittenOrKept(CCoordSubset* section, CSubsetFile* target)
     if (!section)
         return false;
     const auto fellBack = m_fallenBackForms.find(section->GetBlockId());
-    if (target == GetFile() && fellBack != m_fallenBackForms.end() && fellBack->second == StoredForm(*section))
+    // A log block that does not even load as its directory lists it is written anew (its
+    // stored bytes go into the kept block first): kept, it would fail every save.
+    if (target == GetFile() && fellBack != m_fallenBackForms.end() && fellBack->second == StoredForm(*section) &&
+        (section->GetBlockId() != CSampleLog::kBlockId || SampleLogBlockLoads(*target)))
         return true;
     return section->WriteToFile(target) != 0;
 }

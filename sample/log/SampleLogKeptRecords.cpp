@@ -116,6 +116,13 @@ void AddUnreadableLog(CSubsetFile& file, std::vector<std::string>& records)
 
 }  // namespace
 
+bool SampleLogBlockLoads(CSubsetFile& file)
+{
+    // What could not be read was said when the log was read.
+    CFileErrorGathering quiet;
+    return StoredBytes(file, CSampleLog::kBlockId).has_value();
+}
+
 std::string SampleLogKeptBody(const std::vector<std::string>& records)
 {
     std::ostringstream out(std::ios::binary);

@@ -29,6 +29,11 @@ std::optional<std::vector<std::string>> ReadSampleLogKeptBody(const std::string&
 // entry it announces.
 bool SampleLogRecordReadsWhole(const std::string& record);
 
+// Whether the file's log block loads as the directory lists it (quietly): one whose header
+// does not match its directory entry cannot stay in the file, since no save of the file
+// would then be whole.
+bool SampleLogBlockLoads(CSubsetFile& file);
+
 // Before the log is written into target: a log block there that does not read whole, and
 // (when the log comes from another file, source) that file's kept records and its log
 // block that does not read whole, are added to target's kept block, each once (a kept

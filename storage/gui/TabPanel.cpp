@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPen>
 #include <QShortcut>
 #include <QStyleOptionTab>
 #include <algorithm>
@@ -12,6 +13,14 @@
 #include "storage/gui/container/Container.h"
 #include "storage/gui/editors/Editor.h"
 #include "ui/frames/DialogFonts.h"
+#include "ui/frames/PageSwitchKeys.h"
+
+namespace {
+
+// The focus frame's distance from the current tab's edges.
+constexpr int kTabFocusInset = 3;
+
+}  // namespace
 
 CTabPanel::CTabPanel(CContainer* frame, const QRect& rect) : QTabBar(frame), CVXFrameInterface(frame), m_frame(frame)
 {
@@ -25,17 +34,8 @@ CTabPanel::CTabPanel(CContainer* frame, const QRect& rect) : QTabBar(frame), CVX
     if (!rect.isNull())
         setGeometry(rect);
     connect(this, &QTabBar::currentChanged, this, [this](int index) { OnCurrentChanged(index); });
-    // Anywhere in the window, as in any tabbed window; taken before the workspace, whose own
-    // Ctrl+Tab would bring another document window to the front.
-    if (frame) {
-        const std::pair<QKeySequence, int> keys[] = {{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-                                                     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}};
-        for (const auto& [sequence, step] : keys) {
-            auto* shortcut = new QShortcut(sequence, frame, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-            connect(shortcut, &QShortcut::activated, this, [this, step = step] { SwitchPage(step); });
-            m_pageKeys.emplace_back(shortcut);
-        }
-    }
+    if (frame)
+        m_pageKeys = InstallPageSwitchKeys(frame, false, [this](int step) { SwitchPage(step); });
 }
 
 CTabPanel::~CTabPanel()
@@ -225,5 +225,11 @@ void CTabPanel::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::ButtonText));
         painter.drawText(rect.adjusted(2, m_textOffset - QFontMetrics(font()).height() / 2, -2, 0),
                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, tabText(index));
+        // The strip's keyboard focus: a dotted frame inside the current tab, as a focused
+        // control shows it; without it the arrow keys would seem to do nothing.
+        if (index == currentIndex() && hasFocus()) {
+            painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+            painter.drawRect(rect.adjusted(kTabFocusInset, kTabFocusInset, -kTabFocusInset - 1, -kTabFocusInset - 1));
+        }
     }
 }

@@ -20,6 +20,10 @@ constexpr STitles kTitles[] = {
     {FileTypeId::ReportOptions, 2672, 2673},
     {FileTypeId::SampleTube, 2662, 2665},
     {FileTypeId::Degas, 2674, 2675},
+    // Service tests are opened in their own windows' lists, several at once, under those
+    // lists' titles; a new one is saved one by one.
+    {FileTypeId::ServiceTest, 0, 38471},
+    {FileTypeId::DegasStationServiceTest, 0, 38471},
 };
 
 }  // namespace

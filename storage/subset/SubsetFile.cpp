@@ -219,6 +219,11 @@ void CSubsetFile::SetFirstSequentialId(std::uint16_t id)
         m_directory->SetFirstSequentialId(id);
 }
 
+bool CSubsetFile::AttributesRead() const
+{
+    return !m_attributes || m_attributes->ReadSucceeded();
+}
+
 CFAttrGroup& CSubsetFile::GetAttributes()
 {
     if (!m_attributes)

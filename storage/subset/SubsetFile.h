@@ -132,6 +132,9 @@ public:
     CFAttrGroup& GetAttributes();
     const CFAttrGroup& GetAttributes() const;
     CStr GetAttribute(std::uint16_t id) const;
+    // False when the file holds an attribute block that could not be read (a file cut short
+    // or damaged there): its attributes are then unknown, not empty.
+    bool AttributesRead() const;
     bool SetAttribute(std::uint16_t id, const CStr& text);
     // Attribute 3 (the status) as unsigned decimal text.
     void SetAttributeNumber(std::uint16_t n);

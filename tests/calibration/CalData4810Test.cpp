@@ -107,6 +107,42 @@ TEST_F(CalibrationOverLinkTest, ASavedCalibrationRestoresAsMessageTwoWithTheSame
     EXPECT_EQ(restored.GetRecord(), record);
 }
 
+// An analyser that reported no calibration (kind 0, as the demo analyser) holds the one
+// restored to it: the holder counts it as held, the configuration marks it valid, and a save
+// writes the restored 640 bytes back; the analyser's next word replaces it.
+TEST_F(CalibrationOverLinkTest, ARestoredCalibrationIsHeldAndSavesBackItsBytes)
+{
+    demotest::UnitSettings settings(1, false);
+    auto config = std::make_shared<CInstConfig4810>(1);
+    CCalData4810 restored(nullptr, config);
+    const CCalData4810::Record uncalibrated = CCalData4810::DefaultRecord();
+    restored.OnCalibrationBlock(uncalibrated.data(), 0, config, &channel);
+    restored.AttachInstrument(nullptr);
+    ASSERT_FALSE(restored.IsValid());
+    ASSERT_FALSE(config->IsCalibrationValid());
+
+    const CCalData4810::Record record = AnalyserRecord();
+    const CFileSpec file = FileIn(folder, "1234-2026-12-14.CAL");
+    WriteBytes(file, std::string(record.begin(), record.end()));
+    ASSERT_TRUE(restored.Restore(file, &channel));
+    EXPECT_TRUE(restored.IsValid());
+    EXPECT_TRUE(config->IsCalibrationValid());
+    EXPECT_EQ(restored.GetKind(), 0u) << "the kind is the analyser's to report";
+
+    const CFileSpec back = FileIn(folder, "1234-back.CAL");
+    ASSERT_TRUE(restored.Save(back));
+    std::ifstream in(back.GetFullPath().ToUtf8(), std::ios::binary);
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(saved == std::string(record.begin(), record.end())) << "the saved bytes";
+
+    // The analyser says it holds none (message 102, value 2): nothing to save again.
+    restored.ClearKind();
+    EXPECT_FALSE(restored.IsValid());
+    ASSERT_TRUE(restored.Restore(file, &channel));
+    restored.OnCalibrationBlock(uncalibrated.data(), 0, config, &channel);
+    EXPECT_FALSE(restored.IsValid()) << "after the analyser reported none";
+}
+
 TEST_F(CalibrationOverLinkTest, AFileOfAnotherLengthIsRefusedWithoutSending)
 {
     for (std::size_t length : {0u, 639u, 641u}) {
@@ -188,6 +224,15 @@ TEST(CalDataRangesTest, ARecordIsRestoredOnlyWhenEveryKnownValueLiesInItsRange)
         {"value 1 at 49.5", {{56, std::string("\x00\x00\x46\x42", 4)}}, "its calibration value 1 is 49.5, outside "
                                                                       "what an analyser holds (from 50 to 150)."},
         {"value 16 at 150.5", {{584, std::string("\x00\x80\x16\x43", 4)}}, "its calibration value 16 is 150.5"},
+        // Just outside a bound: the refused float as stored (ff ff 47 42 is 49.99999618...,
+        // the float below 50; 07 00 16 43 is 150.00010681..., seven steps above 150), never
+        // rounded onto the bound it is refused from.
+        {"value 1 just below 50", {{56, std::string("\xFF\xFF\x47\x42", 4)}},
+         "its calibration value 1 is 49.999996, outside what an analyser holds (from 50 to 150)."},
+        {"value 16 just above 150", {{584, std::string("\x07\x00\x16\x43", 4)}},
+         "its calibration value 16 is 150.0001, outside what an analyser holds (from 50 to 150)."},
+        {"zero value 2 just above 1000", {{12, std::string("\x01\x00\x7A\x44", 4)}},
+         "its zero-calibration value 2 is 1000.00006, outside what an analyser holds (from -1000 to 1000)."},
         {"value 8 at zero", {{56 + 32 * 7, std::string(4, '\0')}}, "its calibration value 8 is 0,"},
         {"value 3 at -100", {{56 + 32 * 2, std::string("\x00\x00\xC8\xC2", 4)}}, "its calibration value 3 is -100,"},
         {"value 2 at 10 and value 5 at 300: the first is named",

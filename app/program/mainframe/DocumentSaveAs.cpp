@@ -91,8 +91,13 @@ int CDocumentSaveAs::SaveAsActiveDocument(zEvent*)
 bool CDocumentSaveAs::SaveContainerAsIfRegistered(CContainer& container, bool replace)
 {
     CCoordSubset* document = container.GetDocument();
-    if (!document || !m_frame.FindDocumentType(document->GetFileSpec().GetFullPath(), document).second)
+    if (!document)
         return false;
+    // The user asked for the save: one that cannot happen says why.
+    if (!m_frame.FindDocumentType(document->GetFileSpec().GetFullPath(), document).second) {
+        Warn(kUnknownType, document->GetFileSpec().GetFileName());
+        return false;
+    }
     const EResult result = SaveContainerAs(&container, replace);
     return result == kSavedToSameFile || result == kSavedToOtherFile;
 }
@@ -118,8 +123,10 @@ CDocumentSaveAs::EResult CDocumentSaveAs::SaveContainerAs(CContainer* container,
     if (!document)
         return kNotSaved;
     const CFileSpec current = document->GetFileSpec();
-    if (!m_frame.FindDocumentType(current.GetFullPath(), document).second)
+    if (!m_frame.FindDocumentType(current.GetFullPath(), document).second) {
+        Warn(kUnknownType, current.GetFileName());
         return kNotSaved;
+    }
 
     const CFileSpec chosen = ChooseSaveAsFile(*document);
     if (chosen.IsEmpty())

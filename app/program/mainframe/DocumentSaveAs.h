@@ -51,8 +51,8 @@ public:
 
     // Command 1000; always handled.
     int SaveAsActiveDocument(zEvent* event = nullptr);
-    // The window's save request: false without asking when the document's type is not
-    // registered; true when the document was written to a file.
+    // The window's save request: false, with a message and no file choice, when the
+    // document's type is not registered; true when the document was written to a file.
     bool SaveContainerAsIfRegistered(CContainer& container, bool replace);
     EResult SaveContainerAs(CContainer* container, bool replace);
     CFileSpec ChooseSaveAsFile(CCoordSubset& document);

@@ -16,6 +16,7 @@
 #include "reports/output/gui/frame/ReportFrameList.h"
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/UnsavedAttributes.h"
+#include "storage/files/FileTypeData.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/ContainerServices.h"
 #include "storage/sections/CoordSubset.h"
@@ -135,10 +136,19 @@ const CFAttrGroup* CDocumentWindowServices::FindOpenFileAttributes(const CStr& f
 std::unique_ptr<CCoordSubset> CDocumentWindowServices::NewDocument(std::uint16_t type)
 {
     CFileSubsystem* files = GetFileSubsystem();
+    // A new document is named as a file of its own type, in that type's folder: a file
+    // name of another type (a service test named as a sample) leaves its Save As nothing
+    // to save it as.
+    CStr pattern = m_frame.GetDocTypeWildcard(type);
+    if (pattern.IsEmpty())
+        pattern = SamplePattern();
     CFileSpec spec;
-    if (files)
-        spec = files->GetSelectorInfo(kSampleCategory).GetLocationSpec();
-    spec.SetFileName(CStr(u"*.SMP"));
+    if (files) {
+        const std::int32_t fileType = CFileTypeData().FindType(pattern).typeId;
+        spec = fileType != FileTypeId::None ? files->GetSelectorInfoForType(fileType).GetLocationSpec()
+                                            : files->GetSelectorInfo(kSampleCategory).GetLocationSpec();
+    }
+    spec.SetFileName(pattern);
     MakeNextSampleFileSpec(spec, type);
     if (!files) {
         WarnCannotCreate(spec);

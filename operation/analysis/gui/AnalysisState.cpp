@@ -25,6 +25,7 @@
 #include "instrument/unit/InstrumentDiagData.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/LostRunEnd.h"
+#include "isotherm/collected/PointsAbovePo.h"
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "operation/analysis/PortSampleTexts.h"
 #include "operation/analysis/RefusedPortCommand.h"
@@ -43,6 +44,8 @@ constexpr unsigned kPortFileMissing = 3021;
 constexpr unsigned kStartText = 30161;
 constexpr unsigned kEndText = 30162;
 constexpr unsigned kEndedByCode3Text = 30163;
+// A run that ends with no point measured is no finished analysis.
+constexpr unsigned kEndedWithoutPointText = 38179;
 constexpr unsigned kContinuedText = 30168;
 constexpr unsigned kCancelledText = 36211;
 constexpr unsigned kSuspendedText = 30169;
@@ -392,8 +395,8 @@ bool CAnalysisState::ResyncPort(int port)
         return false;
     const CGasCollPoAndT& po = data->GetPoAndT();
     const bool bath = UsesBathTemperatures(*sample);
-    const std::uint32_t n = bath ? po.psatTable.GetCount() : po.measureEachTable.GetCount();
-    const std::uint16_t last = bath ? po.GetLastPsatMinutes() : po.GetLastMeasureEachMinutes();
+    const std::uint32_t n = bath ? po.psatTable.GetCount() : po.GetRunReadingsTable().GetCount();
+    const std::uint16_t last = bath ? po.GetLastPsatMinutes() : po.GetLastRunReadingMinutes();
     const std::uint32_t readings = m_reportedReadings[port];
     if (readings > n + 1 || (readings == n && last != m_lastPoTag[port])) {
         Request(4, port, 0);
@@ -485,7 +488,8 @@ void CAnalysisState::OnReply103(int port, std::uint16_t index, std::uint32_t val
         return;
     CGasAdsCollectedData& data = *Collected(*sample);
     const CGasCollPoAndT& po = data.GetPoAndT();
-    const std::uint32_t n = UsesBathTemperatures(*sample) ? po.psatTable.GetCount() : po.measureEachTable.GetCount();
+    const std::uint32_t n =
+        UsesBathTemperatures(*sample) ? po.psatTable.GetCount() : po.GetRunReadingsTable().GetCount();
     if (index <= n && index < kMaxEntries) {
         data.SuspendNotify();
         StoreReading(*sample, index, FloatOf(value), static_cast<std::uint16_t>(tag), true);
@@ -802,7 +806,8 @@ void CAnalysisState::FinishPort(int port)
     }
     // A run the operator cancelled holds the points measured until then, but is not complete.
     const bool cancelled = m_cancelled[port] != 0;
-    if (data->GetPointCount() > 0) {
+    const bool measured = data->GetPointCount() > 0;
+    if (measured) {
         sample->SetState(cancelled ? CSampleBase::kIncompleteState : kComplete);
         if (const auto diag = m_instrument ? m_instrument->GetDiagData() : nullptr; diag && !cancelled)
             diag->RecordAnalysisEnd();
@@ -812,27 +817,32 @@ void CAnalysisState::FinishPort(int port)
     }
     if (CCommOperation* operation = Operation())
         operation->ClearPortLog(port);
-    const unsigned endText = cancelled ? kCancelledText : GetPortState(port) == kEnded3 ? kEndedByCode3Text : kEndText;
+    const unsigned endText = cancelled                        ? kCancelledText
+                             : !measured                      ? kEndedWithoutPointText
+                             : GetPortState(port) == kEnded3 ? kEndedByCode3Text
+                                                              : kEndText;
     const CStr text = PortText(endText, *sample, port);
     data->EndAnalysisRecord(ApplicationName());
     if (const auto& log = GetInstrumentLog())
         log->LogAnalysisEvent(CTimeStamp(), text, false);
     LogToSample(*sample, text);
-    LogUnmeasuredFreeSpace(*sample, *data);
+    LogRunNotes(*sample, *data);
     SaveSample(*sample, true);
     SetPortState(port, kFinished);
     StoreWizard();
 }
 
-// A run with points whose free space was to be measured and was not (in whole or in part)
-// says in the sample's log what the analyser did not report and which values stood in.
-void CAnalysisState::LogUnmeasuredFreeSpace(CGasAdsSample& sample, const CGasAdsCollectedData& data)
+// A run with points whose free space or Po was to be measured and was not (in whole or in
+// part) says in the sample's log what the analyser did not report and which values stood
+// in; and it names its points that lie at or above the Po they are reduced with.
+void CAnalysisState::LogRunNotes(CGasAdsSample& sample, const CGasAdsCollectedData& data)
 {
     if (data.GetPointCount() == 0)
         return;
-    const CStr note = data.GetFreeSpaceBlock().GetUnmeasuredNote();
-    if (!note.IsEmpty())
-        LogToSample(sample, note);
+    for (const CStr& note : {data.GetFreeSpaceBlock().GetUnmeasuredNote(), data.GetPoAndT().GetUnmeasuredPoNote(),
+                             PointsAbovePoNote(data)})
+        if (!note.IsEmpty())
+            LogToSample(sample, note);
 }
 
 // A run that was taken up at a start is ended here when the analyser runs nothing on the
@@ -892,7 +902,7 @@ void CAnalysisState::EndRunTheAnalyserLost(int port)
         log->LogAnalysisEvent(CTimeStamp(), text, false);
     LogToSample(*sample, text);
     if (kept)
-        LogUnmeasuredFreeSpace(*sample, *data);
+        LogRunNotes(*sample, *data);
     SaveSample(*sample, true);
     SetPortState(port, kFinished);
     CLogMessage().Message(message, 1);

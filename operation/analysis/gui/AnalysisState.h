@@ -149,7 +149,7 @@ private:
     // Saves the sample (flushed when asked) without taking the write for an editor's.
     void SaveSample(CSampleBase& sample, bool flush);
     void LogToSample(CSampleBase& sample, const CStr& text);
-    void LogUnmeasuredFreeSpace(CGasAdsSample& sample, const CGasAdsCollectedData& data);
+    void LogRunNotes(CGasAdsSample& sample, const CGasAdsCollectedData& data);
     void StoreWizard();
     // A port command; one the channel refuses is reported in the unit log and to the operator.
     bool SendCommand(CCommOperation& operation, bool (CCommOperation::*send)(int), int port);

@@ -87,7 +87,7 @@ constexpr std::int32_t kGasPropertyCategory = 7;
 // How far a bath may lie from its entered temperature: the saturation pressures of this
 // band around it are the Po values a run at that temperature can have.
 constexpr double kBathTemperatureBand = 3.0;
-constexpr unsigned kDoseBelowMinimum = 30437;
+constexpr unsigned kDoseBelowMinimum = 38178;
 // The warnings dialog's buttons.
 constexpr unsigned kConfirmCaption = 30191;
 constexpr unsigned kDeclineCaption = 30192;
@@ -110,9 +110,10 @@ CStr TextWithUnits(double value)
     return shown.FormatWithUnits();
 }
 
+// A quantity of gas dosed (cm3 STP, not per gram).
 CStr DoseText(double dose)
 {
-    DDoseIncrement shown;
+    DQuantityDosed shown;
     shown.SetRawValue(dose);
     return shown.FormatWithUnits();
 }
@@ -651,9 +652,14 @@ void CAnalysisWizard::AddKindAndTableErrors(CGasAdsSample& sample, const CStr& h
             errors += Line(LoadFormat(kNoDoseRows) % header);
         const CSampleInformationBase* information = sample.GetSampleInformation();
         const double mass = information ? information->m_mass.m_sampleMass.GetValue() : 0.0;
+        const CStr massText = information ? information->m_mass.m_sampleMass.FormatWithUnits() : CStr();
         for (std::uint16_t row : conditions.DoseOptions.RowsBelowMinimumDose(mass)) {
-            const double dose = conditions.DoseOptions.GetRow(row - 1)->GetDoseAmount() * mass;
-            warnings += Line(LoadFormat(kDoseBelowMinimum) % row % DoseText(dose) % DoseText(CGasAdsDoseOpt::kMinimumDose));
+            // The minimum is a quantity of gas: the row's amount per gram times the mass.
+            const DDoseIncrement perGram = conditions.DoseOptions.GetRow(row - 1)->GetDoseAmount();
+            const double dose = perGram.GetValue() * mass;
+            warnings += Line(LoadFormat(kDoseBelowMinimum) % row % perGram.FormatWithUnits().ToWide() %
+                             massText.ToWide() % DoseText(dose).ToWide() %
+                             DoseText(CGasAdsDoseOpt::kMinimumDose).ToWide());
         }
     } else if (conditions.PressureTable.GetCount() == 0) {
         errors += Line(LoadFormat(kNoPressureTargets) % header);

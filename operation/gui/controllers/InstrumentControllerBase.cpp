@@ -1,7 +1,10 @@
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
 
 #include "app/mainframe/MainFrameBase.h"
 #include "core/log/LogMessage.h"
@@ -28,13 +31,47 @@ zMenu* MainMenu()
     return frame != nullptr && frame->GetMainMenu().IsLoaded() ? &frame->GetMainMenu() : nullptr;
 }
 
-// Whether the workspace's window in front is maximised: a unit's window opened or brought
-// back now takes that state, as a document window does.
-bool WorkspaceIsMaximized()
+// The state of the workspace's windows, which a unit's window opened or brought back now
+// takes, as a document window does: that of the window in front; empty without a shown
+// window.
+enum class EWorkspaceState { kEmpty, kNormal, kMaximized };
+
+EWorkspaceState WorkspaceState()
 {
     const QMdiArea* area = GetViewFrameMdiArea();
-    const QMdiSubWindow* current = area != nullptr ? area->currentSubWindow() : nullptr;
-    return current != nullptr && current->isVisible() && current->isMaximized();
+    if (area == nullptr) return EWorkspaceState::kEmpty;
+    const auto stateOf = [](const QMdiSubWindow* window) {
+        return window->isMaximized() ? EWorkspaceState::kMaximized : EWorkspaceState::kNormal;
+    };
+    if (const QMdiSubWindow* current = area->currentSubWindow(); current != nullptr && current->isVisible())
+        return stateOf(current);
+    for (const QMdiSubWindow* window : area->subWindowList(QMdiArea::StackingOrder))
+        if (window->isVisible()) return stateOf(window);
+    return EWorkspaceState::kEmpty;
+}
+
+bool WorkspaceIsMaximized() { return WorkspaceState() == EWorkspaceState::kMaximized; }
+
+// The window in front of the workspace when the unit's windows began to go at the end, taken
+// as the first of them goes and kept until that round of closing is over: as each window
+// goes, another one comes to the front that the user did not choose.
+QWidget* WindowInFrontAtEnd()
+{
+    static QPointer<QWidget> front;
+    static bool known = false;
+    if (known) return front.data();
+    known = true;
+    front = nullptr;
+    if (const QMdiArea* area = GetViewFrameMdiArea()) {
+        const QList<QMdiSubWindow*> stacked = area->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = stacked.crbegin(); it != stacked.crend() && front == nullptr; ++it)
+            if ((*it)->isVisible() && !(*it)->isMinimized()) front = *it;
+    }
+    if (QCoreApplication* application = QCoreApplication::instance())
+        QTimer::singleShot(0, application, [] { known = false; });
+    else
+        known = false;
+    return front.data();
 }
 
 // Whether a stored normal place leaves less than a quarter of the preferred client size
@@ -112,7 +149,8 @@ int CInstrumentControllerBase::OnMenuUpdate(zEvent* /*event*/)
 void CInstrumentControllerBase::Start(bool open, std::unique_ptr<CWizzardHandler> wizard)
 {
     m_wizard = std::move(wizard);
-    m_placement.SetUserValue(open ? 1 : 0);
+    const bool inFront = open && m_placement.GetUserValue() == kOpenInFront;
+    m_placement.SetUserValue(open ? kOpen : kClosed);
     if (zMenu* menu = MainMenu()) {
         if (m_simple)
             menu->AddMenuCommandHandler(this, &CInstrumentControllerBase::OpenLogFile, m_commandId, m_commandId);
@@ -122,8 +160,16 @@ void CInstrumentControllerBase::Start(bool open, std::unique_ptr<CWizzardHandler
         m_handlersAdded = true;
     }
     if (open) {
+        m_atStart = true;
         CreateFrameWindow();
+        m_atStart = false;
         OnFrameOpened(1);
+        // The windows of the start open one after another, the last in front: the one in
+        // front at the end comes to the front once they are all open.
+        if (inFront && m_frame != nullptr) {
+            CInstrumentSystemFrame* frame = m_frame;
+            QTimer::singleShot(0, frame, [frame] { frame->ActivateFrame(); });
+        }
     }
 }
 
@@ -159,9 +205,13 @@ void CInstrumentControllerBase::RemoveMenuHandlers()
 
 void CInstrumentControllerBase::CreateFrameWindow()
 {
-    // The workspace's state before the window joins it: a window opened while the user works
-    // maximised opens maximised too, as a document window does.
-    const bool workspaceMaximized = WorkspaceIsMaximized();
+    // The workspace's state before the window joins it: the window the user opens comes in
+    // it, maximised while he works maximised, normal while he does not, whatever state it was
+    // closed in (it would take every window with it into that state). Into an empty
+    // workspace, and at the start into one that is not maximised, it comes as it was stored:
+    // the workspace takes its state from the windows the start opens.
+    EWorkspaceState workspace = WorkspaceState();
+    if (m_atStart && workspace == EWorkspaceState::kNormal) workspace = EWorkspaceState::kEmpty;
     CreateFrame();
     if (m_frame == nullptr) return;
     UpdateTitle();
@@ -178,12 +228,15 @@ void CInstrumentControllerBase::CreateFrameWindow()
     const bool collapsed =
         m_placement.IsStored() && IsCollapsedPlace(m_placement.GetPlacement(), window->contentsMargins(), preferred.size());
     m_placementWindow = std::make_unique<CWidgetPlacementWindow>(window);
-    // Shown normal into a maximised workspace, the window would take every window out of the
-    // maximised state: it is placed hidden and shown maximised, its normal place kept.
-    m_placement.Attach(m_placementWindow.get(), !workspaceMaximized);
+    // Into a workspace with windows it is placed hidden, its normal place kept, and shown in
+    // the workspace's state.
+    m_placement.Attach(m_placementWindow.get(), workspace == EWorkspaceState::kEmpty);
     if (collapsed) m_frame->SetClientRect(preferred);
-    if (workspaceMaximized) window->showMaximized();
-    if (collapsed || workspaceMaximized) m_placement.Save();
+    if (workspace == EWorkspaceState::kMaximized)
+        window->showMaximized();
+    else if (workspace == EWorkspaceState::kNormal)
+        window->showNormal();
+    if (collapsed || workspace != EWorkspaceState::kEmpty) m_placement.Save();
 }
 
 void CInstrumentControllerBase::Show()
@@ -226,6 +279,8 @@ void CInstrumentControllerBase::OnFrameCreated(CInstrumentSystemFrame* frame) { 
 
 void CInstrumentControllerBase::DetachPlacement(bool keepOpenFlag)
 {
+    if (keepOpenFlag && m_frame != nullptr && m_frame->GetSubWindow() != nullptr)
+        m_placement.SetUserValue(m_frame->GetSubWindow() == WindowInFrontAtEnd() ? kOpenInFront : kOpen);
     if (m_placement.GetWindow() != nullptr) m_placement.Detach(keepOpenFlag);
     m_placementWindow.reset();
 }

@@ -48,8 +48,13 @@ public:
     // The menu command: updates the item, then warns when it is grayed, else shows the window.
     virtual int OnCommand(zEvent* event);
 
+    // The open flag stored with the window's place: closed, open, or open and the unit's
+    // window in front of the workspace at the end (it comes to the front again at the start).
+    enum : std::int16_t { kClosed = 0, kOpen = 1, kOpenInFront = 2 };
+
     // Takes the wizard, stores the open flag, registers the menu handlers and opens the
-    // window when the flag is set.
+    // window when the flag is set; the window in front at the end comes to the front once
+    // the start's other windows are open.
     void Start(bool open, std::unique_ptr<CWizzardHandler> wizard);
     void StartFromPlacement();
     void CreateFrameWindow();
@@ -75,7 +80,8 @@ public:
 
     // ---- Told by the frame ----------------------------------------------------------------
     void OnFrameCreated(CInstrumentSystemFrame* frame);
-    // Detaches the placement: keep the open flag at a destruction, clear it at a user's close.
+    // Detaches the placement: keep the open flag at a destruction (in front or not), clear
+    // it at a user's close.
     void DetachPlacement(bool keepOpenFlag);
     void OnFrameDestroyed(CInstrumentSystemFrame* frame);
 
@@ -93,6 +99,8 @@ private:
     CWindowPlacementSetting m_placement;
     bool m_simple = false;
     CInstrumentSystemFrame* m_frame = nullptr;
+    // Set while Start opens the window (the program's start), not the user.
+    bool m_atStart = false;
     std::unique_ptr<CWizzardHandler> m_wizard;
     int m_commandId = 0;
     std::uint32_t m_titleId = 0;

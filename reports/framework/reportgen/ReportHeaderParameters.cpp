@@ -5,6 +5,7 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/equil/GasAdsAnalysisEquil.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "core/options/OptionFlags.h"
@@ -13,6 +14,7 @@
 #include "core/time/TimeStamp.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/LostRunEnd.h"
+#include "isotherm/collected/PointsAbovePo.h"
 #include "reports/model/header/ReportHeaderData.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/GasAdsSmpInfo.h"
@@ -40,6 +42,7 @@ constexpr unsigned kBathTempLabel = 6867;
 constexpr unsigned kReportTimeLabel = 6870;
 constexpr unsigned kUserLabel = 8823;
 constexpr unsigned kPoLabel = 6930;
+constexpr unsigned kPointsAbovePoLabel = 38175;
 constexpr unsigned kThermalLabel = 6871;
 constexpr unsigned kMassLabel = 6872;
 constexpr unsigned kFreeSpaceLabel = 6940;
@@ -111,12 +114,18 @@ public:
         Add(kReportTimeLabel, now.GetDateTimeText());
         if (IsOptionSet(kUserAccountsOption))
             Add(kUserLabel, GetUserDescription());
+        // A Po the run was to measure and did not stands named as what it is.
+        const CStr unmeasuredPo = m_data ? m_data->GetPoAndT().GetUnmeasuredPoText() : CStr();
         if (modelParameters) {
-            Add(kPoLabel, WithUnits<DPoPress>(m_data ? m_data->GetPo() : 0.0));
+            Add(kPoLabel, unmeasuredPo.IsEmpty() ? WithUnits<DPoPress>(m_data ? m_data->GetPo() : 0.0) : unmeasuredPo);
         } else {
+            if (!unmeasuredPo.IsEmpty())
+                Add(kPoLabel, unmeasuredPo);
             const CGasAdsReportOpt* options = m_sample.GetReportOptions();
             Add(kThermalLabel, YesNo(options && options->GetUseThermTransCorrection() != 0));
         }
+        if (const CStr above = m_data ? PointsAbovePoText(*m_data) : CStr(); !above.IsEmpty())
+            Add(kPointsAbovePoLabel, above);
         Add(kMassLabel, m_info ? m_info->m_mass.m_sampleMass.FormatWithUnits() : CStr());
         if (modelParameters)
             AddModelRows();

@@ -4,8 +4,20 @@ CFocusItem::CFocusItem() : m_next(this), m_previous(this) {}
 
 CFocusItem::~CFocusItem()
 {
+    LeaveRing();
+}
+
+void CFocusItem::LeaveRing()
+{
     m_previous->m_next = m_next;
     m_next->m_previous = m_previous;
+    m_next = this;
+    m_previous = this;
+}
+
+void CFocusItem::EnterFocus(bool)
+{
+    TakeFocus();
 }
 
 void CFocusItem::TakeFocus()
@@ -33,7 +45,7 @@ void CFocusItem::FocusAlong(bool forward)
     for (CFocusItem* member = forward ? m_next : m_previous; member != this;
          member = forward ? member->m_next : member->m_previous) {
         if (member->CanFocus()) {
-            member->TakeFocus();
+            member->EnterFocus(forward);
             return;
         }
     }

@@ -17,6 +17,9 @@ public:
     // When it can: every other member holding the focus loses it and this one holds it.
     virtual void TakeFocus();
     virtual void ClearFocus() { m_hasFocus = 0; }
+    // Taking the focus by Tab (forward) or Shift+Tab: a member with several controls of its
+    // own enters at its first or last one. The base takes it as TakeFocus does.
+    virtual void EnterFocus(bool forward);
 
     // Gives the focus to the next (previous) member that can take it; when none can, this
     // member keeps or takes it when it can, else loses it.
@@ -25,6 +28,8 @@ public:
     // Splices the other member's ring in before this member, so both rings form one;
     // nothing when they are one ring already.
     void JoinRing(CFocusItem* other);
+    // Leaves the ring (its neighbours join each other) and becomes a ring of one.
+    void LeaveRing();
 
     bool HasFocus() const { return m_hasFocus != 0; }
     CFocusItem* GetNextFocusItem() const { return m_next; }

@@ -2,7 +2,8 @@
 // them: the sample written by tools/demosample into the data folder of the running program,
 // File > Open, Reports with the summary, the isotherm, both desorption pore distributions
 // (BJH and Dollimore-Heal), both DFT reports and the validation report ticked, the report
-// window's Save As... as a text file.
+// window's pages by Ctrl+Tab and Ctrl+PageDown, its Save As... (Alt+A) as a text file and
+// its Close (Alt+C).
 // - Every report prints: the BJH and Dollimore-Heal reports their tables and graphs as the
 //   sample sets them, and the isotherm passes its own checks, so no page carries the
 //   validation failure line.
@@ -35,9 +36,6 @@ using namespace acceptance;
 // with its document window maximized.
 constexpr int kReportsX = 980, kReportsY = 688;          // a sample window's "Reports"
 constexpr int kViewListX = 642, kViewListY = 687;        // a sample window's view list
-constexpr int kSecondTabX = 398, kSecondTabY = 31;       // the report window's second page
-constexpr int kReportSaveAsX = 951, kReportSaveAsY = 355;  // the report window's "Save As..."
-constexpr int kReportCloseX = 951, kReportCloseY = 679;    // the report window's "Close"
 // In the report window's save dialog (611 x 412): "Files of type".
 constexpr int kFileTypeX = 300, kFileTypeY = 388;
 // The graphs of a sample window's page: the upper left quarter of the document area.
@@ -173,8 +171,15 @@ TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHD
     desktop.Key(ticks + "Return");
     const std::string reportWindow = "Report of /.*/Silica demo\\.SMP";
     desktop.WaitForDocumentWindow(reportWindow, "the report window");
-    RedrawnAfter(desktop, main, kReportPageArea, [&] { desktop.ClickInWindow(main, kSecondTabX, kSecondTabY); },
-                 "the report's second page (BJH dV/dlog(D)) in front after a click on its tab");
+    // Ctrl+Tab stays in the report window (the workspace's own would leave for the sample),
+    // and Ctrl+PageDown goes on: the third page, then back to the second by Ctrl+PageUp.
+    RedrawnAfter(desktop, main, kReportPageArea, [&] { desktop.Key("ctrl+Tab"); },
+                 "the report's second page in front after Ctrl+Tab");
+    desktop.WaitForDocumentWindow(reportWindow, "the report window still in front after Ctrl+Tab");
+    RedrawnAfter(desktop, main, kReportPageArea, [&] { desktop.Key("ctrl+Next"); },
+                 "the report's third page in front after Ctrl+PageDown");
+    RedrawnAfter(desktop, main, kReportPageArea, [&] { desktop.Key("ctrl+Prior"); },
+                 "the report's second page (BJH dV/dlog(D)) in front again after Ctrl+PageUp");
     RedrawnAfter(
         desktop, main, kReportPageArea,
         [&] {
@@ -186,8 +191,8 @@ TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHD
         "the BJH graph page scrolled down to its axis");
     desktop.Screenshot("bjh-report-graph-page");
 
-    // Save As... a text file.
-    desktop.ClickInWindow(main, kReportSaveAsX, kReportSaveAsY);
+    // Save As... a text file, by its letter.
+    desktop.Key("alt+a");
     const WindowId dialog = desktop.WaitForActiveWindow("^Save Reports As$", "the report's save dialog");
     desktop.ClickInWindow(dialog, kFileTypeX, kFileTypeY);
     desktop.Key(ToRow(kTextFileType) + " Return");
@@ -237,8 +242,9 @@ TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHD
     EXPECT_NEAR(std::log(dftPeakWidth / bjhPeakWidth), 0.0, 2 * kWidthStep)
         << "DFT peak " << dftPeakWidth << " Å, BJH desorption peak " << bjhPeakWidth << " Å";
 
-    // Back in the sample: its BJH desorption page, whose graphs a person looks at.
-    desktop.ClickInWindow(main, kReportCloseX, kReportCloseY);
+    // Back in the sample by Close's letter: its BJH desorption page, whose graphs a person
+    // looks at.
+    desktop.Key("alt+c");
     desktop.WaitForDocumentWindow(sampleWindow, "the sample's window after the report window's Close");
     RedrawnAfter(
         desktop, main, kGraphArea,

@@ -1,10 +1,13 @@
 // Unit 1 > Calibration > Restore Calibration... as a user meets it on the demo analyser: a
 // calibration file of finite numbers that no analyser holds (its first calibration value
-// 49.5 where an analyser holds 50 to 150) is refused, naming that value, and nothing is
-// asked or sent; a sound file is asked about, Enter answers No (the analyser's calibration
-// stays), and only Yes restores it.
+// 49.999996, the float just below the 50 to 150 an analyser holds) is refused, naming that
+// value as stored, and nothing is asked or sent; a sound file is asked about, Enter answers
+// No (the analyser's calibration stays), and only Yes restores it, which a message says.
+// The demo analyser reported no calibration; the restored one is then saved back by Save
+// Calibration..., byte for byte as the file restored.
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -25,6 +28,12 @@ void WriteRecord(const std::filesystem::path& file, const std::string& firstValu
     bytes.replace(584, 4, hundred);
     bytes.replace(56, 4, firstValue);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string ReadBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 }  // namespace
@@ -76,7 +85,7 @@ TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKe
     const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
     desktop.MaximizeDocumentWindows();
     const std::filesystem::path hardware = desktop.ProgramFolder() / "Hardware";
-    WriteRecord(hardware / "low.CAL", std::string("\x00\x00\x46\x42", 4));     // 49.5
+    WriteRecord(hardware / "low.CAL", std::string("\xFF\xFF\x47\x42", 4));     // 49.99999618...
     WriteRecord(hardware / "sound.CAL", std::string("\x00\x80\xCA\x42", 4));   // 101.25
 
     // Refused, with the value named; no question.
@@ -84,7 +93,7 @@ TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKe
     desktop.Screenshot("refused");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(refusal); }, "the refusal closed");
-    desktop.WaitUntil([&] { return LogLinesWith("low.CAL was not restored: its calibration value 1 is 49.5") == 1; },
+    desktop.WaitUntil([&] { return LogLinesWith("low.CAL was not restored: its calibration value 1 is 49.999996, outside") == 1; },
                       "the refusal, naming calibration value 1, in the unit's log");
     EXPECT_EQ(LogLinesWith("Calibration restored from"), 0);
 
@@ -96,11 +105,28 @@ TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKe
     desktop.WaitUntil([&] { return desktop.ActiveWindow() == main; }, "the main window in front after Enter");
     EXPECT_EQ(LogLinesWith("Calibration restored from"), 0) << "Enter restored the calibration";
 
-    // Yes restores it.
-    ChooseFile(main, "sound.CAL");
+    // Yes restores it, and a message in front says so.
+    const WindowId asked = ChooseFile(main, "sound.CAL");
     desktop.Key("y");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(asked); }, "the question answered by Yes");
+    const WindowId told = WaitForWindowOverMain(main, "the message that the calibration was restored");
+    desktop.Screenshot("restored");
     desktop.WaitForUnitLog("Calibration restored from", "the calibration restored by Yes");
     EXPECT_EQ(LogLinesWith("Calibration restored from"), 1);
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(told); }, "the message closed by Enter");
+
+    // Save Calibration... writes what was restored.
+    desktop.WaitUntil([&] { return desktop.ActiveWindow() == main; }, "the main window in front after the message");
+    desktop.MenuCommand("alt+1", "b s", "Unit 1 > Calibration > Save Calibration...");
+    desktop.WaitForActiveWindow("^Calibration File$", "the calibration file chooser of the save");
+    desktop.Key("ctrl+a");
+    desktop.Type("saved back.CAL");
+    desktop.Key("Return");
+    const std::filesystem::path saved = hardware / "saved back.CAL";
+    desktop.WaitForFile(saved, "the restored calibration saved");
+    desktop.WaitUntil([&] { return ReadBytes(saved).size() == 640; }, "the saved calibration whole");
+    EXPECT_TRUE(ReadBytes(saved) == ReadBytes(hardware / "sound.CAL")) << "the saved bytes are the restored file's";
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 

@@ -2,13 +2,16 @@
 // Unit 1 > Log, All Readings, Diagnostics and Status each come to the front maximised like the
 // others (All Readings too, which once opened as a bare title bar at the workspace's edge and
 // took every window out of its maximised state) and close with Ctrl+W or Ctrl+F4, as File >
-// Close says. All Readings restored by its button at its first opening is whole; after a restart
-// it opens whole again.
+// Close says. The Log, closed maximised, opens normal into a restored workspace (Ctrl+F5), and
+// Ctrl+F10 maximises it. All Readings restored by its button at its first opening is whole;
+// in front at the quit, it is in front after the restart, and opens whole again.
 #include "tests/acceptance/support/AcceptanceTest.h"
 #include "tests/acceptance/support/ProgramFiles.h"
 
+#include <chrono>
 #include <regex>
 #include <sstream>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,19 @@ TEST_F(UnitWindowsCloseByKeys, EachUnitWindowOpensMaximisedAndClosesWithCtrlWOrC
     const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front");
 
     OpenAndCloseByKey(desktop, main, "l", "Unit 1 Log", "ctrl+w");
+    // Closed maximised, the Log opens into a workspace restored by Ctrl+F5 as the workspace is,
+    // normal, leaving the other windows as they are; Ctrl+F10 maximises it again.
+    desktop.Key("ctrl+F5");
+    desktop.WaitUntil([&] { return desktop.WindowTitle(main).find(" - [") == std::string::npos; },
+                      "the workspace restored by Ctrl+F5");
+    desktop.MenuCommand("alt+1", "l", "Unit 1 > Log into the restored workspace");
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(desktop.WindowTitle(main).find(" - ["), std::string::npos) << "the Log opened maximised";
+    desktop.Key("ctrl+F10");
+    desktop.WaitForDocumentWindow("Unit 1 Log", "the Log in front, maximised by Ctrl+F10");
+    desktop.Key("ctrl+w");
+    desktop.WaitUntil([&] { return desktop.WindowTitle(main).find("[Unit 1 Log]") == std::string::npos; },
+                      "the Log closed by Ctrl+W");
     // All Readings at its first opening, restored by the restore button at the menu bar's right
     // end: it comes back whole (once a bare title bar, the size it had when the workspace showed
     // it maximised before it was placed), and is stored so at once.
@@ -105,6 +121,8 @@ TEST_F(UnitWindowsCloseByKeys, EachUnitWindowOpensMaximisedAndClosesWithCtrlWOrC
     desktop.StartProgram();
     desktop.MaximizeDocumentWindows();
     const WindowId restarted = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window after the restart");
+    // The unit's window in front at the quit is in front again.
+    desktop.WaitForDocumentWindow("Unit 1 All Readings", "All Readings, in front at the quit, in front after the restart");
     desktop.MenuCommand("alt+1", "a", "Unit 1 > All Readings after the restart");
     desktop.WaitForDocumentWindow("Unit 1 All Readings", "All Readings in front and maximised after the restart");
     desktop.Screenshot("all-readings-after-restart");

@@ -25,12 +25,12 @@ TEST_F(WindowMenuKeepsTheWorkspace, AWindowChosenInTheWindowMenuComesToTheFrontM
     desktop.Key("2");
     desktop.WaitForDocumentWindow("Unit 1 Status", "window 2 in front, maximised, after Window > 2");
 
-    // Window > Windows...: the sample chosen and activated.
+    // Window > Windows...: the sample chosen and activated by Enter on its row.
     desktop.OpenMenu("alt+w", "the Window menu for Windows...");
     desktop.Key("w");
     desktop.WaitForActiveWindow("^Windows$", "the windows dialog after Window > Windows...");
-    desktop.Key("End alt+a");
-    desktop.WaitForDocumentWindow("Untitled 1", "the sample in front, maximised, after Windows... > Activate");
+    desktop.Key("End Return");
+    desktop.WaitForDocumentWindow("Untitled 1", "the sample in front, maximised, after Enter in Windows...");
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 

@@ -93,6 +93,25 @@ TEST_F(MdiActivationTest, ClosingTheWindowTheUserIsInReturnsToTheOneBeforeIt)
     EXPECT_EQ(area->activeSubWindow(), analysis);
 }
 
+// Back in the window he came from, the user finds the keyboard where he left it there: on
+// the second of its two fields, not on the field Qt's focus chain passes it to.
+TEST_F(MdiActivationTest, ClosingTheWindowTheUserIsInPutsTheKeyboardWhereHeLeftItBefore)
+{
+    auto* second = new QLineEdit(analysis->widget());
+    analysis->widget()->layout()->addWidget(second);
+    second->show();
+    second->setFocus();
+    Settle();
+    ASSERT_TRUE(second->hasFocus());
+    QMdiSubWindow* report = AddWindow("Report");
+    report->widget()->findChild<QLineEdit*>()->setFocus();
+    Settle();
+    report->close();
+    Settle();
+    EXPECT_EQ(area->activeSubWindow(), analysis);
+    EXPECT_EQ(QApplication::focusWidget(), second);
+}
+
 TEST_F(MdiActivationTest, AfterADialogTheWindowOpenedMeanwhileKeepsTheFront)
 {
     struct Case {

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QScrollBar>
 #include <filesystem>
 #include <fstream>
@@ -315,6 +316,55 @@ TEST_F(WindowListMenuTest, WindowsDialogListsTheWindowsActivatesAndCloses)
     dialog.GetActivateButton()->click();
     EXPECT_EQ(Active(), a);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// Enter on the chosen row is Activate: the window comes to the front and the dialog closes.
+TEST_F(WindowListMenuTest, EnterInTheWindowsDialogActivatesTheChosenWindow)
+{
+    QMdiSubWindow* a = OpenPlain("A");
+    OpenPlain("B");
+    OpenWindowMenu();
+    CWindowMenuDlg dialog(frame.get(), frame->GetMdiArea(), frame->GetWindowList());
+    dialog.show();
+    QListWidget* list = dialog.GetList();
+    list->setFocus();
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Active(), a);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+// Ctrl+F10 maximises the window in front and restores it again, Ctrl+F5 restores it, and
+// Alt+minus opens its window menu, whose letters work.
+TEST_F(WindowListMenuTest, KeysMaximiseAndRestoreTheWindowInFrontAndOpenItsWindowMenu)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    OpenPlain("A");
+    QMdiSubWindow* b = OpenPlain("B");
+    const auto press = [this](int key, Qt::KeyboardModifiers modifiers) {
+        QTest::keyClick(frame.get(), static_cast<Qt::Key>(key), modifiers);
+        Settle();
+    };
+    press(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_TRUE(b->isMaximized());
+    press(Qt::Key_F10, Qt::ControlModifier);
+    EXPECT_FALSE(b->isMaximized());
+    b->showMaximized();
+    Settle();
+    press(Qt::Key_F5, Qt::ControlModifier);
+    EXPECT_FALSE(b->isMaximized());
+    EXPECT_EQ(Active(), b);
+
+    press(Qt::Key_Minus, Qt::AltModifier);
+    QMenu* menu = b->systemMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible()) << "Alt+minus opened no window menu";
+    QTest::keyClick(menu, Qt::Key_X);  // Ma&ximize
+    Settle();
+    EXPECT_TRUE(b->isMaximized()) << "the window menu's letter did not maximise";
 }
 
 TEST_F(WindowListMenuTest, WindowsDialogShowsLongCaptionsWhole)

@@ -4,6 +4,7 @@
 // isotherm for every Po, bath temperature and adsorptive.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -154,6 +155,50 @@ TEST(DemoRunPhysicsTest, EveryPressureStaysBelowItsPo) {
     }
     // Hand-worked: 0.5 of the entered 2129.8 mmHg.
     EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f), 1064.9f);
+}
+
+// A Po calculated from the Psat gas: the run reads the Psat gas's saturation pressure at the
+// bath, the same on every port and at every moment, and its Po is the adsorptive's
+// saturation pressure at the temperature where the Psat gas has that reading, both tables
+// read as the program reads them (ln P = a + b / T through their two entries). The Psat
+// gas has 660 mmHg at 76 K and 860 at 78 K, the adsorptive 2.0 and 3.0.
+TEST(DemoRunPhysicsTest, APoFromThePsatGasFollowsItsReadings) {
+    SBlock block;
+    block.Kind(2).Float(52, 77.0f);
+    for (const std::size_t table : {std::size_t{60}, std::size_t{12268}}) {
+        block.Word(table, 2).Float(table + 48, 76.0f).Float(table + 52, 78.0f);
+        block.Float(table + 8, table == 60 ? 660.0f : 2.0f).Float(table + 12, table == 60 ? 860.0f : 3.0f);
+    }
+    const CDemoRunPhysics physics = block.Physics();
+    EXPECT_TRUE(physics.MeasuresPoReadings());
+    EXPECT_TRUE(physics.ReadsPsatGas());
+    // At 77 K: the Psat gas exp(a + b / 77), the adsorptive exp(a' + b' / T) at the T where
+    // the Psat gas reads that: 77 K again.
+    const double b = std::log(860.0 / 660.0) / (1.0 / 78.0 - 1.0 / 76.0), a = std::log(660.0) - b / 76.0;
+    const double b2 = std::log(3.0 / 2.0) / (1.0 / 78.0 - 1.0 / 76.0), a2 = std::log(2.0) - b2 / 76.0;
+    EXPECT_NEAR(physics.PoReading(), std::exp(a + b / 77.0), 1e-6);
+    EXPECT_NEAR(block.Physics(3).PoReading(), physics.PoReading(), 1e-12);
+    EXPECT_NEAR(physics.PoAt(), std::exp(a2 + b2 / 77.0), 1e-6);
+    // Without the Psat gas's table the block's Po is its reading.
+    EXPECT_EQ(SBlock().Kind(2).Float(48, 770.0f).Physics(2).PoReading(), 770.0);
+}
+
+// An absolute pressure table comes as an entered Po of 1000 mmHg with its targets over
+// 1000: the sample condenses at the adsorptive's saturation pressure at the bath (760 mmHg
+// at 77.35 K here, the default without a table), and no pressure rises past 0.998 of it.
+TEST(DemoRunPhysicsTest, AnAbsoluteTableStaysBelowTheSaturationPressure) {
+    SBlock withTable;
+    withTable.Entered(1000.0f, 77.35f).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
+    withTable.Float(12316, 77.35f).Float(12320, 80.0f);
+    for (const SBlock& block : {withTable, SBlock().Entered(1000.0f, 77.35f)}) {
+        const CDemoRunPhysics physics = block.Physics();
+        EXPECT_TRUE(physics.HasAbsoluteTable());
+        EXPECT_EQ(physics.PoAt(), 1000.0);
+        EXPECT_NEAR(physics.SamplePoAt(), 760.0, 1e-6);
+        EXPECT_FLOAT_EQ(physics.PressureAt(0.5f), 500.0f);
+        EXPECT_NEAR(physics.PressureAt(0.99f), 0.998 * 760.0, 1e-3);
+    }
+    EXPECT_FALSE(SBlock().Entered(2129.8f, 87.3f).Physics().HasAbsoluteTable());
 }
 
 // The dose holds the sample at its pressure: what it adsorbs plus the gas the free space

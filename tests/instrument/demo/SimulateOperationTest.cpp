@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <string>
@@ -310,21 +311,21 @@ TEST_F(OperationSimTest, TheReportedRatioIsThePressureOverThePoBesideIt) {
     }
 }
 
-// A krypton run (its Po from the adsorptive's saturation pressure at the bath that the Po
-// gas gives) reports the krypton Po beside its points, its ratios over that Po, and its
-// quantity per gram of the block's sample mass, as the program's graph shows them.
+// A krypton run (its Po from the adsorptive's saturation pressure at the bath that the Psat
+// gas's readings give) reports the krypton Po beside its points, its ratios over that Po,
+// and its quantity per gram of the block's sample mass, as the program's graph shows them.
+// The bath is 76 K, where the Psat gas reads 700 mmHg (800 at 78 K) all through the run;
+// krypton has 2 mmHg at 76 K, 3 at 78 K: the Po is 2 mmHg, steady.
 TEST_F(OperationSimTest, AKryptonRunReportsItsOwnPoRatioAndQuantityPerGram) {
     std::vector<std::uint8_t> setup = SetupBlock(0, 2, {0.1f, 0.2f});
     std::uint8_t* b = setup.data();
     StoreLE<float>(b + 0, 0.5f);     // sample mass, g
-    StoreLE<float>(b + 48, 750.0f);  // the Po of the Po gas, mmHg
-    // The Po gas: 700 mmHg at 76 K, 800 at 78 K (750 at 77 K).
+    StoreLE<float>(b + 52, 76.0f);   // the bath, K
     StoreLE<std::uint32_t>(b + 60, 2);
     StoreLE<float>(b + 68, 700.0f);
     StoreLE<float>(b + 72, 800.0f);
     StoreLE<float>(b + 108, 76.0f);
     StoreLE<float>(b + 112, 78.0f);
-    // Krypton: 2 mmHg at 76 K, 3 at 78 K (2.5 at 77 K).
     StoreLE<std::uint32_t>(b + 12268, 2);
     StoreLE<float>(b + 12276, 2.0f);
     StoreLE<float>(b + 12280, 3.0f);
@@ -335,17 +336,17 @@ TEST_F(OperationSimTest, AKryptonRunReportsItsOwnPoRatioAndQuantityPerGram) {
     operation.SendPortBytes9(krypton);
     Pump();
     const std::uint8_t* block = BlockOf(Status(), 0);
-    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 64), 2.5);
+    EXPECT_NEAR(LoadLE<double>(block + 64), 2.0, 1e-4);
     for (int k = 0; k < 2; ++k) {
         PollPoint(2);
         block = BlockOf(Status(), 0);
-        // Hand-worked: p = target x 2.5 mmHg; the sample holds 2500 x 0.9x / ((1 - 0.9x)
+        // Hand-worked: p = target x 2 mmHg; the sample holds 2500 x 0.9x / ((1 - 0.9x)
         // (1 + 89.1x)) cm3 STP per gram: 225 / (0.91 x 9.91) at 0.1, 450 / (0.82 x 18.82) at 0.2.
         const double target = k == 0 ? 0.1 : 0.2;
-        EXPECT_NEAR(LoadLE<double>(block + 40), 2.5 * target, 1e-6) << k;
+        EXPECT_NEAR(LoadLE<double>(block + 64), 2.0, 1e-4) << k;
+        EXPECT_NEAR(LoadLE<double>(block + 40), 2.0 * target, 1e-4) << k;
         EXPECT_NEAR(LoadLE<double>(block + 48), target, 1e-6) << k;
         EXPECT_NEAR(LoadLE<double>(block + 56), k == 0 ? 24.949823 : 29.159431, 1e-4) << k;
-        EXPECT_DOUBLE_EQ(LoadLE<double>(block + 64), 2.5) << k;
     }
 }
 
@@ -907,15 +908,17 @@ TEST_F(OperationSimTest, AKryptonRunIsSuspendedResumedAndContinuedAsOne) {
     EXPECT_EQ(operation.GetQueuedCount(), before);
 }
 
-// A run whose Po is calculated from the adsorptive's saturation pressure (a krypton run)
-// measures round its targets times that Po: the Po gas has the block's Po (760) at 77.0 K
-// (660 at 76 K, 860 at 78 K), where the adsorptive's saturation pressure is 2.5 (2.0 at
-// 76 K, 3.0 at 78 K). Every port measures at its target: 0.25 mmHg; with no mass (a gram)
-// and no free space the dose is what a gram holds at 0.1, (25 + port) x 9 / (0.91 x 9.91).
-TEST_F(OperationSimTest, APoFromTheSaturationPressureSetsTheMeasuredPressures) {
+// A run whose Po is calculated from the Psat gas (a krypton run) reads the Psat gas as it
+// starts, in its own tube while it doses, and with each point, at the run's own minutes:
+// its saturation pressure at the bath, 660 mmHg at 76 K (860 at 78 K) on every port. The
+// adsorptive has 2.0 mmHg at 76 K and 3.0 at 78 K (ln P = a + b / T through each pair), so
+// the Po those readings give is 2.0 mmHg and the point at 0.1 lies at 0.2 mmHg. With no mass
+// (a gram) and no free space the dose is what a gram holds at 0.1, (25 + port) x 9 / (0.91
+// x 9.91).
+TEST_F(OperationSimTest, APoFromThePsatGasReadsThePsatGasAndSetsTheMeasuredPressures) {
     for (int port : {0, 1}) {
         std::vector<std::uint8_t> setup = SetupBlock(port, 2, {0.1f});
-        StoreLE<float>(setup.data() + 48, 760.0f);
+        StoreLE<float>(setup.data() + 52, 76.0f);
         for (std::uint32_t table : {60u, 12268u}) {
             StoreLE<std::uint32_t>(setup.data() + table, 2);
             StoreLE<float>(setup.data() + table + 8, table == 60 ? 660.0f : 2.0f);
@@ -927,12 +930,57 @@ TEST_F(OperationSimTest, APoFromTheSaturationPressureSetsTheMeasuredPressures) {
         operation.SendPort6(static_cast<std::uint8_t>(port));
     }
     Pump();
-    PollPoint(1);
+    // The run's first step reads the Psat gas (at minute 0) and doses.
+    Poll();
     for (int port : {0, 1}) {
-        const std::uint8_t* point = Simulation().GetPointBuffer(port) + 8;
-        EXPECT_NEAR(LoadLE<float>(point), 0.25, 1e-6) << port;
-        EXPECT_NEAR(LoadLE<float>(point + 4), (25.0 + port) * 9.0 / (0.91 * 9.91), 1e-4) << port;
+        const std::uint8_t* summary = Simulation().GetSummaryBuffer(port);
+        ASSERT_EQ(LoadLE<std::uint16_t>(summary), 1) << port;
+        EXPECT_NEAR(LoadLE<float>(summary + 8), 660.0, 1e-3) << port;
+        EXPECT_EQ(LoadLE<std::uint16_t>(summary + 12), 0) << port;
+        EXPECT_EQ(Simulation().GetPointBuffer(port)[2], 0) << port;
     }
+    // The one point at the 60th step (half a minute: minute 0), read with the Psat gas again.
+    Poll(59);
+    for (int port : {0, 1}) {
+        const std::uint8_t* summary = Simulation().GetSummaryBuffer(port);
+        ASSERT_EQ(LoadLE<std::uint16_t>(summary), 2) << port;
+        EXPECT_NEAR(LoadLE<float>(summary + 16), 660.0, 1e-3) << port;
+        EXPECT_EQ(LoadLE<std::uint16_t>(summary + 20), 0) << port;
+        const std::uint8_t* point = Simulation().GetPointBuffer(port) + 8;
+        EXPECT_NEAR(LoadLE<float>(point), 0.2, 1e-4) << port;
+        EXPECT_NEAR(LoadLE<float>(point + 4), (25.0 + port) * 9.0 / (0.91 * 9.91), 1e-4) << port;
+        EXPECT_EQ(LoadLE<std::uint16_t>(point + 8), 0) << port;
+    }
+}
+
+// A run dosed by increments takes the points of its dose rows and ends after the last, not
+// at once: 1 cm3 STP a gram up to 0.1 on a gram of sample in no free space gives 25 points
+// (the sample holds 24.95 cm3 at 0.1), each dose a cm3 more; then it ends.
+TEST_F(OperationSimTest, ARunDosedByIncrementsTakesItsPointsAndEndsAfterThem) {
+    std::vector<std::uint8_t> setup(Sim::kSetupSize, 0);
+    StoreLE<float>(setup.data(), 1.0f);
+    setup[44] = 1;
+    StoreLE<float>(setup.data() + 48, 760.0f);
+    setup[220] = 1;
+    StoreLE<float>(setup.data() + 236, 1.0f);
+    StoreLE<float>(setup.data() + 276, 0.1f);
+    StoreLE<std::uint32_t>(setup.data() + 316, 1);
+    StoreLE<std::uint32_t>(setup.data() + 320, 1);
+    operation.SendSetup(setup.data());
+    operation.SendPort6(0);
+    Pump();
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 38), 25);
+    // Two steps a point (60 / 25): the 24th point at the 48th step, the last at the 50th.
+    Poll(2 * 25 - 1);
+    EXPECT_EQ(watcher.states[0], 1);
+    EXPECT_EQ(watcher.counters[0][0], 24);
+    Poll();
+    EXPECT_EQ(watcher.states[0], 2);
+    EXPECT_EQ(watcher.counters[0][0], 25);
+    const std::uint8_t* points = Simulation().GetPointBuffer(0) + 8;
+    for (int k = 0; k < 25; ++k)
+        EXPECT_FLOAT_EQ(LoadLE<float>(points + 16 * k + 4), k + 1.0f) << k;
+    EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetPointBuffer(0)), 25);
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -193,6 +193,28 @@ TEST(ReductionPaths, Compressibility)
     }
 }
 
+// A quasi-equilibrium run that brought no reference pair (no analyser of this program
+// reports one) reduces through its free-space model, the entered one, as an entered free
+// space would: 110 cm3 STP dosed at 600 mmHg less the 45 cm3 cold free space's 35.526 cm3
+// of ideal gas, over 0.5 g. With a pair the table's path takes the point.
+TEST(ReductionPaths, AQuasiEquilibriumRunWithoutItsPairsReducesWithTheEnteredFreeSpace)
+{
+    for (const bool pair : {false, true}) {
+        S4850Section s;
+        s.data.SetOptionsFor(collected_test::ProgramWithOptions({}));
+        CGasCollFreespace& freeSpace = s.data.GetFreeSpaceBlock();
+        freeSpace.FreeSpaceType = EnumFreeSpaceType::QuasiEquilibrium;
+        if (pair)
+            freeSpace.QuasiTable.Append(CQuasiPalisadePoint());
+        s.SetPoints({600}, {110}, 1);
+        s.data.Recalculate(false);
+        if (pair)
+            EXPECT_NE(s.Column(0, 4), 148.94736842105263);
+        else
+            ExpectRelative(s.Column(0, 4), (110.0 - 45.0 * 600.0 / 760.0) / 0.5, "no pair", 0);
+    }
+}
+
 // Tube 9.53 mm, hard-sphere diameter 3.86 A, 77.35 K against 298 K: the correction
 // stops at the first point whose factor reaches 0.99 (1.0 mmHg here).
 TEST(ReductionPaths, ThermalTranspirationUntilTheFactorReachesTheThreshold)

@@ -188,17 +188,17 @@ TEST(ReductionStatus, SetPointStoresNotifiesAndReducesOnDemand)
     s.data.RemoveListener(&listener);
 }
 
-// The quasi-equilibrium type takes the reduction to the free-space block even before
-// option 7181's path; without readings in its table it has nothing to give, and the
-// stored quantities stand.
-TEST(ReductionStatus, QuasiEquilibriumWithoutReadingsKeepsTheQuantities)
+// A quasi-equilibrium run whose table holds no reference pair is reduced through its
+// free-space model, the entered one, by the path an entered free space takes: 30 cm3 STP
+// dosed at 150 mmHg give the 42.209 cm3 STP/g worked out above, not the stored 7.
+TEST(ReductionStatus, QuasiEquilibriumWithoutPairsReducesWithTheEnteredFreeSpace)
 {
     S4850Section s;
     s.data.GetFreeSpaceBlock().FreeSpaceType = EnumFreeSpaceType::QuasiEquilibrium;
     s.SetPoints({150}, {30}, 1);
     *s.data.GetPressTable().GetPoints().GetRow(0).GetColumn(4) = 7.0;
     EXPECT_EQ(s.data.Recalculate(false), 0);
-    EXPECT_EQ(s.Column(0, 4), 7.0);
+    EXPECT_NEAR(s.Column(0, 4), 42.20901356041361, 1e-12 * 42.2);
     EXPECT_NEAR(s.Column(0, 1), 150.0 / 760, 1e-16);
 }
 

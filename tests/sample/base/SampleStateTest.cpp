@@ -2,14 +2,19 @@
 // file, and saving by open mode.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "core/hooks/BaseEvtNotify.h"
 #include "core/options/OptionFlags.h"
+#include "core/text/Format.h"
 #include "storage/files/DocumentTypeFlags.h"
 #include "sample/base/SampleShellHooks.h"
 #include "sample/log/SampleLog.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/hub/CodeRequest.h"
 #include "storage/hub/Hub.h"
+#include "storage/subset/Directory.h"
+#include "storage/subset/SubsetFile.h"
 #include "tests/sample/base/SampleBaseTestSupport.h"
 #include "tests/support/TempFolder.h"
 
@@ -219,6 +224,33 @@ TEST_F(CSampleStateTest, LogEntriesAndTheCreatorCheck)
     EXPECT_EQ(accepted, problems.IsEmpty());
     EXPECT_TRUE(sample.IsFileOfKind(CStr(u"Stranger 1.0")));
     EXPECT_FALSE(sample.IsFileOfKind(CStr(u"stranger 1.0")));
+}
+
+// A file whose attribute block cannot be read (its header's length bytes ff ff ff 7f, as a
+// file cut short or damaged there leaves it) names no creator: it is refused in words that
+// say so, never as a file "created by """.
+TEST_F(CSampleStateTest, AFileWhoseAttributesCannotBeReadIsRefusedForThat)
+{
+    const CFileSpec spec = MakeFile("s.smp", CStr(u"8"));
+    std::uint32_t offset = 0;
+    {
+        CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadOnly);
+        offset = file.GetDirectory()->FindEntry(100).offset;
+    }
+    ASSERT_GT(offset, 0u);
+    {
+        std::fstream bytes(spec.GetFullPath().ToUtf8(), std::ios::binary | std::ios::in | std::ios::out);
+        bytes.seekp(offset + 14);
+        bytes.write("\xFF\xFF\xFF\x7F", 4);
+    }
+    CMessageCatcher messages;
+    CTestSample sample(manager, spec, 3);
+    ASSERT_TRUE(sample.GetFile());
+    EXPECT_FALSE(sample.GetFile()->AttributesRead());
+    CStr problems;
+    EXPECT_FALSE(sample.CheckCreator(problems));
+    EXPECT_EQ(problems, CStr(LoadFormat(38472) % spec.GetFullPath().ToWide()) + CStr(u"\n"));
+    EXPECT_EQ(problems.ToUtf8().find("created by"), std::string::npos) << problems.ToUtf8();
 }
 
 TEST_F(CSampleStateTest, RefusedOpeningIsReportedByMode)

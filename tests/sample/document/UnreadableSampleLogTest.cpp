@@ -116,4 +116,32 @@ TEST_F(UnreadableSampleLogTest, ALogWrittenAnewKeepsTheStoredBytesBesideIt)
     EXPECT_EQ(log.GetEntries()[1].GetText(), CStr(u"Comment: checked"));
 }
 
+// A save that adds no entry (another field changed, or a save as the analysis window makes
+// at Choose) writes the log anew all the same: the stored block, whose header no longer
+// matches the directory, cannot stay, or no save of the file would be whole (error 1003 and
+// nothing written). The stored bytes go into the kept block; the file is told about once.
+TEST_F(UnreadableSampleLogTest, ASaveWithoutANewEntryWritesTheLogAnewAndIsWhole)
+{
+    const std::string stored = WriteSampleOfThreeEntries();
+    DamageLogBlockLength();
+    {
+        CMessageCatcher messages;
+        auto sample = CreateGasAdsSample(Manager(), Spec("a.SMP"), 4);
+        sample->GetSampleInformation()->m_mass.m_sampleMass.SetValue(0.5);
+        ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
+        ASSERT_EQ(messages.shown->size(), 1u) << "only the log's own message";
+        EXPECT_EQ(messages.shown->front(), LogUnreadableText());
+    }
+    EXPECT_EQ(BlockBytes("a.SMP", 707),
+              CBytes().U8(1).U16(1).U32(static_cast<std::uint32_t>(stored.size())).Str() + stored);
+    CMessageCatcher messages;
+    auto reopened = CreateGasAdsSample(Manager(), Spec("a.SMP"), 4);
+    EXPECT_TRUE(reopened->GetFallenBackSections().empty());
+    EXPECT_TRUE(messages.shown->empty());
+    EXPECT_EQ(reopened->GetSampleInformation()->m_mass.m_sampleMass.GetValue(), 0.5);
+    const CSampleLog& log = *reopened->GetSampleLog();
+    ASSERT_EQ(log.GetCount(), 1u);
+    EXPECT_EQ(log.GetEntries()[0].GetText(), CStr(3314u));
+}
+
 }  // namespace VESTRA_TEST_FILE

@@ -21,6 +21,8 @@ TEST(FileTypeTitlesTest, EachDocumentTypeHasItsOwnOpenAndSaveTitle)
         {u"*.ANC", 2668, 2669},       {u"*.ADP", 2670, 2671},          {u"*.RPO", 2672, 2673},
         {u"*.STB", 2662, 2665},       {u"cond.deg", 2674, 2675},       {u"*.THK", 0, 0},
         {u"no extension", 0, 0},
+        // Service tests: saved one by one, opened in lists of their own titles.
+        {u"*.SVT", 0, 38471},         {u"store.svt-q38", 0, 38471},
     };
     for (const SCase& c : kCases) {
         SCOPED_TRACE(CStr(c.file).ToUtf8());

@@ -21,6 +21,7 @@
 #include "reports/output/pages/ItemMapping.h"
 #include "reports/output/pages/PageScroll.h"
 #include "ui/frames/MdiClient.h"
+#include "ui/frames/PageSwitchKeys.h"
 
 namespace {
 
@@ -162,6 +163,9 @@ bool CReportFrame::Create(QWidget* owner, std::shared_ptr<CReportModel> model, s
         m_view->SelectReportTab(m_model->GetReportTypeAt(0));
         m_selectorBar = new CTBRptSel(*m_model, *this);
         if (m_selectorBar->Create()) {
+            // Its letters reach it as a view's do; Tab reaches it after the page's items.
+            AddView(m_selectorBar);
+            m_selectorBar->JoinFocusRing(m_view->GetTabControl());
             m_barWidth = m_selectorBar->width();
             m_barHeight = m_selectorBar->height();
             m_selectorBar->show();
@@ -175,8 +179,11 @@ bool CReportFrame::Create(QWidget* owner, std::shared_ptr<CReportModel> model, s
         }
     }
     LayoutChildren(width(), height());
-    if (destination == kToScreen)
+    if (destination == kToScreen) {
         WidenToPages();
+        CRSysView* view = m_view;
+        InstallPageSwitchKeys(this, true, [view](int step) { view->SwitchPage(step); });
+    }
     return true;
 }
 

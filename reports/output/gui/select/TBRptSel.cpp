@@ -17,6 +17,7 @@
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/frame/ReportFrameTexts.h"
 #include "reports/output/gui/view/RSysView.h"
+#include "reports/output/pages/FocusItem.h"
 #include "resources/ResourceModule.h"
 #include "ui/dialogs/VXFormDialog.h"
 
@@ -33,14 +34,47 @@ constexpr int kCloseBottomMargin = 8;
 
 constexpr int kReportRole = Qt::UserRole;
 
+bool IsPlainTab(const QKeyEvent& key)
+{
+    const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+    return tab && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 }  // namespace
 
-CTBRptSel::CTBRptSel(CReportModel& model, CReportFrame& frame) : m_model(model), m_frame(frame)
+// The bar's member of the report's focus ring: entered by Tab it puts the keyboard on the
+// list, by Shift+Tab on the last button.
+class CTBRptSel::CFocusStop : public CFocusItem {
+public:
+    explicit CFocusStop(CTBRptSel& bar) : m_bar(bar) {}
+    bool CanFocus() const override { return !m_bar.TabStops().empty(); }
+    void TakeFocus() override { EnterFocus(true); }
+    void EnterFocus(bool forward) override
+    {
+        CFocusItem::TakeFocus();
+        if (forward)
+            m_bar.FocusFirstField();
+        else
+            m_bar.FocusLastField();
+    }
+    // The keyboard came into the bar some other way (a click): the ring's other members let go.
+    void MarkFocus() { CFocusItem::TakeFocus(); }
+
+private:
+    CTBRptSel& m_bar;
+};
+
+CTBRptSel::CTBRptSel(CReportModel& model, CReportFrame& frame)
+    : CVXFrameInterface(&frame), m_model(model), m_frame(frame), m_focusStop(std::make_unique<CFocusStop>(*this))
 {
     Refresh();
 }
 
-CTBRptSel::~CTBRptSel() = default;
+CTBRptSel::~CTBRptSel()
+{
+    // Out of the ring before the controls it would focus go.
+    m_focusStop.reset();
+}
 
 bool CTBRptSel::Create()
 {
@@ -72,6 +106,11 @@ bool CTBRptSel::Create()
     m_list->installEventFilter(this);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] { OnShow(); });
     connect(m_list, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { OnRowClicked(item); });
+    // A current row set where there was none (the list taking the keyboard by Tab) is no move.
+    connect(m_list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item, QTreeWidgetItem* previous) {
+        if (previous != nullptr)
+            OnCurrentRowChanged(item);
+    });
 
     ConnectButton(kShowId, &CTBRptSel::OnShow);
     ConnectButton(kDeleteId, &CTBRptSel::OnDelete);
@@ -80,8 +119,91 @@ bool CTBRptSel::Create()
     ConnectButton(kPrintId, &CTBRptSel::OnPrint);
     ConnectButton(kStylesId, &CTBRptSel::OnStyles);
     ConnectButton(kCloseId, &CTBRptSel::OnClose);
+    for (QWidget* control : m_instance->Controls())
+        control->installEventFilter(this);
     Refresh();
     return true;
+}
+
+// ---- Keyboard ---------------------------------------------------------------------------------
+
+std::vector<QWidget*> CTBRptSel::TabStops() const
+{
+    std::vector<QWidget*> stops;
+    if (!m_instance)
+        return stops;
+    for (QWidget* control : m_instance->Controls())
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(this))
+            stops.push_back(control);
+    return stops;
+}
+
+void CTBRptSel::StepFocus(QWidget* from, bool forward)
+{
+    const std::vector<QWidget*> stops = TabStops();
+    const auto at = std::find(stops.begin(), stops.end(), m_instance->ControlContaining(from));
+    if (at != stops.end()) {
+        const auto index = at - stops.begin() + (forward ? 1 : -1);
+        if (index >= 0 && index < static_cast<std::ptrdiff_t>(stops.size())) {
+            stops[static_cast<std::size_t>(index)]->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+    if (forward)
+        m_focusStop->FocusNext();
+    else
+        m_focusStop->FocusPrevious();
+}
+
+void CTBRptSel::JoinFocusRing(CFocusItem& member)
+{
+    m_focusStop->LeaveRing();
+    member.JoinRing(m_focusStop.get());
+}
+
+CFocusItem& CTBRptSel::GetFocusItem()
+{
+    return *m_focusStop;
+}
+
+bool CTBRptSel::ActivateView()
+{
+    FocusFirstField();
+    return m_list != nullptr && m_list->hasFocus();
+}
+
+void CTBRptSel::FocusFirstField()
+{
+    const std::vector<QWidget*> stops = TabStops();
+    if (!stops.empty())
+        stops.front()->setFocus(Qt::TabFocusReason);
+}
+
+void CTBRptSel::FocusLastField()
+{
+    const std::vector<QWidget*> stops = TabStops();
+    if (!stops.empty())
+        stops.back()->setFocus(Qt::BacktabFocusReason);
+}
+
+QWidget* CTBRptSel::GetViewWindow() const
+{
+    return const_cast<CTBRptSel*>(this);
+}
+
+bool CTBRptSel::ProcessMnemonic(QChar key)
+{
+    return m_instance != nullptr && m_instance->ProcessMnemonic(key);
+}
+
+void CTBRptSel::OnCurrentRowChanged(QTreeWidgetItem* item)
+{
+    // Only the user's move: a refill of the list changes its current row too.
+    if (item == nullptr || m_list == nullptr || !m_list->hasFocus())
+        return;
+    OnRowClicked(item);
+    // Showing a page gives the keyboard to the tab strip; the user goes on in the list.
+    m_list->setFocus(Qt::OtherFocusReason);
 }
 
 void CTBRptSel::ConnectButton(int id, void (CTBRptSel::*action)())
@@ -222,10 +344,18 @@ void CTBRptSel::OnClose()
 
 bool CTBRptSel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_list && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        OnDelete();
-        return true;
+    if (event->type() == QEvent::FocusIn && m_focusStop)
+        m_focusStop->MarkFocus();
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == m_list && key->key() == Qt::Key_Delete) {
+            OnDelete();
+            return true;
+        }
+        if (IsPlainTab(*key) && m_instance && m_instance->ControlContaining(qobject_cast<QWidget*>(watched))) {
+            StepFocus(qobject_cast<QWidget*>(watched), key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -3,15 +3,24 @@
 // template 1013): the model's reports in a list (1003) with buttons to show (1004), delete
 // (1005), hide (1006), save (1025), print (1026), restyle (1027) and close (1028). It acts
 // through the frame; a double click shows, the Delete key deletes after confirmation 1014.
+//
+// The bar is a view of its frame: the buttons' letters reach it wherever in the window the
+// keyboard is (the frame offers them to its views). It is one member of the report's focus
+// ring, after the page's items: Tab goes from the last item into the list, on through the
+// buttons and from the last one back to the tab strip; Shift+Tab the other way. The arrow
+// keys in the list bring a shown report's page to the front, as a click does.
 
 #include <QWidget>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "ui/frames/VXFrameInterface.h"
+
 class CReportFrame;
 class CReportModel;
 class CReportTypeData;
+class CFocusItem;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -19,7 +28,7 @@ namespace platform {
 class DialogTemplateInstance;
 }
 
-class CTBRptSel : public QWidget {
+class CTBRptSel : public QWidget, public CVXFrameInterface {
 public:
     static constexpr unsigned int kTemplate = 1013;
     static constexpr unsigned int kConfirmDeleteTemplate = 1014;
@@ -50,11 +59,35 @@ public:
     // The reports of the selected rows, in row order.
     std::vector<CReportTypeData*> SelectedReports() const;
 
+    // Puts the bar into the focus ring of the ring's member, just before that member (the
+    // tab strip, which leads the ring): after whatever joined the ring before.
+    void JoinFocusRing(CFocusItem& member);
+    CFocusItem& GetFocusItem();
+
+    // ---- CVXFrameInterface ----------------------------------------------------------------
+    bool ActivateView() override;
+    // The list; the last button that takes the focus.
+    void FocusFirstField() override;
+    void FocusLastField() override;
+    QWidget* GetViewWindow() const override;
+    bool AcceptsFocus() const override { return m_list != nullptr; }
+    // A button's letter clicks it.
+    bool ProcessMnemonic(QChar key) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class CFocusStop;
+
+    // The controls that Tab stops at now, in the template's order.
+    std::vector<QWidget*> TabStops() const;
+    // Tab (Shift+Tab) from the control: the next (previous) control, or on along the ring
+    // past the last (first) one.
+    void StepFocus(QWidget* from, bool forward);
+    // The arrow keys moved the list's current row: its report's page comes to the front.
+    void OnCurrentRowChanged(QTreeWidgetItem* item);
     void ConnectButton(int id, void (CTBRptSel::*action)());
     void OnShow();
     void OnRowClicked(QTreeWidgetItem* item);
@@ -70,4 +103,5 @@ private:
     std::unique_ptr<platform::DialogTemplateInstance> m_instance;
     QTreeWidget* m_list = nullptr;  // a child of the bar
     std::uint16_t m_refreshLock = 0;  // 0: refresh allowed
+    std::unique_ptr<CFocusStop> m_focusStop;
 };

@@ -1,5 +1,6 @@
 #include "reports/output/gui/view/RSysView.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QResizeEvent>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/gui/select/TBRptSel.h"
 #include "reports/output/gui/view/RSysSplitterWnd.h"
 #include "reports/output/gui/view/ReportFileMessages.h"
 #include "reports/output/gui/view/ReportSaveChooser.h"
@@ -170,7 +172,23 @@ void CRSysView::ShowReport(CReportTypeData* report)
         top->JoinFocusRing(&m_tabs);
     if (CReportTypeWin* bottom = m_splitter->GetBottomPage())
         bottom->JoinFocusRing(&m_tabs);
+    // The selector bar follows the page's items.
+    if (CTBRptSel* bar = m_frame ? m_frame->GetSelectorBar() : nullptr)
+        bar->JoinFocusRing(m_tabs);
     m_tabs.TakeFocus();
+}
+
+void CRSysView::SwitchPage(int step)
+{
+    const int count = m_tabs.count();
+    if (count < 2 || m_tabsState == 0)
+        return;
+    CTBRptSel* bar = m_frame ? m_frame->GetSelectorBar() : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    const bool inBar = bar && focus && bar->isAncestorOf(focus);
+    m_tabs.SelectIndex((m_tabs.currentIndex() + step + count) % count);
+    if (inBar)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void CRSysView::LeaveEmptyTabs()

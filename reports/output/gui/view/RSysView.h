@@ -48,6 +48,10 @@ public:
     void SelectReportTab(CReportTypeData* report);
     void RebuildTabs(CReportTypeData* report);
     bool IsShownInSplitter(const CReportTypeData* report) const;
+    // Brings the next (step 1) or previous (-1) tab's page to the front, round the ends; the
+    // keyboard stays where it was when that was the tab strip or the selector bar, else it
+    // goes to the tab strip.
+    void SwitchPage(int step);
     void CollectReportTypes(std::vector<CReportTypeData*>& reports) const;
     void SetSelectedReports(const CSelectedReportList& reports);
     // Every report of the model, in model order.

@@ -164,6 +164,7 @@ TEST_F(DocumentSaveAsTest, SavingUnderItsOwnNameKeepsTheWindow)
     EXPECT_EQ(frame->GetContainers().size(), 1u);
 }
 
+// No file is asked for, and the save that cannot happen says why.
 TEST_F(DocumentSaveAsTest, SaveRequestOfAnUnregisteredTypeAsksNothing)
 {
     WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
@@ -173,6 +174,10 @@ TEST_F(DocumentSaveAsTest, SaveRequestOfAnUnregisteredTypeAsksNothing)
 
     EXPECT_FALSE(SaveAs().SaveContainerAsIfRegistered(*window, true));
     EXPECT_EQ(choices, 0);
+    EXPECT_TRUE(messages->Showed("Files like a.lab hold no document type of this program."));
+    EXPECT_EQ(SaveAs().SaveContainerAs(window, true), CDocumentSaveAs::kNotSaved);
+    EXPECT_EQ(choices, 0);
+    EXPECT_EQ(Warnings().size(), 2u);
 }
 
 }  // namespace

@@ -378,6 +378,21 @@ TEST_F(DefaultSampleWrittenTest, ADocumentThatIsNotSampleLikeIsMadeWithoutWritin
     EXPECT_FALSE(messages->Showed("could not be created"));
 }
 
+// A document of a type registered under another pattern (a service test, "*.SVT") is named
+// as a file of that type, in that type's folder: named as a sample, its Save As would find
+// no type to save it as.
+TEST_F(DefaultSampleWrittenTest, ANewDocumentIsNamedAsAFileOfItsOwnType)
+{
+    frame->RegisterDocType(1050, kLabId, CStr(u"*.SVT"), false);
+    std::unique_ptr<CCoordSubset> document = Services().NewDocument(kLabId);
+    ASSERT_TRUE(document);
+    const CFileSpec spec = document->GetFileSpec();
+    EXPECT_TRUE(spec.HasExtensionOf(CStr(u"*.SVT"))) << spec.GetFullPath().ToUtf8();
+    EXPECT_EQ(spec.GetLocation(), subsystem->GetSelectorInfoForType(15).GetLocationSpec().GetLocation());
+    EXPECT_EQ(frame->FindDocumentType(spec.GetFullPath(), document.get()),
+              (std::pair<std::uint16_t, bool>{kLabId, true}));
+}
+
 TEST_F(DefaultSampleWrittenTest, WritingTheDefaultSamplesFileSavesTheDefaultDocumentOnly)
 {
     ASSERT_TRUE(defaultDocument && defaultDocument->IsOpen());

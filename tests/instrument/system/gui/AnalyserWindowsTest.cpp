@@ -417,19 +417,48 @@ TEST_F(AnalyserWindowsTest, AUnitsWindowOpensInTheWorkspacesState)
         QApplication::processEvents();
     }
 
-    // Not maximised: All Readings opens whole.
-    windowOf(4015)->close();
-    QApplication::processEvents();
-    ASSERT_EQ(windowOf(4015), nullptr);
+    // Each closed maximised, then opened into a workspace that is not: each opens whole and
+    // normal, and leaves every other window as it was (shown as stored, it took every window
+    // into the maximised state).
+    for (const unsigned command : {4015u, 4004u, 4062u}) {
+        windowOf(command)->close();
+        QApplication::processEvents();
+        ASSERT_EQ(windowOf(command), nullptr);
+    }
     for (QMdiSubWindow* window : frame->GetMdiArea()->subWindowList()) window->showNormal();
     QApplication::processEvents();
+    for (const unsigned command : {4015u, 4004u, 4062u}) {
+        SCOPED_TRACE(command);
+        frame->OnCommand(command, 0);
+        QApplication::processEvents();
+        QMdiSubWindow* opened = windowOf(command);
+        ASSERT_NE(opened, nullptr);
+        EXPECT_FALSE(opened->isMaximized());
+        EXPECT_GE(opened->widget()->width(), 200);
+        EXPECT_GE(opened->widget()->height(), 100);
+        for (QMdiSubWindow* window : frame->GetMdiArea()->subWindowList())
+            EXPECT_FALSE(window->isMaximized()) << window->windowTitle().toStdString();
+    }
+}
+
+// The unit's window in front at the end is in front again after the next start, though the
+// start opens the unit's windows one after another.
+TEST_F(AnalyserWindowsTest, TheUnitsWindowInFrontAtTheEndIsInFrontAfterTheStart)
+{
+    StartSystem();
     frame->OnCommand(4015, 0);
+    frame->OnCommand(4004, 0);
     QApplication::processEvents();
-    QMdiSubWindow* readings = windowOf(4015);
-    ASSERT_NE(readings, nullptr);
-    EXPECT_FALSE(readings->isMaximized());
-    EXPECT_GE(readings->widget()->width(), 200);
-    EXPECT_GE(readings->widget()->height(), 100);
+    ASSERT_NE(Frame(kStatus), nullptr);
+    frame->GetMdiArea()->setActiveSubWindow(Frame(kStatus)->GetSubWindow());
+    QApplication::processEvents();
+    EndSystem();
+
+    StartSystem();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    ASSERT_NE(Frame(kStatus), nullptr);
+    ASSERT_NE(Frame(kLog), nullptr);
+    EXPECT_EQ(frame->GetMdiArea()->currentSubWindow(), Frame(kStatus)->GetSubWindow());
 }
 
 // A place stored as a bare title bar (as the fault above stored it) is none: the window

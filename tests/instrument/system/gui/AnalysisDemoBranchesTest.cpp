@@ -26,6 +26,10 @@
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/dosing/GasAdsDoseOpt.h"
+#include "conditions/dosing/GasAdsDoseOptEntry.h"
 #include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "platform/gui/ControlInfo.h"
@@ -129,6 +133,13 @@ protected:
     // its conditions then changed as asked.
     CFileSpec WriteMesoporousSample(const std::function<void(CGasAdsAnalysisCond&)>& change = {})
     {
+        return WriteMesoporousSampleWith([&change](CGasAdsSample& sample) {
+            if (change)
+                change(*sample.GetAnalysisCond());
+        });
+    }
+    CFileSpec WriteMesoporousSampleWith(const std::function<void(CGasAdsSample&)>& change)
+    {
         const CFileSpec spec(CStr::FromUtf8((folder.Path() / "data" / "meso.SMP").string()));
         std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
         EXPECT_TRUE(sample && sample->IsOpen());
@@ -140,8 +151,7 @@ protected:
             answers.reports[static_cast<std::size_t>(item)] = true;
         EXPECT_TRUE(FillWizardMethod(*sample, answers));
         sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.1);
-        if (change)
-            change(*sample->GetAnalysisCond());
+        change(*sample);
         EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
         return spec;
     }
@@ -509,6 +519,101 @@ TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
         const double held = 2500.0 * 0.9 * x / ((1.0 - 0.9 * x) * (1.0 + 89.1 * x));
         EXPECT_NEAR(q, held, 0.01 * held) << i;
     }
+}
+
+// The sample log's entries, one a line.
+std::wstring LogOf(const CGasAdsSample& sample)
+{
+    std::wstring log;
+    if (const auto sampleLog = sample.GetSampleLog())
+        for (const CSampleLogItem& entry : sampleLog->GetEntries())
+            log += entry.GetText().ToWide() + L"\n";
+    return log;
+}
+
+// Every option that measures Po gets the readings it measures, one as the run starts and
+// one with each of its 46 points, into the table its model reads, and the run is reduced
+// with them: measured at intervals and in the Po tube the Po tube's readings, calculated
+// from the Psat gas (nitrogen, as the analysis gas) the Psat gas's readings, which give
+// back its own saturation pressure. The top point is
+// 0.998 of the Po of its moment either way, never 760 mmHg that no one entered.
+class DemoPoOptionTest : public AnalysisDemoBranchesTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DemoPoOptionTest, TheRunDeliversThePoItsOptionMeasures)
+{
+    StartSystem();
+    const int poType = GetParam();
+    const CFileSpec spec = WriteMesoporousSampleWith([poType](CGasAdsSample& sample) {
+        PoAndTDC& po = sample.GetAnalysisCond()->PoAndT;
+        po.PoType = static_cast<std::uint16_t>(poType);
+        po.temperatureType = 0;
+        if (poType == 2)
+            po.psatGasPsatVsT = sample.GetAnalysisAdsorptive()->GetPsatVsT();
+    });
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    const CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+    const CGasCollPoAndT& po = data.GetPoAndT();
+    EXPECT_EQ(po.PoType, poType);
+    EXPECT_EQ(po.GetRunReadingsTable().GetCount(), 47);
+    EXPECT_FALSE(po.LacksRunPo());
+    EXPECT_EQ(LogOf(*opened).find(L"p° not measured"), std::wstring::npos);
+    const CPressureTable& points = data.GetPressTable().GetPoints();
+    ASSERT_EQ(points.GetCount(), 46);
+    EXPECT_NEAR(*points[25].GetColumn(NPressureData::relativePressure), 0.998, 1e-4);
+    for (std::uint16_t i = 0; i < points.GetCount(); ++i)
+        EXPECT_LT(*points[i].GetColumn(NPressureData::relativePressure), 1.0) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(IntervalsPsatGasAndPoTube, DemoPoOptionTest, ::testing::Values(1, 2, 3));
+
+// A quasi-equilibrium free space: the analyser reports no reference pair, so the run is
+// reduced through the entered free space (45 cm3 cold) it dosed into: the sample's own
+// isotherm, not zero. The first point as in OneIsothermTest: 0.1 g holding 2500 x 0.009 /
+// (0.991 x 1.891) cm3 STP a gram.
+TEST_F(AnalysisDemoBranchesTest, AQuasiEquilibriumRunReducesToTheSamplesIsotherm)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
+        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::QuasiEquilibrium;
+    });
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+    data.UpdateThermTransCorrection();
+    const CPressureTable& points = data.GetPressTable().GetPoints();
+    ASSERT_EQ(points.GetCount(), 46);
+    const double held = 2500.0 * 0.009 / (0.991 * 1.891);
+    EXPECT_NEAR(*points[0].GetColumn(NPressureData::volumeAdsorbed), held, 0.01 * held);
+    for (std::uint16_t i = 0; i < 26; ++i) {
+        const double x = *points[i].GetColumn(NPressureData::relativePressure);
+        const double sample = 2500.0 * 0.9 * x / ((1.0 - 0.9 * x) * (1.0 + 89.1 * x));
+        EXPECT_NEAR(*points[i].GetColumn(NPressureData::volumeAdsorbed), sample, 0.01 * sample) << i;
+    }
+}
+
+// Dosing by increments, a row of 3 cm3 STP a gram up to 0.1: each point is 0.3 cm3 more
+// for the 0.1 g, the run takes points until the sample passes 0.1 and it is complete.
+TEST_F(AnalysisDemoBranchesTest, ARunDosedByIncrementsTakesItsPoints)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
+        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+        auto* row = new CGasAdsDoseOptEntry();
+        row->DoseAmount.SetRawValue(3.0);
+        row->Pressure.SetRawValue(0.1);
+        conditions.DoseOptions.InsertRow(row, 0);
+    });
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    EXPECT_EQ(opened->GetState(), 1);
+    const CPressureTable& points = opened->GetGasAdsCollectedData()->GetPressTable().GetPoints();
+    ASSERT_GT(points.GetCount(), 2);
+    const std::uint16_t last = static_cast<std::uint16_t>(points.GetCount() - 1);
+    for (std::uint16_t i = 0; i <= last; ++i)
+        EXPECT_NEAR(*points[i].GetColumn(NPressureData::quantityDosed), 0.3 * (i + 1), 1e-5) << i;
+    EXPECT_LT(*points[last - 1].GetColumn(NPressureData::relativePressure), 0.1);
+    EXPECT_GE(*points[last].GetColumn(NPressureData::relativePressure), 0.1);
 }
 
 }  // namespace VESTRA_TEST_FILE

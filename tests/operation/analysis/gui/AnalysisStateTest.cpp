@@ -317,7 +317,7 @@ TEST_F(AnalysisStateTest, APortEndsOnceItsDataIsStoredAndTheRunEndsAfterCodeZero
         unsigned text;
         int code;
     };
-    for (const Case& c : {Case{"with points", 2, 1, 30162, 2}, Case{"no point", 0, 8, 30162, 2},
+    for (const Case& c : {Case{"with points", 2, 1, 30162, 2}, Case{"no point", 0, 8, 38179, 2},
                           Case{"ended by code 3", 2, 1, 30163, 3}}) {
         SCOPED_TRACE(c.name);
         samples->SetDefaults();

@@ -340,13 +340,14 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
     const CStr noGrid = LoadFormat(30435) % CStr(u"N2");
     const CStr poOutside = LoadFormat(6607) % unit;
     const CStr bathOutside = LoadFormat(6608) % unit;
-    const auto doseWarning = [](double dose) {
-        DDoseIncrement shown;
-        DDoseIncrement minimum;
-        shown.SetRawValue(dose);
-        minimum.SetRawValue(CGasAdsDoseOpt::kMinimumDose);
-        return CStr(LoadFormat(30437) % 1 % shown.FormatWithUnits() % minimum.FormatWithUnits());
-    };
+    // The dose a row gives the sample against the minimum, both quantities of gas, and the
+    // row's amount per gram with the mass it is taken with.
+    const CStr doseHalfGram = CStr::FromUtf8(
+        "Dosing row 1: 0.4000 cm³/g STP on the sample of 0.5000 g is a dose of 0.2000 cm³ STP, below the minimum "
+        "of 0.2000 cm³ STP.");
+    const CStr doseOneGram = CStr::FromUtf8(
+        "Dosing row 1: 0.1000 cm³/g STP on the sample of 1.0000 g is a dose of 0.1000 cm³ STP, below the minimum "
+        "of 0.2000 cm³ STP.");
     struct Case {
         const char* name;
         Setup setup;
@@ -369,9 +370,9 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
          },
          CStr(), CStr()},
         {"condensing, relative", [](CGasAdsSample&) {}, CStr(), CStr()},
-        {"dose 0.4 x 0.5 g", doses(0.4, 0.5), CStr(), doseWarning(0.4 * 0.5)},
+        {"dose 0.4 x 0.5 g", doses(0.4, 0.5), CStr(), doseHalfGram},
         {"dose 0.4 x 0.51 g", doses(0.4, 0.51), CStr(), CStr()},
-        {"dose 0.1 x 1 g", doses(0.1, 1.0), CStr(), doseWarning(0.1)},
+        {"dose 0.1 x 1 g", doses(0.1, 1.0), CStr(), doseOneGram},
         {"percentage row", doses(0.001, 1.0, 1), CStr(), CStr()},
         {"Po 700 at the table's first", po(0, 1, 700.0, 77.0), CStr(), CStr()},
         {"Po 800 at the table's last", po(0, 1, 800.0, 77.0), CStr(), CStr()},

@@ -13,6 +13,7 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/equil/GasAdsAnalysisEquil.h"
 #include "conditions/points/PressureData.h"
 #include "conditions/tables/PressureTable.h"
@@ -20,6 +21,7 @@
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/collected/LostRunEnd.h"
 #include "reports/framework/reportgen/ReportHeaderFill.h"
 #include "reports/framework/reportgen/ReportHeaderParameters.h"
@@ -227,6 +229,33 @@ TEST_F(ReportHeaderFill, FreeSpaceRows)
                 rows.push_back(pair);
         EXPECT_EQ(rows, c.rows);
     }
+}
+
+// A Po option that measures Po with none of its readings names the entered Po that stood
+// in, after the report time; points at or above the Po they are reduced with (997.9 mmHg
+// over the 760 that stood in, 1.3130) get a row of their own. Neither row without cause.
+TEST_F(ReportHeaderFill, AnUnmeasuredPoAndPointsAbovePoAreNamed)
+{
+    CGasCollPoAndT& po = Data().GetPoAndT();
+    po.PoType = 1;
+    po.enteredPo.SetRawValue(760.0);
+    const std::vector<double> none(2, 0.0);
+    Data().GetPressTable().ReplacePoints({380.0, 997.9}, none, none, {10.0, 20.0}, 1);
+    Data().Recalculate(false);
+    EXPECT_EQ(Value(6930), "760.000 mmHg entered (not measured by the run)");
+    EXPECT_EQ(Value(38175), "1 of 2 (p/p° up to 1.3130)");
+    const Strings labels = Labels();
+    ASSERT_GE(labels.size(), 6u);
+    EXPECT_EQ(labels[4], Text(6870));
+    EXPECT_EQ(labels[5], Text(6930));
+
+    po.measureIntervalTable.SetPoint(0, 997.9, 0);
+    Data().Recalculate(false);
+    EXPECT_EQ(Value(6930), "(no row)");
+    EXPECT_EQ(Value(38175), "1 of 2 (p/p° up to 1.0000)");
+    po.measureIntervalTable.SetPoint(0, 1000.0, 0);
+    Data().Recalculate(false);
+    EXPECT_EQ(Value(38175), "(no row)");
 }
 
 TEST_F(ReportHeaderFill, InstrumentModelText)

@@ -44,6 +44,36 @@ TEST(FocusItem, JoiningSplicesTheOtherRingBeforeThisMember)
     EXPECT_EQ(ring.d.GetNextFocusItem(), &ring.a);
 }
 
+// A member that leaves its ring (to join it again elsewhere) leaves its neighbours joined;
+// the walk tells the member it enters which way it came.
+TEST(FocusItem, LeavingJoinsTheNeighboursAndTheWalkTellsItsDirection)
+{
+    Ring ring;
+    ring.c.LeaveRing();
+    EXPECT_EQ(ring.b.GetNextFocusItem(), &ring.d);
+    EXPECT_EQ(ring.d.GetPreviousFocusItem(), &ring.b);
+    EXPECT_EQ(ring.c.GetNextFocusItem(), &ring.c);
+    ring.a.JoinRing(&ring.c);  // a b d c
+    EXPECT_EQ(ring.d.GetNextFocusItem(), &ring.c);
+
+    struct Entered : Member {
+        Entered() : Member(true) {}
+        void EnterFocus(bool forward) override
+        {
+            ways.push_back(forward);
+            Member::EnterFocus(forward);
+        }
+        std::vector<bool> ways;
+    } e;
+    ring.a.JoinRing(&e);  // a b d c e
+    ring.c.TakeFocus();
+    ring.c.FocusNext();
+    ring.a.TakeFocus();
+    ring.a.FocusPrevious();
+    EXPECT_EQ(e.ways, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(e.HasFocus());
+}
+
 TEST(FocusItem, NextAndPreviousSkipMembersThatCannotTakeTheFocus)
 {
     Ring ring;

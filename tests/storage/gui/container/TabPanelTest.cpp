@@ -93,7 +93,8 @@ TEST_F(TabPanelTest, TheSectionViewHasOneTabPerEditorAndATabShowsItsEditor)
 }
 
 // Tab leaves the strip as it leaves any control, into the page shown; the arrow keys on the
-// strip and Ctrl+Tab, Ctrl+Shift+Tab anywhere in the window switch the pages, round the ends.
+// strip and Ctrl+Tab, Ctrl+Shift+Tab anywhere in the window switch the pages, round the ends,
+// never another document window.
 TEST_F(TabPanelTest, TabLeavesTheStripAndCtrlTabOrTheArrowsSwitchThePages)
 {
     QPointer<CContainer> window = OpenTwoSectionWindow();
@@ -137,6 +138,33 @@ TEST_F(TabPanelTest, TabLeavesTheStripAndCtrlTabOrTheArrowsSwitchThePages)
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(window->GetCurrentEditor(), page(1));
     EXPECT_TRUE(page(1)->isAncestorOf(QApplication::focusWidget()));
+    // Ctrl+Shift+Tab as a keyboard may report it, Tab with Shift: the X11 keyboard's Backtab
+    // with Shift matches only a shortcut bound so, never one of Ctrl+Shift+Backtab.
+    press(Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->GetCurrentEditor(), page(0)) << "Ctrl+Shift+Tab did not switch the page";
+    EXPECT_EQ(window->GetSubWindow()->mdiArea()->activeSubWindow(), window->GetSubWindow());
+}
+
+// The strip with the keyboard shows it: a dotted frame inside the current tab, which goes
+// when the keyboard leaves.
+TEST_F(TabPanelTest, TheStripShowsAFocusMarkWhileItHasTheKeyboard)
+{
+    QPointer<CContainer> window = OpenTwoSectionWindow();
+    ASSERT_TRUE(window && window->GetTabPanel());
+    CTabPanel* panel = window->GetTabPanel();
+    window->GetSubWindow()->mdiArea()->setActiveSubWindow(window->GetSubWindow());
+    const auto tabImage = [panel] { return panel->grab(panel->tabRect(panel->currentIndex())).toImage(); };
+    window->GetCurrentEditor()->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(panel->hasFocus());
+    const QImage without = tabImage();
+    panel->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(panel->hasFocus());
+    EXPECT_NE(tabImage(), without) << "no focus mark on the current tab";
+    window->GetCurrentEditor()->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(tabImage(), without);
 }
 
 TEST_F(TabPanelTest, APageWithAnErrorHasARedTab)

@@ -1,6 +1,7 @@
 // The report selector bar in a real report frame: its columns, which of its buttons are
 // enabled, and showing, hiding, deleting and closing through its buttons, a double click and
-// the Delete key (after the confirmation, which Cancel refuses).
+// the Delete key (after the confirmation, which Cancel refuses), and the keys: Tab through
+// the list and the buttons, the list's arrow keys, the buttons' letters and the page keys.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/controls/RptTabCtrl.h"
 #include "reports/output/gui/select/TBRptSel.h"
 #include "reports/output/gui/view/RSysView.h"
 #include "reports/output/gui/view/ReportSaveChooser.h"
@@ -273,6 +275,132 @@ TEST_F(TBRptSelTest, CloseButtonFollowsTheBottomOfATallEnoughBar)
         EXPECT_EQ(close->y(), expected) << height;
         EXPECT_EQ(close->x(), x);
     }
+}
+
+// ---- Keys ------------------------------------------------------------------------------------
+
+class TBRptSelKeysTest : public TBRptSelTest {
+protected:
+    // A frame of three reports (pages without items), active in its area, the keyboard on
+    // its tab strip.
+    CTBRptSel* OpenActive()
+    {
+        CTBRptSel* bar = Open({"A", "B", "C"});
+        if (!bar)
+            return nullptr;
+        area.activateWindow();
+        if (!QTest::qWaitForWindowActive(&area))
+            ADD_FAILURE() << "the area did not become active";
+        area.setActiveSubWindow(frame->GetSubWindow());
+        Tabs().setFocus();
+        QApplication::processEvents();
+        return bar;
+    }
+
+    CRptTabCtrl& Tabs() const { return frame->GetView()->GetTabControl(); }
+    CReportTypeData* Current() const { return report_frame_test::CurrentReport(*frame->GetView()); }
+
+    static void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        QApplication::processEvents();
+    }
+
+    // The control id of the widget with the keyboard (-1: none of the bar's).
+    int FocusId() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        return focus && frame->GetSelectorBar()->isAncestorOf(focus) ? platform::ControlIdOf(focus) : -1;
+    }
+};
+
+// Tab goes from the tab strip on to the report list and through every button, from the last
+// back to the strip; Shift+Tab the other way round.
+TEST_F(TBRptSelKeysTest, TabReachesTheListAndEveryButtonAndComesBackToTheTabStrip)
+{
+    ASSERT_NE(OpenActive(), nullptr);
+    ASSERT_EQ(QApplication::focusWidget(), &Tabs());
+    const std::vector<int> order = {CTBRptSel::kListId,   CTBRptSel::kShowId,  CTBRptSel::kHideId,
+                                    CTBRptSel::kDeleteId, CTBRptSel::kSaveAsId, CTBRptSel::kPrintId,
+                                    CTBRptSel::kStylesId, CTBRptSel::kCloseId};
+    std::vector<int> reached;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Press(Qt::Key_Tab);
+        reached.push_back(FocusId());
+    }
+    EXPECT_EQ(reached, order);
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), &Tabs()) << "Tab from Close did not come back to the tab strip";
+
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusId(), CTBRptSel::kCloseId) << "Shift+Tab from the tab strip did not reach Close";
+    Press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(FocusId(), CTBRptSel::kStylesId);
+}
+
+// Down, Up, Home and End in the list move through the reports, each shown report's page
+// coming to the front while the keyboard stays in the list.
+TEST_F(TBRptSelKeysTest, TheArrowKeysInTheListBringEachPageToTheFront)
+{
+    ASSERT_NE(OpenActive(), nullptr);
+    List()->setFocus();
+    List()->setCurrentItem(List()->topLevelItem(0));
+    const struct {
+        int key;
+        int report;
+    } steps[] = {{Qt::Key_Down, 1}, {Qt::Key_End, 2}, {Qt::Key_Up, 1}, {Qt::Key_Home, 0}};
+    for (const auto& step : steps) {
+        Press(step.key);
+        EXPECT_EQ(Current(), reports[static_cast<std::size_t>(step.report)]) << "key " << step.key;
+        EXPECT_EQ(QApplication::focusWidget(), List()) << "key " << step.key;
+    }
+}
+
+// The buttons' letters reach them from anywhere in the window: Alt+S shows the selected
+// hidden report again from the tab strip, Alt+C closes the window.
+TEST_F(TBRptSelKeysTest, TheButtonsLettersWorkFromTheTabStrip)
+{
+    ASSERT_NE(OpenActive(), nullptr);
+    frame->HideReportType(reports[1]);
+    Select({1});
+    Tabs().setFocus();
+    Press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(Shown(), (std::vector<std::int32_t>{1, 1, 1})) << "Alt+S did not show the report";
+    EXPECT_EQ(Current(), reports[1]);
+
+    Tabs().setFocus();
+    Press(Qt::Key_C, Qt::AltModifier);
+    for (int i = 0; i < 20 && frame; ++i)
+        QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull()) << "Alt+C did not close the window";
+}
+
+// Ctrl+Tab and Ctrl+PageDown bring the next page to the front, Ctrl+Shift+Tab and
+// Ctrl+PageUp the previous one, round the ends; the workspace's own Ctrl+Tab never leaves
+// for another window.
+TEST_F(TBRptSelKeysTest, CtrlTabAndCtrlPageDownSwitchThePagesRoundTheEnds)
+{
+    ASSERT_NE(OpenActive(), nullptr);
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int report;
+    } steps[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                 {Qt::Key_PageDown, Qt::ControlModifier, 2},
+                 {Qt::Key_Tab, Qt::ControlModifier, 0},
+                 {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+                 {Qt::Key_PageUp, Qt::ControlModifier, 1}};
+    for (const auto& step : steps) {
+        Press(step.key, step.modifiers);
+        EXPECT_EQ(Current(), reports[static_cast<std::size_t>(step.report)]) << "key " << step.key;
+    }
+    EXPECT_EQ(area.activeSubWindow(), frame->GetSubWindow());
+    // From the list the keyboard stays there.
+    List()->setFocus();
+    Press(Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(Current(), reports[2]);
+    EXPECT_EQ(QApplication::focusWidget(), List());
 }
 
 // Save As reaches the view's save (its file choice comes up once the click is done); the

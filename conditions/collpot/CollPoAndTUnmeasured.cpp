@@ -1,0 +1,83 @@
+// What a run whose Po option measures Po and that reported none of it was reduced with:
+// the table its readings go into, and the note and header text that name the Po that
+// stood in.
+#include <memory>
+
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "core/text/Format.h"
+#include "core/text/Str.h"
+#include "isotherm/models/PoAndT.h"
+
+namespace {
+
+// The report header's Po of such a run: the entered one, or the one the entered value gives
+// through the Psat gas.
+constexpr unsigned kTextEnteredPoNotMeasured = 38171;
+constexpr unsigned kTextPsatPoNotMeasured = 38174;
+// The sample log's notes.
+constexpr unsigned kNoteEnteredPoUsed = 38172;
+constexpr unsigned kNotePsatPoUsed = 38173;
+
+CStr PoText(double po)
+{
+    DPoPress shown;
+    shown.SetRawValue(po);
+    return shown.FormatWithUnits();
+}
+
+}  // namespace
+
+const PoTable& CGasCollPoAndT::GetRunReadingsTable() const
+{
+    const PoTable* table = GetReadingsTable(PoType);
+    return table != nullptr ? *table : measureEachTable;
+}
+
+void CGasCollPoAndT::SetRunReading(std::uint16_t index, double po, std::uint16_t minutes)
+{
+    for (PoTable* table : {&measureIntervalTable, &measurePort3Table, &psatTable, &measureOverSourceTable})
+        if (table == &GetRunReadingsTable()) {
+            table->SetPoint(index, po, minutes);
+            return;
+        }
+    measureEachTable.SetPoint(index, po, minutes);
+}
+
+std::uint16_t CGasCollPoAndT::GetLastRunReadingMinutes() const
+{
+    const PoTable& table = GetRunReadingsTable();
+    return table.IsEmpty() ? 0 : table[static_cast<std::uint16_t>(table.GetCount() - 1)].minutes;
+}
+
+bool CGasCollPoAndT::LacksRunPo() const
+{
+    if (PoType == static_cast<std::uint16_t>(PoEnum::MeasureSample))
+        return havePoOverSample == 0;
+    const PoTable* table = GetReadingsTable(PoType);
+    if (table == nullptr || !table->IsEmpty())
+        return false;
+    // Measuring for each point, the interval readings stand in where there are any.
+    return table != &measureEachTable || measureIntervalTable.IsEmpty();
+}
+
+CStr CGasCollPoAndT::GetUnmeasuredPoNote() const
+{
+    if (!LacksRunPo())
+        return CStr();
+    const std::shared_ptr<CPoAndT> model = GetPoModel();
+    const double po = model ? model->GetPo() : 0.0;
+    if (PoType == static_cast<std::uint16_t>(PoEnum::CalculateFromPsat))
+        return CStr(LoadFormat(kNotePsatPoUsed) % PoText(enteredPo.GetValue()).ToWide() % PoText(po).ToWide());
+    return CStr(LoadFormat(kNoteEnteredPoUsed) % PoText(enteredPo.GetValue()).ToWide());
+}
+
+CStr CGasCollPoAndT::GetUnmeasuredPoText() const
+{
+    if (!LacksRunPo())
+        return CStr();
+    const std::shared_ptr<CPoAndT> model = GetPoModel();
+    const double po = model ? model->GetPo() : 0.0;
+    if (PoType == static_cast<std::uint16_t>(PoEnum::CalculateFromPsat))
+        return CStr(LoadFormat(kTextPsatPoNotMeasured) % PoText(po).ToWide() % PoText(enteredPo.GetValue()).ToWide());
+    return CStr(LoadFormat(kTextEnteredPoNotMeasured) % PoText(enteredPo.GetValue()).ToWide());
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The points of a run dosed by increments (the set-up block's dose form): row by row the
+// simulated analyser doses its increment and takes a point where the sample settles, up
+// the adsorption rows until each row's end ratio, then takes gas away by the increments of
+// the desorption rows down to theirs. A point's dose is the sum of the increments so far;
+// its pressure is the one at which that dose holds the sample (CDemoRunPhysics).
+
+#include <cstdint>
+#include <vector>
+
+class CDemoRunPhysics;
+
+struct SDemoDose {
+    float pressure = 0.0f;       // mmHg
+    double dosed = 0.0;          // cm3 STP, cumulative
+};
+
+struct SDemoDosePlan {
+    std::vector<SDemoDose> points;
+    std::uint16_t adsorption = 0;  // points taken by the adsorption rows
+};
+
+// Whether the block doses by increments: its dosing byte says so and it holds no pressure
+// targets but one to ten dose rows.
+bool DosesByIncrements(const std::uint8_t* setup);
+
+// The points of the block's dose rows on a port, at most `most`. A row of type 0 doses its
+// amount per gram times the sample's mass; a row of another type its percentage of the dose
+// that holds the sample at the row's end ratio. A row that doses nothing is passed over.
+SDemoDosePlan PlanDemoDoses(const std::uint8_t* setup, const CDemoRunPhysics& physics, int port, std::uint16_t most);

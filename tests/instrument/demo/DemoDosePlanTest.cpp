@@ -1,0 +1,99 @@
+// A run dosed by increments on the simulated analyser: its points, row by row, each dose the
+// sum of the increments so far and its pressure the one at which that dose holds the
+// sample. The sample weighs a gram in no free space, so a dose is what it adsorbs, the
+// sample's own 2500 x 0.9x / ((1 - 0.9x)(1 + 89.1x)) cm3 STP/g at x = p / 760 mmHg
+// (entered Po): 24.9498 cm3 at 0.1, 21.595 at 0.05.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "instrument/demo/DemoDosePlan.h"
+#include "instrument/demo/DemoRunPhysics.h"
+#include "instrument/demo/SimulateOperation.h"
+#include "scripts/records/LittleEndianBytes.h"
+
+namespace VESTRA_TEST_FILE {
+
+namespace {
+
+struct SRow {
+    bool fixed;
+    float value;
+    float end;
+};
+
+std::vector<std::uint8_t> DoseBlock(const std::vector<SRow>& rows, std::uint32_t rising)
+{
+    std::vector<std::uint8_t> block(CSimulateOperation::kSetupSize, 0);
+    StoreLE<float>(block.data(), 1.0f);
+    block[44] = 1;
+    StoreLE<float>(block.data() + 48, 760.0f);
+    StoreLE<float>(block.data() + 52, 77.35f);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        block[220 + i] = rows[i].fixed ? 1 : 0;
+        StoreLE<float>(block.data() + 236 + 4 * i, rows[i].value);
+        StoreLE<float>(block.data() + 276 + 4 * i, rows[i].end);
+    }
+    StoreLE<std::uint32_t>(block.data() + 316, rising);
+    StoreLE<std::uint32_t>(block.data() + 320, static_cast<std::uint32_t>(rows.size()));
+    return block;
+}
+
+double Held(float pressure)
+{
+    return CDemoRunPhysics::AdsorbedPerGram(pressure / 760.0, 0);
+}
+
+}  // namespace
+
+TEST(DemoDosePlanTest, OnlyTheDoseFormDosesByIncrements)
+{
+    std::vector<std::uint8_t> block = DoseBlock({{true, 1.0f, 0.1f}}, 1);
+    EXPECT_TRUE(DosesByIncrements(block.data()));
+    block[218] = 1;
+    EXPECT_FALSE(DosesByIncrements(block.data()));
+    block[218] = 0;
+    StoreLE<std::uint16_t>(block.data() + 12220, 3);
+    EXPECT_FALSE(DosesByIncrements(block.data()));
+    EXPECT_FALSE(DosesByIncrements(DoseBlock({}, 0).data()));
+}
+
+// 1 cm3 a dose up to 0.1: 24 doses hold the sample below 0.1, the 25th above; then 5 cm3
+// taken away at a time down to 0.05: 20 cm3 lie below it at once.
+TEST(DemoDosePlanTest, EachRowDosesItsIncrementUntilItsEndRatio)
+{
+    const std::vector<std::uint8_t> block = DoseBlock({{true, 1.0f, 0.1f}, {true, 5.0f, 0.05f}}, 1);
+    const CDemoRunPhysics physics(block, 0);
+    const SDemoDosePlan plan = PlanDemoDoses(block.data(), physics, 0, 2000);
+    ASSERT_EQ(plan.points.size(), 26u);
+    EXPECT_EQ(plan.adsorption, 25);
+    for (std::size_t k = 0; k < 25; ++k) {
+        EXPECT_DOUBLE_EQ(plan.points[k].dosed, k + 1.0) << k;
+        EXPECT_NEAR(Held(plan.points[k].pressure), k + 1.0, 1e-4) << k;
+    }
+    EXPECT_LT(plan.points[23].pressure, 76.0f);
+    EXPECT_GT(plan.points[24].pressure, 76.0f);
+    EXPECT_DOUBLE_EQ(plan.points[25].dosed, 20.0);
+    EXPECT_LT(plan.points[25].pressure, 38.0f);
+    EXPECT_NEAR(Held(plan.points[25].pressure), 20.0, 1e-4);
+    // A cap on the points cuts the plan there.
+    EXPECT_EQ(PlanDemoDoses(block.data(), physics, 0, 10).points.size(), 10u);
+}
+
+// A percentage row doses its share of what holds the sample at its end ratio: 8 % of
+// 24.9498 cm3, 1.995986 cm3, twelve times below 0.1 and the thirteenth above. A row that
+// doses nothing is passed over.
+TEST(DemoDosePlanTest, APercentageRowDosesItsShareOfTheRowsWholeDose)
+{
+    const std::vector<std::uint8_t> block = DoseBlock({{true, 0.0f, 0.5f}, {false, 8.0f, 0.1f}}, 2);
+    const CDemoRunPhysics physics(block, 0);
+    const SDemoDosePlan plan = PlanDemoDoses(block.data(), physics, 0, 2000);
+    ASSERT_EQ(plan.points.size(), 13u);
+    EXPECT_EQ(plan.adsorption, 13);
+    const double step = 0.08 * CDemoRunPhysics::AdsorbedPerGram(0.1, 0);
+    EXPECT_NEAR(step, 1.995986, 1e-6);
+    EXPECT_NEAR(plan.points[12].dosed, 13 * step, 1e-9);
+    EXPECT_NEAR(Held(plan.points[12].pressure), 13 * step, 1e-4);
+}
+
+}  // namespace VESTRA_TEST_FILE
