@@ -1,7 +1,6 @@
 #include "instrument/demo/DemoDosePlan.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "instrument/demo/DemoRunPhysics.h"
 #include "scripts/records/LittleEndianBytes.h"
@@ -23,20 +22,19 @@ constexpr std::uint32_t kTableTargetCountAt = 12220;
 struct SDoseOfPressure {
     const CDemoRunPhysics& physics;
     int port;
-    std::function<double(double)> freeSpaceGas = physics.FreeSpaceGasAt();
 
     double operator()(double pressure, double po) const
     {
-        return CDemoRunPhysics::AdsorbedPerGram(pressure / po, port) * physics.Mass() + freeSpaceGas(pressure);
+        return CDemoRunPhysics::AdsorbedPerGram(pressure / po, port) * physics.Mass() + physics.FreeSpaceGas(pressure);
     }
 };
 
-// The pressure at which a cumulative dose holds the sample at a minute: the dose rises with
-// the pressure, up to the highest the simulated pressures reach, where the sample condenses
-// whatever more is dosed.
-float PressureHolding(const SDoseOfPressure& dose, double dosed, std::uint16_t minutes)
+// The pressure at which a cumulative dose holds the sample: the dose rises with the
+// pressure, up to the highest the simulated pressures reach, where the sample condenses
+// whatever more is dosed. The Po is steady through the run.
+float PressureHolding(const SDoseOfPressure& dose, double dosed)
 {
-    const double po = dose.physics.SamplePoAt(minutes);
+    const double po = dose.physics.SamplePoAt();
     double low = 0.0;
     double high = CDemoRunPhysics::kHighestRatio * po;
     if (dose(high, po) <= dosed)
@@ -48,14 +46,15 @@ float PressureHolding(const SDoseOfPressure& dose, double dosed, std::uint16_t m
     return static_cast<float>(0.5 * (low + high));
 }
 
-// The dose that holds the sample at a ratio to the run's Po at a minute.
-double DoseAt(const SDoseOfPressure& dose, float ratio, std::uint16_t minutes)
+// The dose that holds the sample at a ratio to the run's Po.
+double DoseAt(const SDoseOfPressure& dose, float ratio)
 {
-    return dose(dose.physics.PressureAt(ratio, minutes), dose.physics.SamplePoAt(minutes));
+    return dose(dose.physics.PressureAt(ratio), dose.physics.SamplePoAt());
 }
 
-SDemoDosePlan Plan(const std::uint8_t* setup, const CDemoRunPhysics& physics, int port, std::uint16_t most,
-                   std::uint16_t count)
+}  // namespace
+
+SDemoDosePlan PlanDemoDoses(const std::uint8_t* setup, const CDemoRunPhysics& physics, int port, std::uint16_t most)
 {
     SDemoDosePlan plan;
     const SDoseOfPressure dose{physics, port};
@@ -67,22 +66,18 @@ SDemoDosePlan Plan(const std::uint8_t* setup, const CDemoRunPhysics& physics, in
         const bool up = i < rising;
         const float end = LoadLE<float>(setup + kDoseEndAt + 4 * i);
         const float value = LoadLE<float>(setup + kDoseValueAt + 4 * i);
-        const auto next = [&] {
-            return DemoPointMinutes(port, static_cast<std::uint16_t>(plan.points.size()), count);
-        };
-        const double step = setup[kDoseFixedAt + i] == 1 ? value * physics.Mass()
-                                                         : value / 100.0 * DoseAt(dose, end, next());
+        const double step =
+            setup[kDoseFixedAt + i] == 1 ? value * physics.Mass() : value / 100.0 * DoseAt(dose, end);
         if (!(step > 0.0))
             continue;
+        // PressureAt stays below the Po the sample condenses at.
+        const double endPressure = physics.PressureAt(end);
         while (plan.points.size() < most) {
-            const std::uint16_t minutes = next();
-            const double endPressure = std::min<double>(physics.PressureAt(end, minutes),
-                                                        CDemoRunPhysics::kHighestRatio * physics.SamplePoAt(minutes));
             if (up ? pressure >= endPressure * (1.0 - 1e-6) : (pressure <= endPressure || dosed <= step))
                 break;
             dosed += up ? step : -step;
-            pressure = PressureHolding(dose, dosed, minutes);
-            plan.points.push_back({pressure, dosed, minutes});
+            pressure = PressureHolding(dose, dosed);
+            plan.points.push_back({pressure, dosed});
         }
         if (up)
             plan.adsorption = static_cast<std::uint16_t>(plan.points.size());
@@ -90,23 +85,9 @@ SDemoDosePlan Plan(const std::uint8_t* setup, const CDemoRunPhysics& physics, in
     return plan;
 }
 
-}  // namespace
-
 bool DosesByIncrements(const std::uint8_t* setup)
 {
     const std::uint32_t rows = LoadLE<std::uint32_t>(setup + kDoseRowsAt);
     return setup[kDoseByTableAt] == 0 && LoadLE<std::uint16_t>(setup + kTableTargetCountAt) == 0 && rows >= 1 &&
            rows <= kDoseRowRoom;
-}
-
-std::uint16_t DemoPointMinutes(int port, std::uint16_t j, std::uint16_t count)
-{
-    return static_cast<std::uint16_t>(j * (600 / std::max<std::uint16_t>(count, 1)) + port + 40);
-}
-
-SDemoDosePlan PlanDemoDoses(const std::uint8_t* setup, const CDemoRunPhysics& physics, int port, std::uint16_t most)
-{
-    // The minutes of the points follow from their count: a first plan counts them.
-    const auto count = static_cast<std::uint16_t>(Plan(setup, physics, port, most, 1).points.size());
-    return Plan(setup, physics, port, most, count);
 }

@@ -13,7 +13,6 @@ class CDemoRunPhysics;
 struct SDemoDose {
     float pressure = 0.0f;       // mmHg
     double dosed = 0.0;          // cm3 STP, cumulative
-    std::uint16_t minutes = 0;   // of the run
 };
 
 struct SDemoDosePlan {
@@ -29,6 +28,3 @@ bool DosesByIncrements(const std::uint8_t* setup);
 // amount per gram times the sample's mass; a row of another type its percentage of the dose
 // that holds the sample at the row's end ratio. A row that doses nothing is passed over.
 SDemoDosePlan PlanDemoDoses(const std::uint8_t* setup, const CDemoRunPhysics& physics, int port, std::uint16_t most);
-
-// The minute of a run's point j of count on a port, as the simulated analyser takes them.
-std::uint16_t DemoPointMinutes(int port, std::uint16_t j, std::uint16_t count);

@@ -1,8 +1,8 @@
 #include "instrument/demo/DemoRunPhysics.h"
 
 #include <algorithm>
-#include <memory>
 #include <span>
+#include <vector>
 
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/models/GasLaw.h"
@@ -26,19 +26,19 @@ constexpr std::uint32_t kRunAdsorptiveTableAt = 12268;
 constexpr std::uint32_t kRunNonidealitySwitchAt = 12360;
 constexpr std::uint32_t kRunGridAt = 12364;
 constexpr std::uint32_t kRunTableRoom = 10;
+// The block reaches to the end of the property grid.
+constexpr std::size_t kRunBlockEnd = kRunGridAt + CGasCompressibilityTable::SetupImageSize;
 
-// Po kinds of the block.
+// Po kinds of the block; kind 5 (from the bath temperature) and the measured kinds run
+// over the adsorptive's saturation pressure at the bath.
 constexpr std::uint8_t kRunPoMeasuredEach = 0;
 constexpr std::uint8_t kRunPoEntered = 1;
 constexpr std::uint8_t kRunPoFromPsatGas = 2;
 constexpr std::uint8_t kRunPoOverSample = 3;
 constexpr std::uint8_t kRunPoMeasuredAdjusted = 4;
-constexpr std::uint8_t kRunPoFromTemperature = 5;
 
-// The Po a run takes without a saturation table to go by (mmHg); the Po tube's reading j
-// on port p is 750 + j + p mmHg, the atmosphere's over a run.
+// The Po a run takes without a saturation table to go by (mmHg).
 constexpr double kRunDefaultPo = 760.0;
-constexpr double kRunFirstReading = 750.0;
 // An absolute pressure table's block: an entered Po of 1000 mmHg, each target over 1000.
 constexpr float kRunAbsoluteTablePo = 1000.0f;
 // The bath without an entered temperature: liquid nitrogen.
@@ -61,16 +61,61 @@ CPsatVsT SetupPsatTable(const std::uint8_t* table)
     return fit;
 }
 
+// The Po of a kind that takes it from the block or the Psat gas: entered, or, from the
+// Psat gas's reading, the adsorptive's saturation pressure at the temperature where the Psat
+// gas has that reading, both tables read as the program reads them; 0 for the others.
+double FixedPo(const std::uint8_t* block, std::uint8_t kind, double psatGasReading)
+{
+    switch (kind) {
+    case kRunPoEntered: {
+        const float entered = LoadLE<float>(block + kRunPoAt);
+        return entered > 0.0f ? entered : kRunDefaultPo;
+    }
+    case kRunPoFromPsatGas: {
+        const double temperature =
+            NPoLookup::TemperatureAtPsat(SetupPsatTable(block + kRunPoGasTableAt), psatGasReading);
+        const double po = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), temperature);
+        return po > 0.0 ? po : kRunDefaultPo;
+    }
+    default:
+        return 0.0;
+    }
+}
+
 }  // namespace
 
-CDemoRunPhysics::CDemoRunPhysics(const std::uint8_t* setup, int port)
-    : m_setup(setup), m_port(port), m_kind(setup[kRunPoKindAt])
+CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) : m_port(port)
 {
-    const float bath = LoadLE<float>(setup + kRunBathAt);
+    // A short block reads as zero past its end.
+    std::vector<std::uint8_t> padded;
+    if (setup.size() < kRunBlockEnd) {
+        padded.assign(kRunBlockEnd, 0);
+        std::copy(setup.begin(), setup.end(), padded.begin());
+        setup = padded;
+    }
+    const std::uint8_t* block = setup.data();
+    m_kind = block[kRunPoKindAt];
+    const float bath = LoadLE<float>(block + kRunBathAt);
     m_bath = bath > 0.0f ? bath : kRunDefaultBath;
-    const float mass = LoadLE<float>(setup + kRunMassAt);
+    const float mass = LoadLE<float>(block + kRunMassAt);
     // A sample the block gives no mass is taken as one gram: the quantity per gram stands.
     m_mass = mass > 0.0f ? mass : 1.0;
+    const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
+    m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
+    // The Psat gas reads its saturation pressure at the bath, the block's Po without its table.
+    double psatGas = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunPoGasTableAt), m_bath);
+    if (!(psatGas > 0.0))
+        psatGas = LoadLE<float>(block + kRunPoAt);
+    m_psatGasReading = psatGas > 0.0 ? psatGas : kRunDefaultPo;
+    m_fixedPo = FixedPo(block, m_kind, m_psatGasReading);
+    m_absoluteTable = m_kind == kRunPoEntered && LoadLE<float>(block + kRunPoAt) == kRunAbsoluteTablePo;
+    m_measuresFreeSpace = block[kRunMeasureFreeSpaceAt] != 0;
+    m_enteredWarm = LoadLE<float>(block + kRunWarmFreeSpaceAt);
+    m_enteredCold = LoadLE<float>(block + kRunColdFreeSpaceAt);
+    m_usesNonidealityFactor = LoadLE<std::uint32_t>(block + kRunNonidealitySwitchAt) == 1;
+    m_nonidealityFactor = LoadLE<float>(block + kRunNonidealityFactorAt);
+    if (!m_usesNonidealityFactor)
+        (void)m_gas.ReadSetupImage(setup.subspan(kRunGridAt, CGasCompressibilityTable::SetupImageSize));
 }
 
 bool CDemoRunPhysics::MeasuresPoReadings() const
@@ -83,92 +128,37 @@ bool CDemoRunPhysics::ReadsPsatGas() const
     return m_kind == kRunPoFromPsatGas;
 }
 
+double CDemoRunPhysics::PoReading() const
+{
+    return ReadsPsatGas() ? m_psatGasReading : m_psatAtBath;
+}
+
 bool CDemoRunPhysics::MeasuresPoOverSample() const
 {
     return m_kind == kRunPoOverSample;
 }
 
-// The saturation pressure of the adsorptive at the bath: 760 mmHg without a table to go by.
-double CDemoRunPhysics::PsatAtBath() const
+double CDemoRunPhysics::PoAt() const
 {
-    const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(m_setup + kRunAdsorptiveTableAt), m_bath);
-    return psat > 0.0 ? psat : kRunDefaultPo;
+    // The kinds that measure Po read the adsorptive's saturation pressure at the bath, as
+    // the kind that calculates it from the bath temperature does.
+    return m_fixedPo > 0.0 ? m_fixedPo : m_psatAtBath;
 }
 
-double CDemoRunPhysics::PoReading(int j) const
+double CDemoRunPhysics::SamplePoAt() const
 {
-    if (m_kind != kRunPoFromPsatGas)
-        return kRunFirstReading + j + m_port;
-    double psatGas = NPoLookup::PsatAtTemperature(SetupPsatTable(m_setup + kRunPoGasTableAt), m_bath);
-    if (!(psatGas > 0.0))
-        psatGas = LoadLE<float>(m_setup + kRunPoAt);
-    return (psatGas > 0.0 ? psatGas : kRunDefaultPo) + j + m_port;
+    return m_absoluteTable ? m_psatAtBath : PoAt();
 }
 
-std::uint16_t CDemoRunPhysics::PoReadingMinutes(int port, int j)
+float CDemoRunPhysics::PressureAt(float target) const
 {
-    return static_cast<std::uint16_t>(60 * j + port + 30);
-}
-
-double CDemoRunPhysics::PoAt(std::uint16_t minutes) const
-{
-    switch (m_kind) {
-    case kRunPoEntered: {
-        const float entered = LoadLE<float>(m_setup + kRunPoAt);
-        return entered > 0.0f ? entered : kRunDefaultPo;
-    }
-    case kRunPoFromPsatGas: {
-        // The adsorptive's saturation pressure at the bath temperature where the Psat gas
-        // has the reading of the minute.
-        const double temperature =
-            NPoLookup::TemperatureAtPsat(SetupPsatTable(m_setup + kRunPoGasTableAt), ReadingAt(minutes));
-        const double po = NPoLookup::PsatAtTemperature(SetupPsatTable(m_setup + kRunAdsorptiveTableAt), temperature);
-        return po > 0.0 ? po : kRunDefaultPo;
-    }
-    case kRunPoFromTemperature:
-        return PsatAtBath();
-    case kRunPoOverSample:
-        return PoReading(0);
-    default:
-        break;
-    }
-    return ReadingAt(minutes);
-}
-
-double CDemoRunPhysics::ReadingAt(std::uint16_t minutes) const
-{
-    if (minutes <= PoReadingMinutes(m_port, 0))
-        return PoReading(0);
-    for (int j = 1; j < kPoReadings; ++j) {
-        const std::uint16_t after = PoReadingMinutes(m_port, j);
-        if (minutes < after) {
-            const std::uint16_t before = PoReadingMinutes(m_port, j - 1);
-            return PoReading(j) + (static_cast<double>(minutes) - after) * (PoReading(j) - PoReading(j - 1)) /
-                                      static_cast<double>(after - before);
-        }
-    }
-    return PoReading(kPoReadings - 1);
-}
-
-bool CDemoRunPhysics::HasAbsoluteTable() const
-{
-    return m_kind == kRunPoEntered && LoadLE<float>(m_setup + kRunPoAt) == kRunAbsoluteTablePo;
-}
-
-double CDemoRunPhysics::SamplePoAt(std::uint16_t minutes) const
-{
-    return HasAbsoluteTable() ? PsatAtBath() : PoAt(minutes);
-}
-
-float CDemoRunPhysics::PressureAt(float target, std::uint16_t minutes) const
-{
-    const double pressure = std::clamp(target, 0.0f, kHighestRatio) * PoAt(minutes);
-    return static_cast<float>(std::min(pressure, kHighestRatio * SamplePoAt(minutes)));
+    const double pressure = std::clamp(target, 0.0f, kHighestRatio) * PoAt();
+    return static_cast<float>(std::min(pressure, kHighestRatio * SamplePoAt()));
 }
 
 bool CDemoRunPhysics::MeasuresFreeSpace() const
 {
-    return m_setup[kRunMeasureFreeSpaceAt] != 0;
+    return m_measuresFreeSpace;
 }
 
 float CDemoRunPhysics::MeasuredWarmFreeSpace(int port)
@@ -190,24 +180,13 @@ double CDemoRunPhysics::AdsorbedPerGram(double x, int port)
 
 double CDemoRunPhysics::FreeSpaceGas(double pressure) const
 {
-    return FreeSpaceGasAt()(pressure);
-}
-
-std::function<double(double)> CDemoRunPhysics::FreeSpaceGasAt() const
-{
-    const bool measured = MeasuresFreeSpace();
-    const double warm = measured ? MeasuredWarmFreeSpace(m_port) : LoadLE<float>(m_setup + kRunWarmFreeSpaceAt);
-    const double cold = measured ? MeasuredColdFreeSpace(m_port) : LoadLE<float>(m_setup + kRunColdFreeSpaceAt);
-    const double bath = m_bath;
+    const double warm = m_measuresFreeSpace ? MeasuredWarmFreeSpace(m_port) : m_enteredWarm;
+    const double cold = m_measuresFreeSpace ? MeasuredColdFreeSpace(m_port) : m_enteredCold;
     // The adsorptive's nonideality factor where the block asks for it, else the
     // compressibility of its property grid (none: an ideal gas).
-    if (LoadLE<std::uint32_t>(m_setup + kRunNonidealitySwitchAt) == 1) {
-        const double factor = LoadLE<float>(m_setup + kRunNonidealityFactorAt);
-        return [=](double pressure) { return FreeSpaceGasAmount(warm, cold, pressure, bath, factor, 0.0, 0.0); };
-    }
-    auto gas = std::make_shared<CGasCompressibilityTable>();
-    (void)gas->ReadSetupImage(std::span<const std::uint8_t>(m_setup + kRunGridAt, CGasCompressibilityTable::SetupImageSize));
-    return [=](double pressure) { return FreeSpaceGasCompressible(warm, cold, pressure, kRunAmbient, bath, *gas); };
+    if (m_usesNonidealityFactor)
+        return FreeSpaceGasAmount(warm, cold, pressure, m_bath, m_nonidealityFactor, 0.0, 0.0);
+    return FreeSpaceGasCompressible(warm, cold, pressure, kRunAmbient, m_bath, m_gas);
 }
 
 double CDemoRunPhysics::QuantityDosed(double pressure, double x) const

@@ -1,6 +1,7 @@
 #include "instrument/demo/SimulateOperation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "instrument/demo/DemoRandom.h"
@@ -63,8 +64,10 @@ constexpr std::uint16_t kMessagePoMeasured = 214;
 constexpr std::uint16_t kMessagePoint = 221;
 // The vacuum level of a message is in µmHg.
 constexpr float kMicronsPerMmHg = 1000.0f;
-// The program asks for the status every 500 ms: two steps a second.
+// The program asks for the status every 500 ms: two steps a second. The run's clock is
+// its steps: its time in the status, its points' and Po readings' minutes.
 constexpr std::uint16_t kStepsPerSecond = 2;
+constexpr std::uint16_t kSecondsPerMinute = 60;
 // The evacuation's text: 12 when the start block's byte 14 is set, else 13.
 constexpr std::uint16_t kEvacuationText = 12;
 constexpr std::uint16_t kEvacuationTextPlain = 13;
@@ -83,8 +86,11 @@ constexpr std::uint32_t kSummarySize = 8;
 // The start block of message 7.
 constexpr std::uint32_t kStartBlockSize = 16;
 constexpr std::uint32_t kStartPortAt = 12;
+constexpr std::uint32_t kStartVacuumAt = 8;
 constexpr std::uint32_t kStartRestrictedAt = 14;
+// The pressure a port evacuation starts from (mmHg) and the lowest the pump reaches (µmHg).
 constexpr float kEvacuationStart = 350.0f;
+constexpr float kLowestVacuumMicrons = 1.0f;
 
 // The degas blocks.
 constexpr std::uint32_t kDegasListAt = 8;
@@ -194,31 +200,46 @@ void CSimulateOperation::ShowPoMeasured(int p) {
 
 void CSimulateOperation::StepEvacuation(int p) {
     std::uint8_t* b = Block(p);
-    if (!m_ports[p].marked) {
+    SPort& port = m_ports[p];
+    if (!port.marked) {
         ShowMessage(p, 0, {});
         return;
     }
-    // The pressure (third text value) falls with the rate (first) until the target (second) exceeds it.
-    const float pressure = LoadLE<float>(b + 8) - (2.0f * LoadLE<float>(b) + 2.0f);
+    // The text values: the rate (mmHg/s), the evacuation pressure, the pressure now and the
+    // pressure it started from. At the set rate the pressure falls by the rate each second
+    // down to the evacuation pressure; from there on, and from the start of an unrestricted
+    // evacuation, the pump halves it each step down to the vacuum set point, where the
+    // evacuation ends.
+    const float rate = LoadLE<float>(b), evacuationPressure = LoadLE<float>(b + 4);
+    const float start = LoadLE<float>(b + 12);
+    float pressure = LoadLE<float>(b + 8);
+    const bool atRate = LoadLE<std::uint16_t>(b + kTextCodeAt) == kEvacuationTextPlain;
+    if (atRate && pressure > evacuationPressure)
+        pressure = std::max(pressure - rate / kStepsPerSecond, evacuationPressure);
+    else
+        pressure /= 2.0f;
+    const bool reached = pressure <= port.vacuumSetPoint;
+    if (reached) pressure = port.vacuumSetPoint;
     StoreLE<float>(b + 8, pressure);
     // The port's pressure line reads the pressure its message names: an evacuation has no
     // p° and adsorbs nothing. Its progress is how far the pressure has come from where it
-    // started (fourth value) towards the target.
+    // started towards the set point, on the pump's logarithmic way.
     StoreLE<double>(b + kPressureAt, pressure);
-    const float start = LoadLE<float>(b + 12), target = LoadLE<float>(b + 4);
-    const float done = start > target ? (start - pressure) / (start - target) : 1.0f;
-    b[kValue28At] = static_cast<std::uint8_t>(std::clamp(done, 0.0f, 1.0f) * 100.0f);
-    if (target <= pressure) return;
-    m_ports[p].marked = false;
+    const double done = start > port.vacuumSetPoint && pressure > 0.0f
+                            ? std::log(start / pressure) / std::log(start / port.vacuumSetPoint)
+                            : 1.0;
+    b[kValue28At] = static_cast<std::uint8_t>(std::clamp(done, 0.0, 1.0) * 100.0);
+    if (!reached) return;
+    port.marked = false;
     b[kValue28At] = 100;
     Entry(p)[kPortStateAt] = kEnded;
-    ShowMessage(p, kMessageEvacuationFinished, {static_cast<float>(p + 1), pressure * kMicronsPerMmHg});
+    ShowMessage(p, kMessageEvacuationFinished, {static_cast<float>(p + 1), port.vacuumSetPointMicrons});
 }
 
 void CSimulateOperation::StepAnalysis(int p) {
     SPort& port = m_ports[p];
     const std::uint8_t* setup = port.setup.data();
-    const CDemoRunPhysics physics(setup, p);
+    const CDemoRunPhysics physics(port.setup, p);
     std::uint8_t* e = Entry(p);
     // The warm and the cold free space, when the block asks for them to be measured.
     if (physics.MeasuresFreeSpace()) {
@@ -227,16 +248,18 @@ void CSimulateOperation::StepAnalysis(int p) {
         StoreLE<float>(e + kValueBAt, CDemoRunPhysics::MeasuredColdFreeSpace(p));
         StoreLE<std::uint16_t>(e + kCompanionBAt, static_cast<std::uint16_t>(10 + p));
     }
-    // The Po over the sample, with its minute, for the kind that measures it there.
+    // The Po over the sample, with the minute it was measured at, for the kind that
+    // measures it there: the run's first.
     if (physics.MeasuresPoOverSample()) {
-        StoreLE<float>(e + kValueCAt, static_cast<float>(physics.PoReading(0)));
-        StoreLE<std::uint16_t>(e + kCompanionCAt, CDemoRunPhysics::PoReadingMinutes(p, 0));
+        StoreLE<float>(e + kValueCAt, static_cast<float>(physics.PoReading()));
+        StoreLE<std::uint16_t>(e + kCompanionCAt, 0);
     }
-    // The kinds that measure Po take their readings in the first step, then dose as the others;
-    // the Psat gas is read in its own tube while the run doses.
-    if (physics.MeasuresPoReadings() && !port.summaryFilled) {
-        FillSummary(p, physics);
+    // The kinds that measure Po take their first reading in the first step, then dose as
+    // the others; the Psat gas is read in its own tube while the run doses.
+    if (physics.MeasuresPoReadings() && LoadLE<std::uint16_t>(port.summary.data()) == 0) {
+        TakePoReading(p, physics);
         if (!physics.ReadsPsatGas()) {
+            ShowPoMeasured(p);
             ShowProgress(p);
             return;
         }
@@ -246,6 +269,8 @@ void CSimulateOperation::StepAnalysis(int p) {
     // is reported.
     if (LoadLE<std::uint16_t>(port.points.data() + 2) < count && ++port.pointSteps >= StepsPerPoint(count)) {
         port.pointSteps = 0;
+        // A kind that measures Po reads it with each point.
+        if (physics.MeasuresPoReadings()) TakePoReading(p, physics);
         AddPoint(p, count, physics);
     }
     if (LoadLE<std::uint16_t>(port.points.data() + 2) >= count) Finish(p);
@@ -262,7 +287,7 @@ void CSimulateOperation::ShowProgress(int p) {
     const auto percent = [](int done, int of) {
         return static_cast<std::uint8_t>(of <= 0 ? 100 : std::clamp(100 * done / of, 0, 100));
     };
-    if (points == 0 && CDemoRunPhysics(setup, p).MeasuresFreeSpace()) {
+    if (points == 0 && CDemoRunPhysics(port.setup, p).MeasuresFreeSpace()) {
         b[kCodeAt] = kCodeFreeSpace;
         b[kValue28At] = percent(port.runSteps, StepsPerPoint(count));
     } else if (points < adsorption || adsorption >= count) {
@@ -290,26 +315,26 @@ std::uint16_t CSimulateOperation::StepsPerPoint(std::uint16_t count) {
     return count == 0 ? 1 : static_cast<std::uint16_t>(std::max(1, kMinimumRunSteps / count));
 }
 
-void CSimulateOperation::FillSummary(int p, const CDemoRunPhysics& physics) {
-    SPort& port = m_ports[p];
-    std::uint8_t* s = port.summary.data();
-    std::uint16_t tag = 0;
-    for (int j = 0; j < CDemoRunPhysics::kPoReadings; ++j) {
-        std::uint8_t* at = s + kBufferHeader + kSummarySize * j;
-        tag = CDemoRunPhysics::PoReadingMinutes(p, j);
-        StoreLE<float>(at, static_cast<float>(physics.PoReading(j)));
-        StoreLE<std::uint16_t>(at + 4, tag);
-    }
-    StoreLE<std::uint16_t>(s, CDemoRunPhysics::kPoReadings);
+std::uint16_t CSimulateOperation::RunMinutes(int p) const {
+    return static_cast<std::uint16_t>(m_ports[p].runSteps / (kStepsPerSecond * kSecondsPerMinute));
+}
+
+void CSimulateOperation::TakePoReading(int p, const CDemoRunPhysics& physics) {
+    std::uint8_t* s = m_ports[p].summary.data();
+    const std::uint16_t readings = LoadLE<std::uint16_t>(s);
+    if (readings >= kMaxEntries) return;
+    const std::uint16_t minutes = RunMinutes(p);
+    std::uint8_t* at = s + kBufferHeader + kSummarySize * readings;
+    StoreLE<float>(at, static_cast<float>(physics.PoReading()));
+    StoreLE<std::uint16_t>(at + 4, minutes);
+    StoreLE<std::uint16_t>(s, static_cast<std::uint16_t>(readings + 1));
     s[2] = static_cast<std::uint8_t>(p);
-    port.summaryFilled = true;
-    StoreLE<std::uint16_t>(Entry(p) + kReadingsCounterAt, CDemoRunPhysics::kPoReadings);
-    StoreLE<std::uint16_t>(Entry(p) + kLastTagCounterAt, tag);
-    ShowPoMeasured(p);
+    StoreLE<std::uint16_t>(Entry(p) + kReadingsCounterAt, static_cast<std::uint16_t>(readings + 1));
+    StoreLE<std::uint16_t>(Entry(p) + kLastTagCounterAt, minutes);
 }
 
 void CSimulateOperation::ShowRunPo(int p) {
-    StoreLE<double>(Block(p) + kPoAt, CDemoRunPhysics(m_ports[p].setup.data(), p).SamplePoAt(0));
+    StoreLE<double>(Block(p) + kPoAt, CDemoRunPhysics(m_ports[p].setup, p).SamplePoAt());
 }
 
 void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
@@ -319,11 +344,11 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhys
     // A target's pressure stays below the Po the sample condenses at; the dose is what holds
     // the sample there. An increment's point is where the doses so far hold it.
     const SDemoDose* dose = port.byIncrements ? &port.doses.points[j] : nullptr;
-    const std::uint16_t minutes = dose ? dose->minutes : DemoPointMinutes(p, j, count);
-    const double po = physics.SamplePoAt(minutes);
+    // The point's time is the run's own: the minutes it has run when the point is taken.
+    const std::uint16_t minutes = RunMinutes(p);
+    const double po = physics.SamplePoAt();
     const float pressure =
-        dose ? dose->pressure
-             : physics.PressureAt(LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * j), minutes);
+        dose ? dose->pressure : physics.PressureAt(LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * j));
     const double ratio = pressure / po;
     std::uint8_t* at = buffer + kBufferHeader + kPointSize * j;
     StoreLE<float>(at, pressure);
@@ -369,11 +394,10 @@ void CSimulateOperation::StartRun(int p) {
     // A new run collects afresh.
     std::fill(port.points.begin(), port.points.end(), 0);
     std::fill(port.summary.begin(), port.summary.end(), 0);
-    port.summaryFilled = false;
     port.pointSteps = 0;
     port.runSteps = 0;
     port.byIncrements = DosesByIncrements(port.setup.data());
-    port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), CDemoRunPhysics(port.setup.data(), p), p, kMaxEntries)
+    port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), CDemoRunPhysics(port.setup, p), p, kMaxEntries)
                                    : SDemoDosePlan();
     std::memset(Entry(p) + kPointsCounterAt, 0, 8);
     port.active = true;
@@ -390,7 +414,7 @@ void CSimulateOperation::StartRun(int p) {
     StoreLE<double>(b + kQuantityAt, 0.0);
     ShowProgress(p);
     b[kValue28At] = 0;
-    ShowMessage(p, CDemoRunPhysics(port.setup.data(), p).MeasuresFreeSpace() ? kMessageFreeSpace : kMessageStarted,
+    ShowMessage(p, CDemoRunPhysics(port.setup, p).MeasuresFreeSpace() ? kMessageFreeSpace : kMessageStarted,
                 {static_cast<float>(p + 1)});
     Entry(p)[kPortStateAt] = kRunning;
 }
@@ -533,6 +557,12 @@ void CSimulateOperation::ReceiveMessage(std::uint8_t id, const std::uint8_t* dat
         std::memcpy(b, data, 8);
         StoreLE<float>(b + 8, kEvacuationStart);
         StoreLE<float>(b + 12, kEvacuationStart);
+        // The vacuum set point, in µmHg; none set (or none below the start) ends at the
+        // lowest the simulated pump reaches.
+        const float setPoint = LoadLE<float>(data + kStartVacuumAt);
+        const bool usable = setPoint > 0.0f && setPoint / kMicronsPerMmHg < kEvacuationStart;
+        m_ports[p].vacuumSetPointMicrons = usable ? setPoint : kLowestVacuumMicrons;
+        m_ports[p].vacuumSetPoint = m_ports[p].vacuumSetPointMicrons / kMicronsPerMmHg;
         break;
     }
     case 8:

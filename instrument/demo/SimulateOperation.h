@@ -73,11 +73,13 @@ private:
         bool active = false;
         bool marked = false;
         bool requested = false;
-        bool summaryFilled = false;
         // Steps the point being measured has taken so far.
         std::uint16_t pointSteps = 0;
         // Steps the run has taken (not those it was held): its elapsed time.
         std::uint16_t runSteps = 0;
+        // An evacuation's vacuum set point, where it ends: in mmHg and as the message names it.
+        float vacuumSetPoint = 0.0f;
+        float vacuumSetPointMicrons = 0.0f;
         // A run dosed by increments: its points, planned at its start.
         bool byIncrements = false;
         SDemoDosePlan doses;
@@ -92,7 +94,10 @@ private:
     std::uint16_t AdsorptionCount(int port) const;
     void StepEvacuation(int port);
     void StepAnalysis(int port);
-    void FillSummary(int port, const CDemoRunPhysics& physics);
+    // The whole minutes the run has taken.
+    std::uint16_t RunMinutes(int port) const;
+    // One more Po reading in the summary buffer, taken now.
+    void TakePoReading(int port, const CDemoRunPhysics& physics);
     void AddPoint(int port, std::uint16_t count, const CDemoRunPhysics& physics);
     // An analysis shows the Po of its own gas from its start (a measured one as its first
     // reading), then that of each point's moment: the Po its ratios are over.
@@ -105,7 +110,7 @@ private:
     // The port's message: an event code of the analyser and its values (the port number
     // first); code 0 is none.
     void ShowMessage(int port, std::uint16_t code, std::initializer_list<float> values);
-    // The message of the Po measured: its last reading.
+    // The message of the Po measured: its last reading, the Po the run's points go by.
     void ShowPoMeasured(int port);
     bool IsEvacuating(int port);
     // Port messages 10 to 14 for one port.

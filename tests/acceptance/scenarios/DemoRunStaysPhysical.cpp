@@ -2,8 +2,11 @@
 // method (p° measured at each point, free space measured) run on the demo analyser to its
 // end. The exported isotherm stays below p° at every point and its quantities adsorbed are
 // positive and rise up the adsorption branch; the saved reports say the free space was
-// measured, and their BET and t-plot areas are positive.
+// measured, and their BET and t-plot areas are positive. The run keeps one clock: the
+// elapsed times of its points and p° readings lie within its header's start and end, and
+// every reading is the p° its points go by.
 #include <filesystem>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -29,6 +32,16 @@ std::string PrintedValue(const std::string& text, const std::string& label)
     std::string word;
     rest >> word;
     return word;
+}
+
+// The minutes of an "hh:mm:ss" time of the report header's line "label:".
+int HeaderMinutes(const std::string& text, const std::string& label)
+{
+    std::smatch m;
+    const std::regex line(label + ":\\s+\\S+\\s+(\\d+):(\\d+):(\\d+)");
+    if (!std::regex_search(text, m, line))
+        return -1;
+    return std::stoi(m[1]) * 60 + std::stoi(m[2]);
 }
 
 }  // namespace
@@ -59,6 +72,23 @@ TEST_F(DemoRunStaysPhysical, TheWizardsMethodGivesARisingIsothermBelowPoWithItsF
             EXPECT_GT(rows[i][1], rows[i - 1][1]) << "the adsorption branch rises at point " << i;
     }
     EXPECT_NEAR(rows[25][0], 0.998, 0.0005) << "the top of the run";
+
+    // One clock: the isotherm table's elapsed times (hh:mm, none shown in a run's first
+    // minute) within the header's start and end (a run of half a minute); the p° beside
+    // every point one and the same reading.
+    const std::size_t table = reports.find("Isotherm Tabular Report");
+    ASSERT_NE(table, std::string::npos) << reports;
+    const std::string tabular = reports.substr(table, reports.find("S/N:", table) - table);
+    const int started = HeaderMinutes(reports, "Started"), completed = HeaderMinutes(reports, "Completed");
+    ASSERT_GE(started, 0) << reports;
+    const int runMinutes = (completed - started + 24 * 60) % (24 * 60);
+    const std::regex elapsed(" (\\d\\d):(\\d\\d) ");
+    for (std::sregex_iterator it(tabular.begin(), tabular.end(), elapsed), end; it != end; ++it)
+        EXPECT_LE(std::stoi((*it)[1]) * 60 + std::stoi((*it)[2]), runMinutes) << it->str() << "\n" << tabular;
+    const std::vector<std::vector<double>> tabled = NumberTableAfter(tabular, "Isotherm Tabular Report");
+    ASSERT_EQ(tabled.size(), 46u) << tabular;
+    for (const std::vector<double>& row : tabled)
+        EXPECT_EQ(row.back(), tabled.front().back()) << tabular;
 
     // The reports: the free space the analyser measured, and areas a material can have.
     EXPECT_NE(reports.find("Free space: measured"), std::string::npos) << reports;

@@ -49,7 +49,7 @@ struct SBlock {
         EXPECT_TRUE(table.FillSetupImage(std::span<std::uint8_t>(bytes).subspan(kGridAt)));
         return *this;
     }
-    CDemoRunPhysics Physics(int port = 0) const { return CDemoRunPhysics(bytes.data(), port); }
+    CDemoRunPhysics Physics(int port = 0) const { return CDemoRunPhysics(bytes, port); }
 };
 
 // What the program's reduction makes of a dose (its compressibility path, without the
@@ -75,37 +75,70 @@ TEST(DemoRunPhysicsTest, TheSampleAdsorbsARisingFiniteQuantity) {
     EXPECT_EQ(CDemoRunPhysics::AdsorbedPerGram(1.5, 0), CDemoRunPhysics::AdsorbedPerGram(1.0, 0));
 }
 
-// The Po each kind runs over: entered; the adsorptive's saturation pressure at the bath;
-// measured over the sample once; or measured with the points, ten readings of 750 + j +
-// port mmHg at minute 60j + port + 30, read between them as the program reads them.
+// The Po each kind runs over: entered; the adsorptive's saturation pressure at the bath,
+// from its table or as the simulated Po tube reads it (on every port alike, 760 mmHg
+// without a table); measured once over the sample or with the points.
 TEST(DemoRunPhysicsTest, EachKindRunsOverItsOwnPo) {
-    EXPECT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PoAt(100), static_cast<double>(2129.8f));
-    EXPECT_EQ(SBlock().Kind(1).Physics().PoAt(100), 760.0);
+    EXPECT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PoAt(), static_cast<double>(2129.8f));
+    EXPECT_EQ(SBlock().Kind(1).Physics().PoAt(), 760.0);
 
     const CDemoRunPhysics measured = SBlock().Kind(0).Physics(2);
     EXPECT_TRUE(measured.MeasuresPoReadings());
-    EXPECT_EQ(measured.PoReading(0), 752.0);
-    EXPECT_EQ(measured.PoReading(9), 761.0);
-    EXPECT_EQ(CDemoRunPhysics::PoReadingMinutes(2, 3), 212);
-    EXPECT_EQ(measured.PoAt(0), 752.0);
-    EXPECT_NEAR(measured.PoAt(42), 752.0 + 10.0 / 60.0, 1e-12);
-    EXPECT_EQ(measured.PoAt(212), 755.0);
-    EXPECT_EQ(measured.PoAt(600), 761.0);
+    EXPECT_FALSE(measured.MeasuresPoOverSample());
+    EXPECT_EQ(measured.PoReading(), 760.0);
+    EXPECT_EQ(measured.PoAt(), 760.0);
     EXPECT_TRUE(SBlock().Kind(4).Physics().MeasuresPoReadings());
-
     const CDemoRunPhysics overSample = SBlock().Kind(3).Physics(1);
     EXPECT_TRUE(overSample.MeasuresPoOverSample());
     EXPECT_FALSE(overSample.MeasuresPoReadings());
-    EXPECT_EQ(overSample.PoAt(400), 751.0);
+    EXPECT_EQ(overSample.PoAt(), 760.0);
 
-    // Po from the bath temperature: argon of 760 mmHg at 87 K and 1000 at 90 K; a bath of
-    // 87 K reads 760, one of 90 K 1000.
-    SBlock argon;
-    argon.Kind(5).Float(52, 87.0f).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
-    argon.Float(12316, 87.0f).Float(12320, 90.0f);
-    EXPECT_NEAR(argon.Physics().PoAt(0), 760.0, 1e-3);
-    argon.Float(52, 90.0f);
-    EXPECT_NEAR(argon.Physics().PoAt(0), 1000.0, 1e-3);
+    // Argon of 760 mmHg at 87 K and 1000 at 90 K: a bath of 87 K reads 760, one of 90 K
+    // 1000, for the kind calculated from the bath temperature and the measured kinds alike.
+    // Krypton of 2 mmHg at 76 K and 3 at 78 K (ln Psat linear in 1/T) reads
+    // 2 x 1.5^((1/77 - 1/76) / (1/78 - 1/76)) = 2 x 1.5^(39/77) = 2.4559475 mmHg at 77 K,
+    // on every port.
+    struct Case {
+        std::uint8_t kind;
+        float psat0, psat1, t0, t1, bath;
+        int port;
+        double po;
+    };
+    const Case cases[] = {
+        {5, 760.0f, 1000.0f, 87.0f, 90.0f, 87.0f, 0, 760.0},  {5, 760.0f, 1000.0f, 87.0f, 90.0f, 90.0f, 0, 1000.0},
+        {0, 760.0f, 1000.0f, 87.0f, 90.0f, 90.0f, 3, 1000.0}, {0, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 0, 2.4559475},
+        {4, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 5, 2.4559475}, {3, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 2, 2.4559475},
+    };
+    for (const Case& c : cases) {
+        SBlock block;
+        block.Kind(c.kind).Float(52, c.bath).Word(12268, 2).Float(12276, c.psat0).Float(12280, c.psat1);
+        block.Float(12316, c.t0).Float(12320, c.t1);
+        const CDemoRunPhysics physics = block.Physics(c.port);
+        EXPECT_NEAR(physics.PoAt(), c.po, 1e-6 * c.po) << int(c.kind) << " " << c.bath;
+        EXPECT_NEAR(physics.PoReading(), c.po, 1e-6 * c.po) << int(c.kind) << " " << c.bath;
+    }
+}
+
+// The physics keeps what it reads: the block may change or go while it runs, and a block
+// shorter than the layout reads as zero past its end (760 mmHg, 77.35 K, one gram).
+TEST(DemoRunPhysicsTest, ThePhysicsKeepsWhatItReadsOfItsBlock) {
+    SBlock block;
+    block.Entered(2129.8f, 87.3f).Sample(0.1f, 16.0f, 45.0f);
+    const CDemoRunPhysics physics = block.Physics();
+    block.bytes.assign(block.bytes.size(), 0xff);
+    block.bytes.clear();
+    block.bytes.shrink_to_fit();
+    EXPECT_EQ(physics.PoAt(), static_cast<double>(2129.8f));
+    EXPECT_EQ(physics.BathTemperature(), static_cast<double>(87.3f));
+    EXPECT_EQ(physics.Mass(), static_cast<double>(0.1f));
+    // 45 x 380 / 760, ideal (no grid).
+    EXPECT_NEAR(physics.FreeSpaceGas(380.0), 22.5, 1e-9);
+
+    const std::vector<std::uint8_t> shortBlock = {0, 0, 0, 0};
+    const CDemoRunPhysics fromShort(shortBlock, 0);
+    EXPECT_EQ(fromShort.BathTemperature(), 77.35);
+    EXPECT_EQ(fromShort.Mass(), 1.0);
+    EXPECT_EQ(fromShort.PoAt(), 760.0);
 }
 
 // Every pressure stays below the Po of its moment, a target of 1 or more too.
@@ -114,43 +147,40 @@ TEST(DemoRunPhysicsTest, EveryPressureStaysBelowItsPo) {
         for (int port = 0; port < 6; ++port) {
             const CDemoRunPhysics physics = SBlock().Kind(kind).Float(48, 2129.8f).Float(52, 87.3f).Physics(port);
             for (const float target : {0.01f, 0.5f, 0.99f, 0.998f, 1.0f, 1.05f}) {
-                for (const std::uint16_t minutes : {0, 40, 95, 300, 569, 600}) {
-                    const float pressure = physics.PressureAt(target, minutes);
-                    EXPECT_LT(pressure, physics.PoAt(minutes)) << int(kind) << " " << port << " " << target;
-                    EXPECT_GT(pressure, 0.0f);
-                }
+                const float pressure = physics.PressureAt(target);
+                EXPECT_LT(pressure, physics.PoAt()) << int(kind) << " " << port << " " << target;
+                EXPECT_GT(pressure, 0.0f);
             }
         }
     }
     // Hand-worked: 0.5 of the entered 2129.8 mmHg.
-    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f, 0), 1064.9f);
+    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f), 1064.9f);
 }
 
 // A Po calculated from the Psat gas: the run reads the Psat gas's saturation pressure at the
-// bath, ten readings of it plus j + port mmHg, and its Po is the adsorptive's saturation
-// pressure at the temperature where the Psat gas has the reading of the moment, both tables
+// bath, the same on every port and at every moment, and its Po is the adsorptive's
+// saturation pressure at the temperature where the Psat gas has that reading, both tables
 // read as the program reads them (ln P = a + b / T through their two entries). The Psat
-// gas has 660 mmHg at 76 K and 860 at 78 K, the adsorptive 2.0 and 3.0; the bath is 76 K.
+// gas has 660 mmHg at 76 K and 860 at 78 K, the adsorptive 2.0 and 3.0.
 TEST(DemoRunPhysicsTest, APoFromThePsatGasFollowsItsReadings) {
     SBlock block;
-    block.Kind(2).Float(52, 76.0f);
+    block.Kind(2).Float(52, 77.0f);
     for (const std::size_t table : {std::size_t{60}, std::size_t{12268}}) {
         block.Word(table, 2).Float(table + 48, 76.0f).Float(table + 52, 78.0f);
         block.Float(table + 8, table == 60 ? 660.0f : 2.0f).Float(table + 12, table == 60 ? 860.0f : 3.0f);
     }
     const CDemoRunPhysics physics = block.Physics();
     EXPECT_TRUE(physics.MeasuresPoReadings());
-    EXPECT_NEAR(physics.PoReading(0), 660.0, 1e-6);
-    EXPECT_NEAR(block.Physics(1).PoReading(3), 664.0, 1e-6);
-    EXPECT_NEAR(physics.PoAt(0), 2.0, 1e-4);
-    // At minute 90 the reading is 661 mmHg: T = b / (ln 661 - a) for the Psat gas, then the
-    // adsorptive's exp(a' + b' / T).
+    EXPECT_TRUE(physics.ReadsPsatGas());
+    // At 77 K: the Psat gas exp(a + b / 77), the adsorptive exp(a' + b' / T) at the T where
+    // the Psat gas reads that: 77 K again.
     const double b = std::log(860.0 / 660.0) / (1.0 / 78.0 - 1.0 / 76.0), a = std::log(660.0) - b / 76.0;
     const double b2 = std::log(3.0 / 2.0) / (1.0 / 78.0 - 1.0 / 76.0), a2 = std::log(2.0) - b2 / 76.0;
-    const double t = b / (std::log(661.0) - a);
-    EXPECT_NEAR(physics.PoAt(90), std::exp(a2 + b2 / t), 1e-4);
+    EXPECT_NEAR(physics.PoReading(), std::exp(a + b / 77.0), 1e-6);
+    EXPECT_NEAR(block.Physics(3).PoReading(), physics.PoReading(), 1e-12);
+    EXPECT_NEAR(physics.PoAt(), std::exp(a2 + b2 / 77.0), 1e-6);
     // Without the Psat gas's table the block's Po is its reading.
-    EXPECT_EQ(SBlock().Kind(2).Float(48, 770.0f).Physics(2).PoReading(1), 773.0);
+    EXPECT_EQ(SBlock().Kind(2).Float(48, 770.0f).Physics(2).PoReading(), 770.0);
 }
 
 // An absolute pressure table comes as an entered Po of 1000 mmHg with its targets over
@@ -163,10 +193,10 @@ TEST(DemoRunPhysicsTest, AnAbsoluteTableStaysBelowTheSaturationPressure) {
     for (const SBlock& block : {withTable, SBlock().Entered(1000.0f, 77.35f)}) {
         const CDemoRunPhysics physics = block.Physics();
         EXPECT_TRUE(physics.HasAbsoluteTable());
-        EXPECT_EQ(physics.PoAt(0), 1000.0);
-        EXPECT_NEAR(physics.SamplePoAt(0), 760.0, 1e-6);
-        EXPECT_FLOAT_EQ(physics.PressureAt(0.5f, 0), 500.0f);
-        EXPECT_NEAR(physics.PressureAt(0.99f, 0), 0.998 * 760.0, 1e-3);
+        EXPECT_EQ(physics.PoAt(), 1000.0);
+        EXPECT_NEAR(physics.SamplePoAt(), 760.0, 1e-6);
+        EXPECT_FLOAT_EQ(physics.PressureAt(0.5f), 500.0f);
+        EXPECT_NEAR(physics.PressureAt(0.99f), 0.998 * 760.0, 1e-3);
     }
     EXPECT_FALSE(SBlock().Entered(2129.8f, 87.3f).Physics().HasAbsoluteTable());
 }
@@ -212,18 +242,18 @@ TEST(DemoRunPhysicsTest, ARunAtAnEnteredBathAndPoReducesToARisingIsotherm) {
     const std::vector<float> adsorption = {0.01f, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.9f, 0.95f, 0.995f};
     double previous = -1.0;
     for (const float target : adsorption) {
-        const float pressure = physics.PressureAt(target, 0);
+        const float pressure = physics.PressureAt(target);
         ASSERT_LT(pressure, 2129.8f);
-        const double x = pressure / physics.PoAt(0);
+        const double x = pressure / physics.PoAt();
         const double reduced = Reduced(block, physics, physics.QuantityDosed(pressure, x), pressure, 16.0, 45.0);
         EXPECT_NEAR(reduced, CDemoRunPhysics::AdsorbedPerGram(x, 0), 1e-6) << target;
         EXPECT_GT(reduced, previous) << target;
         previous = reduced;
     }
     for (auto it = adsorption.rbegin() + 1; it != adsorption.rend(); ++it) {
-        const float pressure = physics.PressureAt(*it, 0);
+        const float pressure = physics.PressureAt(*it);
         const double reduced =
-            Reduced(block, physics, physics.QuantityDosed(pressure, pressure / physics.PoAt(0)), pressure, 16.0, 45.0);
+            Reduced(block, physics, physics.QuantityDosed(pressure, pressure / physics.PoAt()), pressure, 16.0, 45.0);
         EXPECT_GT(reduced, 0.0) << *it;
         EXPECT_LT(reduced, previous) << *it;
         previous = reduced;

@@ -82,14 +82,16 @@ std::vector<std::uint8_t> SetupBlock(int port, std::uint8_t kind, const std::vec
     return block;
 }
 
-// The evacuation wizard's start block: rate, target, vacuum set point, port, restricted.
-std::vector<std::uint8_t> StartBlock(int port, bool restricted = true) {
+// The evacuation wizard's start block: rate (mmHg/s), evacuation pressure (mmHg), vacuum
+// set point (µmHg), port, unrestricted.
+std::vector<std::uint8_t> StartBlock(int port, bool unrestricted = true, float rate = 5.0f, float pressure = 5.0f,
+                                     float setPoint = 10.0f) {
     std::vector<std::uint8_t> block(16, 0);
-    StoreLE<float>(block.data(), 5.0f);
-    StoreLE<float>(block.data() + 4, 5.0f);
-    StoreLE<float>(block.data() + 8, 10.0f);
+    StoreLE<float>(block.data(), rate);
+    StoreLE<float>(block.data() + 4, pressure);
+    StoreLE<float>(block.data() + 8, setPoint);
     block[12] = static_cast<std::uint8_t>(port);
-    block[14] = restricted ? 1 : 0;
+    block[14] = unrestricted ? 1 : 0;
     return block;
 }
 
@@ -194,7 +196,8 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
         const std::uint8_t* point = points + 8 + 16 * (k - 1);
         EXPECT_EQ(LoadLE<std::uint32_t>(point), pressures[k - 1]) << k;
         EXPECT_FLOAT_EQ(LoadLE<float>(point + 4), quantities[k - 1]) << k;
-        EXPECT_EQ(LoadLE<std::uint16_t>(point + 8), 40 + 100 * (k - 1)) << k;
+        // Its time the run's own: the whole minutes of its steps (two a second), none yet.
+        EXPECT_EQ(LoadLE<std::uint16_t>(point + 8), 0) << k;
         EXPECT_EQ(LoadLE<std::uint16_t>(point + 10), 0) << k;
         EXPECT_EQ(point[12], 1) << k;
         EXPECT_EQ(LoadLE<std::uint16_t>(points), k);
@@ -225,7 +228,7 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
     EXPECT_EQ(watcher.replies101[0].index, 2);
     for (int w = 0; w < 4; ++w) EXPECT_EQ(watcher.replies101[0].words[w], LoadLE<std::uint32_t>(points + 40 + 4 * w));
     EXPECT_EQ(watcher.replies101[0].words[0], 0x42E40001u);
-    EXPECT_EQ(watcher.replies101[0].words[2], 240u);
+    EXPECT_EQ(watcher.replies101[0].words[2], 0u);
     EXPECT_EQ(watcher.replies101[0].words[3], 1u);
 
     // Acknowledged and started again, the port collects afresh.
@@ -311,8 +314,8 @@ TEST_F(OperationSimTest, TheReportedRatioIsThePressureOverThePoBesideIt) {
 // A krypton run (its Po from the adsorptive's saturation pressure at the bath that the Psat
 // gas's readings give) reports the krypton Po beside its points, its ratios over that Po,
 // and its quantity per gram of the block's sample mass, as the program's graph shows them.
-// The bath is 76 K, where the Psat gas reads 700 mmHg (800 at 78 K), then a mmHg more each
-// hour; krypton has 2 mmHg at 76 K, 3 at 78 K; both read as ln P = a + b / T.
+// The bath is 76 K, where the Psat gas reads 700 mmHg (800 at 78 K) all through the run;
+// krypton has 2 mmHg at 76 K, 3 at 78 K: the Po is 2 mmHg, steady.
 TEST_F(OperationSimTest, AKryptonRunReportsItsOwnPoRatioAndQuantityPerGram) {
     std::vector<std::uint8_t> setup = SetupBlock(0, 2, {0.1f, 0.2f});
     std::uint8_t* b = setup.data();
@@ -334,20 +337,14 @@ TEST_F(OperationSimTest, AKryptonRunReportsItsOwnPoRatioAndQuantityPerGram) {
     Pump();
     const std::uint8_t* block = BlockOf(Status(), 0);
     EXPECT_NEAR(LoadLE<double>(block + 64), 2.0, 1e-4);
-    // The krypton Po where the Psat gas reads p: T = b / (ln p - a), Po = exp(a' + b' / T).
-    const double slope = std::log(800.0 / 700.0) / (1.0 / 78.0 - 1.0 / 76.0), base = std::log(700.0) - slope / 76.0;
-    const double slope2 = std::log(1.5) / (1.0 / 78.0 - 1.0 / 76.0), base2 = std::log(2.0) - slope2 / 76.0;
-    const auto po = [&](double reading) { return std::exp(base2 + slope2 * (std::log(reading) - base) / slope); };
     for (int k = 0; k < 2; ++k) {
         PollPoint(2);
         block = BlockOf(Status(), 0);
-        // Hand-worked: the points at minutes 40 and 340, where the Psat gas reads 700 + 1/6
-        // and 705 + 1/6 mmHg; p = target x Po; the sample holds 2500 x 0.9x / ((1 - 0.9x)
+        // Hand-worked: p = target x 2 mmHg; the sample holds 2500 x 0.9x / ((1 - 0.9x)
         // (1 + 89.1x)) cm3 STP per gram: 225 / (0.91 x 9.91) at 0.1, 450 / (0.82 x 18.82) at 0.2.
         const double target = k == 0 ? 0.1 : 0.2;
-        const double expectedPo = po((k == 0 ? 700.0 : 705.0) + 1.0 / 6.0);
-        EXPECT_NEAR(LoadLE<double>(block + 64), expectedPo, 1e-4) << k;
-        EXPECT_NEAR(LoadLE<double>(block + 40), expectedPo * target, 1e-4) << k;
+        EXPECT_NEAR(LoadLE<double>(block + 64), 2.0, 1e-4) << k;
+        EXPECT_NEAR(LoadLE<double>(block + 40), 2.0 * target, 1e-4) << k;
         EXPECT_NEAR(LoadLE<double>(block + 48), target, 1e-6) << k;
         EXPECT_NEAR(LoadLE<double>(block + 56), k == 0 ? 24.949823 : 29.159431, 1e-4) << k;
     }
@@ -521,51 +518,95 @@ TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
         PollPoint(2);
         PollPoint(2);
         const std::uint8_t* points = Simulation().GetPointBuffer(p);
-        // 0.5 x 760; the target 1 stays below the Po, at 0.998 x 760; times 40 + port and
-        // 340 + port. The dose there: (25 + port) x 100 x 0.8982 / (0.1018 x 89.9218) per gram.
+        // 0.5 x 760; the target 1 stays below the Po, at 0.998 x 760; both in the run's
+        // first minute. The dose there: (25 + port) x 100 x 0.8982 / (0.1018 x 89.9218) per gram.
         EXPECT_FLOAT_EQ(LoadLE<float>(points + 8), 380.0f);
         EXPECT_FLOAT_EQ(LoadLE<float>(points + 24), 758.48004f);
         EXPECT_NEAR(LoadLE<float>(points + 28), p == 1 ? 255.1137 : 264.9258, 1e-3);
-        EXPECT_EQ(LoadLE<std::uint16_t>(points + 24 + 8), 340 + p);
+        EXPECT_EQ(LoadLE<std::uint16_t>(points + 8 + 8), 0);
+        EXPECT_EQ(LoadLE<std::uint16_t>(points + 24 + 8), 0);
         EXPECT_EQ(points[4], p);
         EXPECT_EQ(watcher.states[p], 2) << int(message);
     }
 }
 
-TEST_F(OperationSimTest, KindsThatMeasurePoTakeTenReadingsFirstAndTheBlockAsksForTheFreeSpaces) {
-    std::vector<std::uint8_t> setup = SetupBlock(3, 4, {0.2f});
+// A kind that measures Po reads it as the run starts, in the free space's phase, and with
+// each point, at the minute the run has reached: a run holds no reading it has not taken.
+// The readings are the adsorptive's saturation pressure at the bath (krypton of 2 mmHg at
+// 76 K and 3 at 78 K, ln Psat linear in 1/T: 2 x 1.5^(39/77) = 2.4559475 mmHg at 77 K),
+// the Po its message names and its points go by.
+TEST_F(OperationSimTest, KindsThatMeasurePoReadItAsTheRunGoesAndTheBlockAsksForTheFreeSpaces) {
+    std::vector<std::uint8_t> setup = SetupBlock(3, 4, {0.2f, 0.4f});
+    StoreLE<float>(setup.data() + 52, 77.0f);
+    StoreLE<std::uint32_t>(setup.data() + 12268, 2);
+    StoreLE<float>(setup.data() + 12276, 2.0f);
+    StoreLE<float>(setup.data() + 12280, 3.0f);
+    StoreLE<float>(setup.data() + 12316, 76.0f);
+    StoreLE<float>(setup.data() + 12320, 78.0f);
     // A measured free space: both the warm and the cold one, whatever the outgas switch.
     setup[27] = 1;
     setup[40] = 1;
     operation.SendSetup(setup.data());
     operation.SendPort6(3);
     Poll();
-    EXPECT_EQ(watcher.counters[3], (std::array<std::uint16_t, 4>{0, 0, 10, 573}));
+    const double po = 2.4559475;
+    EXPECT_EQ(watcher.counters[3], (std::array<std::uint16_t, 4>{0, 0, 1, 0}));
     EXPECT_EQ(watcher.valuesA[3], (std::pair<float, std::uint16_t>{43.0f, 8}));
     EXPECT_EQ(watcher.valuesB[3], (std::pair<float, std::uint16_t>{63.0f, 13}));
     EXPECT_EQ(watcher.states[3], 1);
+    // The block tells the free space's phase and the Po measured.
+    EXPECT_EQ(BlockOf(Status(), 3)[27], 1);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 3) + 32), 214);
+    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 3)), 4.0f);
+    EXPECT_NEAR(LoadLE<float>(BlockOf(Status(), 3) + 4), po, 1e-6);
+    // Cut short after its first point: two readings, the run's whole.
+    PollPoint(2);
+    EXPECT_EQ(watcher.counters[3], (std::array<std::uint16_t, 4>{1, 1, 2, 0}));
+    EXPECT_NEAR(LoadLE<double>(BlockOf(Status(), 3) + 64), po, 1e-6);
+    EXPECT_NEAR(LoadLE<double>(BlockOf(Status(), 3) + 40), 0.2f * po, 1e-6);
+    operation.SendPort10(3);
+    Pump();
     operation.RequestPort4(3, &watcher);
     Pump();
     ASSERT_EQ(watcher.replies104.size(), 1u);
     const SOperationSummaries& summary = watcher.replies104[0];
-    EXPECT_EQ(summary.count, 10);
+    EXPECT_EQ(summary.count, 2);
     EXPECT_EQ(summary.port, 3);
-    for (int j = 0; j < 10; ++j) {
-        EXPECT_FLOAT_EQ(summary.entries[j].value, 753.0f + j);
-        EXPECT_EQ(summary.entries[j].word, 60 * j + 33);
+    for (int j = 0; j < 2; ++j) {
+        EXPECT_NEAR(summary.entries[j].value, po, 1e-6) << j;
+        EXPECT_EQ(summary.entries[j].word, 0) << j;
     }
-    // Meanwhile the block tells the free space's phase and the Po measured, its last reading.
-    EXPECT_EQ(BlockOf(Status(), 3)[27], 1);
-    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 3) + 32), 214);
-    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 3)), 4.0f);
-    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 3) + 4), summary.entries[9].value);
-    // Then the target, with the run's whole time.
-    PollPoint(1);
-    EXPECT_EQ(watcher.counters[3], (std::array<std::uint16_t, 4>{1, 1, 10, 573}));
-    EXPECT_EQ(watcher.states[3], 2);
+    EXPECT_EQ(State(3), 2);
 }
 
-TEST_F(OperationSimTest, AnEvacuationStartedByMessageSevenEndsAtTheTwentyNinthStep) {
+// The run's clock is its steps, two a second: the status's seconds, and the whole minutes of
+// its points and Po readings. A run of 150 points takes one a step after its first Po
+// reading: the 118th at step 119 (59 s, minute 0), the 119th at step 120 (60 s, minute 1),
+// each with a reading.
+TEST_F(OperationSimTest, PointsAndReadingsKeepTheRunsClock) {
+    operation.SendSetup(SetupBlock(0, 0, std::vector<float>(150, 0.1f)).data());
+    operation.SendPort6(0);
+    Pump();
+    Poll(119);
+    const std::uint8_t* points = Simulation().GetPointBuffer(0);
+    ASSERT_EQ(LoadLE<std::uint16_t>(points + 2), 118);
+    EXPECT_EQ(LoadLE<std::uint16_t>(points + 8 + 16 * 117 + 8), 0);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 59);
+    Poll();
+    ASSERT_EQ(LoadLE<std::uint16_t>(points + 2), 119);
+    EXPECT_EQ(LoadLE<std::uint16_t>(points + 8 + 16 * 118 + 8), 1);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 60);
+    const std::uint8_t* summary = Simulation().GetSummaryBuffer(0);
+    EXPECT_EQ(LoadLE<std::uint16_t>(summary), 120);
+    EXPECT_EQ(LoadLE<std::uint16_t>(summary + 8 + 8 * 118 + 4), 0);
+    EXPECT_EQ(LoadLE<std::uint16_t>(summary + 8 + 8 * 119 + 4), 1);
+    EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{119, 119, 120, 1}));
+}
+
+// An unrestricted evacuation: the pump halves the pressure each step from 350 mmHg down to
+// the vacuum set point of 10 µmHg: 350 / 2^15 = 0.0107 mmHg after 15 steps, the set point
+// at the 16th, where it ends and says so.
+TEST_F(OperationSimTest, AnUnrestrictedEvacuationEndsAtItsVacuumSetPoint) {
     operation.SendBlock7(StartBlock(3).data());
     Pump();
     EXPECT_TRUE(Simulation().IsActive(3));
@@ -584,37 +625,57 @@ TEST_F(OperationSimTest, AnEvacuationStartedByMessageSevenEndsAtTheTwentyNinthSt
     EXPECT_EQ(State(3), 1);
     const float arguments[4] = {5.0f, 5.0f, 350.0f, 350.0f};
     for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(LoadLE<float>(block + 4 * i), arguments[i]);
-    Poll(28);
+    Poll(15);
     EXPECT_EQ(State(3), 1);
-    EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 14.0f);
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 350.0f / 32768.0f);
     // The pressure line reads the pressure the message names; nothing of a ratio or an
-    // adsorbed quantity. Hand-worked: (350 - 14) / (350 - 5) = 97 % of the way, 14 s.
-    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), 14.0);
+    // adsorbed quantity. Hand-worked: ln(350 / 0.0107) / ln(350 / 0.01) = ln 32768 /
+    // ln 35000 = 99 % of the way, 7 s.
+    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), 350.0 / 32768.0);
     EXPECT_EQ(LoadLE<double>(block + 48), 0.0);
     EXPECT_EQ(LoadLE<double>(block + 56), 0.0);
-    EXPECT_EQ(block[28], 97);
-    EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 14);
+    EXPECT_EQ(block[28], 99);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 7);
     EXPECT_EQ(watcher.codes[3], 0);
     Poll();
     EXPECT_EQ(State(3), 2);
-    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), 2.0);
+    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), static_cast<double>(0.01f));
     EXPECT_EQ(block[27], 0);
     EXPECT_EQ(block[28], 100);
-    // "Port 4: evacuation finished at 2000 µmHg".
+    // "Port 4: evacuation finished at 10 µmHg".
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 206);
     EXPECT_FLOAT_EQ(LoadLE<float>(block), 4.0f);
-    EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), 2000.0f);
-    EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 14);
+    EXPECT_EQ(LoadLE<float>(block + 4), 10.0f);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 8);
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 36), 0);
     EXPECT_EQ(block[30], 1);
     EXPECT_FALSE(Simulation().IsMarked(3));
     EXPECT_EQ(watcher.states[3], 2);
     EXPECT_EQ(watcher.codes[3], 0);
+}
 
-    // Without the restricted start the text code is 13.
-    operation.SendBlock7(StartBlock(4, false).data());
+// At the set rate of 2 mmHg/s (1 mmHg a step) the pressure falls from 350 to the
+// evacuation pressure of 300 mmHg in 50 steps; the pump then halves it down to the set
+// point of 500 µmHg: 300 / 2^9 = 0.586 mmHg at step 59, the set point at step 60.
+TEST_F(OperationSimTest, AnEvacuationAtItsRateFollowsTheRateThenEndsAtItsSetPoint) {
+    operation.SendBlock7(StartBlock(4, false, 2.0f, 300.0f, 500.0f).data());
     Pump();
-    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 4) + 32), 13);
+    const std::uint8_t* block = BlockOf(Status(), 4);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 13);
+    Poll(25);
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 325.0f);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 12);
+    Poll(25);
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 300.0f);
+    Poll(9);
+    EXPECT_FLOAT_EQ(LoadLE<float>(block + 8), 300.0f / 512.0f);
+    EXPECT_EQ(State(4), 1);
+    Poll();
+    EXPECT_EQ(State(4), 2);
+    // "Port 5: evacuation finished at 500 µmHg".
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 206);
+    EXPECT_EQ(LoadLE<float>(block + 4), 500.0f);
+    EXPECT_DOUBLE_EQ(LoadLE<double>(block + 40), static_cast<double>(0.5f));
 }
 
 TEST_F(OperationSimTest, PortCommandsActOnOnePortOrEveryMarkedPort) {
@@ -635,7 +696,7 @@ TEST_F(OperationSimTest, PortCommandsActOnOnePortOrEveryMarkedPort) {
     operation.SendPort12(1);
     Poll();
     EXPECT_EQ(Status()[32 + 1], 0);
-    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 1) + 8), 338.0f);
+    EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 1) + 8), 175.0f);
     EXPECT_FLOAT_EQ(LoadLE<float>(BlockOf(Status(), 2) + 8), 350.0f);
 
     // Continue: the evacuation ends where it is, done, at the pressure it reached; state 2.
@@ -789,8 +850,9 @@ TEST_F(OperationSimTest, APointCountAbove2000CountsAs2000) {
     operation.SendPort6(5);
     Poll();
     EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 5) + 38), 2000);
-    // 600 / 2000 is 0: every point's time is port + 40.
-    EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetPointBuffer(5) + 16), 45);
+    // Its first point, a step into the run: minute 0.
+    EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetPointBuffer(5) + 2), 1);
+    EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetPointBuffer(5) + 16), 0);
 }
 
 } // namespace
@@ -846,12 +908,11 @@ TEST_F(OperationSimTest, AKryptonRunIsSuspendedResumedAndContinuedAsOne) {
     EXPECT_EQ(operation.GetQueuedCount(), before);
 }
 
-// A run whose Po is calculated from the Psat gas (a krypton run) first reads the Psat gas,
-// ten readings of its saturation pressure at the bath plus j + port mmHg, and measures round
-// its targets times the Po those readings give: the Psat gas has 660 mmHg at 76 K and 860 at
-// 78 K, the adsorptive 2.0 and 3.0 (ln P = a + b / T through each pair); the bath is 76 K.
-// The point of port p comes at minute 40 + p, a sixth of the way from the first reading
-// (660 + p at minute 30 + p) to the second: the Psat gas at 660 + p + 1/6 mmHg. With no mass
+// A run whose Po is calculated from the Psat gas (a krypton run) reads the Psat gas as it
+// starts, in its own tube while it doses, and with each point, at the run's own minutes:
+// its saturation pressure at the bath, 660 mmHg at 76 K (860 at 78 K) on every port. The
+// adsorptive has 2.0 mmHg at 76 K and 3.0 at 78 K (ln P = a + b / T through each pair), so
+// the Po those readings give is 2.0 mmHg and the point at 0.1 lies at 0.2 mmHg. With no mass
 // (a gram) and no free space the dose is what a gram holds at 0.1, (25 + port) x 9 / (0.91
 // x 9.91).
 TEST_F(OperationSimTest, APoFromThePsatGasReadsThePsatGasAndSetsTheMeasuredPressures) {
@@ -869,24 +930,26 @@ TEST_F(OperationSimTest, APoFromThePsatGasReadsThePsatGasAndSetsTheMeasuredPress
         operation.SendPort6(static_cast<std::uint8_t>(port));
     }
     Pump();
-    const double b = std::log(860.0 / 660.0) / (1.0 / 78.0 - 1.0 / 76.0), a = std::log(660.0) - b / 76.0;
-    const double b2 = std::log(3.0 / 2.0) / (1.0 / 78.0 - 1.0 / 76.0), a2 = std::log(2.0) - b2 / 76.0;
-    // The Psat gas is read in its own tube from the run's first step on, which also doses.
+    // The run's first step reads the Psat gas (at minute 0) and doses.
     Poll();
     for (int port : {0, 1}) {
         const std::uint8_t* summary = Simulation().GetSummaryBuffer(port);
-        ASSERT_EQ(LoadLE<std::uint16_t>(summary), 10);
-        for (int j = 0; j < 10; ++j) {
-            EXPECT_NEAR(LoadLE<float>(summary + 8 + 8 * j), 660.0 + j + port, 1e-3) << j;
-            EXPECT_EQ(LoadLE<std::uint16_t>(summary + 8 + 8 * j + 4), 60 * j + port + 30) << j;
-        }
+        ASSERT_EQ(LoadLE<std::uint16_t>(summary), 1) << port;
+        EXPECT_NEAR(LoadLE<float>(summary + 8), 660.0, 1e-3) << port;
+        EXPECT_EQ(LoadLE<std::uint16_t>(summary + 12), 0) << port;
+        EXPECT_EQ(Simulation().GetPointBuffer(port)[2], 0) << port;
     }
+    // The one point at the 60th step (half a minute: minute 0), read with the Psat gas again.
     Poll(59);
     for (int port : {0, 1}) {
-        const double t = b / (std::log(660.0 + port + 1.0 / 6.0) - a);
+        const std::uint8_t* summary = Simulation().GetSummaryBuffer(port);
+        ASSERT_EQ(LoadLE<std::uint16_t>(summary), 2) << port;
+        EXPECT_NEAR(LoadLE<float>(summary + 16), 660.0, 1e-3) << port;
+        EXPECT_EQ(LoadLE<std::uint16_t>(summary + 20), 0) << port;
         const std::uint8_t* point = Simulation().GetPointBuffer(port) + 8;
-        EXPECT_NEAR(LoadLE<float>(point), 0.1 * std::exp(a2 + b2 / t), 1e-4) << port;
+        EXPECT_NEAR(LoadLE<float>(point), 0.2, 1e-4) << port;
         EXPECT_NEAR(LoadLE<float>(point + 4), (25.0 + port) * 9.0 / (0.91 * 9.91), 1e-4) << port;
+        EXPECT_EQ(LoadLE<std::uint16_t>(point + 8), 0) << port;
     }
 }
 

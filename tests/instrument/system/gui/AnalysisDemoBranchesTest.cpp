@@ -297,11 +297,11 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
     EXPECT_EQ(data.GetPressTable().GetAdsorptionCount(), 26);
     const CPressureTable& points = data.GetPressTable().GetPoints();
     // The top of the run (0.998 of the Po of its moment) ends the adsorption branch; 0.995
-    // opens the other. Hand-worked: the 26th point comes at minute 25 x 13 + 40 = 365, where
-    // the Po readings (755 mmHg at minute 330, 756 at 390) give 755 + 35 / 60; the 27th at
-    // minute 378, 755.8.
-    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), 0.998 * (755.0 + 35.0 / 60.0), 1e-3);
-    EXPECT_NEAR(*points[26].GetColumn(NPressureData::measuredPressure), 0.995 * 755.8, 1e-3);
+    // opens the other. The Po readings are nitrogen's saturation pressure at the sample's
+    // bath of 77.3 K, 755.3752 mmHg by the adsorptive's table, through the whole run.
+    constexpr double kPo = 755.3752;
+    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), 0.998 * kPo, 1e-3);
+    EXPECT_NEAR(*points[26].GetColumn(NPressureData::measuredPressure), 0.995 * kPo, 1e-3);
     EXPECT_NEAR(*points[25].GetColumn(NPressureData::relativePressure), 0.998, 1e-6);
     // Every pressure stays below the Po it is over.
     for (std::uint16_t i = 0; i < points.GetCount(); ++i)
@@ -326,10 +326,11 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
         if (i < 26)
             adsorption.emplace_back(x, q);
     }
-    // 0.05 to 0.30: the pressure of 0.05 of its Po (751.0333 mmHg at minute 92) lands a hair
-    // below 0.05 in single precision, that of 0.30 a hair above, both on the bounds at the
-    // precision the points are stored in; with 0.30 to 0.10 down the desorption branch.
+    // 0.05 to 0.30: the pressure of 0.05 of the Po (755.3752 mmHg) lands a hair above 0.05
+    // in single precision, that of 0.30 a hair above 0.30, on the bound at the precision the
+    // points are stored in; with 0.30 to 0.10 down the desorption branch.
     ASSERT_EQ(adsorption.size(), 6u);
+    EXPECT_NEAR(adsorption.front().first, 0.05, 1e-8);
     ASSERT_EQ(both.size(), 11u);
     auto* bet = dynamic_cast<CBETReportType*>(stored->GetReportOptions()->GetReportList().GetById(103));
     ASSERT_NE(bet, nullptr);
@@ -427,14 +428,14 @@ protected:
         ASSERT_EQ(atRun.size(), 46u);
 
         // The first point worked out from what the file stores: quantity dosed less the
-        // gas of the cold free space at 7.5 mmHg (ideal within 5e-4 there), per gram. It
-        // comes at minute 40, where the Po readings (750 mmHg at minute 30, 751 at 90) give
-        // 750 + 10 / 60; the 0.1 g hold 2500 x 0.009 / (0.991 x 1.891) cm3 STP a gram there.
+        // gas of the cold free space at 7.55 mmHg (ideal within 5e-4 there), per gram. Its Po
+        // is the run's one reading, nitrogen's 755.3752 mmHg at the bath of 77.3 K; the 0.1 g
+        // hold 2500 x 0.009 / (0.991 x 1.891) cm3 STP a gram at 0.01 of it.
         const CPressureTable& stored = data.GetPressTable().GetPoints();
         const double p = *stored[0].GetColumn(NPressureData::measuredPressure);
         const double dosed = *stored[0].GetColumn(NPressureData::quantityDosed);
         const double held = 2500.0 * 0.009 / (0.991 * 1.891);
-        EXPECT_NEAR(p, 0.01 * (750.0 + 10.0 / 60.0), 1e-5);
+        EXPECT_NEAR(p, 0.01 * 755.3752, 1e-5);
         EXPECT_NEAR(dosed, 0.1 * held + p / 760.0 * coldUsed, 1e-3);
         const double byHand = (dosed - p / 760.0 * coldUsed) / 0.1;
         EXPECT_NEAR(atRun[0].adsorbed, byHand, 1e-3 * byHand);
@@ -531,10 +532,11 @@ std::wstring LogOf(const CGasAdsSample& sample)
     return log;
 }
 
-// Every option that measures Po gets the readings it measures, ten of them, into the table
-// its model reads, and the run is reduced with them: measured at intervals and in the Po
-// tube the Po tube's readings, calculated from the Psat gas (nitrogen, as the analysis gas)
-// the Psat gas's readings, which give back its own saturation pressure. The top point is
+// Every option that measures Po gets the readings it measures, one as the run starts and
+// one with each of its 46 points, into the table its model reads, and the run is reduced
+// with them: measured at intervals and in the Po tube the Po tube's readings, calculated
+// from the Psat gas (nitrogen, as the analysis gas) the Psat gas's readings, which give
+// back its own saturation pressure. The top point is
 // 0.998 of the Po of its moment either way, never 760 mmHg that no one entered.
 class DemoPoOptionTest : public AnalysisDemoBranchesTest, public ::testing::WithParamInterface<int> {};
 
@@ -554,7 +556,7 @@ TEST_P(DemoPoOptionTest, TheRunDeliversThePoItsOptionMeasures)
     const CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
     const CGasCollPoAndT& po = data.GetPoAndT();
     EXPECT_EQ(po.PoType, poType);
-    EXPECT_EQ(po.GetRunReadingsTable().GetCount(), 10);
+    EXPECT_EQ(po.GetRunReadingsTable().GetCount(), 47);
     EXPECT_FALSE(po.LacksRunPo());
     EXPECT_EQ(LogOf(*opened).find(L"p° not measured"), std::wstring::npos);
     const CPressureTable& points = data.GetPressTable().GetPoints();

@@ -75,7 +75,8 @@ TEST_F(AnalysisDemoRunTest, AStandardAnalysisRunsToItsEndAndTheSampleHoldsItsPoi
         // The dose holds the gram of sample at its pressure (2500 x 0.9x / ((1 - 0.9x)(1 +
         // 89.1x)) cm3 STP) with the gas of the cold free space the run measured, 60 cm3.
         EXPECT_NEAR(*point.GetColumn(NPressureData::quantityDosed), held[i] + 60.0 * expected[i] / 760.0, 1e-3) << i;
-        EXPECT_EQ(point.GetElapsedTime(), 40 + 100 * i) << i;
+        // The run's own time: half a minute, every point in its minute 0.
+        EXPECT_EQ(point.GetElapsedTime(), 0) << i;
     }
     EXPECT_EQ(data.GetSerialNumber(), CStr(u"DEMO4850"));
     EXPECT_EQ(data.GetPortNumber(), 1);

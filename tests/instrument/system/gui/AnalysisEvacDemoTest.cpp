@@ -86,10 +86,10 @@ protected:
         Wizard().OnButton(1);
         QApplication::processEvents();
     }
-    // Runs the simulated analyser until the wizard is idle again, at most a minute.
+    // Runs the simulated analyser until the wizard is idle again, at most two minutes.
     void RunToEnd()
     {
-        for (int i = 0; i < 600 && Wizard().GetEvacState() != CAnalysisEvacWizzard::kIdle; ++i) {
+        for (int i = 0; i < 1200 && Wizard().GetEvacState() != CAnalysisEvacWizzard::kIdle; ++i) {
             loop.Run(100);
             QApplication::processEvents();
         }
@@ -109,7 +109,10 @@ protected:
 
 }  // namespace
 
-TEST_F(AnalysisEvacDemoTest, TheSimulatedEvacuationEndsAtIts29thStatusAndClosesTheWindow)
+// The default evacuation at 5 mmHg/s to 5 mmHg, then to 10 µmHg: from 350 mmHg by 2.5 mmHg
+// a status to 5 mmHg at the 138th, then halved each status, 5 / 2^9 = 0.0098 mmHg at the
+// 147th, below the set point: it ends there.
+TEST_F(AnalysisEvacDemoTest, TheSimulatedEvacuationEndsAtIts147thStatusAndClosesTheWindow)
 {
     ASSERT_NE(system->GetEvacController(), nullptr);
     Start();
@@ -127,7 +130,7 @@ TEST_F(AnalysisEvacDemoTest, TheSimulatedEvacuationEndsAtIts29thStatusAndClosesT
 
     RunToEnd();
     EXPECT_EQ(Wizard().GetEvacState(), CAnalysisEvacWizzard::kIdle);
-    EXPECT_EQ(counter.statuses, 29);
+    EXPECT_EQ(counter.statuses, 147);
     QApplication::processEvents();
     EXPECT_EQ(Controller().GetPortController(0).GetFrame(), nullptr);
     EXPECT_FALSE(loop.config->IsAnalysisPortInUse(0));

@@ -309,8 +309,8 @@ TEST_F(AnalysisPoAndBathDemoTest, AnImpossibleEnteredPoIsQuestionedAndDeclinedLe
 }
 
 // A Po nitrogen has near 77.3 K starts the run without a question (below, for both runs).
-// The simulated analyser measures Po at 750 + j + port mmHg: the bath temperatures the two
-// runs calculate from it lie 0.012 K apart, within what a bath temperature is known to.
+// The simulated analyser measures the same Po on every port: the bath temperatures the two
+// runs calculate from it are one, within what a bath temperature is known to.
 TEST_F(AnalysisPoAndBathDemoTest, TwoRunsWhoseBathsLieTooCloseGiveNoHeatOfAdsorption)
 {
     StartSystem();
@@ -333,8 +333,7 @@ TEST_F(AnalysisPoAndBathDemoTest, TwoRunsWhoseBathsLieTooCloseGiveNoHeatOfAdsorp
         editor.temperatures.push_back(ReadSampleBathTemperature(file));
     ASSERT_EQ(editor.temperatures.size(), 2u);
     const double apart = editor.temperatures[1] - editor.temperatures[0];
-    EXPECT_GT(std::fabs(apart), 0.005);
-    EXPECT_LT(std::fabs(apart), 0.02);
+    EXPECT_LT(std::fabs(apart), 1e-9);
 
     shown->clear();
     CHOAReport report(&editor);
