@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <tuple>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -674,6 +676,41 @@ TEST_F(AnalyserWindowsTest, TheAnalysisWindowOpensOnItsPagesFirstControl)
     ASSERT_NE(page->GetFirstField(), nullptr);
     EXPECT_EQ(QApplication::focusWidget(), page->GetFirstField()->GetWindow())
         << Describe(QApplication::focusWidget()).toStdString();
+}
+
+// Tab goes from the page's first control through the controls of the page, every button of
+// the bar and the view list back round to it; Shift+Tab goes the same way back. Not yet
+// covered: the port choice before the page's first field, which only Shift+Tab reaches.
+TEST_F(AnalyserWindowsTest, TabGoesThroughTheAnalysisWindowAndBackRound)
+{
+    StartSystem();
+    CInstrumentSystemFrame* window = OpenStandardAnalysis(*frame, Controller(kStandardAnalysis));
+    ASSERT_NE(window, nullptr);
+    CVXFrameInterface* page = window->GetViews().at(1);
+    ASSERT_NE(page, nullptr);
+    auto* form = platform::DialogTemplateInstance::FromHost(page->GetViewWindow());
+    ASSERT_NE(form, nullptr);
+
+    const std::vector<QWidget*> forward = TabRound(false);
+    std::vector<QWidget*> backward = TabRound(true);
+    std::string walked;
+    for (QWidget* w : forward) walked += Describe(w).toStdString() + "; ";
+    std::string walkedBack;
+    for (QWidget* w : backward) walkedBack += Describe(w).toStdString() + "; ";
+    std::erase_if(backward, [](QWidget* w) { return qobject_cast<QRadioButton*>(w) != nullptr; });
+    ASSERT_FALSE(backward.empty());
+    std::reverse(backward.begin() + 1, backward.end());
+    EXPECT_EQ(backward, forward) << walked << "\n" << walkedBack;
+    std::vector<QWidget*> expected;
+    for (QWidget* w : form->TemplateTabStops())
+        if (w->isVisibleTo(page->GetViewWindow()) && w->isEnabled() && !IsViewTabStop(w) && !qobject_cast<QRadioButton*>(w))
+            expected.push_back(w);
+    for (QAbstractButton* button : window->GetButtonView()->GetViewWindow()->findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(window) && button->isEnabled()) expected.push_back(button);
+    expected.push_back(window->GetViews().at(0)->GetViewWindow()->findChild<QComboBox*>());
+    ASSERT_GE(expected.size(), 4u);
+    for (QWidget* w : expected)
+        EXPECT_NE(std::find(forward.begin(), forward.end(), w), forward.end()) << Describe(w).toStdString() << " in " << walked;
 }
 
 }  // namespace VESTRA_TEST_FILE
