@@ -674,13 +674,11 @@ TEST_F(AnalyserWindowsTest, TheAnalysisWindowOpensOnItsPagesFirstControl)
     auto* page = dynamic_cast<CVXBaseView*>(window->GetViews().at(1));
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->GetFirstField(), nullptr);
-    EXPECT_EQ(QApplication::focusWidget(), page->GetFirstField()->GetWindow())
-        << Describe(QApplication::focusWidget()).toStdString();
+    EXPECT_TRUE(page->GetFirstField()->HasFocus()) << Describe(QApplication::focusWidget()).toStdString();
 }
 
 // Tab goes from the page's first control through the controls of the page, every button of
-// the bar and the view list back round to it; Shift+Tab goes the same way back. Not yet
-// covered: the port choice before the page's first field, which only Shift+Tab reaches.
+// the bar and the view list back round to it; Shift+Tab goes the same way back.
 TEST_F(AnalyserWindowsTest, TabGoesThroughTheAnalysisWindowAndBackRound)
 {
     StartSystem();
@@ -697,13 +695,14 @@ TEST_F(AnalyserWindowsTest, TabGoesThroughTheAnalysisWindowAndBackRound)
     for (QWidget* w : forward) walked += Describe(w).toStdString() + "; ";
     std::string walkedBack;
     for (QWidget* w : backward) walkedBack += Describe(w).toStdString() + "; ";
-    std::erase_if(backward, [](QWidget* w) { return qobject_cast<QRadioButton*>(w) != nullptr; });
     ASSERT_FALSE(backward.empty());
     std::reverse(backward.begin() + 1, backward.end());
     EXPECT_EQ(backward, forward) << walked << "\n" << walkedBack;
     std::vector<QWidget*> expected;
+    // Of a group of radio buttons Tab stops at the checked one.
     for (QWidget* w : form->TemplateTabStops())
-        if (w->isVisibleTo(page->GetViewWindow()) && w->isEnabled() && !IsViewTabStop(w) && !qobject_cast<QRadioButton*>(w))
+        if (w->isVisibleTo(page->GetViewWindow()) && w->isEnabled() && !IsViewTabStop(w) &&
+            !(qobject_cast<QRadioButton*>(w) != nullptr && !qobject_cast<QRadioButton*>(w)->isChecked()))
             expected.push_back(w);
     for (QAbstractButton* button : window->GetButtonView()->GetViewWindow()->findChildren<QAbstractButton*>())
         if (button->isVisibleTo(window) && button->isEnabled()) expected.push_back(button);
