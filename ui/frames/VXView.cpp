@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "platform/gui/Mnemonics.h"
-#include "platform/gui/WindowText.h"
 #include "ui/fields/VXField.h"
 #include "ui/frames/VXTabField.h"
 #include "ui/frames/VXViewFrame.h"
@@ -166,14 +164,6 @@ void CVXView::OnFocusChanged(QWidget* now) {
 
 void CVXView::keyPressEvent(QKeyEvent* event) {
     if (!m_keys->OnKeyPress(event)) QWidget::keyPressEvent(event);
-}
-
-bool CVXView::HasOwnMnemonic(QChar character) const {
-    for (QWidget* child : ChildControls()) {
-        if (!child->isEnabled() || !child->isVisibleTo(this)) continue;
-        if (platform::HasMnemonic(platform::GetWindowText(child), character)) return true;
-    }
-    return false;
 }
 
 // ---- Field view ---------------------------------------------------------------------------

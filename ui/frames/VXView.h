@@ -88,7 +88,6 @@ private:
         int anchor;
     };
 
-    bool HasOwnMnemonic(QChar character) const;
     void OnFocusChanged(QWidget* now);
 
     std::vector<LayoutEntry> m_layout;

@@ -262,12 +262,20 @@ QWidget* CVXBaseView::NextTabItem(QWidget* from, bool previous) const {
 
 CVXField* CVXBaseView::FieldOfWindow(const QWidget* window, bool fromEnd) const {
     if (!window || m_fields.empty()) return nullptr;
+    // A field of several controls (a group of radio buttons) is reached through any of them:
+    // the dialog's tab order stops at the group's checked button, not at its first.
+    const auto owns = [window](const CVXField* field) {
+        if (!field) return false;
+        if (field->GetWindow() == window) return true;
+        const std::vector<QWidget*> controls = field->GetControls();
+        return std::find(controls.begin(), controls.end(), window) != controls.end();
+    };
     if (!fromEnd) {
         for (std::size_t i = 1; i < m_fields.size(); ++i)
-            if (m_fields[i].field && m_fields[i].field->GetWindow() == window) return m_fields[i].field.get();
+            if (owns(m_fields[i].field.get())) return m_fields[i].field.get();
     } else {
         for (std::size_t i = m_fields.size(); i-- > 0;)
-            if (m_fields[i].field && m_fields[i].field->GetWindow() == window) return m_fields[i].field.get();
+            if (owns(m_fields[i].field.get())) return m_fields[i].field.get();
     }
     return nullptr;
 }

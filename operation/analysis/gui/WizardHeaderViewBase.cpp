@@ -46,6 +46,8 @@ CWizardHeaderViewBase::CWizardHeaderViewBase(CWizardFrameBase* wizardFrame)
             viewCombo->AddItemData(frame->GetViewCaption(i), static_cast<std::uint32_t>(frame->GetViewKey(i)));
         viewCombo->AddSelChangeHandler(this, &CWizardHeaderViewBase::OnComboSelection, kViewCombo, kViewCombo);
     }
+    // Tab and Shift+Tab pass from the view list on to the page and the button bar.
+    CreateTabStops();
 }
 
 CWizardHeaderViewBase::~CWizardHeaderViewBase() {

@@ -13,6 +13,7 @@
 #include "ui/frames/DialogFonts.h"
 #include "ui/views/VXBaseView.h"
 #include "ui/wizard/WizzardButtonView.h"
+#include "ui/wizard/WizzardPlaces.h"
 #include "ui/wizard/WizzardView.h"
 
 namespace {
@@ -157,10 +158,25 @@ void CInstrumentSystemFrame::LayOut(int cx, int cy)
     update();
 }
 
+void CInstrumentSystemFrame::OpenOnPage()
+{
+    const std::vector<CVXFrameInterface*>& views = GetViews();
+    CVXFrameInterface* page = views.size() > kStepViewPlace ? views[kStepViewPlace] : nullptr;
+    if (page == nullptr || !page->AcceptsFocus()) return;
+    page->FocusFirstField();
+    SetActiveView(page);
+}
+
 void CInstrumentSystemFrame::OnFrameMDIActivate(bool activate)
 {
     CVXViewFrame::OnFrameMDIActivate(activate);
     if (!activate) return;
+    if (!m_opened) {
+        // A window just opened starts on its page's first control, not on the button bar
+        // that its wizard made active first; later the window returns to where it was left.
+        m_opened = true;
+        OpenOnPage();
+    }
     CVXFrameInterface* active = GetActiveView();
     if (active != nullptr && active->AcceptsFocus()) {
         active->ActivateView();

@@ -65,6 +65,9 @@ protected:
 
 private:
     void LayOut(int cx, int cy);
+    // Makes the page (the view at the wizard's step-view place) the active view, on its
+    // first field, when it takes the keyboard.
+    void OpenOnPage();
 
     CInstrumentControllerBase* m_controller;
     CVXFrameInterface* m_headerView = nullptr;
@@ -73,4 +76,5 @@ private:
     CWizzardButtonView* m_buttonView = nullptr;
     SInstrumentFrameRect m_viewRect;
     bool m_minimized = false;
+    bool m_opened = false;  // activated once: the keyboard was placed on the page
 };
