@@ -15,6 +15,9 @@
 #include "core/gui/QtText.h"
 #include "core/text/Str.h"
 #include "ui/frames/MdiClient.h"
+#include "ui/frames/VXFormView.h"
+#include "ui/frames/VXView.h"
+#include "ui/frames/ViewMnemonicKeys.h"
 
 namespace {
 
@@ -105,7 +108,10 @@ private:
     QPointer<CVXViewFrame> m_frame;
 };
 
-CVXViewFrame::CVXViewFrame() : m_background(palette().color(QPalette::Button)) {}
+CVXViewFrame::CVXViewFrame()
+    : m_keys(std::make_unique<CViewMnemonicKeys>(this)), m_background(palette().color(QPalette::Button)) {
+    connect(qApp, &QApplication::focusChanged, this, [this] { OnFocusChanged(QApplication::focusWidget()); });
+}
 
 CVXViewFrame::~CVXViewFrame() {
     // Deleted directly rather than through its window: still tell the listeners.
@@ -341,6 +347,15 @@ void CVXViewFrame::DestroyFrame() {
         hide();
         deleteLater();
     }
+}
+
+void CVXViewFrame::OnFocusChanged(QWidget* now) {
+    if (!now || !isAncestorOf(now)) return;
+    // A field view's and a form view's controls are watched by their view, which tries its
+    // own letters first.
+    for (const QWidget* widget = now; widget && widget != this; widget = widget->parentWidget())
+        if (dynamic_cast<const CVXView*>(widget) || dynamic_cast<const CVXFormView*>(widget)) return;
+    m_keys->Watch(now);
 }
 
 bool CVXViewFrame::PassMnemonic(QChar key) {

@@ -21,12 +21,14 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "ui/events/EventServer.h"
 #include "ui/frames/VXFrameInterface.h"
 
 class CStr;
+class CViewMnemonicKeys;
 class QMdiSubWindow;
 class QPainter;
 class QStatusBar;
@@ -140,8 +142,12 @@ private:
     void OnSubWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void PlaceStatusBar();
     std::size_t IndexOf(const CVXFrameInterface* view) const;
+    // The keyboard moved: a control of the frame outside the views that watch their own keys
+    // gets the frame's watch.
+    void OnFocusChanged(QWidget* now);
 
     std::vector<CVXFrameInterface*> m_views;
+    std::unique_ptr<CViewMnemonicKeys> m_keys;
     QStatusBar* m_statusBar = nullptr;
     int m_statusBarWidth = 0;
     int m_statusBarHeight = 0;

@@ -33,8 +33,12 @@ bool ViewWindowShowsMnemonic(const QWidget* window, QChar character) {
 
 CViewMnemonicKeys::CViewMnemonicKeys(CVXFrameInterface* view) : m_view(view) {}
 
+CViewMnemonicKeys::CViewMnemonicKeys(CVXViewFrame* frame) : m_frame(frame) {}
+
+CVXViewFrame* CViewMnemonicKeys::Frame() const { return m_view ? m_view->GetFrame() : m_frame; }
+
 bool CViewMnemonicKeys::FrameShowsMnemonic(QChar character) const {
-    const CVXViewFrame* frame = m_view->GetFrame();
+    const CVXViewFrame* frame = Frame();
     if (!frame) return ViewWindowShowsMnemonic(m_view->GetViewWindow(), character);
     for (const CVXFrameInterface* view : frame->GetViews())
         if (view && view->AcceptsFocus() && ViewWindowShowsMnemonic(view->GetViewWindow(), character)) return true;
@@ -80,9 +84,9 @@ bool CViewMnemonicKeys::eventFilter(QObject*, QEvent* event) {
 }
 
 void CViewMnemonicKeys::Handle(QChar character) {
-    if (m_view->ProcessMnemonic(character)) return;
+    if (m_view && m_view->ProcessMnemonic(character)) return;
     // Posted: the frame offers the key once this key's handling is over, and not at all when
     // the frame is gone by then.
-    if (CVXViewFrame* frame = m_view->GetFrame())
+    if (CVXViewFrame* frame = Frame())
         QTimer::singleShot(0, frame, [frame, character] { frame->PassMnemonic(character); });
 }

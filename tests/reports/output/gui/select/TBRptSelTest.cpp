@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -27,6 +30,7 @@
 #include "reports/output/gui/select/TBRptSel.h"
 #include "reports/output/gui/view/RSysView.h"
 #include "reports/output/gui/view/ReportSaveChooser.h"
+#include "tests/platform/gui/GuiTestSupport.h"
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
@@ -374,6 +378,58 @@ TEST_F(TBRptSelKeysTest, TheButtonsLettersWorkFromTheTabStrip)
         QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(frame.isNull()) << "Alt+C did not close the window";
+}
+
+// The report window in the main window's workspace, under a menu bar whose letters are
+// those of the bar's Hide and Show.
+class TBRptSelMenuBarTest : public TBRptSelKeysTest {
+protected:
+    void SetUp() override
+    {
+        for (const char* title : {"&Help", "&Settings"})
+            menus.push_back(window.menuBar()->addMenu(QString::fromLatin1(title)));
+        for (QMenu* menu : menus)
+            menu->addAction(QStringLiteral("&About"));
+        window.setCentralWidget(&area);
+        window.resize(900, 700);
+        ASSERT_TRUE(testgui::ShowActive(&window));
+    }
+    void TearDown() override
+    {
+        for (QMenu* menu : menus)
+            menu->hide();
+        // The area is the fixture's own.
+        window.takeCentralWidget();
+    }
+
+    QMainWindow window;
+    std::vector<QMenu*> menus;
+};
+
+// A letter of the bar's buttons wins over the menu bar's from the page and from the bar's
+// own list: Alt+H hides the selected report and Help stays shut; Alt+S shows it again.
+TEST_F(TBRptSelMenuBarTest, TheBarsLettersWinOverTheMenuBar)
+{
+    ASSERT_NE(OpenActive(), nullptr);
+    for (const bool fromList : {false, true}) {
+        SCOPED_TRACE(fromList ? "from the list" : "from the tab strip");
+        Select({1});
+        if (fromList)
+            List()->setFocus();
+        else
+            Tabs().setFocus();
+        Press(Qt::Key_H, Qt::AltModifier);
+        EXPECT_EQ(Shown(), (std::vector<std::int32_t>{1, 0, 1})) << "Alt+H did not hide the report";
+        EXPECT_EQ(window.menuBar()->activeAction(), nullptr) << "Alt+H opened Help";
+        Select({1});
+        if (fromList)
+            List()->setFocus();
+        else
+            Tabs().setFocus();
+        Press(Qt::Key_S, Qt::AltModifier);
+        EXPECT_EQ(Shown(), (std::vector<std::int32_t>{1, 1, 1})) << "Alt+S did not show the report";
+        EXPECT_EQ(window.menuBar()->activeAction(), nullptr) << "Alt+S opened Settings";
+    }
 }
 
 // Ctrl+Tab and Ctrl+PageDown bring the next page to the front, Ctrl+Shift+Tab and
