@@ -91,8 +91,9 @@ TEST_F(OpenDialogTypedName, ATypedNameOpensThatSampleAndANewOneLeavesTheKeyboard
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the sample");
     EXPECT_EQ(FileCount(data), files) << "a sample of the proposed name was made instead";
 
-    // And a key reaches the program: Alt+F opens the File menu.
-    desktop.OpenMenu("alt+f", "the File menu after Alt+F", Seconds(20));
+    // And a key reaches the program: F10 opens the File menu (Alt+F is the sample page's own
+    // "Surface area" while that page has the keyboard).
+    desktop.OpenMenu("F10", "the File menu after F10", Seconds(20));
     desktop.Key("Escape");
 }
 
