@@ -22,18 +22,6 @@ namespace {
 
 const char* const kSample = "Physical silica";
 
-// The number after "label:" on the first line holding it ("" when there is none).
-std::string PrintedValue(const std::string& text, const std::string& label)
-{
-    const std::size_t at = text.find(label + ":");
-    if (at == std::string::npos)
-        return {};
-    std::istringstream rest(text.substr(at + label.size() + 1, text.find('\n', at) - at - label.size() - 1));
-    std::string word;
-    rest >> word;
-    return word;
-}
-
 // The minutes of an "hh:mm:ss" time of the report header's line "label:".
 int HeaderMinutes(const std::string& text, const std::string& label)
 {

@@ -11,6 +11,7 @@
 
 #include "tests/acceptance/support/AcceptanceTest.h"
 #include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/ProgramFiles.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -230,6 +231,14 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     desktop.WaitForUnitLog("Kr glass 2.SMP started on port 1.", "the next run's start on the freed port");
     WaitForHeader(desktop, main, true, false, true, "the next run's window offering Suspend and Cancel");
     EXPECT_TRUE(desktop.ProgramAlive());
+
+    // The run goes by krypton's own readings: the bath its reports reckon from the p° it
+    // measured is the bath it ran in (a nitrogen-like p° of 750 mmHg read as 119.7 K).
+    desktop.WaitForUnitLog("Kr glass 2.SMP on port 1 finished.", "the second run's end", Seconds(180));
+    const std::string reports = SaveSampleReportsAsText(desktop, main, "Kr glass 2");
+    const std::string bath = PrintedValue(reports, "Analysis bath temperature");
+    ASSERT_FALSE(bath.empty()) << reports;
+    EXPECT_NEAR(std::stod(bath), 77.3, 0.5) << reports;
 }
 
 }  // namespace VESTRA_TEST_FILE

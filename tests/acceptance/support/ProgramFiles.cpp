@@ -113,4 +113,15 @@ std::vector<std::vector<double>> NumberTableAfter(const std::string& text, const
     return rows;
 }
 
+std::string PrintedValue(const std::string& text, const std::string& label)
+{
+    const std::size_t at = text.find(label + ":");
+    if (at == std::string::npos)
+        return {};
+    std::istringstream rest(text.substr(at + label.size() + 1, text.find('\n', at) - at - label.size() - 1));
+    std::string word;
+    rest >> word;
+    return word;
+}
+
 }  // namespace acceptance

@@ -18,4 +18,8 @@ std::vector<std::string> Utf16Strings(const std::filesystem::path& file, std::si
 // Empty when the heading or the rule is missing.
 std::vector<std::vector<double>> NumberTableAfter(const std::string& text, const std::string& heading);
 
+// The word after "label:" on the first line holding it, a printed number of a report ("" when
+// there is none).
+std::string PrintedValue(const std::string& text, const std::string& label);
+
 }  // namespace acceptance
