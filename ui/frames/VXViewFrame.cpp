@@ -114,6 +114,9 @@ CVXViewFrame::CVXViewFrame()
 }
 
 CVXViewFrame::~CVXViewFrame() {
+    // The keyboard moves while the widget part deletes its children, after this part is gone:
+    // the frame stops listening first.
+    qApp->disconnect(this);
     // Deleted directly rather than through its window: still tell the listeners.
     RaiseDestroyed();
     // The views are deleted after this part of the frame: they must not call back into it.
