@@ -239,6 +239,12 @@ void CVXBaseView::OnFieldErrorCleared(CVXField*) {}
 
 // ---- Focus ---------------------------------------------------------------------------
 
+// A field greyed since it became current cannot take the keyboard: the view's first field
+// takes it instead of leaving it wherever it was.
+bool CVXBaseView::IsGreyed(const CVXField* field) {
+    return field && field->GetWindow() && !field->IsEnabled();
+}
+
 bool CVXBaseView::IsTabStopField(const CVXField* field) const {
     return field && (field->GetControlId() == kFirstTabStopId || field->GetControlId() == kLastTabStopId);
 }
@@ -321,7 +327,7 @@ CVXField* CVXBaseView::GetLastField() const {
 
 void CVXBaseView::FocusCurrentField() {
     if (m_fields.empty()) return;
-    if (!m_currentField) m_currentField = GetFirstField();
+    if (!m_currentField || IsGreyed(m_currentField)) m_currentField = GetFirstField();
     if (m_currentField) {
         // A field that has the focus keeps it.
         if (!m_currentField->HasFocus()) m_currentField->SetFocus();
@@ -332,7 +338,7 @@ void CVXBaseView::FocusCurrentField() {
 
 void CVXBaseView::FocusField() {
     if (m_fields.empty()) return;
-    if (!m_currentField) m_currentField = GetFirstField();
+    if (!m_currentField || IsGreyed(m_currentField)) m_currentField = GetFirstField();
     if (m_currentField && !m_currentField->HasFocus()) m_currentField->SetFocus();
 }
 

@@ -132,6 +132,7 @@ protected:
     // The next (previous) tab-stop control after `from`.
     QWidget* NextTabItem(QWidget* from, bool previous) const;
     bool IsTabStopField(const CVXField* field) const;
+    static bool IsGreyed(const CVXField* field);
     CVXField* FieldOfWindow(const QWidget* window, bool fromEnd) const;
 
     struct FieldEntry {

@@ -123,6 +123,9 @@ CGasAdsSimpleSampleEditor::CGasAdsSimpleSampleEditor(unsigned int templateId, CG
         NewNoviceAdsDataSubEditor(*adsorptive, this, kAdsorptiveCombo);
     if (CGasAdsReportOpt* reports = m_sample.GetReportOptions(); reports && ViewTemplateHasControl(this, kReportsCombo))
         CreateNoviceReportsEditor(this, *reports, kReportsCombo);
+    // Each file combo's sub-editor makes its combo current, which would open the form with the
+    // keyboard on the last of them: the form opens on its first field.
+    SetCurrentField(nullptr);
 
     if (ViewTemplateHasControl(this, kViewLogButton))
         if (auto* button = AddField(std::make_unique<CVXButtonField>(kViewLogButton)))

@@ -126,6 +126,8 @@ void CSampleInfoExtras::AddTubeControls()
             m_editor.ShowField(id, false);
         return;
     }
+    // The tube combo's sub-editor makes it current; the form still opens on its first field.
+    m_editor.SetCurrentField(nullptr);
     if (auto* button = m_editor.AddField(std::make_unique<CVXButtonField>(kTubeButton))) {
         button->AddClickHandler(this, &CSampleInfoExtras::OnTubeClicked, kTubeButton);
         m_editor.InitFields();

@@ -216,6 +216,10 @@ TEST_F(SampleUserRoadTest, ASampleFilledInEverySectionItReachesComesBackAsSaved)
     ShowSampleForm(*window);
     CGasAdsSimpleSampleEditor* form = SimpleEditor(*window);
     ASSERT_NE(form, nullptr);
+    // The form opens with the keyboard on its first field, not on the last file combo.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::focusWidget() == Control<QLineEdit>(*form, CGasAdsSimpleSampleEditor::kLine1Field);
+    }, 2000));
 
     // The wizard's method first: a sample starts from its method, which brings its own
     // sample lines (the identifier made anew) and mass.
@@ -260,6 +264,10 @@ TEST_F(SampleUserRoadTest, ASampleFilledInEverySectionItReachesComesBackAsSaved)
     CVXIEditor* info = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (info = EditorOfTemplate(*window, kSampleInfoTemplate)) != nullptr; },
                                 5000));
+    // Chosen by keys, the view hands the keyboard to its first field, not to the tube combo.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::focusWidget() == Control<QLineEdit>(*info, CGasAdsSimpleSampleEditor::kLine1Field);
+    }, 2000));
     EXPECT_EQ(Control<QLineEdit>(*info, CGasAdsSimpleSampleEditor::kLine1Field)->text(), "Road sample 7");
     ASSERT_NO_FATAL_FAILURE(TypeInto(*info, kSubmitterField, "Lab 3"));
     CSampleTubeEditor* tubeEditor = nullptr;

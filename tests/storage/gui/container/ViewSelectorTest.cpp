@@ -159,6 +159,57 @@ TEST_F(SampleLikeTest, SwitchingBetweenPagesKeepsTheWindowsSize)
     EXPECT_EQ(sub->size(), pageSize.expandedTo(formSize));
 }
 
+// A view chosen in the list by keys, with the list closed or from its popup, hands the
+// keyboard to the first field of the page it shows: All Sections' first section as much as
+// a report page.
+TEST_F(SampleLikeTest, AViewChosenByKeysTakesTheKeyboardToItsFirstField)
+{
+    struct Case {
+        const char* name;
+        int from;
+        Qt::Key key;
+        bool popup;
+        int view;
+    };
+    const Case cases[] = {
+        {"All Sections, list closed", 2, Qt::Key_Up, false, 1},
+        {"All Sections from the basic editor", 0, Qt::Key_Down, false, 1},
+        {"All Sections, from the popup", 2, Qt::Key_Up, true, 1},
+        {"a page, list closed", 1, Qt::Key_Down, false, 2},
+        {"a page, from the popup", 1, Qt::Key_Down, true, 2},
+    };
+    WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+    QPointer<CContainer> window = OpenWindow("run.lab");
+    ASSERT_TRUE(window);
+    DocumentOf(window)->sectionCaptions = {CStr(u"Sample Information"), CStr(u"Analysis Conditions")};
+    window->GetSubWindow()->mdiArea()->setActiveSubWindow(window->GetSubWindow());
+    auto* combo = qobject_cast<QComboBox*>(window->GetViewSelector()->GetWindow());
+    ASSERT_TRUE(combo);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->SetView(c.from);
+        Settle();
+        combo->setFocus();
+        Settle();
+        ASSERT_EQ(QApplication::focusWidget(), combo);
+        if (c.popup) {
+            combo->showPopup();
+            Settle();
+            QTest::keyClick(combo->view(), c.key);
+            QTest::keyClick(combo->view(), Qt::Key_Return);
+        } else {
+            QTest::keyClick(combo, c.key);
+        }
+        Settle();
+        ASSERT_EQ(window->GetView(), c.view);
+        CLabEditor* first = EditorOf(window);
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first, window->GetEditors().front());
+        EXPECT_EQ(QApplication::focusWidget(), first->Edit(kTitleEdit))
+            << "the keyboard is on " << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    }
+}
+
 TEST_F(SampleLikeTest, ChangingTheViewKeepsTheUnsavedState)
 {
     WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
