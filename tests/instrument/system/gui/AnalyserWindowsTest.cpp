@@ -60,6 +60,7 @@
 #include "ui/views/VXBaseView.h"
 #include "ui/wizard/WizzardButtonView.h"
 #include "tests/instrument/system/gui/UnitFrameFixture.h"
+#include "tests/instrument/system/gui/WizardWindowKeys.h"
 #include "tests/support/ModalSteps.h"
 #include "ui/runonce/RunOnceScope.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
@@ -612,104 +613,42 @@ TEST_F(AnalyserWindowsTest, TheStandardAnalysisCommandOpensTheFirstPortsWindowIn
 
 namespace VESTRA_TEST_FILE {
 
-namespace {
+// A unit window with a wizard, opened by its command of the unit's submenu: the analysis
+// windows (standard, high, krypton with the 10-torr transducer) and the port evacuation; the
+// service tests have theirs with the service-test programs.
+struct SWizardWindow {
+    const char* name;
+    unsigned int command;
+};
+const SWizardWindow kWizardWindows[] = {
+    {"Standard Analysis", 4030}, {"High Analysis", 4032}, {"Krypton Analysis", 4031},
+    {"Evacuate Port", 4036},
+};
 
-// The invisible stops before a view's first and after its last control, which pass the keyboard
-// on to the neighbouring view.
-bool IsViewTabStop(QWidget* w)
+CInstrumentSystemFrame* OpenWizardWindow(CMainFrameBase& frame, unsigned int command)
 {
-    const int id = platform::ControlIdOf(w);
-    return id == 2140 || id == 2141;
-}
-
-QString Describe(const QWidget* w)
-{
-    if (w == nullptr) return QStringLiteral("(none)");
-    const auto* button = qobject_cast<const QAbstractButton*>(w);
-    return QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
-           QString::number(platform::ControlIdOf(const_cast<QWidget*>(w))) +
-           (button != nullptr ? QLatin1Char(' ') + button->text() : QString());
-}
-
-}  // namespace
-
-// The widget that has the keyboard after the key.
-QWidget* Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (focus != nullptr) QTest::keyClick(focus, key, modifiers);
+    frame.OnCommand(command, 0);
     QApplication::processEvents();
-    return QApplication::focusWidget();
+    QMdiSubWindow* sub = frame.GetMdiArea()->activeSubWindow();
+    return sub != nullptr ? dynamic_cast<CInstrumentSystemFrame*>(sub->widget()) : nullptr;
 }
 
-// The controls Tab (Shift+Tab) goes through from the focused one until it is back there.
-std::vector<QWidget*> TabRound(bool back)
+// Every wizard window opens with the keyboard on its page's first control, not on the
+// button bar that its wizard made first; Tab goes round every control of the page, the bar
+// and the header, Shift+Tab the same round back.
+TEST_F(AnalyserWindowsTest, EveryWizardWindowOpensOnItsPageAndTabGoesRoundItsControls)
 {
-    QWidget* start = QApplication::focusWidget();
-    std::vector<QWidget*> round{start};
-    for (int i = 0; i < 100; ++i) {
-        QWidget* next = Press(Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-        if (next == start || next == nullptr) break;
-        round.push_back(next);
+    loop.config->SetHas10Torr(true);
+    StartSystem();
+    for (const SWizardWindow& kind : kWizardWindows) {
+        SCOPED_TRACE(kind.name);
+        CInstrumentSystemFrame* window = OpenWizardWindow(*frame, kind.command);
+        ASSERT_NE(window, nullptr);
+        wizardkeys_test::ExpectOnThePagesFirstControl(*window);
+        wizardkeys_test::ExpectTabGoesRoundEveryControl(*window);
+        window->GetSubWindow()->close();
+        QApplication::processEvents();
     }
-    return round;
-}
-
-// The Standard Analysis window of port 1, opened by its command.
-CInstrumentSystemFrame* OpenStandardAnalysis(CMainFrameBase& frame, CInstrumentControllerBase* controller)
-{
-    frame.OnCommand(4030, 0);
-    QApplication::processEvents();
-    auto* standard = dynamic_cast<CStandardAnalysisController*>(controller);
-    return standard != nullptr ? standard->GetPortController(0)->GetFrame() : nullptr;
-}
-
-// The analysis window opens with the keyboard on its page's first control, not on the
-// button bar that its wizard made first.
-TEST_F(AnalyserWindowsTest, TheAnalysisWindowOpensOnItsPagesFirstControl)
-{
-    StartSystem();
-    CInstrumentSystemFrame* window = OpenStandardAnalysis(*frame, Controller(kStandardAnalysis));
-    ASSERT_NE(window, nullptr);
-    auto* page = dynamic_cast<CVXBaseView*>(window->GetViews().at(1));
-    ASSERT_NE(page, nullptr);
-    ASSERT_NE(page->GetFirstField(), nullptr);
-    EXPECT_TRUE(page->GetFirstField()->HasFocus()) << Describe(QApplication::focusWidget()).toStdString();
-}
-
-// Tab goes from the page's first control through the controls of the page, every button of
-// the bar and the view list back round to it; Shift+Tab goes the same way back.
-TEST_F(AnalyserWindowsTest, TabGoesThroughTheAnalysisWindowAndBackRound)
-{
-    StartSystem();
-    CInstrumentSystemFrame* window = OpenStandardAnalysis(*frame, Controller(kStandardAnalysis));
-    ASSERT_NE(window, nullptr);
-    CVXFrameInterface* page = window->GetViews().at(1);
-    ASSERT_NE(page, nullptr);
-    auto* form = platform::DialogTemplateInstance::FromHost(page->GetViewWindow());
-    ASSERT_NE(form, nullptr);
-
-    const std::vector<QWidget*> forward = TabRound(false);
-    std::vector<QWidget*> backward = TabRound(true);
-    std::string walked;
-    for (QWidget* w : forward) walked += Describe(w).toStdString() + "; ";
-    std::string walkedBack;
-    for (QWidget* w : backward) walkedBack += Describe(w).toStdString() + "; ";
-    ASSERT_FALSE(backward.empty());
-    std::reverse(backward.begin() + 1, backward.end());
-    EXPECT_EQ(backward, forward) << walked << "\n" << walkedBack;
-    std::vector<QWidget*> expected;
-    // Of a group of radio buttons Tab stops at the checked one.
-    for (QWidget* w : form->TemplateTabStops())
-        if (w->isVisibleTo(page->GetViewWindow()) && w->isEnabled() && !IsViewTabStop(w) &&
-            !(qobject_cast<QRadioButton*>(w) != nullptr && !qobject_cast<QRadioButton*>(w)->isChecked()))
-            expected.push_back(w);
-    for (QAbstractButton* button : window->GetButtonView()->GetViewWindow()->findChildren<QAbstractButton*>())
-        if (button->isVisibleTo(window) && button->isEnabled()) expected.push_back(button);
-    expected.push_back(window->GetViews().at(0)->GetViewWindow()->findChild<QComboBox*>());
-    ASSERT_GE(expected.size(), 4u);
-    for (QWidget* w : expected)
-        EXPECT_NE(std::find(forward.begin(), forward.end(), w), forward.end()) << Describe(w).toStdString() << " in " << walked;
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -79,6 +79,7 @@
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/instrument/system/gui/UnitFrameFixture.h"
+#include "tests/instrument/system/gui/WizardWindowKeys.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
 #include "tests/instrument/demo/UnitLoop.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
@@ -441,6 +442,30 @@ TEST_F(ServiceTestDemoTest, TheScriptWindowsPagesAndTheSchematicsFocus)
     EXPECT_EQ(schematic->GetFocusIndex(), valve);
     wizard->OnButton(3);
     QApplication::processEvents();
+}
+
+// The service test and user diagnostics open with the keyboard on their page's first control;
+// Tab goes round every control of the page, the bar and the header, Shift+Tab the same back.
+TEST_F(ServiceTestDemoTest, TheServiceWindowsOpenOnTheirPageAndTabGoesRoundTheirControls)
+{
+    WriteTemplate();
+    StartSystem();
+    const struct {
+        const char* name;
+        unsigned int command;
+        int controller;
+    } windows[] = {{"Service Test", 4007, 0}, {"User Diagnostics", 4012, 2}};
+    for (const auto& kind : windows) {
+        SCOPED_TRACE(kind.name);
+        frame->OnCommand(kind.command, 0);
+        QApplication::processEvents();
+        auto* window = dynamic_cast<CScrWindowFrame*>(Controller(kind.controller)->GetFrame());
+        ASSERT_NE(window, nullptr);
+        wizardkeys_test::ExpectOnThePagesFirstControl(*window);
+        wizardkeys_test::ExpectTabGoesRoundEveryControl(*window);
+        window->GetSubWindow()->close();
+        QApplication::processEvents();
+    }
 }
 
 // The demo end to end: service mode, Unit 1 -> Service Test, a copy of the demo template
