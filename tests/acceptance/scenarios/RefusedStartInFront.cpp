@@ -19,6 +19,24 @@ namespace {
 // Unit 1 > Standard Analysis..., then Choose... on its port: the file dialog. The analysis
 // window opens inside the main window, where X does not see it: a click that came before it
 // is clicked again, as a user would.
+// File > New Sample (Ctrl+N), saved under the name (Ctrl+S) and closed (Ctrl+W); the file.
+std::filesystem::path SaveANewSampleAndCloseIt(ProgramSession& desktop, const std::string& name)
+{
+    desktop.Key("ctrl+n");
+    desktop.Key("ctrl+s");
+    const WindowId save = desktop.WaitForActiveWindow("^Save Sample File", "the Save dialog after Ctrl+N, Ctrl+S");
+    desktop.ClickInWindow(save, 300, 358);  // its File name field
+    desktop.Key("End shift+Home");  // the whole proposed name selected
+    desktop.Type(name);
+    desktop.Key("Return");
+    const std::filesystem::path file = desktop.ProgramFolder() / "data" / name;
+    desktop.WaitForFile(file, "the sample saved as " + name);
+    desktop.WaitForNoWindow("^Save Sample File", "the Save dialog gone");
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the save");
+    desktop.Key("ctrl+w");
+    return file;
+}
+
 WindowId ChooseOnTheAnalysisPage(ProgramSession& desktop, WindowId main)
 {
     desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
@@ -44,17 +62,7 @@ TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
     const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
 
     // File > New Sample, saved as Refused.SMP, and closed.
-    desktop.Key("ctrl+n");
-    desktop.Key("ctrl+s");
-    const WindowId save = desktop.WaitForActiveWindow("^Save Sample File", "the Save dialog after Ctrl+N, Ctrl+S");
-    desktop.ClickInWindow(save, 300, 358);  // its File name field
-    desktop.Key("End shift+Home");  // the whole proposed name selected
-    desktop.Type("Refused.SMP");
-    desktop.Key("Return");
-    desktop.WaitForFile(desktop.ProgramFolder() / "data" / "Refused.SMP", "the sample saved as Refused.SMP");
-    desktop.WaitForNoWindow("^Save Sample File", "the Save dialog gone");
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the save");
-    desktop.Key("ctrl+w");
+    SaveANewSampleAndCloseIt(desktop, "Refused.SMP");
 
     // Unit 1 > Standard Analysis..., Choose... on its port (the last, port 6), the sample.
     const WindowId choose = ChooseOnTheAnalysisPage(desktop, main);
@@ -100,18 +108,7 @@ TEST_F(RefusedStartInFront, TheListOfErrorsKeepsTheKeyboardAfterTheBoxesOfADamag
     ProgramSession& desktop = Session();
     desktop.StartProgram();
     const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
-    desktop.Key("ctrl+n");
-    desktop.Key("ctrl+s");
-    const WindowId save = desktop.WaitForActiveWindow("^Save Sample File", "the Save dialog after Ctrl+N, Ctrl+S");
-    desktop.ClickInWindow(save, 300, 358);
-    desktop.Key("End shift+Home");
-    desktop.Type("Cut.SMP");
-    desktop.Key("Return");
-    const std::filesystem::path file = desktop.ProgramFolder() / "data" / "Cut.SMP";
-    desktop.WaitForFile(file, "the sample saved as Cut.SMP");
-    desktop.WaitForNoWindow("^Save Sample File", "the Save dialog gone");
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the save");
-    desktop.Key("ctrl+w");
+    const std::filesystem::path file = SaveANewSampleAndCloseIt(desktop, "Cut.SMP");
     desktop.WaitUntil([&] { return desktop.FindWindows("Cut.SMP").empty(); }, "the sample window closed");
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
 

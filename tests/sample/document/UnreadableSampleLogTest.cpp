@@ -55,6 +55,19 @@ protected:
     {
         return CStr(LoadFormat(38401) % Spec("a.SMP").GetFullPath().ToWide()).ToUtf8();
     }
+
+    // The stored log's bytes are in the kept block, and the file opens again with every
+    // section and nothing to tell.
+    std::unique_ptr<CGasAdsSample> ExpectStoredBytesKeptAndFileWhole(const std::string& stored)
+    {
+        EXPECT_EQ(BlockBytes("a.SMP", 707),
+                  CBytes().U8(1).U16(1).U32(static_cast<std::uint32_t>(stored.size())).Str() + stored);
+        CMessageCatcher messages;
+        auto reopened = CreateGasAdsSample(Manager(), Spec("a.SMP"), 4);
+        EXPECT_TRUE(reopened->GetFallenBackSections().empty());
+        EXPECT_TRUE(messages.shown->empty());
+        return reopened;
+    }
 };
 
 // Opened for writing: one message, in the log's own words; the log holds the one entry
@@ -104,12 +117,7 @@ TEST_F(UnreadableSampleLogTest, ALogWrittenAnewKeepsTheStoredBytesBesideIt)
         ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
         EXPECT_EQ(messages.shown->size(), 1u);
     }
-    EXPECT_EQ(BlockBytes("a.SMP", 707),
-              CBytes().U8(1).U16(1).U32(static_cast<std::uint32_t>(stored.size())).Str() + stored);
-    CMessageCatcher messages;
-    auto reopened = CreateGasAdsSample(Manager(), Spec("a.SMP"), 4);
-    EXPECT_TRUE(reopened->GetFallenBackSections().empty());
-    EXPECT_TRUE(messages.shown->empty());
+    auto reopened = ExpectStoredBytesKeptAndFileWhole(stored);
     const CSampleLog& log = *reopened->GetSampleLog();
     ASSERT_EQ(log.GetCount(), 2u);
     EXPECT_EQ(log.GetEntries()[0].GetText(), CStr(3314u));
@@ -132,12 +140,7 @@ TEST_F(UnreadableSampleLogTest, ASaveWithoutANewEntryWritesTheLogAnewAndIsWhole)
         ASSERT_EQ(messages.shown->size(), 1u) << "only the log's own message";
         EXPECT_EQ(messages.shown->front(), LogUnreadableText());
     }
-    EXPECT_EQ(BlockBytes("a.SMP", 707),
-              CBytes().U8(1).U16(1).U32(static_cast<std::uint32_t>(stored.size())).Str() + stored);
-    CMessageCatcher messages;
-    auto reopened = CreateGasAdsSample(Manager(), Spec("a.SMP"), 4);
-    EXPECT_TRUE(reopened->GetFallenBackSections().empty());
-    EXPECT_TRUE(messages.shown->empty());
+    auto reopened = ExpectStoredBytesKeptAndFileWhole(stored);
     EXPECT_EQ(reopened->GetSampleInformation()->m_mass.m_sampleMass.GetValue(), 0.5);
     const CSampleLog& log = *reopened->GetSampleLog();
     ASSERT_EQ(log.GetCount(), 1u);
