@@ -651,4 +651,35 @@ TEST_F(AnalyserWindowsTest, EveryWizardWindowOpensOnItsPageAndTabGoesRoundItsCon
     }
 }
 
+// In a maximised workspace another unit window opens over the analysis window and closes
+// again: the keyboard is back on the control of the page the user left it on.
+TEST_F(AnalyserWindowsTest, AWindowOpenedOverTheAnalysisWindowHandsItsKeyboardBack)
+{
+    StartSystem();
+    CInstrumentSystemFrame* window = OpenWizardWindow(*frame, 4030);
+    ASSERT_NE(window, nullptr);
+    window->GetSubWindow()->showMaximized();
+    QApplication::processEvents();
+    QAbstractButton* left = nullptr;
+    for (QAbstractButton* button : window->GetViews().at(1)->GetViewWindow()->findChildren<QAbstractButton*>())
+        if (button->text() == "New" && button->isVisible() && button->isEnabled()) {
+            left = button;
+            break;
+        }
+    ASSERT_NE(left, nullptr);
+    left->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), left);
+
+    frame->OnCommand(4004, 0);  // Unit 1 > Log
+    QApplication::processEvents();
+    QMdiSubWindow* log = frame->GetMdiArea()->activeSubWindow();
+    ASSERT_NE(log, window->GetSubWindow());
+    log->close();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->GetMdiArea()->activeSubWindow(), window->GetSubWindow());
+    EXPECT_EQ(QApplication::focusWidget(), left)
+        << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->property("text").toString()) : "none");
+}
+
 }  // namespace VESTRA_TEST_FILE
