@@ -2,6 +2,7 @@
 // the table its readings go into, and the note and header text that name the Po that
 // stood in.
 #include <memory>
+#include <string>
 
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "core/text/Format.h"
@@ -60,24 +61,24 @@ bool CGasCollPoAndT::LacksRunPo() const
     return table != &measureEachTable || measureIntervalTable.IsEmpty();
 }
 
-CStr CGasCollPoAndT::GetUnmeasuredPoNote() const
+CStr CGasCollPoAndT::NameStandInPo(unsigned enteredTextId, unsigned psatTextId, bool psatPoFirst) const
 {
     if (!LacksRunPo())
         return CStr();
+    const std::wstring entered = PoText(enteredPo.GetValue()).ToWide();
+    if (PoType != static_cast<std::uint16_t>(PoEnum::CalculateFromPsat))
+        return CStr(LoadFormat(enteredTextId) % entered);
     const std::shared_ptr<CPoAndT> model = GetPoModel();
-    const double po = model ? model->GetPo() : 0.0;
-    if (PoType == static_cast<std::uint16_t>(PoEnum::CalculateFromPsat))
-        return CStr(LoadFormat(kNotePsatPoUsed) % PoText(enteredPo.GetValue()).ToWide() % PoText(po).ToWide());
-    return CStr(LoadFormat(kNoteEnteredPoUsed) % PoText(enteredPo.GetValue()).ToWide());
+    const std::wstring given = PoText(model ? model->GetPo() : 0.0).ToWide();
+    return psatPoFirst ? CStr(LoadFormat(psatTextId) % given % entered) : CStr(LoadFormat(psatTextId) % entered % given);
+}
+
+CStr CGasCollPoAndT::GetUnmeasuredPoNote() const
+{
+    return NameStandInPo(kNoteEnteredPoUsed, kNotePsatPoUsed, false);
 }
 
 CStr CGasCollPoAndT::GetUnmeasuredPoText() const
 {
-    if (!LacksRunPo())
-        return CStr();
-    const std::shared_ptr<CPoAndT> model = GetPoModel();
-    const double po = model ? model->GetPo() : 0.0;
-    if (PoType == static_cast<std::uint16_t>(PoEnum::CalculateFromPsat))
-        return CStr(LoadFormat(kTextPsatPoNotMeasured) % PoText(po).ToWide() % PoText(enteredPo.GetValue()).ToWide());
-    return CStr(LoadFormat(kTextEnteredPoNotMeasured) % PoText(enteredPo.GetValue()).ToWide());
+    return NameStandInPo(kTextEnteredPoNotMeasured, kTextPsatPoNotMeasured, true);
 }

@@ -180,6 +180,9 @@ public:
 
 private:
     bool ReadFields(std::istream& in, std::uint8_t version);
+    // The text of the Po that stood in for an unmeasured one: the entered Po, or from the
+    // Psat gas the Po it gave with the entered value (in the order `psatPoFirst` says).
+    CStr NameStandInPo(unsigned enteredTextId, unsigned psatTextId, bool psatPoFirst) const;
 
     ICollPoAndTOwner* m_owner = nullptr;            // not owned
     const CPsatVsT* m_analysisPsatVsT = nullptr;   // not owned
