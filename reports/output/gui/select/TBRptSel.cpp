@@ -161,11 +161,6 @@ void CTBRptSel::JoinFocusRing(CFocusItem& member)
     member.JoinRing(m_focusStop.get());
 }
 
-CFocusItem& CTBRptSel::GetFocusItem()
-{
-    return *m_focusStop;
-}
-
 bool CTBRptSel::ActivateView()
 {
     FocusFirstField();

@@ -62,7 +62,6 @@ public:
     // Puts the bar into the focus ring of the ring's member, just before that member (the
     // tab strip, which leads the ring): after whatever joined the ring before.
     void JoinFocusRing(CFocusItem& member);
-    CFocusItem& GetFocusItem();
 
     // ---- CVXFrameInterface ----------------------------------------------------------------
     bool ActivateView() override;
