@@ -108,10 +108,10 @@ void InstallSampleReportOutput()
 {
     SetSampleReportOutput([](std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file) {
         if (!model)
-            return false;
+            return true;
         const CReportDest screen(CReportFrame::kToScreen, CFileSpec(), 1, 1, kFileTypeReport, 1);
-        OutputReport(FindProgramMainFrame(), std::move(model), destination ? *destination : screen, file);
-        return true;
+        return OutputReport(FindProgramMainFrame(), std::move(model), destination ? *destination : screen, file) !=
+               EOutputRun::End;
     });
 }
 

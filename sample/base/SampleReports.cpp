@@ -53,10 +53,11 @@ bool IsUnsettled(const CSampleBase& document)
     return isShownModified && isShownModified(document.GetFileSpec());
 }
 
+// False only when the user ended the run at the output.
 bool Output(std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file)
 {
     const SampleReportOutput& outputReport = GetSampleReportOutput();
-    return outputReport && outputReport(std::move(model), destination, file);
+    return !outputReport || outputReport(std::move(model), destination, file);
 }
 
 std::unique_ptr<CSampleBase> OpenSample(CFileManager& manager, const CFileSpec& file)
@@ -77,35 +78,35 @@ CFileManager* ProgramFileManager()
 
 }  // namespace
 
-void OpenAndShowSampleReports(CFileManager& manager, const CFileSpec& sampleFile, CReportDest* destination,
+bool OpenAndShowSampleReports(CFileManager& manager, const CFileSpec& sampleFile, CReportDest* destination,
                               bool askForReports)
 {
     std::unique_ptr<CSampleBase> sample = OpenSample(manager, sampleFile);
     if (!sample) {
         ShowNotice(kNotASample, sampleFile);
-        return;
+        return true;
     }
-    ShowSampleReports(std::move(sample), destination, askForReports);
+    return ShowSampleReports(std::move(sample), destination, askForReports);
 }
 
-void OpenAndShowSampleReports(const CFileSpec& sampleFile, CReportDest* destination, bool askForReports)
+bool OpenAndShowSampleReports(const CFileSpec& sampleFile, CReportDest* destination, bool askForReports)
 {
     if (CFileManager* manager = ProgramFileManager())
-        OpenAndShowSampleReports(*manager, sampleFile, destination, askForReports);
-    else
-        ShowNotice(kNotASample, sampleFile);
+        return OpenAndShowSampleReports(*manager, sampleFile, destination, askForReports);
+    ShowNotice(kNotASample, sampleFile);
+    return true;
 }
 
-void ShowSampleReports(std::unique_ptr<CSampleBase> document, CReportDest* destination, bool askForReports)
+bool ShowSampleReports(std::unique_ptr<CSampleBase> document, CReportDest* destination, bool askForReports)
 {
     if (!document)
-        return;
+        return true;
     if (askForReports && !document->SelectReports())
-        return;
+        return true;
     const CFileSpec file = document->GetFileSpec();
     if (document->GetSelectedReportCount() == 0) {
         ShowNotice(kNoReportSelected, file);
-        return;
+        return true;
     }
     CWaitCursorGuard waitCursor;
     auto model = std::make_shared<CReportModel>();
@@ -121,11 +122,13 @@ void ShowSampleReports(std::unique_ptr<CSampleBase> document, CReportDest* desti
     // The report output shows a report that has no destination.
     model->SetMayAskUser(destination == nullptr || destination->GetDestination() == kDestinationScreen);
     document->GenerateReports(*model);
+    bool goOn = true;
     if (model->GetReportTypes().IsEmpty())
         CLogMessage().Warning(CStr(LoadFormat(kEmptyResultWarning) % file.GetFullPath().ToWide()));
     else
-        Output(model, destination, file);
+        goOn = Output(model, destination, file);
     document.reset();
+    return goOn;
 }
 
 void CSampleBase::Print(CReportDest* destination)

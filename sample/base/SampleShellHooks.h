@@ -29,7 +29,8 @@ void SetSampleShellHooks(SSampleShellHooks hooks);
 const SSampleShellHooks& GetSampleShellHooks();
 
 // Shows, prints or exports the model by the destination (the report frame keeps its own
-// owner of the model); false when nothing could be output.
+// owner of the model); false when the user ended the run there (Cancel where a report file
+// is there already), so that a caller going through several samples stops.
 using SampleReportOutput =
     std::function<bool(std::shared_ptr<CReportModel> model, CReportDest* destination, const CFileSpec& file)>;
 struct SSampleReportOutputTag;

@@ -157,7 +157,8 @@ void PrintServiceTestReports(std::int32_t kind)
             document && document->IsOpen())
             document->AddSummaryReport(*model);
         // A file that did not open still gets its (empty) output; its error was shown.
-        OutputReport(MainWindow(), model, destination, file);
+        if (OutputReport(MainWindow(), model, destination, file) == EOutputRun::End)
+            break;  // Cancel where a report file was there already
     }
 }
 
@@ -179,5 +180,6 @@ void ShowServiceTestReports(std::int32_t kind, bool reportFiles)
     }
     OfferDestination(destination, chosen);
     for (const CStr& path : chosen)
-        OpenAndShowSampleReports(CFileSpec(path), &destination, chosen.size() == 1);
+        if (!OpenAndShowSampleReports(CFileSpec(path), &destination, chosen.size() == 1))
+            break;  // Cancel where a report file was there already
 }

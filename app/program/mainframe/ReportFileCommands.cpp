@@ -133,7 +133,8 @@ void CReportFileCommands::RunSampleFileSelector(const CFileSpec& initial)
         return;
     auto* destination = dynamic_cast<CReportDest*>(&selector.GetReportDest());
     for (const CStr& path : selector.GetSelection())
-        OpenAndShowSampleReports(CFileSpec(path), destination, false);
+        if (!OpenAndShowSampleReports(CFileSpec(path), destination, false))
+            break;  // Cancel where a report file was there already
 }
 
 int CReportFileCommands::ShowSampleReports(zEvent*)
@@ -148,7 +149,8 @@ int CReportFileCommands::ShowSampleReports(zEvent*)
     if (!m_sampleChooser(initial, files, destination))
         return 1;
     for (const CStr& path : files)
-        OpenAndShowSampleReports(CFileSpec(path), destination, false);
+        if (!OpenAndShowSampleReports(CFileSpec(path), destination, false))
+            break;  // Cancel where a report file was there already
     return 1;
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "core/files/FileSpec.h"
-#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "platform/WindowHandles.h"
@@ -15,7 +14,6 @@
 #include "reports/output/export/ExportFileKinds.h"
 #include "reports/output/gui/export/ExportOptionsEditor.h"
 #include "reports/output/gui/frame/OutputReport.h"
-#include "reports/output/gui/frame/ReportFrame.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/DocumentTypes.h"
@@ -25,26 +23,7 @@ namespace {
 
 constexpr unsigned int kPageTitle = 2436;      // "Contents of %1%"
 constexpr unsigned int kFilesNotOpened = 33300;  // the files an export could not open
-constexpr unsigned int kReplaceQuestion = 1502;  // "The file %1% exists already. ... replace it?"
 constexpr int kExportOpenMode = 3;
-
-enum class EReplace { Write, Skip, StopRun };
-
-// A report file that is there already is replaced only when the user says so, as Save As
-// asks: Yes writes it, No leaves it and goes on with the next file, Cancel ends the run.
-EReplace AskBeforeReplacing(const CReportDest& record, const CFileSpec& source, CWnd* owner)
-{
-    if (record.GetDestination() != CReportFrame::kToFile)
-        return EReplace::Write;
-    const CFileSpec target = MakeReportOutputFile(record, source);
-    if (!target.Exists())
-        return EReplace::Write;
-    // Yes replaces the file: No is the default.
-    const int answer = AskYesNoCancelDefaultNo(CStr(LoadFormat(kReplaceQuestion) % target.GetFullPath()), owner);
-    if (answer == CLogMessage::Yes)
-        return EReplace::Write;
-    return answer == CLogMessage::Cancel ? EReplace::StopRun : EReplace::Skip;
-}
 
 }  // namespace
 
@@ -85,13 +64,6 @@ bool ExportFiles(unsigned int templateId, const CStr& title, const std::vector<C
     CStr notOpened;
     bool stopped = false;
     for (const CFileSpec& file : files) {
-        const EReplace replace = AskBeforeReplacing(record, file, main);
-        if (replace == EReplace::StopRun) {
-            stopped = true;
-            break;
-        }
-        if (replace == EReplace::Skip)
-            continue;
         std::unique_ptr<CCoordSubset> document = OpenDocument(subsystem->GetFileManager(), file, kExportOpenMode, 0);
         if (!document || !document->IsOpen()) {
             // The run goes on; the user learns at the end which files were left out.
@@ -104,7 +76,11 @@ bool ExportFiles(unsigned int templateId, const CStr& title, const std::vector<C
         model->SetTitle(pageTitle);
         if (auto* writer = dynamic_cast<IReportTablesDocument*>(document.get()))
             writer->WriteReportTables(*page, *model, options);
-        OutputReport(owner, model, record, document->GetFileSpec());
+        // A report file there already is replaced only after the user's Yes; Cancel ends the run.
+        if (OutputReport(owner, model, record, document->GetFileSpec()) == EOutputRun::End) {
+            stopped = true;
+            break;
+        }
     }
     if (!notOpened.IsEmpty())
         CLogMessage().Warning(CStr(LoadFormat(kFilesNotOpened) % notOpened));

@@ -4,7 +4,9 @@
 #include <QMdiSubWindow>
 
 #include "core/files/FileSpec.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
+#include "core/text/Format.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/view/RSysView.h"
@@ -14,6 +16,22 @@
 namespace {
 
 using NReportFileMessages::kReportFileNotice;
+// "The file %1% exists already. Do you want to replace it?", Save As's question.
+constexpr unsigned int kReplaceQuestion = 1502;
+
+enum class EReplace { Write, Keep, EndRun };
+
+// Yes replaces the file; No (the default) keeps it byte for byte; Cancel keeps it and ends
+// the caller's run. Asked over the main window.
+EReplace AskBeforeReplacing(const CFileSpec& file)
+{
+    if (!file.Exists())
+        return EReplace::Write;
+    const int answer = AskYesNoCancelDefaultNo(CStr(LoadFormat(kReplaceQuestion) % file.GetFullPath()));
+    if (answer == CLogMessage::Yes)
+        return EReplace::Write;
+    return answer == CLogMessage::Cancel ? EReplace::EndRun : EReplace::Keep;
+}
 
 // The extension a file of the type gets; empty for the types that keep the name's own.
 const char16_t* ExtensionOfType(std::uint16_t fileType)
@@ -73,16 +91,22 @@ CFileSpec MakeReportOutputFile(const CReportDest& destination, const CFileSpec& 
     return file;
 }
 
-void OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
-                  const CFileSpec& source)
+EOutputRun OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
+                        const CFileSpec& source)
 {
     const std::uint16_t where = destination.GetDestination();
+    CFileSpec file = MakeReportOutputFile(destination, source);
+    if (where == CReportFrame::kToFile && model) {
+        // Asked before a frame is made: a kept file leaves nothing behind.
+        const EReplace replace = AskBeforeReplacing(file);
+        if (replace != EReplace::Write)
+            return replace == EReplace::EndRun ? EOutputRun::End : EOutputRun::GoOn;
+    }
     auto* frame = new CReportFrame;
     if (!frame->Create(owner, model, where))
-        return;
+        return EOutputRun::GoOn;
     CRSysView* view = frame->GetView();
 
-    CFileSpec file = MakeReportOutputFile(destination, source);
     if (where == CReportFrame::kToPrinter) {
         for (std::uint16_t copy = 0; copy < destination.GetCopies(); ++copy)
             view->Print();
@@ -100,4 +124,5 @@ void OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CRe
         frame->SetReportPath(file.GetFullPath());
         ShowFrame(*frame);
     }
+    return EOutputRun::GoOn;
 }

@@ -2,7 +2,8 @@
 // OutputReport: where every finished report model goes. It opens a report frame and, by
 // the destination, shows it, prints it the destination's number of copies or writes it to
 // a file of the chosen type (the source file's stem replacing a "*" in the destination's
-// file name); printer and file frames close after their work.
+// file name); printer and file frames close after their work. A file that is there already
+// is replaced only after the user's Yes to the question Save As asks (No is its default).
 
 #include <memory>
 
@@ -11,8 +12,12 @@ class CReportDest;
 class CReportModel;
 class QWidget;
 
-void OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
-                  const CFileSpec& source);
+// Whether a run that outputs the reports of several files goes on after this one: Cancel at
+// the replace question ends it; Yes, No and every other output let it go on.
+enum class EOutputRun { GoOn, End };
+
+EOutputRun OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
+                        const CFileSpec& source);
 
 // The file a report goes to: the destination's file with the source file's stem in place of
 // a "*" in its stem (what follows the star is dropped) and, for a file destination, the

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
 #include "platform/gui/ControlInfo.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/output/gui/frame/OutputReport.h"
@@ -109,6 +110,7 @@ TEST_F(ReportOutput, AnEmptyModelOnScreenShowsAFrameWithNoReportPage)
 TEST_F(ReportOutput, AReportFileFirstShowsTheNoticeWhenTheModelAsks)
 {
     for (const bool warn : {false, true}) {
+        std::filesystem::remove(folder / "S123.REP");
         shown->shown.clear();
         auto model = ModelOf({u"BET"});
         model->SetWarnOnReportFile(warn);
@@ -137,13 +139,15 @@ TEST_F(ReportOutput, AFileThatCannotBeWrittenIsReportedAndAnOldOneStaysWhole)
         {(folder / longName).string(), true},
         {(folder / "missing" / "S123.REP").string(), false},
     };
+    // The old file is replaced only after the user's Yes.
+    shown->answer = CLogMessage::Yes;
     for (const auto& c : cases) {
         shown->shown.clear();
         OutputReport(nullptr, ModelOf({u"BET"}), Destination(CReportFrame::kToFile, c.path),
                      CFileSpec(CStr(u"/data/S123.SMP")));
         Settle();
-        ASSERT_EQ(shown->shown.size(), 1u) << c.path;
-        EXPECT_EQ(shown->shown[0].text, "The file " + c.path + " could not be opened for writing.");
+        ASSERT_EQ(shown->shown.size(), c.oldFile ? 2u : 1u) << c.path;
+        EXPECT_EQ(shown->shown.back().text, "The file " + c.path + " could not be opened for writing.");
         if (c.oldFile) {
             std::ifstream in(c.path);
             std::stringstream text;
@@ -152,6 +156,50 @@ TEST_F(ReportOutput, AFileThatCannotBeWrittenIsReportedAndAnOldOneStaysWhole)
         }
     }
     EXPECT_TRUE(GetReportFrames().empty());
+}
+
+// A report bound for a file that is there already asks Save As's question first: Yes replaces
+// the file, No keeps it byte for byte, Cancel keeps it and ends the caller's run; a kept file
+// leaves no frame behind.
+TEST_F(ReportOutput, AnExistingFileIsReplacedOnlyAfterYes)
+{
+    const std::filesystem::path target = folder / "S123.TXT";
+    const std::string exported = "exported\r\n";
+    const struct {
+        int answer;
+        bool replaced;
+        EOutputRun run;
+    } cases[] = {
+        {CLogMessage::Yes, true, EOutputRun::GoOn},
+        {CLogMessage::No, false, EOutputRun::GoOn},
+        {CLogMessage::Cancel, false, EOutputRun::End},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << exported;
+        shown->shown.clear();
+        shown->answer = c.answer;
+        const EOutputRun run =
+            OutputReport(nullptr, ModelOf({u"BET"}), Destination(CReportFrame::kToFile, (folder / "*.rep").string(), kFileTypeText),
+                         CFileSpec(CStr(u"/data/S123.SMP")));
+        Settle();
+        EXPECT_EQ(run, c.run) << c.answer;
+        ASSERT_EQ(shown->shown.size(), 1u) << c.answer;
+        EXPECT_EQ(shown->shown[0].text, "The file " + target.string() + " exists already. Do you want to replace it?");
+        std::ifstream in(target, std::ios::binary);
+        std::stringstream bytes;
+        bytes << in.rdbuf();
+        EXPECT_EQ(bytes.str() != exported, c.replaced) << c.answer;
+        EXPECT_TRUE(GetReportFrames().empty());
+    }
+    // A new file is written without a question.
+    std::filesystem::remove(target);
+    shown->shown.clear();
+    EXPECT_EQ(OutputReport(nullptr, ModelOf({u"BET"}), Destination(CReportFrame::kToFile, (folder / "*.rep").string(), kFileTypeText),
+                           CFileSpec(CStr(u"/data/S123.SMP"))),
+              EOutputRun::GoOn);
+    Settle();
+    EXPECT_TRUE(shown->shown.empty());
+    EXPECT_TRUE(std::filesystem::exists(target));
 }
 
 TEST_F(ReportFrame, EveryViewTakesTheNextIdAlsoAfterAFrameClosed)
