@@ -27,6 +27,20 @@
 
 namespace {
 
+// The names typed in quote marks ("a.SMP" "b.SMP"), every piece between a pair of marks, in
+// the folder shown unless typed with their own; empty when the text holds no quote mark.
+QStringList QuotedFiles(const QString& text, const QDir& folder)
+{
+    QStringList files;
+    if (!text.contains(QLatin1Char('"')))
+        return files;
+    const QStringList pieces = text.split(QLatin1Char('"'));
+    for (qsizetype i = 1; i < pieces.size(); i += 2)
+        if (!pieces[i].trimmed().isEmpty())
+            files << QDir::cleanPath(folder.absoluteFilePath(pieces[i]));
+    return files;
+}
+
 // "Sample files (*.SMP)", or the patterns alone for a filter without a caption.
 QString TypeText(const SFileFilter& filter)
 {
@@ -305,9 +319,15 @@ void CShellFileDialog::OnFilterSelected(const QString& nameFilter)
 
 void CShellFileDialog::accept()
 {
-    const QStringList files = selectedFiles();
-    // A typed pattern filters the view (the type box stays as it is).
     QLineEdit* nameBox = NameBox();
+    // Names typed in quote marks are the choice: the dialog's own answer goes by the rows its
+    // view selected while they were typed, which miss some of them.
+    QStringList files = nameBox && nameBox->isVisible() && fileMode() != QFileDialog::Directory
+                            ? QuotedFiles(nameBox->text(), directory())
+                            : QStringList();
+    if (files.isEmpty())
+        files = selectedFiles();
+    // A typed pattern filters the view (the type box stays as it is).
     if (nameBox && HasWildcard(nameBox->text())) {
         if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel()))
             folders->setNameFilters(nameBox->text().split(QRegularExpression(QStringLiteral("[;\\s]+")),

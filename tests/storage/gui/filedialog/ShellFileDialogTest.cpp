@@ -324,6 +324,29 @@ TEST_F(ShellFileDialogTest, OpenOrCreateTakesANewNameByItsOpenButton)
     EXPECT_EQ(Utf8(several.GetSelection()), Utf8({Text(folder / picked[0].toStdString()), Text(folder / picked[1].toStdString())}));
 }
 
+// Names typed in quote marks are the choice, whichever rows the view selected as they were
+// typed (here it holds only the first).
+TEST_F(ShellFileDialogTest, EveryNameTypedInQuotesIsChosen)
+{
+    SFileSelectType type = Kind(3);
+    CFileSelector several(type, Start());
+    EXPECT_TRUE(Run(several, [](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
+        QLineEdit* name = d.dialog->NameBox();
+        name->setFocus();
+        QTest::keyClicks(name, QStringLiteral("\"bravo.smp\" \"alpha.smp\""));
+        QTreeView* view = d.View();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row) {
+            const QModelIndex index = view->model()->index(row, 0, root);
+            if (index.data().toString() == QLatin1String("bravo.smp"))
+                view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        d.dialog->accept();  // as Enter in the name box
+    }));
+    EXPECT_EQ(Utf8(several.GetSelection()), Utf8({Text(folder / "bravo.smp"), Text(folder / "alpha.smp")}));
+}
+
 // A list of files started without a document: accepting without choosing takes every file
 // the dialog lists; once the user picks a file, only the picked ones.
 TEST_F(ShellFileDialogTest, AnEmptySelectionTakesEveryListedFileUntilTheUserChooses)
