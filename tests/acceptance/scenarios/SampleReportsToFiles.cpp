@@ -1,0 +1,123 @@
+// File > Sample Reports... to text files, after a demo run: a report bound for a file that is
+// there already asks first ("... exists already. Do you want to replace it?"), Enter keeps the
+// old file byte for byte and Yes replaces it; several samples typed into the file name field
+// each get their own report file.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/ProgramFiles.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+// Places in the "Report Destination" dialog, from its own top left.
+constexpr int kFileTypeX = 358, kFileTypeY = 116;  // the file type of the file name
+constexpr int kOkX = 309, kOkY = 156;              // OK
+constexpr int kExportTypeX = 178, kExportTypeY = 249;  // "Export": the file type of the folder
+
+class SampleReportsToFiles : public AcceptanceTest {
+protected:
+    static std::string Bytes(const std::filesystem::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // File > Sample Reports... of the typed names, destination File, Text; the file name field
+    // of the destination gets name when one is given (one sample only).
+    void ReportsAsText(const std::string& typedNames, const std::string& name)
+    {
+        ProgramSession& desktop = Session();
+        MenuCommandAfterDialogs(desktop, "alt+f", "p", "File > Sample Reports...");
+        desktop.WaitForActiveWindow("^Print Sample Reports$", "the sample choice of File > Sample Reports...");
+        EnterFileName(desktop, typedNames);
+        const WindowId destination = desktop.WaitForActiveWindow("^Report Destination$", "the report destination");
+        desktop.Key("alt+f");  // File
+        if (!name.empty()) {
+            desktop.Key("alt+n ctrl+a");
+            desktop.Type(name);
+        }
+        desktop.ClickInWindow(destination, kFileTypeX, kFileTypeY);
+        desktop.Key("End Return");  // Text, the last file type
+        desktop.ClickInWindow(destination, kOkX, kOkY);
+    }
+
+    // File > Export... of the sample, every content ticked, to a text file beside it.
+    void ExportAsText(const std::filesystem::path& sample)
+    {
+        ProgramSession& desktop = Session();
+        MenuCommandAfterDialogs(desktop, "alt+f", "e", "File > Export...");
+        desktop.WaitForActiveWindow("^Export Reports$", "the file choice of File > Export...");
+        EnterFileName(desktop, sample.string());
+        const WindowId options = desktop.WaitForActiveWindow("^Export$", "the export options");
+        desktop.Key("alt+c alt+r");  // Collected data, Reduced data
+        desktop.ClickInWindow(options, kExportTypeX, kExportTypeY);
+        desktop.Key("End Return");  // Text, the last file type
+        desktop.Key("Return");
+    }
+
+    // A window of the program in front other than the main window: its questions carry the
+    // program's name as their title too.
+    void WaitForQuestion(WindowId main, const std::string& step)
+    {
+        Session().WaitUntil(
+            [&] {
+                const std::optional<WindowId> active = Session().ActiveWindow();
+                return active && *active != main && Session().IsMapped(*active);
+            },
+            step);
+    }
+};
+
+TEST_F(SampleReportsToFiles, AnExistingFileIsReplacedOnlyAfterYesAndEverySampleGetsItsReport)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Meso A");
+    AnalyseOnPort1ToItsEnd(desktop, main, "Meso A");
+    const auto data = desktop.ProgramFolder() / "data";
+
+    // The export's text file, then the sample's reports to the same name: asked first; Enter
+    // (No, the default) keeps every byte of the export.
+    ExportAsText(data / "Meso A.SMP");
+    const auto text = data / "Meso A.TXT";
+    desktop.WaitForFile(text, "the export written as text");
+    desktop.WaitForNoWindow("^Export$", "the export options closed");
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the export");
+    const std::string exported = Bytes(text);
+    ReportsAsText((data / "Meso A.SMP").string(), "Meso A");
+    WaitForQuestion(main, "the replace question before the report overwrites Meso A.TXT");
+    desktop.Screenshot("replace-question");
+    desktop.Key("Return");
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after No");
+    EXPECT_EQ(Bytes(text), exported) << "No keeps the export byte for byte";
+
+    // Again, Yes: the report replaces it.
+    ReportsAsText((data / "Meso A.SMP").string(), "Meso A");
+    WaitForQuestion(main, "the replace question again");
+    desktop.Key("alt+y");
+    desktop.WaitUntil([&] { return Bytes(text) != exported && !Bytes(text).empty(); }, "the report written after Yes");
+    EXPECT_NE(ReadProgramText(text).find("BET"), std::string::npos) << "the report text replaced the export";
+
+    // Six analysed samples typed into the file name field: six report files.
+    const std::vector<std::string> names{"Meso B", "Meso C", "Meso D", "Meso E", "Meso F", "Meso G"};
+    std::string typed;
+    for (const std::string& name : names) {
+        std::filesystem::copy_file(data / "Meso A.SMP", data / (name + ".SMP"));
+        typed += "\"" + name + ".SMP\" ";
+    }
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the six samples");
+    ReportsAsText(typed, "");
+    for (const std::string& name : names)
+        desktop.WaitForFile(data / (name + ".TXT"), "the report file of " + name);
+}
+
+}  // namespace VESTRA_TEST_FILE
