@@ -118,11 +118,11 @@ TEST_F(SaveClosePageAsksAtClose, TheAdsorptivePagesCloseAsksAndEachAnswerDoesWha
     desktop.Key("alt+n");
     desktop.WaitUntil([&] { return !desktop.IsMapped(box); }, "the question gone after No");
     desktop.WaitForDocumentWindow("Untitled 1", "the sample in front after No");
-    SaveTheSampleAs(desktop, main, "Discarded");
-    const std::filesystem::path discarded = desktop.ProgramFolder() / "data" / "Discarded.SMP";
-    desktop.WaitForDocumentWindow(".*Discarded\\.SMP", "the saved sample in front");
-    EXPECT_TRUE(FileHoldsDouble(discarded, 0.162)) << "the area the page opened with is saved";
-    EXPECT_FALSE(FileHoldsDouble(discarded, 0.170)) << "the area answered No is not saved";
+    SaveTheSampleAs(desktop, main, "Area");
+    const std::filesystem::path file = desktop.ProgramFolder() / "data" / "Area.SMP";
+    desktop.WaitForDocumentWindow(".*Area\\.SMP", "the saved sample in front");
+    EXPECT_TRUE(FileHoldsDouble(file, 0.162)) << "the area the page opened with is saved";
+    EXPECT_FALSE(FileHoldsDouble(file, 0.170)) << "the area answered No is not saved";
 
     // The page again: 0.170, Tab, Close, Yes (the default, Enter): kept for the sample's Save.
     OpenTheAdsorptivePage(desktop, main, "the page again after Adsorptive...");
@@ -131,10 +131,10 @@ TEST_F(SaveClosePageAsksAtClose, TheAdsorptivePagesCloseAsksAndEachAnswerDoesWha
     box = WaitForTheQuestion(desktop, main, "the question after Close with the area typed again");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(box); }, "the question gone after Yes");
-    desktop.WaitForDocumentWindow(".*Discarded\\.SMP", "the sample in front after Yes");
-    SaveTheSampleAs(desktop, main, "Kept");
-    EXPECT_TRUE(FileHoldsDouble(desktop.ProgramFolder() / "data" / "Kept.SMP", 0.170))
-        << "the area answered Yes is saved with the sample";
+    desktop.WaitForDocumentWindow(".*Area\\.SMP", "the sample in front after Yes");
+    desktop.Key("ctrl+s");
+    desktop.WaitUntil([&] { return FileHoldsDouble(file, 0.170); },
+                      "the area answered Yes saved with the sample by Ctrl+S");
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 
