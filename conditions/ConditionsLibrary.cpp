@@ -23,6 +23,7 @@ namespace {
 // A stand-alone analysis-condition file also holds adsorptive blocks (rank 1); a sample
 // document, which holds the conditions as a section, ranks higher still.
 constexpr std::int32_t kAnalysisCondDocumentRank = 2;
+constexpr unsigned int kAnalysisCondFileName = 38554;  // what a file of the kind is, for a refusal
 
 }  // namespace
 
@@ -44,7 +45,8 @@ void RegisterConditionsLibrary()
     RegisterPressureOptDescriptions();
     RegisterAnalysisCondDescriptions();
     // So does the first registration of a document type.
-    RegisterDocumentType(CGasAdsAnalysisCond::kTypeId, CreateAnalysisCondDocument, kAnalysisCondDocumentRank);
+    RegisterDocumentType(CGasAdsAnalysisCond::kTypeId, CreateAnalysisCondDocument, kAnalysisCondDocumentRank,
+                         kAnalysisCondFileName);
     // The report options (reports/model) name their selected reports by the points' report
     // identities, which rank above the report model.
     RegisterReportOptionsBaseDescription([](int number) { return ReportTypeText(static_cast<ReportID>(number)); });

@@ -14,6 +14,7 @@ namespace {
 
 // An adsorptive file is chosen only when no other document's block is in the file.
 constexpr std::int32_t kAdsorptiveDocumentRank = 1;
+constexpr unsigned int kAdsorptiveFileName = 38555;  // what a file of the kind is, for a refusal
 
 }  // namespace
 
@@ -32,7 +33,7 @@ void RegisterIsothermLibrary()
         [](CFileManager& manager, const CFileSpec& spec, int openMode) -> std::unique_ptr<CCoordSubset> {
             return OpenAdsorptiveFile(&manager, spec, openMode);
         },
-        kAdsorptiveDocumentRank);
+        kAdsorptiveDocumentRank, kAdsorptiveFileName);
 }
 
 NHooks::HookList IsothermLibraryHooks()

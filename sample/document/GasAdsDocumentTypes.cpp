@@ -22,6 +22,15 @@ constexpr std::int32_t kAnalysisCondRank = 2;
 constexpr std::int32_t kSampleRank = 3;
 constexpr std::int32_t kMethodRank = 4;
 
+// What a file of each kind is, for a refusal that names it.
+constexpr unsigned int kSampleFileName = 38552;
+constexpr unsigned int kMethodFileName = 38553;
+constexpr unsigned int kAnalysisCondFileName = 38554;
+constexpr unsigned int kAdsorptiveFileName = 38555;
+constexpr unsigned int kDegasCondFileName = 38556;
+constexpr unsigned int kSampleTubeFileName = 38557;
+constexpr unsigned int kReportOptionsFileName = 38558;
+
 CFileManager* ProgramFileManager()
 {
     CFileSubsystem* files = GetFileSubsystem();
@@ -94,19 +103,19 @@ void RegisterGasAdsDocumentTypes(bool plainAdsorptive)
         [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
             return CreateGasAdsSample(manager, spec, mode);
         },
-        kSampleRank);
+        kSampleRank, kSampleFileName);
     RegisterDocumentType(
         CSampleTube::kBlockId,
         [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
             return std::make_unique<CSampleTube>(&manager, spec, mode);
         },
-        kSectionRank);
+        kSectionRank, kSampleTubeFileName);
     RegisterDocumentType(
         CDegasCond::kBlockId,
         [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
             return std::make_unique<CDegasCond>(&manager, spec, mode);
         },
-        kSectionRank);
+        kSectionRank, kDegasCondFileName);
     // The gas records' library registers the plain section for adsorptive files; the
     // sample documents' choice takes its place.
     if (plainAdsorptive)
@@ -115,7 +124,7 @@ void RegisterGasAdsDocumentTypes(bool plainAdsorptive)
             [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
                 return OpenAdsorptiveFile(&manager, spec, mode);
             },
-            kSectionRank);
+            kSectionRank, kAdsorptiveFileName);
     else
         ReplaceDocumentType(
             kAdsorptiveFileBlockId,
@@ -123,19 +132,20 @@ void RegisterGasAdsDocumentTypes(bool plainAdsorptive)
                 return std::make_unique<CGasAdsAdsorptiveData>(&manager, spec, mode, kAdsorptiveFileBlockId,
                                                                CStr(kDefaultAdsorptiveName));
             },
-            kSectionRank);
-    RegisterDocumentType(CGasAdsAnalysisCond::kTypeId, CreateAnalysisCondDocument, kAnalysisCondRank);
+            kSectionRank, kAdsorptiveFileName);
+    RegisterDocumentType(CGasAdsAnalysisCond::kTypeId, CreateAnalysisCondDocument, kAnalysisCondRank,
+                         kAnalysisCondFileName);
     RegisterDocumentType(
         CReportOptionsSubset::kTypeId,
         // Stand-alone report-options files live on the program's file manager.
         [](CFileManager&, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
             return CreateGasAdsReportOptFile(spec, mode);
         },
-        kSectionRank);
+        kSectionRank, kReportOptionsFileName);
     RegisterDocumentType(
         CGasAdsMethod::kTypeId,
         [](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
             return CreateGasAdsMethod(manager, spec, mode);
         },
-        kMethodRank);
+        kMethodRank, kMethodFileName);
 }

@@ -1,6 +1,7 @@
 #include "sample/ports/AnalysisSamplesData.h"
 
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
@@ -263,6 +264,10 @@ void CAnalysisSamplesData::OpenPortSample(int port, const CFileSpec& spec, int o
     const bool existed = spec.Exists();
     if ((!onlyExisting || existed) && manager) {
         const std::uint16_t type = typeId != 0 ? typeId : ChooseTypeId(spec);
+        if (RefusesOtherKindOfFile(spec, type)) {
+            SetSample(port, nullptr);
+            return;
+        }
         std::unique_ptr<CCoordSubset> document = CreateDocument(*manager, type, spec, openMode, 1);
         if (auto* asSample = dynamic_cast<CSampleBase*>(document.get())) {
             document.release();
@@ -319,6 +324,17 @@ bool CAnalysisSamplesData::BrowsePortSamples(int port, bool allowSeveral)
     return true;
 }
 
+bool CAnalysisSamplesData::RefusesOtherKindOfFile(const CFileSpec& spec, std::uint16_t typeId) const
+{
+    CFileManager* manager = GetFileManager();
+    const std::optional<std::uint16_t> held = manager ? ReadDocumentTypeOfFile(*manager, spec) : std::nullopt;
+    if (!held || *held == typeId)
+        return false;
+    CLogMessage().Warning(CStr(LoadFormat(kOtherKindWarning) % spec.GetFileName() % DocumentKindName(*held) %
+                               DocumentKindName(typeId)));
+    return true;
+}
+
 bool CAnalysisSamplesData::CheckUniqueFile(int port, const CFileSpec& spec)
 {
     if (!IsValidPort(port))
@@ -346,6 +362,9 @@ bool CAnalysisSamplesData::AssignFileToPort(int port, const CFileSpec& spec)
         CLogMessage().Warning(FormatPortMessage(kNotSelectableWarning, spec.GetFullPath()));
         return false;
     }
+    // Refused before the port lets go of the sample it holds.
+    if (RefusesOtherKindOfFile(spec, ChooseTypeId(spec)))
+        return false;
     ReleaseSample(port);
     m_specs[port] = spec;
     const bool existed = spec.Exists();

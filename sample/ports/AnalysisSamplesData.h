@@ -31,6 +31,7 @@ public:
     static constexpr unsigned kFolderMissingWarning = 2646;
     static constexpr unsigned kNotWritableWarning = 2647;
     static constexpr unsigned kStoredFileMissingMessage = 3147;
+    static constexpr unsigned kOtherKindWarning = 38562;  // file name, what it is, what it should be
     static constexpr int kShownPathLength = 54;
     // The open mode of browsed and assigned files: for writing, a new one is made there.
     static constexpr int kWritingOpenMode = 4;
@@ -111,6 +112,12 @@ public:
     // checked). A file chosen for a port must be free for it then, or it is refused at once.
     void SetRunOpenMode(std::int32_t mode) { m_runOpenMode = mode; }
     std::int32_t GetRunOpenMode() const { return m_runOpenMode; }
+
+protected:
+    // A stored file that holds a document of another kind than the type (a method file
+    // named as a sample) is refused with a warning that says what it is, before anything
+    // opens it, so that nothing is written into it.
+    bool RefusesOtherKindOfFile(const CFileSpec& spec, std::uint16_t typeId) const;
 
 private:
     bool HasPortResult(std::uint16_t value) const;

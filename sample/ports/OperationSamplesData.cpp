@@ -60,6 +60,10 @@ bool CServiceTestSamplesData::AssignFileToPort(int port, const CFileSpec& spec, 
         CLogMessage().Warning(FormatPortMessage(kMissingFileWarning, spec.GetFileName()));
     } else if (CFileManager* manager = GetFileManager()) {
         const std::uint16_t type = GetInstrumentFileNames(m_instrumentKind).GetServiceTestTypeId();
+        if (RefusesOtherKindOfFile(spec, type)) {
+            SetSample(port, nullptr);
+            return false;
+        }
         std::unique_ptr<CCoordSubset> document = CreateDocument(*manager, type, spec, openMode, 1);
         if (auto* asSample = dynamic_cast<CSampleBase*>(document.get())) {
             document.release();

@@ -11,6 +11,10 @@ namespace {
 // The ranks of the document registry: a whole document wins over its sections.
 constexpr std::int32_t kDocumentRank = 3;
 constexpr std::int32_t kSectionRank = 1;
+// What a file of each kind is, for a refusal that names it.
+constexpr unsigned int kServiceTestFileName = 38559;
+constexpr unsigned int kConditionsFileName = 38560;
+constexpr unsigned int kReportOptionsFileName = 38561;
 
 void RegisterKind(CScrServiceTestKind kind)
 {
@@ -19,19 +23,19 @@ void RegisterKind(CScrServiceTestKind kind)
         [kind](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
             return std::make_unique<CScrSample>(kind, &manager, spec, mode, true);
         },
-        kDocumentRank);
+        kDocumentRank, kServiceTestFileName);
     RegisterDocumentType(
         NScrBlocks::ConditionsBlock(kind),
         [kind](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
             return std::make_unique<CScrAnalysisCond>(kind, &manager, spec, mode);
         },
-        kSectionRank);
+        kSectionRank, kConditionsFileName);
     RegisterDocumentType(
         NScrBlocks::ReportOptionsBlock(kind),
         [kind](CFileManager& manager, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
             return std::make_unique<CScrReportOpt>(kind, &manager, spec, mode);
         },
-        kSectionRank);
+        kSectionRank, kReportOptionsFileName);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace {
 constexpr unsigned int kReadOnlyFileMessage = 1398;     // path
 constexpr unsigned int kFolderMissingMessage = 2646;    // path
 constexpr unsigned int kFileNotWritableMessage = 2647;  // path
+constexpr unsigned int kOtherKindName = 38551;          // a kind without a name of its own
 
 constexpr std::int32_t kLookCodeMode = 1;
 
@@ -29,19 +30,21 @@ std::map<std::uint16_t, SDocumentType>& DocumentTypeRegistry()
 
 }  // namespace
 
-bool RegisterDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank)
+bool RegisterDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank, unsigned int kindName)
 {
     SDocumentType type;
     type.factory = std::move(factory);
     type.rank = rank;
+    type.kindName = kindName;
     return DocumentTypeRegistry().emplace(blockId, std::move(type)).second;
 }
 
-void ReplaceDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank)
+void ReplaceDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank, unsigned int kindName)
 {
     SDocumentType type;
     type.factory = std::move(factory);
     type.rank = rank;
+    type.kindName = kindName;
     DocumentTypeRegistry()[blockId] = std::move(type);
 }
 
@@ -83,6 +86,32 @@ std::optional<std::uint16_t> ChooseDocumentType(const std::set<std::uint16_t>& b
     if (rank3)
         return *rank3;
     return other;
+}
+
+std::optional<std::uint16_t> ReadDocumentTypeOfFile(CFileManager& manager, const CFileSpec& spec)
+{
+    if (spec.IsEmpty() || !spec.Exists())
+        return std::nullopt;
+    // A look at the file's directory only: what a damaged file holds is said by whoever
+    // opens it, not by this look.
+    CFileErrorGathering look;
+    CSubsetFile* file = manager.OpenFile(nullptr, spec, kLookCodeMode, 1, CSubsetFile::kModeRead);
+    look.End();
+    if (!file)
+        return std::nullopt;
+    std::set<std::uint16_t> ids;
+    if (file->IsDirectoryRead())
+        ids = file->GetBlockIds();
+    manager.ReleaseFile(nullptr, file);
+    return ChooseDocumentType(ids);
+}
+
+CStr DocumentKindName(std::uint16_t blockId)
+{
+    const auto found = DocumentTypeRegistry().find(blockId);
+    if (found == DocumentTypeRegistry().end() || found->second.kindName == 0)
+        return CStr(kOtherKindName);
+    return CStr(found->second.kindName);
 }
 
 std::unique_ptr<CCoordSubset> OpenDocument(CFileManager& manager, const CFileSpec& spec, int codeMode, int report)

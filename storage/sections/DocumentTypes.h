@@ -15,6 +15,7 @@
 class CCoordSubset;
 class CFileManager;
 class CFileSpec;
+class CStr;
 
 // Makes the root section of a document for a file, opened in the code mode; null
 // when it cannot be made. The section is expected to have opened itself.
@@ -25,13 +26,17 @@ struct SDocumentType {
     DocumentFactory factory;
     std::int32_t rank = 0;  // 4 wins over 3, which wins over any other rank
     std::uint16_t spare = 0;
+    unsigned int kindName = 0;  // string id of what a file of this kind is ("a method file"); 0: none
 };
 
-// Adds an entry unless the id is registered already; false then.
-bool RegisterDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank);
+// Adds an entry unless the id is registered already; false then. kindName: the string id
+// that says what a file of the kind is, for a refusal that names it.
+bool RegisterDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank,
+                          unsigned int kindName = 0);
 // Puts the entry in place of one registered before: for a document module whose own
 // class stands for an id that a lower library registered with its plain section.
-void ReplaceDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank);
+void ReplaceDocumentType(std::uint16_t blockId, DocumentFactory factory, std::int32_t rank,
+                         unsigned int kindName = 0);
 bool IsDocumentTypeRegistered(std::uint16_t blockId);
 // The registry, ordered by block id.
 const std::map<std::uint16_t, SDocumentType>& GetDocumentTypes();
@@ -42,6 +47,14 @@ void ClearDocumentTypes();
 // rank-4 id, else the rank-3 id (the higher id of a rank wins), else the highest-
 // ranked other id (the higher id wins a tie); none when the file holds none.
 std::optional<std::uint16_t> ChooseDocumentType(const std::set<std::uint16_t>& blockIds);
+
+// The registered id of the document a stored file holds, as OpenDocument would open it,
+// read from its blocks without a word; none when the file is missing, cannot be read or
+// holds no registered id.
+std::optional<std::uint16_t> ReadDocumentTypeOfFile(CFileManager& manager, const CFileSpec& spec);
+// What a file of the registered kind is ("a method file"); a general text for a kind that
+// has no name of its own.
+CStr DocumentKindName(std::uint16_t blockId);
 
 // Opens the document that a file holds. A read-only file (or one whose folder is
 // missing) is refused with a notice; a file that holds no registered id opens no

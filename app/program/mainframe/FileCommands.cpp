@@ -1,6 +1,7 @@
 #include "app/program/mainframe/FileCommands.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/defaults/Defaults.h"
 #include "app/program/mainframe/DocumentTypeQueries.h"
@@ -172,6 +173,8 @@ void CFileCommands::OpenChosenFile(const CFileSpec& file, bool proposalTaken)
                 window->SetMode(false);
         }
         return;
+    } else if (RefusesOtherKindOfFile(file)) {
+        return;
     } else {
         document = OpenDocument(files->GetFileManager(), file, kOpenMode, 1);
         if (!document || !document->IsOpen()) {
@@ -215,6 +218,20 @@ void CFileCommands::OpenChosenFile(const CFileSpec& file, bool proposalTaken)
             CLogMessage().Warning(
                 CStr(LoadFormat(CDocumentWindowServices::kCannotCreateDocument) % file.GetName()));
     }
+}
+
+bool CFileCommands::RefusesOtherKindOfFile(const CFileSpec& file) const
+{
+    const std::uint16_t named = m_frame.FindDocumentType(file.GetFullPath(), nullptr).first;
+    CFileSubsystem* files = GetFileSubsystem();
+    if (named == 0 || !files)
+        return false;
+    const std::optional<std::uint16_t> held = ReadDocumentTypeOfFile(files->GetFileManager(), file);
+    if (!held || *held == named)
+        return false;
+    CLogMessage().Warning(
+        CStr(LoadFormat(kOtherKindFile) % file.GetFileName() % DocumentKindName(*held) % DocumentKindName(named)));
+    return true;
 }
 
 void CFileCommands::CheckModelOfFile(CCoordSubset& document) const

@@ -29,6 +29,7 @@ public:
     static constexpr unsigned kCannotOpen = 2719;           // path
     static constexpr unsigned kOtherModelFile = 1400;       // model text of the default sample
     static constexpr unsigned kOpenSampleTitle = 1613;
+    static constexpr unsigned kOtherKindFile = 38563;       // file name, what it is, what its name says
     // The selection kind of File > Open or Create (several files, new names allowed).
     static constexpr int kOpenSelectKind = 3;
 
@@ -53,6 +54,10 @@ private:
     // Opens or makes the document of one chosen file and shows it (steps per file).
     void OpenChosenFile(const CFileSpec& file, bool proposalTaken);
     void CheckModelOfFile(CCoordSubset& document) const;
+    // A stored file whose name says one kind of document while it holds another (a method
+    // file named as a sample) is refused with what it is: taken by its name it would be
+    // shown and saved as what it is not.
+    bool RefusesOtherKindOfFile(const CFileSpec& file) const;
 
     CMainFrameBase& m_frame;
     FileChooser m_chooser;

@@ -33,6 +33,7 @@ namespace {
 constexpr unsigned int kSaveWithErrors = 1711;       // warning
 constexpr unsigned int kDiscardWithErrors = 1712;    // Yes/No
 constexpr unsigned int kSaveChanges = 1710;          // caption; Yes/No/Cancel
+constexpr unsigned int kKeepPageChanges = 38550;     // a page's caption; Yes/No/Cancel
 constexpr unsigned int kSaveUnderNewName = 2391;     // creating program
 constexpr unsigned int kSaveFolderMissing = 2646;    // path
 constexpr unsigned int kNotSaved = 1714;             // path
@@ -242,9 +243,10 @@ bool CContainer::QueryClose()
 {
     if (m_document)
         ForgetFileAttributes(m_document->GetFileSpec().GetFullPath());
-    // A page closed otherwise than by Select (Cancel, Esc, its title bar's close) is put
-    // back as it opened: only Select keeps what it shows, so there is nothing to ask.
-    if (IsChild())
+    // A page of Select and Cancel closed otherwise than by Select (Cancel, Esc, its title
+    // bar's close) is put back as it opened: only Select keeps what it shows, so there is
+    // nothing to ask. A page of Save and Close promises nothing by Close: it asks below.
+    if (m_role == kChildSharingDocument)
         return !IsModified() || DiscardChanges();
     if (HasError()) {
         if (IsModified()) {
@@ -260,7 +262,7 @@ bool CContainer::QueryClose()
     if (QMdiSubWindow* sub = GetSubWindow())
         sub->raise();
     CLogMessage question;
-    question.AskYesNoCancel(CStr(LoadFormat(kSaveChanges) % GetDocumentName()));
+    question.AskYesNoCancel(CStr(LoadFormat(IsChild() ? kKeepPageChanges : kSaveChanges) % GetDocumentName()));
     if (question.IsYes()) {
         if (!IsChild())
             return Save(false);

@@ -10,6 +10,7 @@
 #include "core/text/Format.h"
 #include "sample/ports/AnalysisSamplesData.h"
 #include "sample/ports/OperationSamplesData.h"
+#include "storage/subset/SubsetFile.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 
 namespace VESTRA_TEST_FILE {
@@ -291,6 +292,101 @@ TEST_F(CAnalysisSamplesDataTest, ServiceTestListTakesOnlySamplesWithoutDataAndKe
     EXPECT_EQ(list.GetReadyFlag(), 1);
     EXPECT_TRUE(list.AssignFileToPort(1, stale));
     EXPECT_EQ(list.GetReadyFlag(), 0) << "state 9 shares bit 1 with the stale mask";
+}
+
+namespace {
+
+// The root of a method file: a file that holds it is a method, whatever its name says.
+constexpr std::uint16_t kMethodType = 338;
+struct CMethodRoot : CCoordSubset {
+    CMethodRoot() : CCoordSubset(static_cast<Hub*>(nullptr)) {}
+    std::uint16_t GetBlockId() const override { return kMethodType; }
+    void SetDefaults() override {}
+    std::size_t GetStoredSize() const override { return 4; }
+    std::uint16_t ReadBody(std::istream&) override { return 0; }
+    std::uint16_t WriteBody(std::ostream& out) const override
+    {
+        out.write("MTH1", 4);
+        return StreamOk(out);
+    }
+};
+
+std::string BytesOf(const CFileSpec& spec)
+{
+    std::ifstream in(spec.GetFullPath().ToUtf8(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// A method file named as a sample is refused wherever a list takes a file (chosen, read
+// back from a stored list, or taken by a service-test list), in words that say what it is;
+// no byte of it changes and a port's sample stays where it was.
+TEST_F(CAnalysisSamplesDataTest, AFileOfAnotherKindIsRefusedAndLeftAsItIs)
+{
+    ReplaceDocumentType(
+        kType,
+        [](CFileManager& m, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            return std::make_unique<CTestSample>(m, spec, mode);
+        },
+        3, 38552);
+    RegisterDocumentType(kMethodType, [](CFileManager&, const CFileSpec&, int) { return std::unique_ptr<CCoordSubset>(); },
+                         4, 38553);
+    const CFileSpec method = File("x.smp");
+    {
+        CSubsetFile file(nullptr, method, SHubCode(), CSubsetFile::kModeCreate);
+        CMethodRoot root;
+        ASSERT_TRUE(file.WriteItem(root));
+        file.SetAttribute(FileAttrId::Status, CStr(u"8"));
+        ASSERT_TRUE(file.Commit());
+    }
+    const CFileSpec sample = MakeSampleFile("held.smp");
+    const std::string before = BytesOf(method);
+    ASSERT_FALSE(before.empty());
+    const std::string refusal =
+        "x.smp is a method file, not a sample file: it cannot be chosen for a port, and nothing was written into it.";
+
+    struct Case {
+        const char* name;
+        std::function<bool(CAnalysisSamplesData&)> take;
+    };
+    const Case cases[] = {
+        {"chosen", [&](CAnalysisSamplesData& l) { return l.AssignFileToPort(0, method); }},
+        {"browsed",
+         [&](CAnalysisSamplesData& l) {
+             shell.browseAnswer = {method};
+             l.BrowsePortSamples(0, false);
+             return l.GetSample(0).lock() != nullptr;
+         }},
+        {"stored list", [&](CAnalysisSamplesData& l) {
+             l.OpenPortSample(0, method, 4, true, 0);
+             return l.GetSample(0).lock() != nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        CAnalysisSamplesData list(kType, 2, 5, 8);
+        list.SetFileManager(&manager);
+        ASSERT_TRUE(list.AssignFileToPort(1, sample));
+        CMessageCatcher messages;
+        EXPECT_FALSE(c.take(list)) << c.name;
+        ASSERT_EQ(messages.shown->size(), 1u) << c.name;
+        EXPECT_EQ(messages.shown->front(), refusal) << c.name;
+        EXPECT_EQ(list.GetPortFileSpec(0), CFileSpec()) << c.name;
+        EXPECT_NE(list.GetSample(1).lock(), nullptr) << c.name << ": the other port keeps its sample";
+        EXPECT_EQ(BytesOf(method), before) << c.name;
+    }
+
+    // The service-test wizard's own opening names the service-test kind it wanted.
+    RegisterDocumentType(1050, [](CFileManager&, const CFileSpec&, int) { return std::unique_ptr<CCoordSubset>(); }, 3,
+                         38559);
+    CServiceTestSamplesData serviceList(kType, 1);
+    serviceList.SetFileManager(&manager);
+    CMessageCatcher messages;
+    EXPECT_FALSE(serviceList.AssignFileToPort(0, method, 4, true));
+    ASSERT_EQ(messages.shown->size(), 1u);
+    EXPECT_EQ(messages.shown->front(), "x.smp is a method file, not a service test file: it cannot be chosen for a "
+                                       "port, and nothing was written into it.");
+    EXPECT_EQ(BytesOf(method), before);
 }
 
 TEST(ParseHeaderStateTest, ReadsDecimalHexadecimalAndOctal)

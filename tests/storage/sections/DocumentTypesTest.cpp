@@ -129,4 +129,43 @@ TEST_F(SectionTest, FileThatIsNoSubsetFileOpensNothing)
     EXPECT_EQ(subset_test::ReadFile(PathOf("notes.txt")), "plain text, not a data file");
 }
 
+// What a stored file holds is read from its directory alone: the file is left as it was,
+// nothing is said, and a file that holds no registered kind answers none.
+TEST_F(SectionTest, TheKindAFileHoldsIsReadWithoutAWordOrAWrite)
+{
+    WriteDocument("run.smp", CStr(u"Zeolite 13X"), 12.25, CStr(u"degassed"));
+    {
+        CSubsetFile file(nullptr, SpecOf("foreign.dat"), SHubCode(), CSubsetFile::kModeCreate);
+        CGaugeSection stray(nullptr);
+        ASSERT_TRUE(file.WriteItem(stray));  // a known child, but no registered root
+    }
+    subset_test::WriteFile(PathOf("notes.txt"), "plain text, not a data file");
+    const std::string before = subset_test::ReadFile(PathOf("run.smp"));
+
+    EXPECT_EQ(ReadDocumentTypeOfFile(manager, SpecOf("run.smp")), std::optional<std::uint16_t>(kRootId));
+    EXPECT_EQ(ReadDocumentTypeOfFile(manager, SpecOf("foreign.dat")), std::nullopt);
+    EXPECT_EQ(ReadDocumentTypeOfFile(manager, SpecOf("notes.txt")), std::nullopt);
+    EXPECT_EQ(ReadDocumentTypeOfFile(manager, SpecOf("missing.smp")), std::nullopt);
+
+    EXPECT_EQ(subset_test::ReadFile(PathOf("run.smp")), before);
+    EXPECT_FALSE(fs::exists(PathOf("missing.smp")));
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(manager.GetOpenFileCount(), 0u);
+}
+
+// A kind says what its files are by the text it registered; one without a text, or an id
+// nobody registered, by the general text.
+TEST(DocumentTypeRegistry, AKindIsNamedByItsRegisteredText)
+{
+    ClearDocumentTypes();
+    RegisterDocumentType(338, MakeStandInDocument, 4, 38553);
+    RegisterDocumentType(725, MakeStandInDocument, 1);
+    EXPECT_EQ(DocumentKindName(338), CStr(u"a method file"));
+    EXPECT_EQ(DocumentKindName(725), CStr(u"a file of another kind"));
+    EXPECT_EQ(DocumentKindName(999), CStr(u"a file of another kind"));
+    ReplaceDocumentType(725, MakeStandInDocument, 1, 38556);
+    EXPECT_EQ(DocumentKindName(725), CStr(u"a degas conditions file"));
+    ClearDocumentTypes();
+}
+
 }  // namespace VESTRA_TEST_FILE

@@ -104,6 +104,58 @@ TEST_F(ContainerTest, EscClosesAChildWindowOnlyWhenItsCancelIsOffered)
     EXPECT_TRUE(window);
 }
 
+// A page with a document of its own says Save and Close: Close after a change asks what to
+// do with it, in words that say what each answer does. Cancel returns to the page with the
+// typing; No puts back what the page opened with; Yes keeps it for the document's Save.
+TEST_F(ContainerTest, ClosingASaveAndClosePageAfterAChangeAsksWhatToDoWithIt)
+{
+    const std::string question =
+        "Keep the changes made on Gas? Yes keeps them, as Save does (the document's own Save writes them to its "
+        "file); No puts back what the page showed when it opened; Cancel returns to the page.";
+    struct Case {
+        int answer;
+        bool pageStays;
+        const char* kept;  // the title the document holds after the answer
+    };
+    const Case cases[] = {{CLogMessage::Cancel, true, "typed"}, {CLogMessage::No, false, "t"},
+                          {CLogMessage::Yes, false, "typed"}};
+    for (const Case& c : cases) {
+        WriteLabFile("run.lab", CStr(u"t"), CStr(u"n"));
+        QPointer<CContainer> window = OpenWindow("run.lab");
+        ASSERT_TRUE(window);
+        CLabDocument* document = DocumentOf(window);
+        const int index = window->CreateChild(EditorOf(window), &document->note);
+        ASSERT_GE(index, 0);
+        QPointer<CContainer> page = window->GetChild(index);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(page->GetRole(), CContainer::kChildWithDocument);
+        new CLabEditor(page, *document, CStr(u"Gas"));
+        window->RecalcChildLayout(index);
+        EXPECT_EQ(page->GetCloseButton()->GetWindow()->property("text").toString(), "&Close");
+
+        TypeInto(EditorOf(page), kTitleEdit, "typed");
+        ASSERT_TRUE(page->IsModified());
+        messages->shown.clear();
+        Answer(c.answer);
+        Click(page->GetCloseButton());
+        Settle();
+        ASSERT_EQ(Questions().size(), 1u) << c.answer;
+        EXPECT_EQ(Questions()[0], question);
+        EXPECT_EQ(static_cast<bool>(page), c.pageStays) << c.answer;
+        EXPECT_EQ(document->title, CStr::FromUtf8(c.kept)) << c.answer;
+        EXPECT_EQ(StoredTitle("run.lab"), CStr(u"t")) << "the page writes nothing itself";
+        if (c.answer == CLogMessage::Yes) {
+            EXPECT_TRUE(window->IsModified()) << "the document's Save is still to come";
+            ASSERT_TRUE(window->Save(true));
+            EXPECT_EQ(StoredTitle("run.lab"), CStr(u"typed"));
+        }
+        window->SetModified(false);
+        window->Close(true);
+        Settle();
+        EXPECT_FALSE(window);
+    }
+}
+
 // ---- Save-as -------------------------------------------------------------------------------------
 
 TEST_F(ContainerTest, AnUntitledDocumentIsSavedThroughSaveAs)
