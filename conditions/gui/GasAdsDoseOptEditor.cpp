@@ -46,6 +46,12 @@ bool SameText(double a, double b)
     const TFormatter<double>& format = DPressureRel::StaticFormatter();
     return format.FormatSecond(a) == format.FormatSecond(b);
 }
+
+bool SameDoseRow(const CGasAdsDoseOptEntry& a, const CGasAdsDoseOptEntry& b)
+{
+    return a.Pressure.GetValue() == b.Pressure.GetValue() && a.DoseType == b.DoseType &&
+           a.DoseAmount.GetValue() == b.DoseAmount.GetValue() && a.DosePercent == b.DosePercent;
+}
 }  // namespace
 
 void CGasAdsDoseOptEditor::SetRowDialogRunner(RowDialogRunner runner)
@@ -342,6 +348,7 @@ int CGasAdsDoseOptEditor::OnAdd(zEvent*)
             m_block.InsertRow(row.release(), selection);
             WriteLines();
             m_selection = static_cast<std::uint16_t>(selection + 1);
+            SetModified(true);
         } else {
             m_selection = selection;
         }
@@ -361,8 +368,12 @@ int CGasAdsDoseOptEditor::OnEdit(zEvent*)
         CGasAdsDoseOptEntry& row = *m_block.GetRow(s);
         if (RunRowDialog(row, kEditTitle, s == 0)) {
             if (CheckRowOrder(row.Pressure.GetValue())) {
-                WriteLines();
-                SelectInList(s);
+                // OK on a row left as it was changes nothing.
+                if (!SameDoseRow(row, *before.GetRow(s))) {
+                    WriteLines();
+                    SelectInList(s);
+                    SetModified(true);
+                }
                 UpdateButtons();
                 return 1;
             }

@@ -9,7 +9,6 @@
 #include "service/document/ScrSampleInfo.h"
 #include "service/gui/SchedSkipOrRunDlg.h"
 #include "service/gui/ServiceTestAnalysisState.h"
-#include "ui/runonce/RunOnceScope.h"
 #include "ui/wizard/WizzardStateMgr.h"
 
 // ---- The wizard -------------------------------------------------------------------------------
@@ -24,11 +23,10 @@ CSchedDiagWizard::CSchedDiagWizard(int mode, CScrCommTransport* transport, std::
     AddTransition(kRunState, 0, kSelectState);
     CreateSamples();
     // The test list is not stored: a run the block took up cannot go on with its sequence.
-    if (GetState()) {
+    if (GetState())
         MarkBusy(false);
-        LeaveRunOnceScope();
-    }
     SetState(nullptr, kStartStateId, false);
+    HoldRunOnceScopeWhileRunning();
 }
 
 CWizzardState* CSchedDiagWizard::CreateState(int id)

@@ -153,6 +153,8 @@ void CServiceTestAnalysisState::OnRunEnded()
         monitor->SetCurrentScript(nullptr);
     if (GetTransport())
         GetTransport()->ClearScriptInfo();
+    // The wizard stores the ended run and no longer counts as an operation under way.
+    OnStateChanged();
     // Scheduled diagnostics go on with the next due test. The end is told from the
     // monitor's own timer, and the wizard's Activate deletes this state: it runs later.
     if (m_mode == kScheduledDiagnostics)

@@ -100,8 +100,7 @@ void CServiceTestWizard::CreateSamples()
         m_record->Open();
     if (m_record->IsOpen() && m_record->GetReadState() && m_readState) {
         SetState(m_readState.release(), kRunState, false);
-        if (Resume() && IsActive())
-            EnterRunOnceScope();
+        Resume();
     } else {
         m_readState.reset();
     }
@@ -111,7 +110,10 @@ void CServiceTestWizard::CreateSamples()
 
 void CServiceTestWizard::SaveWizard()
 {
-    if (m_noPersist || !m_record)
+    if (m_noPersist)
+        return;
+    HoldRunOnceScopeWhileRunning();
+    if (!m_record)
         return;
     m_record->SetCurrent(static_cast<std::int16_t>(GetStateId()), GetState());
     if (!m_record->IsOpen())
@@ -120,6 +122,22 @@ void CServiceTestWizard::SaveWizard()
     // On disk at once: a run is taken up after the program was killed, too.
     if (CSubsetFile* file = m_record->GetFile())
         file->Commit();
+}
+
+void CServiceTestWizard::HoldRunOnceScopeWhileRunning()
+{
+    // Only a test under way brings the program back after a reboot and makes closing the
+    // program a question: the file choice, and a run that has ended, hold nothing that
+    // closing would cut short.
+    const auto* run = IsRunning() ? dynamic_cast<const CServiceTestAnalysisState*>(GetState()) : nullptr;
+    const bool running = run && !run->IsRunEnded();
+    if (running == m_inRunOnceScope)
+        return;
+    m_inRunOnceScope = running;
+    if (running)
+        EnterRunOnceScope();
+    else
+        LeaveRunOnceScope();
 }
 
 void CServiceTestWizard::MarkBusy(bool on)
@@ -158,15 +176,12 @@ void CServiceTestWizard::Activate()
 {
     CWizzardHandler::Activate();
     SetState(CreateState(kSelectState), kSelectState, true);
-    EnterRunOnceScope();
     MarkBusy(true);
     SaveWizard();
 }
 
 void CServiceTestWizard::Deactivate()
 {
-    if (!m_noPersist)
-        LeaveRunOnceScope();
     SetState(nullptr, kNoStateId, false);
     CWizzardHandler::Deactivate();
     if (m_samples)

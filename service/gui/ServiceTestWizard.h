@@ -82,6 +82,9 @@ protected:
     // Whether a reset report destination points into the user-diagnostic folder.
     virtual bool UsesDiagnosticDestination() const { return false; }
     void MarkBusy(bool on);
+    // Counts the wizard in the run-once scope exactly while a test runs (not while stored
+    // blocks are still being read).
+    void HoldRunOnceScopeWhileRunning();
     void SetNoPersist(bool on) { m_noPersist = on ? 1 : 0; }
 
 private:
@@ -89,6 +92,7 @@ private:
 
     CReportDest m_reportDest;
     std::uint16_t m_noPersist = 1;
+    bool m_inRunOnceScope = false;
     std::shared_ptr<CServiceTestSamplesData> m_samples;
     CScrCommTransport* m_transport;
     int m_mode;

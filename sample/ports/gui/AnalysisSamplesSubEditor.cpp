@@ -607,9 +607,14 @@ void CAnalysisSamplesSubEditor::OnClosed(CContainer* window)
             const CFileSpec savedAs = port.savedAs;
             port.waiting = CFileSpec();
             port.savedAs = CFileSpec();
-            m_list->AssignFileToPort(p, savedAs);
-            // A sample came to the port, as when a file is chosen: the page takes its values.
-            OnPortChanged(p);
+            if (savedAs == file) {
+                // The closing window saved it under this name and holds it until it is gone.
+                AssignOnceClosed(p, savedAs);
+            } else {
+                m_list->AssignFileToPort(p, savedAs);
+                // A sample came to the port, as when a file is chosen: the page takes its values.
+                OnPortChanged(p);
+            }
         }
         if (!file.IsEmpty() && port.waiting == file) {
             port.waiting = CFileSpec();

@@ -126,11 +126,14 @@ TEST_F(DoseOptEditorTest, AddEditAndDeleteKeepTheRisingThenFallingOrder)
             block.InsertRow(row, i++);
         }
         Open();
+        page->SetModified(false);
         Select(c.selected);
+        EXPECT_FALSE(page->IsModified()) << c.name << ": choosing a row changes nothing";
         DialogPressures() = {c.pressure};
         const int id = c.action == Add ? Page::kAddButton : c.action == Edit ? Page::kEditButton : Page::kDeleteButton;
         Click(*page, id);
         EXPECT_EQ(Pressures(), c.expected) << c.name;
+        EXPECT_EQ(page->IsModified(), c.expected != c.rows) << c.name << ": modified exactly when a row changed";
         EXPECT_EQ(page->GetSelection(), c.selectedAfter) << c.name;
         EXPECT_EQ(Lines().size(), static_cast<int>(c.expected.size()) + 1) << c.name;
     }

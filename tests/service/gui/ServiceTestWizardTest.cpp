@@ -294,7 +294,7 @@ TEST_F(ServiceTestWizardTest, FromSelectionToRunAndKeyZeroStartsAFreshRun)
     EXPECT_EQ(w.GetStateId(), CServiceTestWizard::kSelectState);
     EXPECT_NE(dynamic_cast<CServiceTestSelectSamplesState*>(w.GetState()), nullptr);
     EXPECT_TRUE(config->IsBusy());
-    EXPECT_TRUE(IsInRunOnceScope());
+    EXPECT_FALSE(IsInRunOnceScope()) << "choosing a file is no operation under way";
     EXPECT_EQ(w.GetButtonText(0), CStr(2191u));
     EXPECT_EQ(w.GetButtonText(1), CStr(2030u));
     EXPECT_FALSE(w.IsButtonVisible(2));
@@ -303,6 +303,7 @@ TEST_F(ServiceTestWizardTest, FromSelectionToRunAndKeyZeroStartsAFreshRun)
     ASSERT_TRUE(w.GetSamples()->AssignFileToPort(0, SpecOf("run.SVT")));
     w.OnKey(1);
     ASSERT_TRUE(w.IsRunning());
+    EXPECT_TRUE(IsInRunOnceScope()) << "a test under way";
     EXPECT_EQ(SentIds(), std::vector<int>{3});
     // Button 2 opens the question whether to cancel the run, and says so.
     EXPECT_EQ(w.GetButtonText(2), CStr(36261u));
@@ -320,6 +321,36 @@ TEST_F(ServiceTestWizardTest, FromSelectionToRunAndKeyZeroStartsAFreshRun)
     EXPECT_FALSE(config->IsBusy());
     EXPECT_FALSE(IsInRunOnceScope());
     EXPECT_EQ(w.GetSamples()->CountSamples(), 0);
+}
+
+TEST_F(ServiceTestWizardTest, OnlyATestUnderWayCountsAsAnOperationInProgress)
+{
+    // The close question and the restart after a reboot follow the run-once scope: the
+    // page that chooses the file, and a run that has ended, are nothing to ask about.
+    TestFile("run.SVT");
+    CServiceTestWizard& w = Make();
+    w.Activate();
+    ASSERT_TRUE(w.GetSamples()->AssignFileToPort(0, SpecOf("run.SVT")));
+    EXPECT_FALSE(IsInRunOnceScope()) << "the file chosen, nothing started";
+    w.OnKey(1);
+    ASSERT_TRUE(w.IsRunning());
+    EXPECT_TRUE(IsInRunOnceScope());
+    EndRun(w);
+    ASSERT_TRUE(dynamic_cast<CServiceTestAnalysisState*>(w.GetState())->IsRunEnded());
+    EXPECT_FALSE(IsInRunOnceScope()) << "the run has ended; its page still shows";
+    w.OnKey(0);
+    EXPECT_TRUE(IsInRunOnceScope()) << "run again";
+    w.OnKey(3);
+    EXPECT_FALSE(IsInRunOnceScope());
+    // A scheduled sequence counts while each of its tests runs.
+    TestFile("a.SVT");
+    CSchedDiagWizard& sched = Sched({"a.SVT"});
+    sched.Activate();
+    ASSERT_TRUE(sched.IsRunning());
+    EXPECT_TRUE(IsInRunOnceScope());
+    EndRun(sched);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(IsInRunOnceScope());
 }
 
 TEST_F(ServiceTestWizardTest, UserDiagnosticsReportIntoTheDiagnosticFolder)

@@ -47,7 +47,8 @@ int CVXCheckListBoxField::SetCurSel(int index, bool select) {
     } else {
         m_selectedIndex = list->SetCurSel(index);
     }
-    Commit();
+    // As the user's selection: only a check mark is data.
+    SetModified(false);
     FireListEvent(kEventSelChange, m_selectedIndex);
     return m_selectedIndex;
 }

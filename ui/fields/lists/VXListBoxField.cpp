@@ -57,9 +57,16 @@ int CVXListBoxField::SetCurSel(int index, bool select) {
     if (!m_eventsEnabled || !List()) return -1;
     const int result = SelectItem(index, select);
     m_selectedIndex = index < 0 ? -1 : result;
-    Commit();
+    TakeSelection();
     FireListEvent(kEventSelChange, m_selectedIndex);
     return m_selectedIndex;
+}
+
+void CVXListBoxField::TakeSelection() {
+    // The selection is where the user is in the list, not data of the view (a list box binds
+    // no member; its users read the selection and mark the view modified when they change
+    // what it shows): choosing a row leaves the view as it was.
+    SetModified(false);
 }
 
 int CVXListBoxField::GetSelectedIndex() const { return m_selectedIndex; }
@@ -130,7 +137,7 @@ void CVXListBoxField::ClearControl() {
 void CVXListBoxField::OnControlSelectionChanged() {
     if (!m_eventsEnabled || !List()) return;
     m_selectedIndex = List()->GetCaretIndex();
-    Commit();
+    TakeSelection();
     OnSelChange();
     FireListEvent(kEventSelChange, m_selectedIndex);
 }

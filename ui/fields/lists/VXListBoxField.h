@@ -1,8 +1,9 @@
 #pragma once
 // CVXListBoxField: a list box, single or multiple selection. Its enabling is not the
 // window's: a disabled list box stays usable for scrolling and reading, but raises no
-// events and its selection calls do nothing. The user's selection commits and raises
-// kind 3; a double click raises kind 5; both carry the caret index.
+// events and its selection calls do nothing. The user's selection raises kind 3 and leaves
+// the view unmodified (a selection is no data); a double click raises kind 5; both carry the
+// caret index.
 
 #include <cstdint>
 #include <vector>
@@ -29,8 +30,8 @@ public:
     void Enable(bool enable = true) override;
 
     int SelectString(const CStr& text, bool select = true) override;
-    // Selects (nothing for a negative index), commits and raises kind 3 with the new
-    // selection; does nothing (-1) while the list's events are off.
+    // Selects (nothing for a negative index) and raises kind 3 with the new selection;
+    // does nothing (-1) while the list's events are off.
     int SetCurSel(int index, bool select = true) override;
     int GetSelectedIndex() const override;
     bool IsItemSelected(int index) const override;
@@ -65,6 +66,7 @@ protected:
 
 private:
     void WidenExtent(const CStr& text);
+    void TakeSelection();
 
     int m_horizontalExtent = 0;
 };

@@ -352,6 +352,34 @@ TEST_F(CSampleSelectionEditorTest, NewSampleSavedUnderItsProposedNameIsAssignedW
     EXPECT_EQ(list->GetSample(0).lock(), nullptr);
 }
 
+// A service-test file (whose writes the editor hears, unlike a sample's) saved under the
+// name its new window proposed: the window holds the file for writing until it is gone, so
+// the port takes the file only then, without the refusal "... is open for editing
+// elsewhere" and "The document ... could not be created.".
+TEST_F(CSampleSelectionEditorTest, NewServiceTestSavedUnderItsProposedNameIsAssignedOnceItsWindowIsGone)
+{
+    portShell->SetNewWindowMaker([this](std::uint16_t) { return OpenWindow(File("000-007.SVT")); });
+    CAnalysisSamplesSubEditor* editor = OpenEditor();
+    Click(CAnalysisSamplesSubEditor::kNewBase + 0);
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    auto* window = dynamic_cast<CContainer*>(area.subWindowList().front()->widget());
+    ASSERT_NE(window, nullptr);
+    const CFileSpec made = editor->GetWaitingFile(0);
+    ASSERT_EQ(made, File("000-007.SVT"));
+    window->SetUntitled(true);
+    ASSERT_NE(window->GetDocument()->Save(CFileSpec::Empty()), 0);
+    window->SetUntitled(false);
+    Settle();
+    EXPECT_FALSE(list->GetSample(0).lock()) << "nothing is assigned while the window holds the file";
+
+    delete window->GetSubWindow();
+    Settle();
+    EXPECT_TRUE(record->shown.empty()) << record->shown.front().text;
+    EXPECT_EQ(list->GetPortFileSpec(0), made);
+    ASSERT_NE(list->GetSample(0).lock(), nullptr);
+    EXPECT_EQ(FileShown(0), made.GetCompactPath(54).ToUtf8());
+}
+
 TEST_F(CSampleSelectionEditorTest, NewSampleWindowDeletesItsDocumentWhenItClosesWhoeverWentFirst)
 {
     struct Case {

@@ -83,7 +83,7 @@ TEST(CheckListBoxFieldTest, ToggledMarkCommitsAndRaisesKindSevenWithTheToggledIt
               (std::vector<std::string>{"3 500 1", "7 500 1", "7 500 2", "3 500 0", "5 500 0"}));
 }
 
-TEST(CheckListBoxFieldTest, ProgramSelectionCommitsAndRaisesKindThree) {
+TEST(CheckListBoxFieldTest, ProgramSelectionRaisesKindThreeAndLeavesTheViewUnmodified) {
     CheckListForm form;
     ASSERT_TRUE(listtest::AttachAndLoad(form.field, form.view));
     EXPECT_EQ(form.field.SetCurSel(2), 2);
@@ -92,6 +92,7 @@ TEST(CheckListBoxFieldTest, ProgramSelectionCommitsAndRaisesKindThree) {
     EXPECT_EQ(form.field.SetCurSel(8), -1);
     EXPECT_EQ(form.field.GetSelectedIndex(), -1);
     EXPECT_EQ(form.recorder.log, (std::vector<std::string>{"3 500 2", "3 500 -1"}));
+    EXPECT_FALSE(form.view.modified) << "only a mark is data";
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST(FancyListCtrlTest, PlainArrowsMoveTheSelectionAsTheUsersOwn) {
     QTest::keyClick(form.list, Qt::Key_Down);
     EXPECT_EQ(form.field->GetSelectedIndex(), 1);
     EXPECT_TRUE(form.list->item(1)->isSelected());
-    EXPECT_TRUE(form.view.IsModified()) << "the selection is committed";
+    EXPECT_FALSE(form.view.IsModified()) << "a row chosen is no data of the view";
     QTest::keyClick(form.list, Qt::Key_Down);
     QTest::keyClick(form.list, Qt::Key_Down);  // on the last item: stays
     QTest::keyClick(form.list, Qt::Key_Up);

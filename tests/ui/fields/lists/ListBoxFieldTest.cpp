@@ -68,7 +68,7 @@ TEST(ListBoxFieldTest, PendingItemsArriveSortedWithTheirOwnDataAndTheLastSelecti
     EXPECT_TRUE(form.recorder.log.empty()) << "loading with events off raises nothing";
 }
 
-TEST(ListBoxFieldTest, UserSelectionCommitsAndRaisesTheNewIndexAndDoubleClickTheCaret) {
+TEST(ListBoxFieldTest, UserSelectionRaisesTheNewIndexAndDoubleClickTheCaretAndNeitherModifiesTheView) {
     ListForm form;
     for (const char* text : {"one", "two", "three"}) form.field.AddItem(S(text));
     ASSERT_TRUE(listtest::AttachAndLoad(form.field, form.view));
@@ -76,13 +76,14 @@ TEST(ListBoxFieldTest, UserSelectionCommitsAndRaisesTheNewIndexAndDoubleClickThe
 
     QTest::mouseClick(form.list->viewport(), Qt::LeftButton, Qt::NoModifier, listtest::ItemCentre(form.list, 1));
     EXPECT_EQ(form.field.GetSelectedIndex(), 1);
-    EXPECT_TRUE(form.view.modified) << "the selection is committed";
+    EXPECT_FALSE(form.view.modified) << "a row chosen is no data of the view";
     QTest::keyClick(form.list, Qt::Key_Down);
     EXPECT_EQ(form.field.GetSelectedIndex(), 2);
     // The double click's first press is a click of its own.
     QTest::mouseClick(form.list->viewport(), Qt::LeftButton, Qt::NoModifier, listtest::ItemCentre(form.list, 2));
     QTest::mouseDClick(form.list->viewport(), Qt::LeftButton, Qt::NoModifier, listtest::ItemCentre(form.list, 2));
     EXPECT_EQ(form.recorder.log, (std::vector<std::string>{"3 300 1", "3 300 2", "5 300 2"}));
+    EXPECT_FALSE(form.view.modified);
 }
 
 TEST(ListBoxFieldTest, ProgramSelectionRaisesTheEventAndAnIndexOutOfRangeSelectsNothing) {
@@ -105,6 +106,7 @@ TEST(ListBoxFieldTest, ProgramSelectionRaisesTheEventAndAnIndexOutOfRangeSelects
     EXPECT_TRUE(form.field.GetSelectedItems().empty());
     EXPECT_EQ(form.recorder.log,
               (std::vector<std::string>{"3 300 2", "3 300 0", "3 300 -1", "3 300 1", "3 300 -1"}));
+    EXPECT_FALSE(form.view.modified) << "selecting changes no data";
 }
 
 TEST(ListBoxFieldTest, DisabledListKeepsScrollingButIgnoresSelectionsAndRaisesNothing) {
