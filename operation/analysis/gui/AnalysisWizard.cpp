@@ -52,7 +52,8 @@ namespace {
 
 // Captions of the wizard bar.
 constexpr unsigned kNextCaption = 2026;
-constexpr unsigned kCancelCaption = 2028;
+// The start page's Cancel has a letter of its own (the page's other letter is Start's).
+constexpr unsigned kCancelCaption = 38650;
 constexpr unsigned kStartCaption = 2030;
 // During a run the button that stops it says so (it asks whether to cancel the analysis),
 // and the window's own button, greyed until the run ends, says that it closes the window.
