@@ -361,6 +361,7 @@ void CAnalysisWizard::OnButton1()
         // while a question was open too). The refusal keeps the keyboard over any box that
         // came with it.
         if (!accepted) {
+            TakeKeyboardOffStart();
             KeepRefusalInFront();
             return;
         }
@@ -802,6 +803,19 @@ void CAnalysisWizard::GiveBackSamplesOwnPo()
     if (auto* page = dynamic_cast<CVXBaseView*>(GetCurrentView()))
         if (CVXField* field = page->FindField(CGasSelectSamplesSubEditor::kPoField))
             field->Load();
+}
+
+void CAnalysisWizard::TakeKeyboardOffStart()
+{
+    // Left on Start, the keyboard would bring the same refusal back with the next Enter once
+    // the refusal is closed: it goes to the page's first control (the chosen port) instead.
+    CVXFrameInterface* page = GetCurrentView();
+    if (!page || !page->AcceptsFocus())
+        return;
+    page->FocusFirstField();
+    if (CVXViewFrame* frame = page->GetFrame())
+        frame->SetActiveView(page);
+    page->ActivateView();
 }
 
 void CAnalysisWizard::KeepRefusalInFront()
