@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -23,6 +24,30 @@ namespace {
 
 bool IsPlainEscape(const QKeyEvent& event) {
     return event.key() == Qt::Key_Escape && !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+// The control with the keyboard inside the workspace, which a window made now was opened from.
+QWidget* KeyboardIn(const QMdiArea* area) {
+    QWidget* focus = QApplication::focusWidget();
+    return area && focus && area->isAncestorOf(focus) ? focus : nullptr;
+}
+
+QMdiSubWindow* SubWindowOf(QWidget* widget) {
+    for (QWidget* up = widget; up; up = up->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(up)) return sub;
+    return nullptr;
+}
+
+// The opener's window comes forward and the opener takes the keyboard, unless its window was
+// hidden or minimised meanwhile. An opener greyed or hidden since leaves the keyboard where
+// its window's own activation puts it.
+void ReturnKeyboardTo(QWidget* opener) {
+    QMdiSubWindow* sub = SubWindowOf(opener);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !sub->isVisible() || sub->isMinimized()) return;
+    if (area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
+    if (opener->isVisible() && opener->isEnabled() && opener->focusPolicy() != Qt::NoFocus)
+        opener->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -132,6 +157,8 @@ bool CVXViewFrame::CreateFrame(QRect rect) {
     m_created = true;
     QMdiArea* area = GetViewFrameMdiArea();
     if (!area) return false;
+    // Taken before the views are made: they may take the keyboard themselves.
+    m_opener = KeyboardIn(area);
     auto* sub = new SubWindow(this);
     sub->setWidget(this);
     m_subWindow = sub;
@@ -396,9 +423,24 @@ void CVXViewFrame::OnWindowClosed() {
     RaiseDestroyed();
 }
 
+bool CVXViewFrame::IsActiveSubWindow() const {
+    const QMdiArea* area = m_subWindow ? m_subWindow->mdiArea() : nullptr;
+    return area && area->activeSubWindow() == m_subWindow;
+}
+
+void CVXViewFrame::HandKeyboardBack() {
+    if (!m_opener || isAncestorOf(m_opener) || !(m_closedInFront || IsActiveSubWindow())) return;
+    // Queued: the workspace activates a window of its own choosing as this one goes.
+    QPointer<QWidget> opener = m_opener;
+    QTimer::singleShot(0, opener, [opener] {
+        if (opener) ReturnKeyboardTo(opener);
+    });
+}
+
 void CVXViewFrame::RaiseDestroyed() {
     if (m_destroyed) return;
     m_destroyed = true;
+    HandKeyboardBack();
     OnDestroying();
     m_activeView = nullptr;
     Fire(this, kEventFrameClosing, kFrameDestroyedId);
@@ -421,6 +463,8 @@ void CVXViewFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Asked before the subwindow lets go of being the active window.
+    m_closedInFront = IsActiveSubWindow();
     OnClosing();
     Fire(this, kEventFrameClosing, kFrameClosingId);
     event->accept();

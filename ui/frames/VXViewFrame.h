@@ -14,6 +14,13 @@
 // this base's destructor, when the derived parts are gone: a derived frame that listens to
 // its own events removes its handlers in its destructor.
 //
+// The keyboard goes back to what opened the window: the control that had the keyboard in
+// another window of the workspace when the frame was created is its opener, and a frame
+// that closes while it is the active window hands the keyboard back to it (its window comes
+// forward again) once the workspace has done its own activating. An opener gone, or in a
+// window since hidden or minimised, takes nothing: no window the user did not bring forward
+// comes to the front.
+//
 // The frame does not own its views: they are child windows destroyed with it, and each
 // view leaves the list when it is destroyed (a null entry keeps its place).
 
@@ -70,6 +77,14 @@ public:
 
     // Destroys the frame window now (OnDestroying, event 2), as closing does without asking.
     void DestroyFrame();
+
+    // The control the keyboard goes back to when this window closes in front; null: none.
+    QWidget* GetOpener() const { return m_opener.data(); }
+    // Where the control that opened the window lost the keyboard before the window was made.
+    void SetOpener(QWidget* control) { m_opener = control; }
+    // A window that takes the place of another (a document saved under a new name) hands the
+    // keyboard back where the other would have.
+    void TakeOpenerOf(const CVXViewFrame& replaced) { m_opener = replaced.m_opener; }
 
     // An Alt-key mnemonic typed in the frame: offered to each view that accepts the focus, in
     // list order, until one takes it.
@@ -138,6 +153,9 @@ private:
     // Called by the subwindow: closing was agreed, or the subwindow goes.
     void OnWindowClosed();
     void RaiseDestroyed();
+    // The frame goes: when it was the active window, its opener gets the keyboard back.
+    void HandKeyboardBack();
+    bool IsActiveSubWindow() const;
     void ApplyTrackLimits();
     void OnSubWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
     void PlaceStatusBar();
@@ -162,4 +180,6 @@ private:
     bool m_destroyed = false;
     bool m_subWindowGoing = false;  // the subwindow is being deleted (and deletes the frame)
     bool m_placed = false;          // SetClientRect placed the window
+    QPointer<QWidget> m_opener;     // the control that had the keyboard when the frame was made
+    bool m_closedInFront = false;   // the close was agreed while this was the active window
 };

@@ -52,7 +52,8 @@ namespace {
 
 // Captions of the wizard bar.
 constexpr unsigned kNextCaption = 2026;
-constexpr unsigned kCancelCaption = 2028;
+// The start page's Cancel has a letter of its own (the page's other letter is Start's).
+constexpr unsigned kCancelCaption = 38650;
 constexpr unsigned kStartCaption = 2030;
 // During a run the button that stops it says so (it asks whether to cancel the analysis),
 // and the window's own button, greyed until the run ends, says that it closes the window.
@@ -360,6 +361,7 @@ void CAnalysisWizard::OnButton1()
         // while a question was open too). The refusal keeps the keyboard over any box that
         // came with it.
         if (!accepted) {
+            TakeKeyboardOffStart();
             KeepRefusalInFront();
             return;
         }
@@ -801,6 +803,19 @@ void CAnalysisWizard::GiveBackSamplesOwnPo()
     if (auto* page = dynamic_cast<CVXBaseView*>(GetCurrentView()))
         if (CVXField* field = page->FindField(CGasSelectSamplesSubEditor::kPoField))
             field->Load();
+}
+
+void CAnalysisWizard::TakeKeyboardOffStart()
+{
+    // Left on Start, the keyboard would bring the same refusal back with the next Enter once
+    // the refusal is closed: it goes to the page's first control (the chosen port) instead.
+    CVXFrameInterface* page = GetCurrentView();
+    if (!page || !page->AcceptsFocus())
+        return;
+    page->FocusFirstField();
+    if (CVXViewFrame* frame = page->GetFrame())
+        frame->SetActiveView(page);
+    page->ActivateView();
 }
 
 void CAnalysisWizard::KeepRefusalInFront()

@@ -77,6 +77,8 @@ public:
     bool AddSample(CGasAdsSample& sample, CStr& text);
     // The pre-start checks; true when the run may start.
     bool CheckSamples();
+    // A refused Start hands the keyboard to the page's first control.
+    void TakeKeyboardOffStart();
     // The refusal CheckSamples posted takes the keyboard back once the boxes of the saves
     // that followed it have closed.
     void KeepRefusalInFront();

@@ -13,6 +13,7 @@
 #include "ui/frames/DialogFonts.h"
 #include "ui/views/VXBaseView.h"
 #include "ui/wizard/WizzardButtonView.h"
+#include "ui/wizard/WizzardHandler.h"
 #include "ui/wizard/WizzardPlaces.h"
 #include "ui/wizard/WizzardView.h"
 
@@ -165,6 +166,11 @@ void CInstrumentSystemFrame::OpenOnPage()
     if (page == nullptr || !page->AcceptsFocus()) return;
     page->FocusFirstField();
     SetActiveView(page);
+}
+
+bool CInstrumentSystemFrame::OnEscape()
+{
+    return PostClick(m_buttonView, CWizzardHandler::kCancelButton);
 }
 
 void CInstrumentSystemFrame::OnFrameMDIActivate(bool activate)

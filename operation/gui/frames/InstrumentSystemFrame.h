@@ -58,6 +58,8 @@ public:
     void OnDestroying() override;
     void OnFrameSize(int type, int cx, int cy) override;
     void OnFrameMDIActivate(bool activate) override;
+    // Esc is the wizard's Cancel (its Close once a run has ended) while that button works.
+    bool OnEscape() override;
 
 protected:
     // Lays the frame out again for its current client size.

@@ -1,6 +1,8 @@
 #include "sample/ports/gui/AnalysisSamplesSubEditor.h"
 
+#include <QApplication>
 #include <QMetaObject>
+#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 
@@ -383,12 +385,16 @@ void CAnalysisSamplesSubEditor::NewSampleWindow(int p)
 {
     if (p < 0 || p >= static_cast<int>(m_ports.size()))
         return;
+    // The New pressed, taken before the port's controls change under the keyboard: the new
+    // sample's window hands the keyboard back to it when it closes.
+    const QPointer<QWidget> pressed = QApplication::focusWidget();
     RemovePortSample(p);
     ReopenKeyedFile();
     CContainerPortShell* shell = CContainerPortShell::Installed();
     CContainer* window = shell ? shell->OpenNewSampleWindow(m_list->GetTypeId()) : nullptr;
     if (!window || !window->GetDocument())
         return;
+    window->SetOpener(pressed);
     Attach(window);
     m_ports[p].waiting = window->GetDocument()->GetFileSpec();
     m_ports[p].savedAs = CFileSpec();

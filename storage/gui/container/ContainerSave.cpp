@@ -213,6 +213,9 @@ bool CContainer::AuditChanges()
 
 void CContainer::NotifyReplaced(CContainer* newContainer)
 {
+    // The user goes on in the new window as in the old one, closing it too.
+    if (newContainer)
+        newContainer->TakeOpenerOf(*this);
     const std::vector<CObserver*> observers = m_observers;
     for (CObserver* observer : observers)
         observer->OnReplaced(this, newContainer);
