@@ -29,6 +29,8 @@ constexpr unsigned kTextCalculated = 6936;
 constexpr unsigned kTextNone = 6701;
 // A measured type whose run did not report both values: the entered pair was used.
 constexpr unsigned kTextEnteredNotMeasured = 38100;
+// The preset type: the analyser measures nothing, the run takes the preset pair.
+constexpr unsigned kTextPresetValues = 38700;
 // The sample log's notes: neither value reported, only the warm one, only the cold one.
 constexpr unsigned kNoteNoneMeasured = 38101;
 constexpr unsigned kNoteColdNotMeasured = 38102;
@@ -239,9 +241,11 @@ unsigned CGasCollFreespace::GetTypeTextId() const
             (LacksRunMeasurement() && MeasuredWarmFreeSpace.GetValue() == EnteredWarmFreeSpace.GetValue() &&
              MeasuredColdFreeSpace.GetValue() == EnteredColdFreeSpace.GetValue()))
             return kTextEnteredNotMeasured;
-        [[fallthrough]];
-    case EnumFreeSpaceType::MeasuredPreset:
         return WarmMeasuredState != 0 && ColdMeasuredState != 0 ? kTextMeasured : kTextNotMeasured;
+    case EnumFreeSpaceType::MeasuredPreset:
+        // The run hands the preset pair to the analyser, which measures nothing with it:
+        // the stored pair is the preset one (a file whose analyser reported both says so).
+        return WarmMeasuredState != 0 && ColdMeasuredState != 0 ? kTextMeasured : kTextPresetValues;
     case EnumFreeSpaceType::Entered:
         return kTextEntered;
     case EnumFreeSpaceType::QuasiEquilibrium:

@@ -67,6 +67,20 @@ bool ConditionsTakeEnteredTemperature(const CGasAdsAnalysisCond& conditions)
     return conditions.PoAndT.temperatureType != static_cast<std::uint16_t>(TempEnum::CalculatedFromPo);
 }
 
+// A field greyed because the run takes nothing from it shows no value: the run measures or
+// calculates its own, or each sample keeps its own, and a value a sample once held would
+// read as the one the run uses. Enabled again, it shows the page's value once more; while
+// it stays enabled what is typed there stays.
+void EnableAndShowWhatIsUsed(CVXBaseView* owner, CVXField* field, int promptId, unsigned whyText)
+{
+    const bool wasEnabled = field->IsEnabled();
+    EnableWithReason(owner, field, promptId, whyText);
+    if (whyText != 0)
+        field->SetText(CStr());
+    else if (!wasEnabled)
+        field->Load();
+}
+
 // The report destinations' dialog with the analysis wording on its first field, the
 // report destination's output switch.
 class CAnalysisReportsDlg : public CReportDestDlg {
@@ -181,13 +195,13 @@ void CGasSelectSamplesSubEditor::EnablePoFields()
                              : !SameAdsorptive()    ? kPoOfEachAdsorptiveText
                              : !TakesEnteredPo()    ? kPoNotEnteredText
                                                     : 0;
-        EnableWithReason(m_owner, m_poField, 0, why);
+        EnableAndShowWhatIsUsed(m_owner, m_poField, 0, why);
         if (m_poSymbol)
             m_poSymbol->Enable(why == 0);
     }
     if (m_bathField) {
         const unsigned why = TakesEnteredTemperature() ? 0 : sample ? kBathFromPoText : kBathWithoutSampleText;
-        EnableWithReason(m_owner, m_bathField, kBathPrompt, why);
+        EnableAndShowWhatIsUsed(m_owner, m_bathField, kBathPrompt, why);
     }
 }
 

@@ -83,7 +83,8 @@ TEST(CollFreespaceConditions, TypeTextsOfTheReportHeader)
     const SCase cases[] = {
         // A type the run measures, one value short: the entered values stood in (38100);
         // neither reported: the stored pair stands, here an older file's own (8267).
-        {0, 1, 1, 6934}, {0, 1, 0, 38100}, {0, 0, 0, 8267}, {1, 0, 1, 8267}, {1, 0, 0, 8267}, {6, 1, 1, 6934},
+        // The preset type measures nothing: its pair is the preset one (38700).
+        {0, 1, 1, 6934}, {0, 1, 0, 38100}, {0, 0, 0, 8267}, {1, 0, 1, 38700}, {1, 0, 0, 38700}, {1, 1, 1, 6934}, {6, 1, 1, 6934},
         {6, 0, 1, 38100}, {6, 0, 0, 8267}, {2, 0, 0, 6935},
         {3, 0, 0, 6690}, {4, 0, 0, 6936}, {5, 1, 1, 6936},  {7, 0, 0, 6701}, {8, 1, 1, 0},
     };

@@ -14,17 +14,24 @@ void CVXRadioButton::OnClicked() {
     if (!m_owner || !GetWindow()) return;
     // The button's own click is heard only with the group's: when it chose another button.
     const int before = m_group->GetSelectedIndex();
-    m_group->OnButtonClicked();
+    m_group->OnButtonClicked(GetControlId());
     if (m_group->GetSelectedIndex() != before) CVXButtonField::OnClicked();
 }
 
-void CVXRadioField::OnButtonClicked() {
+void CVXRadioField::OnButtonClicked(int clickedId) {
     if (m_buttons.empty() || !m_buttons.front()->GetWindow()) return;
-    const int chosen = CheckedIndex();
+    // The button clicked is the choice. Another button of the field can still be checked:
+    // a template may put a label with a group start between two of its buttons, and the
+    // dialog then unchecks neither for the other (the first checked would win, and a click
+    // on a later button would never choose it).
+    const CVXRadioButton* clicked = ButtonWithId(clickedId);
+    const auto* adapter = clicked ? dynamic_cast<platform::ButtonAdapter*>(clicked->GetControl()) : nullptr;
+    const int chosen = adapter && adapter->GetCheck() == 1 && clicked->IsEnabled() ? clickedId - m_firstId
+                                                                                   : CheckedIndex();
     // The option already selected, clicked or pressed again, is no choice: nothing is
     // committed and no handler hears of it, so nothing is marked changed.
     const bool changed = chosen >= 0 && chosen != m_data->Get();
-    if (changed) Commit();
+    if (changed && CVXField::Commit()) m_data->Set(chosen);
     Load();
     if (changed) Fire(static_cast<CVXField*>(m_buttons.front()), kEventClick, m_firstId);
 }

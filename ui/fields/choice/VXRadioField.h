@@ -79,10 +79,11 @@ public:
     // Per dependent field: any "enable" wins; else a "disable" reloads and disables it.
     void UpdateDependents();
 
-    // A click on one of the buttons: reload; when it chose another button, commit and kind 1
-    // with the first id (the button then raises its own). Choosing the chosen one is no
-    // choice: nothing is committed and nobody hears of it, so the document stays unmodified.
-    void OnButtonClicked();
+    // A click on the button clickedId: reload; when it chose another button, store its index
+    // and raise kind 1 with the first id (the button then raises its own). Choosing the chosen
+    // one is no choice: nothing is committed and nobody hears of it, so the document stays
+    // unmodified.
+    void OnButtonClicked(int clickedId);
 
     int GetFirstId() const { return m_firstId; }
     int GetLastId() const { return m_lastId; }

@@ -487,6 +487,30 @@ TEST_F(OneIsothermTest, TheWizardsMethodMeasuresBothFreeSpacesAndTheyReduceEvery
     ExpectOneIsotherm(true, 40.0, 60.0);
 }
 
+// A method of the preset type asks the analyser for no free space: the run reduces with the
+// preset pair (here 18 and 50 cm3, not the entered defaults), which the header names so.
+TEST_F(AnalysisDemoBranchesTest, APresetFreeSpaceRunReducesWithThePresetPairAndSaysSo)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
+        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::MeasuredPreset;
+        conditions.FreeSpace.PresetWarmFreeSpace.SetRawValue(18.0);
+        conditions.FreeSpace.PresetColdFreeSpace.SetRawValue(50.0);
+    });
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+    const CGasCollFreespace& block = data.GetFreeSpaceBlock();
+    EXPECT_EQ(block.FreeSpaceType, EnumFreeSpaceType::MeasuredPreset);
+    EXPECT_EQ(block.WarmMeasuredState, 0);
+    EXPECT_EQ(block.ColdMeasuredState, 0);
+    EXPECT_EQ(block.GetTypeText(), CStr(38700u));
+    double warm = 0.0, cold = 0.0;
+    data.GetFreeSpace(warm, cold, false);
+    EXPECT_EQ(warm, 18.0);
+    EXPECT_EQ(cold, 50.0);
+}
+
 // A method whose Po and bath temperature are entered, nitrogen at 87.3 K and 2129.8 mmHg:
 // the run's pressures go up to 0.998 of that Po, never above it, and the isotherm the
 // program reduces is the sample's own: never negative, rising up the adsorption branch.

@@ -498,7 +498,10 @@ TEST_F(SelectSampleStateTest, ThePoAndBathTemperatureTakeNoEntryWhereTheRunMeasu
     EXPECT_EQ(Control(384)->toolTip().toStdString(), why);
     EXPECT_FALSE(Control(380)->isEnabled()) << "Po measured at each point";
     EXPECT_EQ(Control(380)->toolTip().toStdString(), whyPo);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(380))->text().toStdString(), "758.000") << "the sample's own";
+    // A greyed field shows what the run uses: no typed value, and not the Po the sample
+    // once held either (the run measures its own).
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(380))->text().toStdString(), "");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(383))->text().toStdString(), "");
 
     // What stands in the greyed fields reaches no sample.
     qobject_cast<QLineEdit*>(Control(380))->setText(QStringLiteral("5000"));
@@ -514,6 +517,9 @@ TEST_F(SelectSampleStateTest, ThePoAndBathTemperatureTakeNoEntryWhereTheRunMeasu
         EXPECT_TRUE(Control(id)->isEnabled()) << id;
         EXPECT_TRUE(Control(id)->toolTip().isEmpty()) << id;
     }
+    // Taking an entry again, the fields show a value again.
+    for (int id : {380, 383})
+        EXPECT_FALSE(qobject_cast<QLineEdit*>(Control(id))->text().isEmpty()) << id;
 }
 
 // Without a sample the field takes no entry either, and says why: the sample that comes to

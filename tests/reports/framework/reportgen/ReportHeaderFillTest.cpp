@@ -231,6 +231,15 @@ TEST_F(ReportHeaderFill, FreeSpaceRows)
     }
 }
 
+// A run of the preset type hands the preset pair to the analyser, which measures nothing:
+// the header names the pair the run used as the preset one, not as "not yet measured".
+TEST_F(ReportHeaderFill, APresetFreeSpaceIsNamedAsThePresetPair)
+{
+    Data().GetFreeSpaceBlock().SetConditions(EnumFreeSpaceType::MeasuredPreset, 45.0, 16.0, 0.0, 0.0);
+    EXPECT_EQ(Value(6873), "16.0000 cm\u00b3 Free space: preset values");
+    EXPECT_EQ(Value(6874), "45.0000 cm\u00b3");
+}
+
 // A Po option that measures Po with none of its readings names the entered Po that stood
 // in, after the report time; points at or above the Po they are reduced with (997.9 mmHg
 // over the 760 that stood in, 1.3130) get a row of their own. Neither row without cause.

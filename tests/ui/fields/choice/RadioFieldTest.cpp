@@ -2,6 +2,7 @@
 // click events, and the enabling of dependent fields by the selected index.
 #include <gtest/gtest.h>
 
+#include <QButtonGroup>
 #include <QRadioButton>
 
 #include "tests/ui/fields/choice/ChoiceForm.h"
@@ -99,6 +100,33 @@ TEST(RadioFieldTest, ChoosingTheChosenButtonChangesNothingAndIsNotHeard) {
     EXPECT_TRUE(form.view.modified);
     EXPECT_EQ(form.member, 0);
     EXPECT_EQ(form.recorder.log, (std::vector<std::string>{"1001 0 value 0", "1001 0 value 0"}));
+}
+
+// A template may give a label between two buttons of one field a group start, so that the
+// dialog unchecks neither for the other: the button clicked (by the mouse or Space) is still
+// the choice, and it alone stays checked.
+TEST(RadioFieldTest, TheButtonClickedIsTheChoiceWhereTheDialogLeavesAnotherChecked) {
+    RadioForm form(0);
+    // The third button in an exclusive group of its own, as a group start before it makes it.
+    form.third->group()->removeButton(form.third);
+    auto* own = new QButtonGroup(&form.view.dialog);
+    own->addButton(form.third);
+    ASSERT_TRUE(form.AttachAll());
+    ASSERT_TRUE(choicetest::ShowAndActivate(form.view));
+
+    choicetest::ClickMark(form.third);
+    EXPECT_EQ(form.member, 2);
+    EXPECT_TRUE(form.third->isChecked());
+    EXPECT_FALSE(form.first->isChecked());
+
+    form.first->setFocus();
+    QTest::keyClick(form.first, Qt::Key_Space);
+    EXPECT_EQ(form.member, 0);
+    EXPECT_FALSE(form.third->isChecked());
+    form.third->setFocus();
+    QTest::keyClick(form.third, Qt::Key_Space);
+    EXPECT_EQ(form.member, 2);
+    EXPECT_FALSE(form.first->isChecked());
 }
 
 TEST(RadioFieldTest, EnumMemberAndStoredIndexOutOfRangeBecomesZero) {
