@@ -1,6 +1,7 @@
 // What a run whose Po option measures Po and that reported none of it was reduced with:
 // the table its readings go into, and the note and header text that name the Po that
-// stood in.
+// stood in; and the entered Po of a run of absolute pressures, which the analyser runs
+// without one.
 #include <memory>
 #include <string>
 
@@ -18,6 +19,12 @@ constexpr unsigned kTextPsatPoNotMeasured = 38174;
 // The sample log's notes.
 constexpr unsigned kNoteEnteredPoUsed = 38172;
 constexpr unsigned kNotePsatPoUsed = 38173;
+// A run of absolute pressures, which the analyser runs without a p°: its entered p° (the
+// header's text and the note), and an entered p° that stood in for a measured one.
+constexpr unsigned kTextEnteredPoOfAbsoluteTable = 38755;
+constexpr unsigned kNoteEnteredPoOfAbsoluteTable = 38756;
+constexpr unsigned kTextAbsoluteTableNotMeasured = 38757;
+constexpr unsigned kNoteAbsoluteTableNotMeasured = 38758;
 
 CStr PoText(double po)
 {
@@ -73,12 +80,31 @@ CStr CGasCollPoAndT::NameStandInPo(unsigned enteredTextId, unsigned psatTextId, 
     return psatPoFirst ? CStr(LoadFormat(psatTextId) % given % entered) : CStr(LoadFormat(psatTextId) % entered % given);
 }
 
-CStr CGasCollPoAndT::GetUnmeasuredPoNote() const
+CStr CGasCollPoAndT::NameAbsoluteTablePo(unsigned enteredTextId, unsigned standInTextId) const
 {
+    const std::wstring entered = PoText(enteredPo.GetValue()).ToWide();
+    if (PoType == static_cast<std::uint16_t>(PoEnum::Enter))
+        return CStr(LoadFormat(enteredTextId) % entered);
+    // A Psat gas's missing readings say so in their own words.
+    if (PoType != static_cast<std::uint16_t>(PoEnum::CalculateFromPsat) && LacksRunPo())
+        return CStr(LoadFormat(standInTextId) % entered);
+    return CStr();
+}
+
+CStr CGasCollPoAndT::GetUnmeasuredPoNote(bool absoluteTable) const
+{
+    if (absoluteTable)
+        if (CStr note = NameAbsoluteTablePo(kNoteEnteredPoOfAbsoluteTable, kNoteAbsoluteTableNotMeasured);
+            !note.IsEmpty())
+            return note;
     return NameStandInPo(kNoteEnteredPoUsed, kNotePsatPoUsed, false);
 }
 
-CStr CGasCollPoAndT::GetUnmeasuredPoText() const
+CStr CGasCollPoAndT::GetUnmeasuredPoText(bool absoluteTable) const
 {
+    if (absoluteTable)
+        if (CStr text = NameAbsoluteTablePo(kTextEnteredPoOfAbsoluteTable, kTextAbsoluteTableNotMeasured);
+            !text.IsEmpty())
+            return text;
     return NameStandInPo(kTextEnteredPoNotMeasured, kTextPsatPoNotMeasured, true);
 }

@@ -124,10 +124,11 @@ public:
     // then takes the entered Po (or, from the Psat gas, the Po the entered value gives).
     bool LacksRunPo() const;
     // The sample log's note of such a run (empty for any other): which Po the run was
-    // reduced with, and why.
-    CStr GetUnmeasuredPoNote() const;
+    // reduced with, and why. A run of an absolute pressure table (absoluteTable), which the
+    // analyser runs without a Po, also names its entered Po and says so.
+    CStr GetUnmeasuredPoNote(bool absoluteTable) const;
     // The report header's text of that Po, for such a run (empty for any other).
-    CStr GetUnmeasuredPoText() const;
+    CStr GetUnmeasuredPoText(bool absoluteTable) const;
     // Minutes of the last reading of psatTable / measureEachTable / the run's table; 0 when empty.
     std::uint16_t GetLastPsatMinutes() const;
     std::uint16_t GetLastMeasureEachMinutes() const;
@@ -183,6 +184,9 @@ private:
     // The text of the Po that stood in for an unmeasured one: the entered Po, or from the
     // Psat gas the Po it gave with the entered value (in the order `psatPoFirst` says).
     CStr NameStandInPo(unsigned enteredTextId, unsigned psatTextId, bool psatPoFirst) const;
+    // The entered Po of a run of absolute pressures, with the text for an entered option or
+    // for a measured option that stood in (empty for one that measured or calculated it).
+    CStr NameAbsoluteTablePo(unsigned enteredTextId, unsigned standInTextId) const;
 
     ICollPoAndTOwner* m_owner = nullptr;            // not owned
     const CPsatVsT* m_analysisPsatVsT = nullptr;   // not owned

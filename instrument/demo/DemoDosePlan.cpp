@@ -30,13 +30,13 @@ struct SDoseOfPressure {
 };
 
 // The pressure at which a cumulative dose holds the sample: the dose rises with the
-// pressure, up to the highest the simulated pressures reach, where the sample condenses
-// whatever more is dosed. The Po is steady through the run.
+// pressure, up to the highest the simulated pressures reach (where the sample condenses,
+// or the manifold's limit), which no more dosed passes. The Po is steady through the run.
 float PressureHolding(const SDoseOfPressure& dose, double dosed)
 {
     const double po = dose.physics.SamplePoAt();
     double low = 0.0;
-    double high = CDemoRunPhysics::kHighestRatio * po;
+    double high = dose.physics.HighestPressure();
     if (dose(high, po) <= dosed)
         return static_cast<float>(high);
     for (int i = 0; i < 60; ++i) {

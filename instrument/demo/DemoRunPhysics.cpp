@@ -1,6 +1,7 @@
 #include "instrument/demo/DemoRunPhysics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,7 @@ constexpr std::uint32_t kRunPoKindAt = 44;
 constexpr std::uint32_t kRunPoAt = 48;
 constexpr std::uint32_t kRunBathAt = 52;
 constexpr std::uint32_t kRunPoGasTableAt = 60;
+constexpr std::uint32_t kRunManifoldAt = 12260;
 constexpr std::uint32_t kRunNonidealityFactorAt = 12264;
 constexpr std::uint32_t kRunAdsorptiveTableAt = 12268;
 constexpr std::uint32_t kRunNonidealitySwitchAt = 12360;
@@ -59,6 +61,26 @@ CPsatVsT SetupPsatTable(const std::uint8_t* table)
     for (std::uint32_t i = 0; i < count; ++i)
         fit.Add(LoadLE<float>(table + 8 + 4 * i), LoadLE<float>(table + 48 + 4 * i));
     return fit;
+}
+
+// The saturation pressure of a block's table at a temperature. A bath outside the table's
+// temperatures has its own saturation pressure, not that of the table's nearer end: there
+// ln Psat goes on falling with 1/T as between the table's end entries (Clausius-Clapeyron).
+// 0 without a table.
+double SaturationOfTable(const CPsatVsT& table, double temperature)
+{
+    double psat = 0.0;
+    if (table.PsatAtT(psat, temperature) || table.GetCount() < 2 || !(temperature > 0.0))
+        return psat;
+    const double t0 = table.GetTemperature(0);
+    const double t1 = table.GetLastTemperature();
+    const double p0 = table.GetPsat(0);
+    const double p1 = table.GetLastPsat();
+    if (!(t0 > 0.0 && t1 > 0.0 && p0 > 0.0 && p1 > 0.0) || t0 == t1)
+        return psat;
+    const double slope = std::log(p1 / p0) / (1.0 / t1 - 1.0 / t0);
+    const double extended = p0 * std::exp(slope * (1.0 / temperature - 1.0 / t0));
+    return std::isfinite(extended) ? extended : psat;
 }
 
 // The Po of a kind that takes it from the block or the Psat gas: entered, or, from the
@@ -100,15 +122,16 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     const float mass = LoadLE<float>(block + kRunMassAt);
     // A sample the block gives no mass is taken as one gram: the quantity per gram stands.
     m_mass = mass > 0.0f ? mass : 1.0;
-    const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
+    const double psat = SaturationOfTable(SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
     m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
     // The Psat gas reads its saturation pressure at the bath, the block's Po without its table.
-    double psatGas = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunPoGasTableAt), m_bath);
+    double psatGas = SaturationOfTable(SetupPsatTable(block + kRunPoGasTableAt), m_bath);
     if (!(psatGas > 0.0))
         psatGas = LoadLE<float>(block + kRunPoAt);
     m_psatGasReading = psatGas > 0.0 ? psatGas : kRunDefaultPo;
     m_fixedPo = FixedPo(block, m_kind, m_psatGasReading);
     m_absoluteTable = m_kind == kRunPoEntered && LoadLE<float>(block + kRunPoAt) == kRunAbsoluteTablePo;
+    m_manifold = LoadLE<float>(block + kRunManifoldAt);
     m_measuresFreeSpace = block[kRunMeasureFreeSpaceAt] != 0;
     m_enteredWarm = LoadLE<float>(block + kRunWarmFreeSpaceAt);
     m_enteredCold = LoadLE<float>(block + kRunColdFreeSpaceAt);
@@ -153,7 +176,13 @@ double CDemoRunPhysics::SamplePoAt() const
 float CDemoRunPhysics::PressureAt(float target) const
 {
     const double pressure = std::clamp(target, 0.0f, kHighestRatio) * PoAt();
-    return static_cast<float>(std::min(pressure, kHighestRatio * SamplePoAt()));
+    return static_cast<float>(std::min(pressure, HighestPressure()));
+}
+
+double CDemoRunPhysics::HighestPressure() const
+{
+    const double belowPo = kHighestRatio * SamplePoAt();
+    return m_manifold > 0.0 ? std::min(belowPo, m_manifold) : belowPo;
 }
 
 bool CDemoRunPhysics::MeasuresFreeSpace() const

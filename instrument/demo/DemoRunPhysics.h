@@ -1,7 +1,7 @@
 #pragma once
 // The simulated analyser's physics of one port's run, read from the port's set-up block:
 // the Po it runs over (entered, or the adsorptive's saturation pressure at the bath, read
-// from its table, measured by the simulated Po tube or calculated from the readings of the
+// from its table, or beyond its ends along its slope, measured by the simulated Po tube or calculated from the readings of the
 // Psat gas), the bath temperature, the free spaces it doses into, and the simulated
 // sample's isotherm. A point's pressure stays below the Po the sample condenses at; its
 // dose is what brings the sample to that pressure: the quantity the
@@ -44,8 +44,11 @@ public:
     // pressure at the bath (760 mmHg without its table).
     double SamplePoAt() const;
     bool HasAbsoluteTable() const { return m_absoluteTable; }
-    // The pressure of a target (a ratio to PoAt): below the Po the sample condenses at,
-    // where a gas would condense.
+    // The highest pressure a point reaches: below the Po the sample condenses at, where a
+    // gas would condense, and no higher than the manifold takes with the adsorptive (its
+    // maximum manifold pressure in the block; none when the block names none).
+    double HighestPressure() const;
+    // The pressure of a target (a ratio to PoAt), up to the highest pressure.
     float PressureAt(float target) const;
 
     // Whether the block asks for the free spaces to be measured, and the values the run
@@ -76,6 +79,8 @@ private:
     // What the Psat gas reads, for a Po calculated from it.
     double m_psatGasReading;
     bool m_absoluteTable;
+    // The maximum manifold pressure (mmHg; 0: none named).
+    double m_manifold;
     bool m_measuresFreeSpace;
     float m_enteredWarm;
     float m_enteredCold;

@@ -12,6 +12,7 @@
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/tables/PressureTable.h"
 #include "core/io/BinaryIO.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
@@ -24,6 +25,7 @@
 #include "instrument/unit/Instrument.h"
 #include "instrument/unit/InstrumentDiagData.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/collected/LostRunEnd.h"
 #include "isotherm/collected/PointsAbovePo.h"
 #include "logs/eventlog/InstLogInterfaces.h"
@@ -839,8 +841,9 @@ void CAnalysisState::LogRunNotes(CGasAdsSample& sample, const CGasAdsCollectedDa
 {
     if (data.GetPointCount() == 0)
         return;
-    for (const CStr& note : {data.GetFreeSpaceBlock().GetUnmeasuredNote(), data.GetPoAndT().GetUnmeasuredPoNote(),
-                             PointsAbovePoNote(data)})
+    const bool absoluteTable = data.GetPressTable().GetPoints().IsAbsoluteOnly();
+    for (const CStr& note : {data.GetFreeSpaceBlock().GetUnmeasuredNote(),
+                             data.GetPoAndT().GetUnmeasuredPoNote(absoluteTable), PointsAbovePoNote(data)})
         if (!note.IsEmpty())
             LogToSample(sample, note);
 }

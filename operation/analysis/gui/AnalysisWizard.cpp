@@ -22,6 +22,7 @@
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/numeric/PsatVsT.h"
 #include "operation/analysis/PoSaturationBand.h"
+#include "operation/analysis/RunReachChecks.h"
 #include "operation/analysis/gui/AnalysisState.h"
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "operation/analysis/gui/GasAdsStatusView.h"
@@ -638,6 +639,21 @@ bool CAnalysisWizard::AddPoWarning(CGasAdsSample& sample, CStr& warnings)
     return true;
 }
 
+void CAnalysisWizard::AddReachWarnings(CGasAdsSample& sample, CStr& warnings)
+{
+    const CGasAdsAnalysisCond* conditions = sample.GetAnalysisCond();
+    const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
+    if (!conditions || !adsorptive)
+        return;
+    const CGasCompressibilityTable& properties = adsorptive->GetGasTable();
+    const std::optional<SSaturationBand> atBath =
+        SaturationBandAt(conditions->PoAndT.enteredTemperature.GetValue(), adsorptive->GetPsatVsT(),
+                         properties.IsEmpty() ? nullptr : &properties,
+                         ShippedPropertyFile(adsorptive->GetAdsorptiveName()));
+    for (const CStr& warning : RunReachWarnings(*conditions, *adsorptive, atBath))
+        warnings += Line(warning);
+}
+
 void CAnalysisWizard::AddKindAndTableErrors(CGasAdsSample& sample, const CStr& header, CStr& errors,
                                             CStr& warnings) const
 {
@@ -721,6 +737,7 @@ void CAnalysisWizard::CheckSample(int port, CGasAdsSample& sample, CStr& errors,
         e += rangeErrors;
     }
     AddPoWarning(sample, w);
+    AddReachWarnings(sample, w);
     if (conditions.Backfill.BackfillOn == 0)
         w += Line(LoadFormat(kNotBackfilled) % header);
     const auto freeSpace = conditions.FreeSpace.GetType();

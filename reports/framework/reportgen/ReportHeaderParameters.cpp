@@ -6,6 +6,7 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/tables/PressureTable.h"
 #include "conditions/equil/GasAdsAnalysisEquil.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "core/options/OptionFlags.h"
@@ -13,6 +14,7 @@
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/collected/LostRunEnd.h"
 #include "isotherm/collected/PointsAbovePo.h"
 #include "reports/model/header/ReportHeaderData.h"
@@ -115,7 +117,10 @@ public:
         if (IsOptionSet(kUserAccountsOption))
             Add(kUserLabel, GetUserDescription());
         // A Po the run was to measure and did not stands named as what it is.
-        const CStr unmeasuredPo = m_data ? m_data->GetPoAndT().GetUnmeasuredPoText() : CStr();
+        // So does the entered Po of an absolute table, which the analyser runs without one.
+        const CStr unmeasuredPo =
+            m_data ? m_data->GetPoAndT().GetUnmeasuredPoText(m_data->GetPressTable().GetPoints().IsAbsoluteOnly())
+                   : CStr();
         if (modelParameters) {
             Add(kPoLabel, unmeasuredPo.IsEmpty() ? WithUnits<DPoPress>(m_data ? m_data->GetPo() : 0.0) : unmeasuredPo);
         } else {

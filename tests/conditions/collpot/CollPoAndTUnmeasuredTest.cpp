@@ -91,21 +91,67 @@ TEST(CollPoAndTUnmeasured, ARunWithoutItsPoNamesThePoThatStoodIn)
             block.SetPoOverSample(757.0, 5);
         EXPECT_EQ(block.LacksRunPo(), c.lacks);
         if (!c.lacks) {
-            EXPECT_TRUE(block.GetUnmeasuredPoNote().IsEmpty());
-            EXPECT_TRUE(block.GetUnmeasuredPoText().IsEmpty());
+            EXPECT_TRUE(block.GetUnmeasuredPoNote(false).IsEmpty());
+            EXPECT_TRUE(block.GetUnmeasuredPoText(false).IsEmpty());
         } else if (c.poType == 2) {
-            EXPECT_EQ(block.GetUnmeasuredPoNote().ToUtf8(),
+            EXPECT_EQ(block.GetUnmeasuredPoNote(false).ToUtf8(),
                       "p° not measured: the analyser reported no reading of the Psat gas. The entered p° 760.000 "
                       "mmHg stood in for its reading, which gives the p° used: 1000.000 mmHg.");
-            EXPECT_EQ(block.GetUnmeasuredPoText().ToUtf8(),
+            EXPECT_EQ(block.GetUnmeasuredPoText(false).ToUtf8(),
                       "1000.000 mmHg from the entered p° 760.000 mmHg (not measured by the run)");
         } else {
-            EXPECT_EQ(block.GetUnmeasuredPoNote().ToUtf8(),
+            EXPECT_EQ(block.GetUnmeasuredPoNote(false).ToUtf8(),
                       "p° not measured: the analyser reported no p° reading for the run's p° option. The entered p° "
                       "was used instead: 760.000 mmHg.");
-            EXPECT_EQ(block.GetUnmeasuredPoText().ToUtf8(), "760.000 mmHg entered (not measured by the run)");
+            EXPECT_EQ(block.GetUnmeasuredPoText(false).ToUtf8(), "760.000 mmHg entered (not measured by the run)");
         }
     }
+}
+
+// An absolute pressure table is run without a Po: an entered Po says so, and so does a
+// measured option's Po that the entered one stood in for. A Po calculated from the bath
+// temperature, or measured after all, is named as before (nothing), and the Psat gas's
+// missing readings keep their own words.
+TEST(CollPoAndTUnmeasured, AnAbsoluteTableNamesItsEnteredPo)
+{
+    CPsatVsT analysisList;
+    analysisList.Add(500.0, 70.0);
+    analysisList.Add(1000.0, 80.0);
+    const std::string enteredNote = "p° entered: the pressure table holds absolute pressures, which the analyser runs "
+                                    "without a p°. The run's relative pressures are reduced with the entered p° "
+                                    "760.000 mmHg.";
+    const std::string standInNote = "p° not measured: the pressure table holds absolute pressures, which the analyser "
+                                    "runs without a p°, whatever the p° option. The entered p° was used instead: "
+                                    "760.000 mmHg.";
+    struct SCase {
+        std::uint16_t poType;
+        bool readings;
+        std::string note;
+        std::string text;
+    };
+    const SCase cases[] = {
+        {0, false, enteredNote, "760.000 mmHg entered (absolute pressure table)"},
+        {5, false, standInNote, "760.000 mmHg entered (absolute pressure table: not measured by the run)"},
+        {5, true, "", ""},
+        {7, false, "", ""},
+        {2, false,
+         "p° not measured: the analyser reported no reading of the Psat gas. The entered p° 760.000 mmHg stood in "
+         "for its reading, which gives the p° used: 1000.000 mmHg.",
+         "1000.000 mmHg from the entered p° 760.000 mmHg (not measured by the run)"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.poType << c.readings);
+        SCollected collected;
+        CGasCollPoAndT& block = collected.block;
+        Prepare(block, c.poType, analysisList);
+        if (c.readings)
+            block.SetRunReading(0, 755.0, 0);
+        EXPECT_EQ(block.GetUnmeasuredPoNote(true).ToUtf8(), c.note);
+        EXPECT_EQ(block.GetUnmeasuredPoText(true).ToUtf8(), c.text);
+    }
+    SCollected collected;
+    Prepare(collected.block, 0, analysisList);
+    EXPECT_TRUE(collected.block.GetUnmeasuredPoNote(false).IsEmpty()) << "a table of relative pressures";
 }
 
 }  // namespace VESTRA_TEST_FILE

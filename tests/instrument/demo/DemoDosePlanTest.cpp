@@ -80,6 +80,21 @@ TEST(DemoDosePlanTest, EachRowDosesItsIncrementUntilItsEndRatio)
     EXPECT_EQ(PlanDemoDoses(block.data(), physics, 0, 10).points.size(), 10u);
 }
 
+// A maximum manifold pressure of 50 mmHg (offset 12260) ends the row below its end ratio
+// (76 mmHg): the sample holds 22.9 cm3 at 50 mmHg, so the 22nd dose stays below it and the
+// 23rd stops there, and the row takes no further point.
+TEST(DemoDosePlanTest, NoDosePassesTheMaximumManifoldPressure)
+{
+    std::vector<std::uint8_t> block = DoseBlock({{true, 1.0f, 0.1f}}, 1);
+    StoreLE<float>(block.data() + 12260, 50.0f);
+    const CDemoRunPhysics physics(block, 0);
+    const SDemoDosePlan plan = PlanDemoDoses(block.data(), physics, 0, 2000);
+    EXPECT_NEAR(Held(50.0f), 22.9, 0.05);
+    ASSERT_EQ(plan.points.size(), 23u);
+    EXPECT_LT(plan.points[21].pressure, 50.0f);
+    EXPECT_EQ(plan.points[22].pressure, 50.0f);
+}
+
 // A percentage row doses its share of what holds the sample at its end ratio: 8 % of
 // 24.9498 cm3, 1.995986 cm3, twelve times below 0.1 and the thirteenth above. A row that
 // doses nothing is passed over.

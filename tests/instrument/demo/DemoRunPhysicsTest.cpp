@@ -201,6 +201,48 @@ TEST(DemoRunPhysicsTest, AnAbsoluteTableStaysBelowTheSaturationPressure) {
     EXPECT_FALSE(SBlock().Entered(2129.8f, 87.3f).Physics().HasAbsoluteTable());
 }
 
+// A bath outside the adsorptive's saturation table has its own saturation pressure, read
+// along the table's slope (ln P = a + b / T through its end entries), never the table's
+// nearer end: nitrogen's 760 mmHg at 77.35 K and 1000 at 80 K give at a 60 K bath
+// 760 x exp(b (1/60 - 1/77.35)), b = ln(1000/760) / (1/80 - 1/77.35), about 69 mmHg (the
+// block holds 77.35 in single precision); at 90 K about 2400 mmHg. The measured kinds read it, the one from the bath temperature runs
+// over it, and the Psat gas reads its own the same way.
+TEST(DemoRunPhysicsTest, ABathOutsideTheTableIsNotReadOffItsEnd) {
+    const double t0 = 77.35f;
+    const double b = std::log(1000.0 / 760.0) / (1.0 / 80.0 - 1.0 / t0);
+    for (const float bath : {60.0f, 90.0f}) {
+        const double expected = 760.0 * std::exp(b * (1.0 / bath - 1.0 / t0));
+        for (const std::uint8_t kind : {0, 4, 5}) {
+            SBlock block;
+            block.Kind(kind).Float(52, bath).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
+            block.Float(12316, 77.35f).Float(12320, 80.0f);
+            const CDemoRunPhysics physics = block.Physics();
+            EXPECT_NEAR(physics.PoReading(), expected, 1e-6 * expected) << int(kind) << " " << bath;
+            EXPECT_NEAR(physics.PoAt(), expected, 1e-6 * expected) << int(kind) << " " << bath;
+        }
+        SBlock psatGas;
+        psatGas.Kind(2).Float(52, bath).Word(60, 2).Float(68, 760.0f).Float(72, 1000.0f);
+        psatGas.Float(108, 77.35f).Float(112, 80.0f);
+        EXPECT_NEAR(psatGas.Physics().PoReading(), expected, 1e-6 * expected) << bath;
+    }
+    EXPECT_NEAR(760.0 * std::exp(b * (1.0 / 60.0 - 1.0 / t0)), 69.24, 0.01);
+}
+
+// No point rises past the adsorptive's maximum manifold pressure (offset 12260): with 925 mmHg
+// a Po entered as 2129.8 mmHg takes 0.4 of it (851.92 mmHg) and holds 0.5 (1064.9) at 925;
+// dosed by increments, no point passes 925 either. Without a named maximum nothing holds it.
+TEST(DemoRunPhysicsTest, NoPointPassesTheMaximumManifoldPressure) {
+    SBlock block;
+    block.Entered(2129.8f, 87.3f).Float(12260, 925.0f);
+    const CDemoRunPhysics physics = block.Physics();
+    EXPECT_EQ(physics.HighestPressure(), 925.0);
+    EXPECT_FLOAT_EQ(physics.PressureAt(0.4f), 851.92f);
+    EXPECT_FLOAT_EQ(physics.PressureAt(0.5f), 925.0f);
+    EXPECT_FLOAT_EQ(physics.PressureAt(0.998f), 925.0f);
+    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f), 1064.9f);
+    EXPECT_NEAR(SBlock().Entered(2129.8f, 87.3f).Physics().HighestPressure(), 0.998 * 2129.8, 1e-3);
+}
+
 // The dose holds the sample at its pressure: what it adsorbs plus the gas the free space
 // holds there; the free spaces the run measures where the block asks for them.
 TEST(DemoRunPhysicsTest, TheDoseIsTheSamplesUptakePlusTheFreeSpacesGas) {

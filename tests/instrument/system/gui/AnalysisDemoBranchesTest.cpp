@@ -512,8 +512,10 @@ TEST_F(AnalysisDemoBranchesTest, APresetFreeSpaceRunReducesWithThePresetPairAndS
 }
 
 // A method whose Po and bath temperature are entered, nitrogen at 87.3 K and 2129.8 mmHg:
-// the run's pressures go up to 0.998 of that Po, never above it, and the isotherm the
-// program reduces is the sample's own: never negative, rising up the adsorption branch.
+// the run's pressures go up to nitrogen's maximum manifold pressure, 925 mmHg, where the
+// targets beyond it are held (Start told of them), never above it, and the isotherm the
+// program reduces is the sample's own: never negative, rising up the adsorption branch up
+// to the manifold's maximum.
 TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
 {
     StartSystem();
@@ -530,15 +532,21 @@ TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
     data.UpdateThermTransCorrection();
     const CPressureTable& points = data.GetPressTable().GetPoints();
     ASSERT_EQ(points.GetCount(), 46);
-    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), 0.998 * 2129.8, 1e-2);
+    const double manifold = 925.0;
+    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), manifold, 1e-3);
     double previous = 0.0;
     for (std::uint16_t i = 0; i < points.GetCount(); ++i) {
         const double x = *points[i].GetColumn(NPressureData::relativePressure);
         const double q = *points[i].GetColumn(NPressureData::volumeAdsorbed);
+        const double pressure = *points[i].GetColumn(NPressureData::measuredPressure);
         EXPECT_LT(x, 1.0) << i;
         EXPECT_GT(q, 0.0) << i;
-        if (i < 26)
+        EXPECT_LE(pressure, manifold + 1e-3) << i;
+        // Up the branch: rising below the manifold's maximum, held at it.
+        if (i < 26 && pressure < manifold - 1e-3)
             EXPECT_GT(q, previous) << i;
+        else if (i < 26)
+            EXPECT_GE(q, previous * (1.0 - 1e-9)) << i;
         previous = q;
         // The sample's own isotherm, 2500 x 0.9x / ((1 - 0.9x)(1 + 89.1x)) cm3 STP/g.
         const double held = 2500.0 * 0.9 * x / ((1.0 - 0.9 * x) * (1.0 + 89.1 * x));

@@ -336,6 +336,33 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
             sample.GetSampleInformation()->m_mass.m_sampleMass.SetRawValue(mass);
         };
     };
+    // p° measured at each point at an entered bath, the manifold's maximum at a limit.
+    const auto manifold = [](double limit) {
+        return [=](CGasAdsSample& sample) {
+            PoAndTDC& conditions = sample.GetAnalysisCond()->PoAndT;
+            conditions.PoType = 5;
+            conditions.temperatureType = 0;
+            conditions.enteredTemperature.SetRawValue(77.0);
+            sample.GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(limit);
+        };
+    };
+    // An absolute table of these targets (mmHg / 1000) at an entered p° of 760 mmHg and 77 K.
+    const auto absoluteTargets = [](std::vector<double> targets) {
+        return [=](CGasAdsSample& sample) {
+            CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
+            conditions.AbsolutePressure = 1;
+            conditions.PoAndT.PoType = 0;
+            conditions.PoAndT.temperatureType = 0;
+            conditions.PoAndT.enteredPo.SetRawValue(760.0);
+            conditions.PoAndT.enteredTemperature.SetRawValue(77.0);
+            conditions.PressureTable.SetSize(0);
+            for (double target : targets)
+                conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
+        };
+    };
+    const CStr bathOutsideTable =
+        CStr(u"The entered bath temperature 75.900 K lies outside the saturation table of N2, which covers "
+             u"76.000 K to 78.000 K");
     const CStr unit = DPressureAbs().GetUnitText();
     const CStr noGrid = LoadFormat(30435) % CStr(u"N2");
     const CStr poOutside = LoadFormat(6607) % unit;
@@ -393,6 +420,25 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
         {"bath 75.9", po(7, 0, 760.0, 75.9), bathOutside, CStr()},
         {"bath 78.1", po(7, 0, 760.0, 78.1), bathOutside, CStr()},
         {"bath 90 with Po calculated", po(7, 1, 760.0, 90.0), CStr(), CStr()},
+        // The run's targets against what the analyser reaches: the manifold's maximum (the
+        // highest target 0.15 of the table's 748.981 mmHg at 77 K, 112.347 mmHg) and, in an
+        // absolute table, the saturation pressure at the bath (748.981 mmHg).
+        {"manifold 112", manifold(112.0), CStr(),
+         LoadFormat(38750) % 1 % 3 % CStr(u"N2") % CStr(u"112.00 mmHg") % CStr(u"112.347 mmHg")},
+        {"manifold 112.4", manifold(112.4), CStr(), CStr()},
+        {"absolute targets up to 760", absoluteTargets({0.5, 0.749, 0.76}), CStr(),
+         LoadFormat(38751) % 2 % 3 % CStr(u"748.981 mmHg") % CStr(u"N2") % CStr(u"77.000 K") %
+             CStr(u"760.000 mmHg")},
+        {"absolute targets up to 748", absoluteTargets({0.5, 0.7, 0.748}), CStr(), CStr()},
+        // An absolute table is run without p°: a p° option that measures it is told which
+        // p° the run is reduced with.
+        {"absolute, p° measured", po(5, 0, 760.0, 77.0, 1), CStr(), LoadFormat(38752) % CStr(u"760.000 mmHg")},
+        {"absolute, p° entered", po(0, 0, 760.0, 77.0, 1), CStr(), CStr()},
+        // A bath outside the saturation table is told for every p° option.
+        {"bath 75.9, p° measured", po(5, 0, 760.0, 75.9), CStr(), bathOutsideTable},
+        {"bath 75.9, p° over the sample", po(4, 0, 760.0, 75.9), CStr(), bathOutsideTable},
+        {"bath 75.9, p° from the bath, absolute", po(7, 0, 760.0, 75.9, 1), CStr(), bathOutsideTable},
+        {"bath 76, p° measured", po(5, 0, 760.0, 76.0), CStr(), CStr()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,175 @@
+#include "operation/analysis/RunReachChecks.h"
+
+#include <algorithm>
+
+#include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/dosing/GasAdsDoseOptEntry.h"
+#include "conditions/pot/PoTempOptions.h"
+#include "core/text/Format.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/numeric/PsatVsT.h"
+
+namespace {
+
+constexpr unsigned kTargetsPastManifold = 38750;
+constexpr unsigned kTargetsPastSaturation = 38751;
+constexpr unsigned kAbsoluteTableMeasuresNoPo = 38752;
+constexpr unsigned kBathOutsideSaturationTable = 38753;
+constexpr unsigned kBathOutsideSaturationTableOnly = 38754;
+// A target of an absolute table is held as its pressure over 1000.
+constexpr double kAbsoluteTargetScale = 1000.0;
+
+template <class Quantity>
+std::wstring ReachText(double value)
+{
+    Quantity shown;
+    shown.SetRawValue(value);
+    return shown.FormatWithUnits().ToWide();
+}
+
+// The targets as the table or the dose rows hold them.
+std::vector<double> HeldTargets(const CGasAdsAnalysisCond& conditions)
+{
+    std::vector<double> held;
+    if (conditions.IsoCollectType == CGasAdsAnalysisCond::EIsoCollectType::Dosing) {
+        for (std::uint16_t i = 0; i < conditions.DoseOptions.GetRowCount(); ++i)
+            if (const CGasAdsDoseOptEntry* row = conditions.DoseOptions.GetRow(i))
+                held.push_back(row->GetPressure().GetValue());
+        return held;
+    }
+    std::vector<DPressureAbs> absolute;
+    std::vector<DPressureRel> relative;
+    std::vector<DVolumeAds> doses;
+    std::vector<DEquilibrationInterval> intervals;
+    int adsorption = 0;
+    (void)conditions.PressureTable.BuildTargetList(absolute, relative, doses, intervals, adsorption);
+    for (const DPressureRel& target : relative)
+        held.push_back(target.GetValue());
+    return held;
+}
+
+bool MeasuresPo(PoEnum option)
+{
+    return option != PoEnum::Enter && option != PoEnum::CalculateFromTemperature;
+}
+
+// The p° relative targets are taken at: an entered one, else the gas's saturation pressure
+// at the bath (0: not known).
+double ExpectedRunPo(const PoAndTDC& po, const std::optional<SSaturationBand>& atBath)
+{
+    if (static_cast<PoEnum>(po.PoType) == PoEnum::Enter)
+        return po.GetPo().GetValue();
+    return atBath ? atBath->atBath : 0.0;
+}
+
+bool BathFromEnteredPo(const PoAndTDC& po)
+{
+    return static_cast<PoEnum>(po.PoType) == PoEnum::Enter &&
+           static_cast<TempEnum>(po.temperatureType) == TempEnum::CalculatedFromPo;
+}
+
+// Where the sample's gas condenses: its saturation pressure at the bath, which is the
+// entered p° where the bath temperature is found from it (0: not known).
+double CondensingPressure(const PoAndTDC& po, const std::optional<SSaturationBand>& atBath)
+{
+    if (BathFromEnteredPo(po))
+        return po.GetPo().GetValue();
+    return atBath ? atBath->atBath : 0.0;
+}
+
+// The bath temperature of the run: entered, or where the adsorptive's saturation table has
+// the entered p°.
+double RunBathTemperature(const PoAndTDC& po, const CAdsorptiveDataSubset& adsorptive)
+{
+    double bath = po.enteredTemperature.GetValue();
+    if (BathFromEnteredPo(po)) {
+        double fromPo = 0.0;
+        if (adsorptive.GetPsatVsT().TAtPsat(fromPo, po.GetPo().GetValue()))
+            bath = fromPo;
+    }
+    return bath;
+}
+
+std::optional<CStr> BathOutsideTableWarning(const CGasAdsAnalysisCond& conditions,
+                                            const CAdsorptiveDataSubset& adsorptive,
+                                            const std::optional<SSaturationBand>& atBath)
+{
+    const PoAndTDC& po = conditions.PoAndT;
+    const auto option = static_cast<PoEnum>(po.PoType);
+    // An entered pair has its own check, and a p° calculated from the bath temperature is
+    // refused outside the table unless the table holds absolute pressures.
+    if (static_cast<TempEnum>(po.temperatureType) != TempEnum::Entered || option == PoEnum::Enter ||
+        (option == PoEnum::CalculateFromTemperature && conditions.AbsolutePressure == 0))
+        return std::nullopt;
+    const CPsatVsT& table = adsorptive.GetPsatVsT();
+    if (table.GetCount() == 0)
+        return std::nullopt;
+    const double first = table.GetTemperature(0);
+    const double last = table.GetLastTemperature();
+    const double bath = po.enteredTemperature.GetValue();
+    if (bath >= std::min(first, last) && bath <= std::max(first, last))
+        return std::nullopt;
+    const std::wstring bathText = ReachText<DBathTemp>(bath);
+    const std::wstring gas = adsorptive.GetAdsorptiveName().ToWide();
+    const std::wstring low = ReachText<DBathTemp>(std::min(first, last));
+    const std::wstring high = ReachText<DBathTemp>(std::max(first, last));
+    if (atBath)
+        return CStr(LoadFormat(kBathOutsideSaturationTable) % bathText % gas % low % high %
+                    ReachText<DPoPress>(atBath->atBath));
+    return CStr(LoadFormat(kBathOutsideSaturationTableOnly) % bathText % gas % low % high);
+}
+
+}  // namespace
+
+std::vector<double> RunTargetPressures(const CGasAdsAnalysisCond& conditions, double po)
+{
+    const bool absolute = conditions.AbsolutePressure != 0;
+    if (!absolute && !(po > 0.0))
+        return {};
+    std::vector<double> pressures = HeldTargets(conditions);
+    for (double& target : pressures)
+        target *= absolute ? kAbsoluteTargetScale : po;
+    return pressures;
+}
+
+STargetsPast TargetsPast(const std::vector<double>& pressures, double limit, bool atLimit)
+{
+    STargetsPast past;
+    past.total = pressures.size();
+    for (const double pressure : pressures) {
+        past.highest = std::max(past.highest, pressure);
+        if (pressure > limit || (atLimit && pressure == limit))
+            ++past.count;
+    }
+    return past;
+}
+
+std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const CAdsorptiveDataSubset& adsorptive,
+                                   const std::optional<SSaturationBand>& atBath)
+{
+    std::vector<CStr> warnings;
+    const PoAndTDC& po = conditions.PoAndT;
+    const bool absolute = conditions.AbsolutePressure != 0;
+    const std::wstring gas = adsorptive.GetAdsorptiveName().ToWide();
+    const std::vector<double> pressures = RunTargetPressures(conditions, ExpectedRunPo(po, atBath));
+
+    const DManifoldPress& manifold = adsorptive.GetData().maxManifoldPressure;
+    if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false); past.count > 0)
+        warnings.push_back(LoadFormat(kTargetsPastManifold) % past.count % past.total % gas %
+                           manifold.FormatWithUnits().ToWide() % ReachText<DPoPress>(past.highest));
+
+    const double condensing = CondensingPressure(po, atBath);
+    if (absolute && condensing > 0.0)
+        if (const STargetsPast past = TargetsPast(pressures, condensing, true); past.count > 0)
+            warnings.push_back(LoadFormat(kTargetsPastSaturation) % past.count % past.total %
+                               ReachText<DPoPress>(condensing) % gas %
+                               ReachText<DBathTemp>(RunBathTemperature(po, adsorptive)) %
+                               ReachText<DPoPress>(past.highest));
+
+    if (absolute && MeasuresPo(static_cast<PoEnum>(po.PoType)))
+        warnings.push_back(LoadFormat(kAbsoluteTableMeasuresNoPo) % ReachText<DPoPress>(po.GetPo().GetValue()));
+
+    if (std::optional<CStr> bath = BathOutsideTableWarning(conditions, adsorptive, atBath))
+        warnings.push_back(*bath);
+    return warnings;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// What a run asks of the analyser beyond its p° option, checked before it starts, each
+// finding a warning the operator reads before the run: targets the manifold cannot dose to;
+// targets of an absolute table at or above the gas's saturation pressure at the bath, where
+// it condenses; the p° an absolute table's run is reduced with, as the analyser measures
+// none for it; and an entered bath temperature outside the adsorptive's saturation table.
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "core/text/Str.h"
+#include "operation/analysis/PoSaturationBand.h"
+
+class CAdsorptiveDataSubset;
+class CGasAdsAnalysisCond;
+
+// Targets past a limit: how many of how many, and the highest (mmHg).
+struct STargetsPast {
+    std::size_t count = 0;
+    std::size_t total = 0;
+    double highest = 0.0;
+};
+
+// The pressures (mmHg) the run's targets ask for, in the run's order: the pressure table's
+// targets, or the end pressures of the dose rows. Relative targets are taken at po (none
+// when po is not above 0); an absolute table's targets are its pressures.
+std::vector<double> RunTargetPressures(const CGasAdsAnalysisCond& conditions, double po);
+// The pressures above limit, or at or above it (atLimit).
+STargetsPast TargetsPast(const std::vector<double>& pressures, double limit, bool atLimit);
+
+// The warnings (one line each, in this order) of a run of the conditions with the
+// adsorptive; atBath: the adsorptive's saturation pressures at the entered bath
+// temperature (none: not known).
+std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const CAdsorptiveDataSubset& adsorptive,
+                                   const std::optional<SSaturationBand>& atBath);

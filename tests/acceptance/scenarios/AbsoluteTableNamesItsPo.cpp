@@ -1,0 +1,69 @@
+// A sample of the Method Wizard's mesoporous method with "Absolute pressures" ticked under
+// All Sections > Analysis Conditions (its targets, 10 to 998 mmHg, now absolute pressures):
+// Start asks first, as its targets above p° and above the manifold's maximum cannot be
+// reached; Yes starts the run. The saved reports name the p° the run was reduced with and
+// why (the analyser runs an absolute table without a p°), and the sample's log says so.
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/ProgramFiles.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+const char* const kSample = "Absolute run";
+
+// Places in the main window (1024 x 720 at the first start), its document window maximized.
+constexpr int kViewListX = 642, kViewListY = 687;           // a sample window's view list
+constexpr int kConditionsTabX = 639, kConditionsTabY = 35;  // All Sections: "Analysis Conditions"
+constexpr int kAbsoluteX = 18, kAbsoluteY = 137;            // Analysis Conditions: "Absolute pressures"
+constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start"
+
+}  // namespace
+
+class AbsoluteTableNamesItsPo : public AcceptanceTest {};
+
+TEST_F(AbsoluteTableNamesItsPo, StartAsksFirstAndTheReportsNameTheEnteredPo)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+
+    SaveTheWizardsMesoporousMethod(desktop, main);
+    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    desktop.ClickInWindow(main, kViewListX, kViewListY);
+    desktop.Key("Home Down Return");  // All Sections
+    desktop.ClickInWindow(main, kConditionsTabX, kConditionsTabY);
+    desktop.ClickInWindow(main, kAbsoluteX, kAbsoluteY);
+    SaveTheSampleAs(desktop, main, kSample);
+
+    // Start: the question comes first (a window of the program's name over the main window).
+    ChooseOnPort1(desktop, main, kSample);
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    WindowId question = 0;
+    desktop.WaitUntil(
+        [&] {
+            const std::optional<WindowId> active = desktop.ActiveWindow();
+            if (!active || *active == main || desktop.WindowTitle(*active).rfind("Vestra 4850", 0) != 0)
+                return false;
+            question = *active;
+            return true;
+        },
+        "the question about the targets the analyser cannot reach after Start");
+    desktop.Screenshot("start-question");
+    desktop.Key("alt+y");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
+    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
+
+    const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
+    EXPECT_NE(reports.find("760.000 mmHg entered (absolute pressure table)"), std::string::npos) << reports;
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE
