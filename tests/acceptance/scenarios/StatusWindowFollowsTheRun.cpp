@@ -9,44 +9,19 @@
 
 #include "tests/acceptance/support/AcceptanceTest.h"
 #include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/StatusWindowBar.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
 
 namespace {
 
-// Port 1's block of the status window (maximized in the main window, 1024 x 720 at a first
-// start), below the main window's menu bar: its phase bar and its lines, not port 2's.
-constexpr int kPort1Top = 24, kPort1Bottom = 80;
-
 // The phase bar's colours: the first segment's (and an evacuation's) green, adsorption's
-// navy, desorption's grey.
+// navy, desorption's grey. The bar's segments are told apart by their place, away from their
+// labels (whose smoothed letters may hold a pixel of any grey).
 const char* const kGreen = "rgb(0,128,0)";
 const char* const kNavy = "rgb(0,0,128)";
 const char* const kGrey = "rgb(90,90,90)";
-
-// The share of the pixels in the colour (an "rgb(r,g,b)" text) in port 1's block of the
-// status window, between two fractions of the client area's width: the bar's segments are
-// told apart by their place, away from their labels (whose smoothed letters may hold a
-// pixel of any grey).
-double ShareOf(ProgramSession& desktop, WindowId main, const std::string& colour, double from, double to,
-               const std::string& name)
-{
-    const std::string info = desktop.Tool({"xwininfo", "-id", std::to_string(main)});
-    const auto number = [&info](const std::string& key) {
-        const std::size_t at = info.find(key);
-        return at == std::string::npos ? 0 : std::stoi(info.substr(at + key.size()));
-    };
-    const int width = number("Width:");
-    const int left = static_cast<int>(width * from);
-    const std::string box = std::to_string(static_cast<int>(width * to) - left) + "x" +
-                            std::to_string(kPort1Bottom - kPort1Top) + "+" +
-                            std::to_string(number("Absolute upper-left X:") + left) + "+" +
-                            std::to_string(number("Absolute upper-left Y:") + kPort1Top);
-    const std::string shot = desktop.Screenshot(name).string();
-    return std::stod(desktop.Tool({"convert", shot, "-crop", box, "+repage", "-fill", "black", "+opaque", colour,
-                                   "-fill", "white", "-opaque", colour, "-format", "%[fx:mean]", "info:"}));
-}
 
 // Where the analysis bar's segments begin (the bar runs from 10 character widths in to 2
 // before the right edge, in four quarters with no Po segment): a stretch at the start of the
@@ -78,7 +53,7 @@ TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThrough
     desktop.StartProgram();
     desktop.MaximizeDocumentWindows();
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    EXPECT_EQ(ShareOf(desktop, main, kGreen, 0.0, 1.0, "idle"), 0.0) << "an idle port's bar is lit";
+    EXPECT_EQ(ShareOfPort1Bar(desktop, main, kGreen, 0.0, 1.0, "idle"), 0.0) << "an idle port's bar is lit";
 
     // Unit 1 > Evacuate Port..., Start; the status window in front: the evacuation's one
     // segment fills towards the bar's right end, no analysis phase with it.
@@ -87,12 +62,12 @@ TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThrough
     desktop.ClickInWindow(main, kStartX, kStartY);
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
     ShowTheStatusWindow(desktop, main, "Unit 1 > Status during the evacuation");
-    desktop.WaitUntil([&] { return ShareOf(desktop, main, kGreen, kEvacuationFrom, 1.0, "evacuating") > 0.0; },
+    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kGreen, kEvacuationFrom, 1.0, "evacuating") > 0.0; },
                       "the evacuation's bar green beyond the analysis bar's first segment");
-    EXPECT_EQ(ShareOf(desktop, main, kNavy, kAdsorptionFrom, kAdsorptionTo, "evacuating"), 0.0)
+    EXPECT_EQ(ShareOfPort1Bar(desktop, main, kNavy, kAdsorptionFrom, kAdsorptionTo, "evacuating"), 0.0)
         << "an evacuation reads as an adsorption";
     desktop.WaitForUnitLog("Port evacuation finished.", "the evacuation's end");
-    desktop.WaitUntil([&] { return ShareOf(desktop, main, kGreen, 0.0, 1.0, "evacuated") == 0.0; },
+    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kGreen, 0.0, 1.0, "evacuated") == 0.0; },
                       "the port idle again after its evacuation");
 
     // A demo analysis of the wizard's mesoporous method on port 1; the status window in
@@ -101,14 +76,15 @@ TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThrough
     StartAnalysisOnPort1(desktop, main, "Watched silica");
     ShowTheStatusWindow(desktop, main, "Unit 1 > Status during the run");
     desktop.WaitUntil(
-        [&] { return ShareOf(desktop, main, kNavy, kAdsorptionFrom, kAdsorptionTo, "adsorption") > 0.0; },
+        [&] { return ShareOfPort1Bar(desktop, main, kNavy, kAdsorptionFrom, kAdsorptionTo, "adsorption") > 0.0; },
         "the adsorption segment filling");
     // Desorption is lit only once the adsorption segment is full (its far end navy too).
-    const double desorbing = ShareOf(desktop, main, kGrey, kDesorptionFrom, kDesorptionTo, "adsorption");
-    const double adsorptionDone = ShareOf(desktop, main, kNavy, kAdsorptionEndFrom, kAdsorptionEndTo, "adsorption");
+    const double desorbing = ShareOfPort1Bar(desktop, main, kGrey, kDesorptionFrom, kDesorptionTo, "adsorption");
+    const double adsorptionDone =
+        ShareOfPort1Bar(desktop, main, kNavy, kAdsorptionEndFrom, kAdsorptionEndTo, "adsorption");
     EXPECT_TRUE(desorbing == 0.0 || adsorptionDone > 0.0) << "desorption lit during the adsorption";
     desktop.WaitUntil(
-        [&] { return ShareOf(desktop, main, kGrey, kDesorptionFrom, kDesorptionTo, "desorption") > 0.0; },
+        [&] { return ShareOfPort1Bar(desktop, main, kGrey, kDesorptionFrom, kDesorptionTo, "desorption") > 0.0; },
         "the desorption segment filling", Seconds(300));
     for (const std::string& entry : desktop.UnitLog())
         EXPECT_EQ(entry.find("Watched silica.SMP on port 1 finished."), std::string::npos)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/StatusWindowBar.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -17,25 +18,6 @@ namespace {
 // maximized: the Evacuate Port window's Start, then its Suspend.
 constexpr int kStartX = 120, kStartY = 687;
 constexpr int kSuspendX = 43, kSuspendY = 687;
-// The status window's ports, below the main window's menu bar.
-constexpr int kPortsTop = 24, kPortsBottom = 690;
-
-// The share of the status window's pixels in the colour (an "rgb(r,g,b)" text).
-double ShareOf(ProgramSession& desktop, WindowId main, const std::string& colour, const std::string& name)
-{
-    const std::string info = desktop.Tool({"xwininfo", "-id", std::to_string(main)});
-    const auto number = [&info](const std::string& key) {
-        const std::size_t at = info.find(key);
-        return at == std::string::npos ? 0 : std::stoi(info.substr(at + key.size()));
-    };
-    const std::string box = std::to_string(number("Width:")) + "x" + std::to_string(kPortsBottom - kPortsTop) + "+" +
-                            std::to_string(number("Absolute upper-left X:")) + "+" +
-                            std::to_string(number("Absolute upper-left Y:") + kPortsTop);
-    const std::string shot = desktop.Screenshot(name).string();
-    return std::stod(desktop.Tool({"convert", shot, "-crop", box, "+repage", "-fill", "black", "+opaque", colour,
-                                   "-fill", "white", "-opaque", colour, "-format", "%[fx:mean]", "info:"}));
-}
-
 const char* const kErrorRed = "rgb(192,0,0)";
 const char* const kFirstPhaseGreen = "rgb(0,128,0)";
 
@@ -87,7 +69,7 @@ TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotErro
     // The evacuation's bar fills as the pressure falls: suspended once it has come some way,
     // from its window in front again.
     BringToFront(desktop, main, "Unit 1 Status", "the status window in front during the evacuation");
-    desktop.WaitUntil([&] { return ShareOf(desktop, main, kFirstPhaseGreen, "evacuating") > 0.0; },
+    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kFirstPhaseGreen, 0.0, 1.0, "evacuating") > 0.0; },
                       "the evacuating port's bar in its green");
     BringToFront(desktop, main, "Evacuate port - Unit 1", "the Evacuate Port window in front again");
     desktop.ClickInWindow(main, kSuspendX, kSuspendY);
@@ -96,9 +78,10 @@ TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotErro
 
     // The status window: the suspended port's bar in its phase's colours, nothing red.
     BringToFront(desktop, main, "Unit 1 Status", "the status window in front by Ctrl+Tab");
-    desktop.WaitUntil([&] { return ShareOf(desktop, main, kFirstPhaseGreen, "suspended") > 0.0; },
+    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kFirstPhaseGreen, 0.0, 1.0, "suspended") > 0.0; },
                       "the suspended port's bar in its phase's green");
-    EXPECT_EQ(ShareOf(desktop, main, kErrorRed, "suspended"), 0.0) << "a suspended port reads as an error";
+    EXPECT_EQ(ShareOfPort1Bar(desktop, main, kErrorRed, 0.0, 1.0, "suspended"), 0.0)
+        << "a suspended port reads as an error";
 
     EXPECT_TRUE(desktop.ProgramAlive());
 }
