@@ -43,7 +43,6 @@ constexpr double kRunDefaultPo = 760.0;
 constexpr float kRunAbsoluteTablePo = 1000.0f;
 // The bath without an entered temperature: liquid nitrogen.
 constexpr double kRunDefaultBath = 77.35;
-constexpr double kRunAmbient = 298.0;
 
 // The simulated sample (a GAB isotherm, finite up to Po): monolayer capacity 25 cm3 STP/g
 // (one more on each port), constant c and multilayer factor k below 1.
@@ -186,7 +185,7 @@ double CDemoRunPhysics::FreeSpaceGas(double pressure) const
     // compressibility of its property grid (none: an ideal gas).
     if (m_usesNonidealityFactor)
         return FreeSpaceGasAmount(warm, cold, pressure, m_bath, m_nonidealityFactor, 0.0, 0.0);
-    return FreeSpaceGasCompressible(warm, cold, pressure, kRunAmbient, m_bath, m_gas);
+    return FreeSpaceGasCompressible(warm, cold, pressure, kAmbientTemperature, m_bath, m_gas);
 }
 
 double CDemoRunPhysics::QuantityDosed(double pressure, double x) const

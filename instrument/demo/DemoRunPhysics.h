@@ -19,6 +19,8 @@ class CDemoRunPhysics {
 public:
     // The highest ratio the simulated pressures reach: a gas at its Po would condense.
     static constexpr float kHighestRatio = 0.998f;
+    // The temperature of the analyser's warm zone (K): its manifold's.
+    static constexpr double kAmbientTemperature = 298.0;
 
     // setup: the port's set-up block (what it lacks reads as zero); port: 0-based. The
     // physics keeps what it reads: the block may go before it does.
