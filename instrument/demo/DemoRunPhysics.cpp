@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/models/GasLaw.h"
 #include "isotherm/models/PoLookups.h"
@@ -113,6 +114,8 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     m_enteredCold = LoadLE<float>(block + kRunColdFreeSpaceAt);
     m_usesNonidealityFactor = LoadLE<std::uint32_t>(block + kRunNonidealitySwitchAt) == 1;
     m_nonidealityFactor = LoadLE<float>(block + kRunNonidealityFactorAt);
+    m_freeSpaceFactor = CGasAdsCollectedData::GetFreeSpaceFactorSetting();
+    m_nonidealityCorrection = CGasAdsCollectedData::GetNonidealityCorrectionSetting();
     if (!m_usesNonidealityFactor)
         (void)m_gas.ReadSetupImage(setup.subspan(kRunGridAt, CGasCompressibilityTable::SetupImageSize));
 }
@@ -184,7 +187,8 @@ double CDemoRunPhysics::FreeSpaceGas(double pressure) const
     // The adsorptive's nonideality factor where the block asks for it, else the
     // compressibility of its property grid (none: an ideal gas).
     if (m_usesNonidealityFactor)
-        return FreeSpaceGasAmount(warm, cold, pressure, m_bath, m_nonidealityFactor, 0.0, 0.0);
+        return FreeSpaceGasAmount(warm, cold, pressure, m_bath, m_nonidealityFactor, m_nonidealityCorrection,
+                                  m_freeSpaceFactor);
     return FreeSpaceGasCompressible(warm, cold, pressure, kAmbientTemperature, m_bath, m_gas);
 }
 

@@ -84,5 +84,10 @@ private:
     // The gas law the block asks for: the nonideality factor, or the property grid.
     bool m_usesNonidealityFactor;
     float m_nonidealityFactor;
+    // The free-space factor and nonideality correction the program reduces a run's points
+    // with: the gas the free space holds by the nonideality factor, as the program reckons
+    // it, so that a point reduces to what the analyser said the sample holds.
+    double m_freeSpaceFactor;
+    double m_nonidealityCorrection;
     CGasCompressibilityTable m_gas;
 };
