@@ -126,7 +126,7 @@ void CSimulateManual::ReadAnalyser() {
         StoreReading(m_readings, kPortPoAt + 4 * p, static_cast<float>(m_analyser->PortPoReading(p)));
     }
     const int open = m_analyser->ManifoldPort();
-    if (open >= 0) ShowManifold(m_analyser->PortPressure(open));
+    ShowManifold(open >= 0 ? m_analyser->PortPressure(open) : LoadLE<float>(m_readings + kManifoldAt));
     float vacuum = CSimulateOperation::kLowestVacuumMicrons;
     for (int p = 0; p < kPorts; ++p)
         if (m_analyser->IsPortEvacuating(p)) {
