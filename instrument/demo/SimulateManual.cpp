@@ -125,8 +125,11 @@ void CSimulateManual::ReadAnalyser() {
         StoreReading(m_readings, kPortPressuresAt + 4 * p, static_cast<float>(m_analyser->PortPressure(p)));
         StoreReading(m_readings, kPortPoAt + 4 * p, static_cast<float>(m_analyser->PortPoReading(p)));
     }
+    // A run that ended leaves the manifold at the pressure it ended at.
     const int open = m_analyser->ManifoldPort();
-    ShowManifold(open >= 0 ? m_analyser->PortPressure(open) : LoadLE<float>(m_readings + kManifoldAt));
+    if (open >= 0) m_manifoldPort = open;
+    ShowManifold(m_manifoldPort >= 0 ? m_analyser->PortPressure(m_manifoldPort)
+                                     : LoadLE<float>(m_readings + kManifoldAt));
     float vacuum = CSimulateOperation::kLowestVacuumMicrons;
     for (int p = 0; p < kPorts; ++p)
         if (m_analyser->IsPortEvacuating(p)) {
@@ -142,6 +145,8 @@ void CSimulateManual::SetServo(std::uint8_t flag, std::uint16_t count, double ta
     StoreLE<std::uint32_t>(r + kServoFlagAt, flag);
     StoreLE<double>(r + kServoTargetAt, target);
     StoreLE<std::uint16_t>(r + kServoCountAt, count);
+    // The servo fills the manifold: it no longer reads a port's pressure.
+    m_manifoldPort = -1;
     ShowManifold(target);
 }
 

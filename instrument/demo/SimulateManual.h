@@ -57,6 +57,8 @@ private:
     CScrStepSim* m_steps;
     void* m_scriptContext;
     CSimulateOperation* m_analyser = nullptr;
+    // The port whose run the manifold was last open to (-1: none since the servo set it).
+    int m_manifoldPort = -1;
     bool m_has100mT;
     // The queue sends from these when the message goes, as the analyser sends its current state.
     std::uint8_t m_readings[kReadingsSize] = {};
