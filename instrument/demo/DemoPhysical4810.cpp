@@ -20,10 +20,13 @@ CDemoPhysical4810::CDemoPhysical4810(CInstConfigBase& config)
       m_startup(std::make_unique<CSimulateStartupArm>(&GetFarLink(), kStartupMode)),
       m_init(std::make_unique<CSimulateInit>(&GetFarLink(), config)),
       m_manual(std::make_unique<CSimulateManual>(&GetFarLink(), m_init.get(), this, m_script4.get(), m_init->Has100mT())),
-      m_operation(std::make_unique<CSimulateOperation>(&GetFarLink())) {}
+      m_operation(std::make_unique<CSimulateOperation>(&GetFarLink())) {
+    m_manual->FollowAnalyser(m_operation.get());
+}
 
 CDemoPhysical4810::~CDemoPhysical4810() {
     // The channels go before the far link they are attached to (a base, destroyed later).
+    m_manual->FollowAnalyser(nullptr);
     m_operation.reset();
     m_manual.reset();
     m_init.reset();

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/models/GasLaw.h"
 #include "isotherm/models/PoLookups.h"
@@ -45,7 +46,6 @@ constexpr double kRunDefaultPo = 760.0;
 constexpr float kRunAbsoluteTablePo = 1000.0f;
 // The bath without an entered temperature: liquid nitrogen.
 constexpr double kRunDefaultBath = 77.35;
-constexpr double kRunAmbient = 298.0;
 
 // The simulated sample (a GAB isotherm, finite up to Po): monolayer capacity 25 cm3 STP/g
 // (one more on each port), constant c and multilayer factor k below 1.
@@ -137,6 +137,8 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     m_enteredCold = LoadLE<float>(block + kRunColdFreeSpaceAt);
     m_usesNonidealityFactor = LoadLE<std::uint32_t>(block + kRunNonidealitySwitchAt) == 1;
     m_nonidealityFactor = LoadLE<float>(block + kRunNonidealityFactorAt);
+    m_freeSpaceFactor = CGasAdsCollectedData::GetFreeSpaceFactorSetting();
+    m_nonidealityCorrection = CGasAdsCollectedData::GetNonidealityCorrectionSetting();
     if (!m_usesNonidealityFactor)
         (void)m_gas.ReadSetupImage(setup.subspan(kRunGridAt, CGasCompressibilityTable::SetupImageSize));
 }
@@ -214,8 +216,9 @@ double CDemoRunPhysics::FreeSpaceGas(double pressure) const
     // The adsorptive's nonideality factor where the block asks for it, else the
     // compressibility of its property grid (none: an ideal gas).
     if (m_usesNonidealityFactor)
-        return FreeSpaceGasAmount(warm, cold, pressure, m_bath, m_nonidealityFactor, 0.0, 0.0);
-    return FreeSpaceGasCompressible(warm, cold, pressure, kRunAmbient, m_bath, m_gas);
+        return FreeSpaceGasAmount(warm, cold, pressure, m_bath, m_nonidealityFactor, m_nonidealityCorrection,
+                                  m_freeSpaceFactor);
+    return FreeSpaceGasCompressible(warm, cold, pressure, kAmbientTemperature, m_bath, m_gas);
 }
 
 double CDemoRunPhysics::QuantityDosed(double pressure, double x) const

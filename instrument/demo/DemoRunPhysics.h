@@ -19,6 +19,8 @@ class CDemoRunPhysics {
 public:
     // The highest ratio the simulated pressures reach: a gas at its Po would condense.
     static constexpr float kHighestRatio = 0.998f;
+    // The temperature of the analyser's warm zone (K): its manifold's.
+    static constexpr double kAmbientTemperature = 298.0;
 
     // setup: the port's set-up block (what it lacks reads as zero); port: 0-based. The
     // physics keeps what it reads: the block may go before it does.
@@ -87,5 +89,10 @@ private:
     // The gas law the block asks for: the nonideality factor, or the property grid.
     bool m_usesNonidealityFactor;
     float m_nonidealityFactor;
+    // The free-space factor and nonideality correction the program reduces a run's points
+    // with: the gas the free space holds by the nonideality factor, as the program reckons
+    // it, so that a point reduces to what the analyser said the sample holds.
+    double m_freeSpaceFactor;
+    double m_nonidealityCorrection;
     CGasCompressibilityTable m_gas;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "instrument/demo/DemoRunPhysics.h"
 #include "instrument/demo/SimulateInit.h"
+#include "instrument/demo/SimulateOperation.h"
 #include "scripts/records/LittleEndianBytes.h"
 #include "scripts/records/ScriptRecordReader.h"
 #include "scripts/records/ValveBlocks.h"
@@ -24,6 +26,25 @@ constexpr std::uint32_t kDegasFlagAt = 280;
 constexpr std::uint32_t kChannelsAt = 296;
 constexpr std::uint32_t kChannelSize = 16;
 constexpr float kServoReadingLimit = 9.9999f;
+// The highest the low-range transducer reads: the 1-Torr one, or the 0.1-Torr one.
+constexpr float kOneTorrReadingLimit = 0.99999f;
+constexpr float kTenthTorrReadingLimit = 0.099999f;
+// The readings record's values: the first ones, and the second ones 72 bytes on.
+constexpr std::uint32_t kManifoldTemperatureAt = 48;
+constexpr std::uint32_t kVacuumAt = 52;
+constexpr std::uint32_t kManifoldAt = 56;
+constexpr std::uint32_t kTenTorrAt = 60;
+constexpr std::uint32_t kLowRangeAt = 64;
+constexpr std::uint32_t kPortPressuresAt = 68;
+constexpr std::uint32_t kPortPoAt = 92;
+constexpr std::uint32_t kSecondValues = 72;
+constexpr float kMicronsPerMmHgReading = 1000.0f;
+
+// A reading's first and second value.
+void StoreReading(std::uint8_t* record, std::uint32_t at, float value) {
+    StoreLE<float>(record + at, value);
+    StoreLE<float>(record + at + kSecondValues, value);
+}
 
 // The bytes each manual message carries; a shorter message is ignored.
 std::uint32_t NeededLength(std::uint8_t id) {
@@ -48,7 +69,8 @@ void SetListed(const std::uint8_t* slot, std::uint8_t* states, std::uint8_t valu
 
 CSimulateManual::CSimulateManual(CCommDataLink* link, CSimulateInit* init, CScrStepSim* steps, void* scriptContext,
                                  bool has100mT)
-    : CCommTransport(link, kManualChannel, true), m_init(init), m_steps(steps), m_scriptContext(scriptContext) {
+    : CCommTransport(link, kManualChannel, true), m_init(init), m_steps(steps), m_scriptContext(scriptContext),
+      m_has100mT(has100mT) {
     std::uint8_t* r = m_readings;
     StoreLE<std::uint16_t>(r + 32, 1);
     StoreLE<std::uint16_t>(r + 34, 1);
@@ -82,19 +104,50 @@ CSimulateManual::CSimulateManual(CCommDataLink* link, CSimulateInit* init, CScrS
     }
 }
 
-void CSimulateManual::SendReadings() { Send(100, m_readings, kReadingsSize); }
+void CSimulateManual::SendReadings() {
+    ReadAnalyser();
+    Send(100, m_readings, kReadingsSize);
+}
+
+void CSimulateManual::ShowManifold(double pressure) {
+    const float shown = static_cast<float>(pressure);
+    StoreReading(m_readings, kManifoldAt, shown);
+    StoreReading(m_readings, kTenTorrAt, pressure > 10.0 ? kServoReadingLimit : shown);
+    StoreReading(m_readings, kLowRangeAt, std::min(shown, m_has100mT ? kTenthTorrReadingLimit : kOneTorrReadingLimit));
+}
+
+void CSimulateManual::ReadAnalyser() {
+    if (m_analyser == nullptr) return;
+    // Each port's own transducer and its p° tube; the manifold open to the port whose run
+    // goes on, else where it was left; the pump's gauge at the port it evacuates, else at
+    // the lowest it reaches; the manifold at the warm zone's temperature.
+    for (int p = 0; p < kPorts; ++p) {
+        StoreReading(m_readings, kPortPressuresAt + 4 * p, static_cast<float>(m_analyser->PortPressure(p)));
+        StoreReading(m_readings, kPortPoAt + 4 * p, static_cast<float>(m_analyser->PortPoReading(p)));
+    }
+    // A run that ended leaves the manifold at the pressure it ended at.
+    const int open = m_analyser->ManifoldPort();
+    if (open >= 0) m_manifoldPort = open;
+    ShowManifold(m_manifoldPort >= 0 ? m_analyser->PortPressure(m_manifoldPort)
+                                     : LoadLE<float>(m_readings + kManifoldAt));
+    float vacuum = CSimulateOperation::kLowestVacuumMicrons;
+    for (int p = 0; p < kPorts; ++p)
+        if (m_analyser->IsPortEvacuating(p)) {
+            vacuum = static_cast<float>(m_analyser->PortPressure(p)) * kMicronsPerMmHgReading;
+            break;
+        }
+    StoreReading(m_readings, kVacuumAt, vacuum);
+    StoreReading(m_readings, kManifoldTemperatureAt, static_cast<float>(CDemoRunPhysics::kAmbientTemperature));
+}
 
 void CSimulateManual::SetServo(std::uint8_t flag, std::uint16_t count, double target) {
     std::uint8_t* r = m_readings;
     StoreLE<std::uint32_t>(r + kServoFlagAt, flag);
     StoreLE<double>(r + kServoTargetAt, target);
     StoreLE<std::uint16_t>(r + kServoCountAt, count);
-    const float shown = static_cast<float>(target);
-    const float low = target > 10.0 ? kServoReadingLimit : shown;
-    for (std::uint32_t second : {0u, 72u}) {
-        StoreLE<float>(r + 56 + second, shown);
-        StoreLE<float>(r + 60 + second, low);
-    }
+    // The servo fills the manifold: it no longer reads a port's pressure.
+    m_manifoldPort = -1;
+    ShowManifold(target);
 }
 
 void CSimulateManual::SetDegasServo(std::uint8_t flag, double target) {
@@ -177,6 +230,9 @@ void CSimulateManual::OnMessage(std::uint8_t id, std::uint8_t* buffer, std::uint
     if (id > 16 || length < NeededLength(id) || (length != 0 && buffer == nullptr)) return;
     switch (id) {
     case 0:
+        // The program asks for the readings, then for the status: the analyser's clock
+        // moves on here, so that both tell one moment.
+        if (m_analyser != nullptr) m_analyser->Advance();
         SendReadings();
         break;
     case 1:

@@ -9,6 +9,7 @@
 
 class CScrStepSim;
 class CSimulateInit;
+class CSimulateOperation;
 
 class CSimulateManual : public CCommTransport {
 public:
@@ -20,7 +21,11 @@ public:
     // scripts with scriptContext (the script channel that keeps recordings) as context.
     CSimulateManual(CCommDataLink* link, CSimulateInit* init, CScrStepSim* steps, void* scriptContext, bool has100mT);
 
-    // Sends the readings as message 100.
+    // The analyser whose runs the readings follow: the manifold, the ports' pressures and
+    // p° tubes and the vacuum gauge read what its runs do (none: the readings stand).
+    void FollowAnalyser(CSimulateOperation* analyser) { m_analyser = analyser; }
+
+    // Sends the readings as message 100, as the analyser reads them now.
     void SendReadings();
     const std::uint8_t* GetReadings() const { return m_readings; }
 
@@ -42,10 +47,19 @@ protected:
 private:
     void RunScript(const std::uint8_t* bytes, std::uint32_t length);
     void SetChannel(int channel, bool on, double a, double b);
+    // The manifold's transducers: the 1000-Torr one reads the pressure, the 10-Torr and the
+    // low-range one as far as their ranges go.
+    void ShowManifold(double pressure);
+    // The readings of what the analyser's runs do now.
+    void ReadAnalyser();
 
     CSimulateInit* m_init;
     CScrStepSim* m_steps;
     void* m_scriptContext;
+    CSimulateOperation* m_analyser = nullptr;
+    // The port whose run the manifold was last open to (-1: none since the servo set it).
+    int m_manifoldPort = -1;
+    bool m_has100mT;
     // The queue sends from these when the message goes, as the analyser sends its current state.
     std::uint8_t m_readings[kReadingsSize] = {};
     std::uint8_t m_replyFloat[2][4] = {};

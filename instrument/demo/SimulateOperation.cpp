@@ -88,9 +88,8 @@ constexpr std::uint32_t kStartBlockSize = 16;
 constexpr std::uint32_t kStartPortAt = 12;
 constexpr std::uint32_t kStartVacuumAt = 8;
 constexpr std::uint32_t kStartRestrictedAt = 14;
-// The pressure a port evacuation starts from (mmHg) and the lowest the pump reaches (µmHg).
+// The pressure a port evacuation starts from (mmHg).
 constexpr float kEvacuationStart = 350.0f;
-constexpr float kLowestVacuumMicrons = 1.0f;
 
 // The degas blocks.
 constexpr std::uint32_t kDegasListAt = 8;
@@ -158,22 +157,51 @@ void CSimulateOperation::OnMessageDropped(std::uint8_t, const std::uint8_t* data
 // --- The simulation step ---------------------------------------------------------------
 
 void CSimulateOperation::Step() {
+    if (!m_advanced) Advance();
+    m_advanced = false;
+    // The queue sends from the status itself: what goes is the state when the message goes.
+    Send(100, m_status, kStatusSize);
+}
+
+void CSimulateOperation::Advance() {
+    m_advanced = true;
     for (int d = 0; d < kDegasPorts; ++d) {
         m_degas[d].Tick();
         m_degas[d].WriteStatus(m_status + kDegasLinesAt + CSimulateDegasPort::kStatusSize * d);
     }
     for (int p = 0; p < kPorts; ++p) {
-        if (!m_ports[p].active || Entry(p)[kPortStateAt] != kRunning || Block(p)[kHeldAt] != 0) continue;
+        if (!m_ports[p].active || Entry(p)[kPortStateAt] != kRunning) continue;
+        // The clock goes on while the run is held; the run itself waits.
+        ++m_ports[p].clockSteps;
+        StoreLE<std::uint16_t>(Block(p) + kValue34At, static_cast<std::uint16_t>(m_ports[p].clockSteps / kStepsPerSecond));
+        if (Block(p)[kHeldAt] != 0) continue;
         ++m_ports[p].runSteps;
-        StoreLE<std::uint16_t>(Block(p) + kValue34At, static_cast<std::uint16_t>(m_ports[p].runSteps / kStepsPerSecond));
         if (IsEvacuating(p)) StepEvacuation(p);
         else StepAnalysis(p);
     }
-    // The queue sends from the status itself: what goes is the state when the message goes.
-    Send(100, m_status, kStatusSize);
 }
 
-bool CSimulateOperation::IsEvacuating(int p) {
+double CSimulateOperation::PortPressure(int p) const {
+    return LoadLE<double>(Block(p) + kPressureAt);
+}
+
+double CSimulateOperation::PortPoReading(int p) const {
+    const std::uint8_t state = Entry(p)[kPortStateAt];
+    if (!m_ports[p].active || IsEvacuating(p) || (state != kRunning && state != kEnded)) return 0.0;
+    return CDemoRunPhysics(m_ports[p].setup, p).PoReading();
+}
+
+int CSimulateOperation::ManifoldPort() const {
+    for (int p = 0; p < kPorts; ++p)
+        if (m_ports[p].active && Entry(p)[kPortStateAt] == kRunning) return p;
+    return -1;
+}
+
+bool CSimulateOperation::IsPortEvacuating(int p) const {
+    return m_ports[p].active && Entry(p)[kPortStateAt] == kRunning && IsEvacuating(p);
+}
+
+bool CSimulateOperation::IsEvacuating(int p) const {
     const std::uint16_t text = LoadLE<std::uint16_t>(Block(p) + kTextCodeAt);
     return text == kEvacuationText || text == kEvacuationTextPlain;
 }
@@ -316,7 +344,7 @@ std::uint16_t CSimulateOperation::StepsPerPoint(std::uint16_t count) {
 }
 
 std::uint16_t CSimulateOperation::RunMinutes(int p) const {
-    return static_cast<std::uint16_t>(m_ports[p].runSteps / (kStepsPerSecond * kSecondsPerMinute));
+    return static_cast<std::uint16_t>(m_ports[p].clockSteps / (kStepsPerSecond * kSecondsPerMinute));
 }
 
 void CSimulateOperation::TakePoReading(int p, const CDemoRunPhysics& physics) {
@@ -396,6 +424,7 @@ void CSimulateOperation::StartRun(int p) {
     std::fill(port.summary.begin(), port.summary.end(), 0);
     port.pointSteps = 0;
     port.runSteps = 0;
+    port.clockSteps = 0;
     port.byIncrements = DosesByIncrements(port.setup.data());
     port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), CDemoRunPhysics(port.setup, p), p, kMaxEntries)
                                    : SDemoDosePlan();

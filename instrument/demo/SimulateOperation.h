@@ -31,6 +31,9 @@ public:
     static constexpr std::uint8_t kAllMarkedPorts = 6;
     // Points and summary entries a buffer holds.
     static constexpr std::uint32_t kMaxEntries = 2000;
+    // The lowest the simulated pump reaches (µmHg): where its gauge stands while it
+    // evacuates no port.
+    static constexpr float kLowestVacuumMicrons = 1.0f;
     // The fewest steps an analysis takes over its points (half a minute at the program's
     // poll of 500 ms): a run of few points spends more steps on each, so that a short run
     // (a krypton BET run has five points) lasts long enough for its window's commands.
@@ -41,8 +44,23 @@ public:
     explicit CSimulateOperation(CCommDataLink* link);
 
     // One simulation step: every degas port and every active, running analysis port moves
-    // on; then the status goes to the program as message 100.
+    // on; then the status goes to the program as message 100. A step already taken for the
+    // readings that came before (Advance) is not taken again: the status then tells the
+    // moment the readings told.
     void Step();
+    // The analyser's clock moves one step on without the status going: the readings the
+    // program asks for first, then the status, tell one moment.
+    void Advance();
+
+    // What the ports' transducers read now: a port's pressure (mmHg) as its block shows it,
+    // and its p° tube, which reads the run's p° (the adsorptive's saturation pressure at the
+    // bath, or the Psat gas's) while an analysis runs or has ended on the port, else 0.
+    double PortPressure(int port) const;
+    double PortPoReading(int port) const;
+    // The port whose run goes on that the manifold is open to (the first one), or -1.
+    int ManifoldPort() const;
+    // Whether the port's own evacuation goes on (the pump's gauge reads its pressure).
+    bool IsPortEvacuating(int port) const;
 
     const std::uint8_t* GetStatus() const { return m_status; }
     const std::uint8_t* GetSetupBlock(int port) const { return m_ports[port].setup.data(); }
@@ -75,8 +93,11 @@ private:
         bool requested = false;
         // Steps the point being measured has taken so far.
         std::uint16_t pointSteps = 0;
-        // Steps the run has taken (not those it was held): its elapsed time.
+        // Steps the run has taken (not those it was held): how far its free space has come.
         std::uint16_t runSteps = 0;
+        // Steps since the run started, held or not: its elapsed time, as start plus elapsed
+        // time is the moment a point was measured whatever was suspended in between.
+        std::uint32_t clockSteps = 0;
         // An evacuation's vacuum set point, where it ends: in mmHg and as the message names it.
         float vacuumSetPoint = 0.0f;
         float vacuumSetPointMicrons = 0.0f;
@@ -87,6 +108,8 @@ private:
 
     std::uint8_t* Entry(int port) { return m_status + 32 * port; }
     std::uint8_t* Block(int port) { return m_status + 192 + 80 * port; }
+    const std::uint8_t* Entry(int port) const { return m_status + 32 * port; }
+    const std::uint8_t* Block(int port) const { return m_status + 192 + 80 * port; }
     void StartRun(int port);
     // The points the port's run takes, and how many of them are adsorption points: the
     // block's pressure targets, or the points of its dose rows.
@@ -112,7 +135,7 @@ private:
     void ShowMessage(int port, std::uint16_t code, std::initializer_list<float> values);
     // The message of the Po measured: its last reading, the Po the run's points go by.
     void ShowPoMeasured(int port);
-    bool IsEvacuating(int port);
+    bool IsEvacuating(int port) const;
     // Port messages 10 to 14 for one port.
     void PortCommand(std::uint8_t id, int port);
     void ReplyEntry(std::uint8_t id, const std::uint8_t* request);
@@ -127,4 +150,6 @@ private:
     std::array<CSimulateDegasPort, kDegasPorts> m_degas;
     CSentCopies m_copies;
     std::vector<std::uint8_t> m_receive;
+    // A step taken for the readings whose status has not gone yet.
+    bool m_advanced = false;
 };

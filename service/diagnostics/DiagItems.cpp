@@ -358,6 +358,7 @@ std::uint16_t CStatisticDiag::ReadBody(std::istream& in)
     m_nextIndex = next;
     m_lastValue = last;
     m_ring = ring;
+    Accumulate();
     return StreamOk(in);
 }
 
@@ -375,7 +376,14 @@ void CStatisticDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
     DrawFrame(rect, dc);
     dc.DrawText({rect.left + 5, rect.top + 60, rect.right - 5, rect.top + 90}, GetCaption(), EDiagFont::Caption,
                 IDiagPainter::kCentre | IDiagPainter::kWordBreak);
-    const int w = dc.DrawText({rect.left + 5, rect.top + 7, rect.left + 95, rect.top + 37}, m_mean.GetText(),
+    // Without a recorded value the defaults would read as a measured 0.
+    if (!HasValues()) {
+        dc.DrawText({rect.left + 5, rect.top + 10, rect.right - 5, rect.top + 58}, GetNoneRecordedText(),
+                    EDiagFont::Secondary, IDiagPainter::kCentre | IDiagPainter::kWordBreak);
+        return;
+    }
+    // The mean takes the width it needs (up to the card's edge): a wide value is not cut.
+    const int w = dc.DrawText({rect.left + 5, rect.top + 7, rect.right - 3, rect.top + 37}, m_mean.GetText(),
                               EDiagFont::Value, IDiagPainter::kSingleLine);
     const CStr spread(MakeFormat(CStr(L" \u00B1 %s")) % m_spread.GetText());
     dc.DrawText({rect.left + 8 + w, rect.top + 10, rect.right - 3, rect.top + 40}, spread, EDiagFont::Secondary,
@@ -401,6 +409,13 @@ CStr CNitrogenP0Diag::GetCaption()
     const CStr label = GetBaseUnits().GetLabel(CUnitsTypeList(GasPo_T::Instance()), false);
     m_caption = CStr(LoadFormat(kCaptionId) % label % TFormattedNumeric<double>(Formatter()).GetUnitText());
     return m_caption;
+}
+
+CStr CNitrogenP0Diag::GetNoneRecordedText()
+{
+    const CStr label = GetBaseUnits().GetLabel(CUnitsTypeList(GasPo_T::Instance()), false);
+    m_noneRecorded = CStr(LoadFormat(kNoneRecordedId) % label);
+    return m_noneRecorded;
 }
 
 CStr CNitrogenP0Diag::GetResetQuestion()

@@ -147,6 +147,10 @@ public:
     float GetRingValue(int i) const { return m_ring[static_cast<std::size_t>(i)]; }
     virtual CStr GetCaption() = 0;
     virtual CStr GetResetQuestion() = 0;
+    // What the card says in place of its numbers while no value is recorded.
+    virtual CStr GetNoneRecordedText() = 0;
+    // Whether the ring holds a recorded value.
+    bool HasValues() const { return m_ringFull != 0 || m_nextIndex > 0; }
 
     int GetWidth() const override { return 220; }
     int GetHeight() const override { return 90; }
@@ -157,7 +161,8 @@ public:
 
     void SetDefaults() override;
     std::size_t GetStoredSize() const override { return 413; }
-    // The ring alone: the statistics stay as they are until a new reading.
+    // The ring alone: the statistics are worked out again from it, so that a restarted
+    // program shows the values recorded before.
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
@@ -179,14 +184,17 @@ class CNitrogenP0Diag : public CStatisticDiag {
 public:
     static constexpr unsigned kCaptionId = 2935;
     static constexpr unsigned kResetQuestionId = 2943;
+    static constexpr unsigned kNoneRecordedId = 38850;
 
     explicit CNitrogenP0Diag(CDiagData& owner);
     // The Po formatter of the diagnostics: gas pressure, 0 to 1000, width 7, 2 decimals.
     static TFormatter<double>& Formatter();
     CStr GetCaption() override;
     CStr GetResetQuestion() override;
+    CStr GetNoneRecordedText() override;
 
 private:
     CStr m_caption;
     CStr m_question;
+    CStr m_noneRecorded;
 };

@@ -10,6 +10,7 @@
 
 #include "instrument/demo/DemoRunPhysics.h"
 #include "instrument/demo/SimulateOperation.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/models/GasLaw.h"
 #include "scripts/records/LittleEndianBytes.h"
@@ -260,17 +261,42 @@ TEST(DemoRunPhysicsTest, TheDoseIsTheSamplesUptakePlusTheFreeSpacesGas) {
     EXPECT_EQ(CDemoRunPhysics::MeasuredColdFreeSpace(2), 62.0f);
     EXPECT_NEAR(measured.Physics().FreeSpaceGas(380.0), 30.0, 1e-9);
 
-    // With the adsorptive's nonideality factor (6.2e-5 per mmHg): the cold zone
-    // (45 - 16) / (1 - 77.3 / 298) = 39.1572275 cm3 holds its share more: 380 / 760 x
-    // (45 + 39.1572275 x 6.2e-5 x 380) = 22.9612721 cm3.
+    // With the adsorptive's nonideality factor (6.2e-5 per mmHg), reckoned as the program
+    // reduces the run's points, with its free-space factor (0.003 unless its settings say
+    // otherwise): the cold zone (45 - 16) / (1 - 77.3 / 298) = 39.1572275 cm3 holds its
+    // share more and the factor's share less: 380 / 760 x (45 + 39.1572275 x 6.2e-5 x 380
+    // - 39.1572275 x 0.003) = 22.9025363 cm3.
+    ASSERT_EQ(CGasAdsCollectedData::GetFreeSpaceFactorSetting(), 0.003);
+    ASSERT_EQ(CGasAdsCollectedData::GetNonidealityCorrectionSetting(), 0.0);
     SBlock nonideal;
     nonideal.Entered(760.0f, 77.3f).Sample(1.0f, 16.0f, 45.0f).Word(12360, 1).Float(12264, 6.2e-5f);
-    EXPECT_NEAR(nonideal.Physics().FreeSpaceGas(380.0), 22.9612721, 1e-6);
+    EXPECT_NEAR(nonideal.Physics().FreeSpaceGas(380.0), 22.9025363, 1e-6);
 
     // With the grid the cold gas is denser: above the ideal 63.05 cm3.
     SBlock grid;
     grid.Entered(2129.8f, 87.3f).Sample(0.1f, 16.0f, 45.0f).Grid();
     EXPECT_GT(grid.Physics().FreeSpaceGas(1064.9), 63.06);
+}
+
+// What the analyser says a point holds is what the program's reduction makes of its dose:
+// a nitrogen run by the nonideality factor over the measured free spaces of port 0 (40 and
+// 60 cm3), 0.1234 g, reduced by the program's free-space model path with its free-space
+// factor, gives back the made-up sample's quantity at every pressure (33.345 cm3/g at
+// p/p° 0.3, where the factor left out made it 0.6 % more).
+TEST(DemoRunPhysicsTest, APointReducesToTheQuantityTheAnalyserShows) {
+    SBlock block;
+    block.Entered(755.375f, 77.3f).Sample(0.1234f, 16.0f, 45.0f).Word(12360, 1).Float(12264, 6.2e-5f);
+    block.bytes[27] = 1;
+    const CDemoRunPhysics physics = block.Physics();
+    EXPECT_NEAR(CDemoRunPhysics::AdsorbedPerGram(0.3, 0), 675.0 / (0.73 * 27.73), 1e-9);
+    for (const float target : {0.01f, 0.3f, 0.75f, 0.95f}) {
+        const float pressure = physics.PressureAt(target);
+        const double x = pressure / physics.PoAt();
+        const double reduced = SubtractFreeSpaceGasAmount(physics.QuantityDosed(pressure, x), 40.0, 60.0, pressure,
+                                                          77.3f, 6.2e-5f, 0.0, 0.003) /
+                               0.1234f;
+        EXPECT_NEAR(reduced, CDemoRunPhysics::AdsorbedPerGram(x, 0), 1e-9 * reduced) << target;
+    }
 }
 
 // The run of the issue: nitrogen at an entered 87.3 K and 2129.8 mmHg, 0.1 g in the

@@ -12,6 +12,8 @@
 #include "instrument/channels/ManualSnk.h"
 #include "instrument/demo/SimulateInit.h"
 #include "instrument/demo/SimulateManual.h"
+#include "instrument/demo/SimulateOperation.h"
+#include "scripts/records/LittleEndianBytes.h"
 #include "scripts/records/Script4810.h"
 #include "tests/instrument/demo/DemoTestSupport.h"
 #include "tests/instrument/link/TransportTestDoubles.h"
@@ -89,6 +91,70 @@ TEST(SimulateManualTest, AVolumeCalibrationRecordSendsTheReadingsAsEveryHandledR
         EXPECT_EQ(message.id, 100);
         EXPECT_EQ(message.length, 488u);
     }
+}
+
+// The readings follow what the analyser's runs do, and the readings the program asks for
+// first tell the moment of the status it asks for next. A port evacuation on port 2 at
+// 5 mmHg/s from 350 mmHg: each poll of the readings moves the clock one step (2.5 mmHg);
+// the manifold (and the 10-Torr and 1-Torr transducers at their limits), the port's own
+// transducer and the pump's gauge (in µmHg) read its pressure, and the status that follows
+// shows that pressure. An analysis over an entered p° on port 4 (no saturation table: its
+// p° tube reads 760 mmHg) shows its p° tube and the pressure of its point, while the
+// manifold, open to the first port whose run goes on, still reads the evacuation's.
+TEST(SimulateManualTest, TheReadingsFollowTheAnalysersRuns)
+{
+    CleanUnit unit;
+    DemoLoop loop;
+    CSimulateOperation& analyser = loop.demo.GetOperationSimulation();
+    linktest::RecordingTransport program(&loop.link, 2, true);
+    const std::uint8_t* r = loop.demo.GetManualSimulation().GetReadings();
+    const auto reading = [r](std::uint32_t at) {
+        EXPECT_EQ(LoadLE<float>(r + at), LoadLE<float>(r + at + 72)) << at;
+        return LoadLE<float>(r + at);
+    };
+    const auto status = [&analyser](int port) { return LoadLE<double>(analyser.GetStatus() + 192 + 80 * port + 40); };
+
+    std::vector<std::uint8_t> start(16, 0);
+    StoreLE<float>(start.data(), 5.0f);
+    StoreLE<float>(start.data() + 4, 5.0f);
+    StoreLE<float>(start.data() + 8, 100.0f);
+    start[12] = 1;
+    analyser.ReceiveMessage(7, start.data(), 16);
+    for (const float pressure : {347.5f, 345.0f}) {
+        program.SendPoll();
+        loop.bus.Pump();
+        EXPECT_EQ(reading(56), pressure);
+        EXPECT_EQ(reading(60), 9.9999f);
+        EXPECT_EQ(reading(64), 0.99999f);
+        EXPECT_EQ(reading(52), pressure * 1000.0f);
+        EXPECT_EQ(reading(72), pressure);
+        EXPECT_EQ(reading(96), 0.0f);
+        EXPECT_EQ(reading(48), 298.0f);
+        analyser.ReceiveMessage(0, nullptr, 0);
+        EXPECT_EQ(status(1), pressure) << "the status of the readings' moment";
+    }
+
+    // Port 4: an entered p° of 760 mmHg, one target of 0.5, its point after 60 steps.
+    std::vector<std::uint8_t> setup(CSimulateOperation::kSetupSize, 0);
+    setup[4] = 3;
+    setup[44] = 1;
+    StoreLE<float>(setup.data() + 48, 760.0f);
+    StoreLE<float>(setup.data() + 220, 0.5f);
+    StoreLE<std::uint16_t>(setup.data() + 12220, 1);
+    StoreLE<std::uint16_t>(setup.data() + 12222, 1);
+    analyser.ReceiveMessage(5, setup.data(), static_cast<std::uint32_t>(setup.size()));
+    const std::uint8_t port = 3;
+    analyser.ReceiveMessage(6, &port, 1);
+    for (int i = 0; i < 60; ++i) {
+        program.SendPoll();
+        loop.bus.Pump();
+        analyser.ReceiveMessage(0, nullptr, 0);
+    }
+    EXPECT_EQ(reading(92 + 12), 760.0f);
+    EXPECT_EQ(reading(68 + 12), 380.0f);
+    EXPECT_EQ(status(3), 380.0);
+    EXPECT_EQ(reading(56), static_cast<float>(status(1)));
+    EXPECT_GT(reading(56), 0.1f) << "the evacuation still goes on";
 }
 
 class ManualOverLoopbackTest : public ::testing::Test {

@@ -282,10 +282,11 @@ TEST_F(OperationSimTest, AFivePointRunEndsAtItsSixtiethStepAndASuspendedOneWaits
     Poll();
     EXPECT_EQ(measured(), 5);
     EXPECT_EQ(State(0), 2);
-    // Ended in its one phase, adsorption, done; its time the 60 steps it ran, not the 30 held.
+    // Ended in its one phase, adsorption, done; its time the 60 steps it ran and the 30 it
+    // was held: the clock goes on through a suspension.
     EXPECT_EQ(BlockOf(Status(), 0)[27], 2);
     EXPECT_EQ(BlockOf(Status(), 0)[28], 100);
-    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 30);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 45);
 }
 
 // Pressure, p/p° and Po of a port's block describe one moment: the ratio is the pressure
@@ -450,7 +451,7 @@ TEST_F(OperationSimTest, TheCompletedCountStopsAtTheAdsorptionTargets) {
 // What the block tells of a run as it goes, hand-worked for five targets (12 steps a
 // point), the first three adsorption, on a block that asks for the measured free space:
 // free space until the first point, then adsorption, desorption from the fourth point on;
-// how far into the phase; the time (two steps a second, not those held); and the message
+// how far into the phase; the time (two steps a second, held or not); and the message
 // of what the analyser does: the free space, each point collected, a suspend, a resume,
 // the end.
 TEST_F(OperationSimTest, TheBlockTellsThePhaseHowFarTheTimeAndWhatItDoes) {
@@ -478,18 +479,18 @@ TEST_F(OperationSimTest, TheBlockTellsThePhaseHowFarTheTimeAndWhatItDoes) {
     Poll(24);
     expect(3, 0, 18, 221, 1.0f, "the adsorption points done: desorption begins");
     EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), 3.0f);
-    // Suspended for ten steps: the phase stays, the time stands.
+    // Suspended for ten steps: the phase stays, the time goes on.
     operation.SendPort11(0);
     Pump();
     expect(3, 0, 18, 203, 1.0f, "suspended");
     Poll(10);
     operation.SendPort12(0);
     Pump();
-    expect(3, 0, 18, 204, 1.0f, "resumed");
+    expect(3, 0, 23, 204, 1.0f, "resumed");
     Poll(12);
-    expect(3, 50, 24, 221, 1.0f, "1 of 2 desorption points");
+    expect(3, 50, 29, 221, 1.0f, "1 of 2 desorption points");
     Poll(12);
-    expect(3, 100, 30, 201, 1.0f, "the end");
+    expect(3, 100, 35, 201, 1.0f, "the end");
     EXPECT_EQ(State(0), 2);
 }
 
@@ -601,6 +602,29 @@ TEST_F(OperationSimTest, PointsAndReadingsKeepTheRunsClock) {
     EXPECT_EQ(LoadLE<std::uint16_t>(summary + 8 + 8 * 118 + 4), 0);
     EXPECT_EQ(LoadLE<std::uint16_t>(summary + 8 + 8 * 119 + 4), 1);
     EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{119, 119, 120, 1}));
+}
+
+// The run: suspended two seconds after its start for seventy, then resumed. Its
+// clock went on through the suspension: its five points, taken 76 to 100 s after its start
+// (its 12th to 60th running steps, after 140 held), carry minute 1, not 0, and the status's
+// time at its end is those 100 s.
+TEST_F(OperationSimTest, ASuspendedRunsClockGoesOn) {
+    operation.SendSetup(SetupBlock(0, 1, {0.05f, 0.10f, 0.15f, 0.20f, 0.25f}).data());
+    operation.SendPort6(0);
+    Pump();
+    Poll(4);
+    operation.SendPort11(0);
+    Pump();
+    Poll(140);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 72);
+    operation.SendPort12(0);
+    Pump();
+    Poll(56);
+    ASSERT_EQ(State(0), 2);
+    const std::uint8_t* points = Simulation().GetPointBuffer(0);
+    ASSERT_EQ(LoadLE<std::uint16_t>(points + 2), 5);
+    for (int j = 0; j < 5; ++j) EXPECT_EQ(LoadLE<std::uint16_t>(points + 8 + 16 * j + 8), 1) << j;
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 100);
 }
 
 // An unrestricted evacuation: the pump halves the pressure each step from 350 mmHg down to

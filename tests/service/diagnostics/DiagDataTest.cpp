@@ -92,9 +92,12 @@ TEST_F(DiagTest, StoredBlockIsLoadedAtConstruction)
     // The service item reads its settings with the block.
     EXPECT_TRUE(Service(data).IsValid());
     EXPECT_EQ(Service(data).GetDaysLeft(), 365);
-    // The statistic shows its default until a new reading, although the ring was loaded.
-    EXPECT_EQ(Po(data).GetMean(), 0.0);
-    EXPECT_EQ(Po(data).GetSpread(), 0.0);
+    // The statistic of the loaded ring (77.3 and 77.5: mean 77.4, two standard deviations
+    // of 0.1), not the defaults, before any new reading.
+    EXPECT_NEAR(Po(data).GetMean(), 77.4, 1e-5);
+    EXPECT_NEAR(Po(data).GetSpread(), 0.2, 1e-5);
+    EXPECT_NEAR(Po(data).GetMinimum(), 77.3, 1e-5);
+    EXPECT_NEAR(Po(data).GetMaximum(), 77.5, 1e-5);
     data.RecordNitrogenPo(77.4f);
     EXPECT_NEAR(Po(data).GetMean(), (77.3 + 77.5 + 77.4) / 3, 1e-5);
 }
@@ -356,14 +359,63 @@ TEST_F(DiagTest, NitrogenPoStatisticOfTheRecordedReadings)
     EXPECT_NEAR(item.GetMaximum(), 77.5, 1e-6);
     EXPECT_NEAR(item.GetSpread(), 0.295805, 1e-6);
 
-    // After a restart the default shows until a new reading.
+    // After a restart the recorded readings show at once, as before it.
     data.reset();
     {
         CDiagData4810 again(GetHub(), unit, nullptr);
         EXPECT_EQ(Po(again).GetNextIndex(), 4);
-        EXPECT_EQ(Po(again).GetMean(), 0.0);
-        EXPECT_EQ(Po(again).GetMinimum(), 0.0);
+        EXPECT_NEAR(Po(again).GetMean(), 77.325001, 1e-6);
+        EXPECT_NEAR(Po(again).GetMinimum(), 77.099998, 1e-6);
+        EXPECT_NEAR(Po(again).GetMaximum(), 77.5, 1e-6);
+        EXPECT_NEAR(Po(again).GetSpread(), 0.295805, 1e-6);
     }
+}
+
+namespace {
+
+// A painter that keeps the texts drawn and the rectangles they were given; each character
+// takes 10 pixels.
+class TextPainter : public IDiagPainter {
+public:
+    struct SText {
+        SDiagRect rect;
+        std::string text;
+    };
+    std::vector<SText> texts;
+    void RoundRect(const SDiagRect&, std::uint32_t) override {}
+    int DrawText(const SDiagRect& rect, const CStr& text, EDiagFont, unsigned) override
+    {
+        texts.push_back({rect, text.ToUtf8()});
+        return 10 * static_cast<int>(texts.back().text.size());
+    }
+    int MeasureHeight(const SDiagRect&, const CStr&, EDiagFont) override { return 10; }
+    void DrawLed(char, int, int, std::uint16_t) override {}
+};
+
+}  // namespace
+
+// The nitrogen p° card: with no reading recorded it says so rather than show a measured 0;
+// with readings it shows their mean (in room enough for its whole text), spread and range.
+TEST_F(DiagTest, NitrogenPoCardSaysWhenNoneIsRecorded)
+{
+    CDiagData data(nullptr, CFileSpec(), CStr());
+    CNitrogenP0Diag item(data);
+    const SDiagRect card{0, 0, 220, 90};
+    TextPainter empty;
+    item.Draw(card, empty);
+    ASSERT_EQ(empty.texts.size(), 2u);
+    EXPECT_EQ(empty.texts[1].text, "No nitrogen p\u00b0 recorded");
+    for (const TextPainter::SText& drawn : empty.texts) EXPECT_EQ(drawn.text.find("0.00"), std::string::npos);
+
+    item.OnValues({755.375});
+    TextPainter shown;
+    item.Draw(card, shown);
+    ASSERT_EQ(shown.texts.size(), 4u);
+    EXPECT_EQ(shown.texts[1].text, " 755.38");
+    // The mean's room reaches the card's edge: "755.38" in the value font is not cut.
+    EXPECT_EQ(shown.texts[1].rect.right, 217);
+    EXPECT_NE(shown.texts[2].text.find("0.00"), std::string::npos);
+    EXPECT_NE(shown.texts[3].text.find("755.38/"), std::string::npos);
 }
 
 TEST_F(DiagTest, HundredAndFirstReadingOverwritesTheFirst)
