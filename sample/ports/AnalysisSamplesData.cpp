@@ -328,7 +328,7 @@ bool CAnalysisSamplesData::RefusesOtherKindOfFile(const CFileSpec& spec, std::ui
 {
     CFileManager* manager = GetFileManager();
     const std::optional<std::uint16_t> held = manager ? ReadDocumentTypeOfFile(*manager, spec) : std::nullopt;
-    if (!held || *held == typeId)
+    if (!held || !IsOtherKindOfFile(*held, typeId))
         return false;
     CLogMessage().Warning(CStr(LoadFormat(kOtherKindWarning) % spec.GetFileName() % DocumentKindName(*held) %
                                DocumentKindName(typeId)));

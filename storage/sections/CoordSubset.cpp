@@ -9,6 +9,7 @@
 #include "storage/hub/Hub.h"
 #include "storage/manager/FileManager.h"
 #include "storage/options/SubsetOptions.h"
+#include "storage/sections/CompatibleKinds.h"
 #include "storage/sections/SectionServices.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -197,7 +198,11 @@ CStr CCoordSubset::GetTitleAttribute() const
 
 bool CCoordSubset::IsFileTypeCompatible(std::uint16_t blockId) const
 {
-    const std::uint16_t own = GetBlockId();
+    return AreKindsCompatible(GetBlockId(), blockId);
+}
+
+bool AreKindsCompatible(std::uint16_t own, std::uint16_t blockId)
+{
     if (own == blockId)
         return true;
     return std::any_of(std::begin(kCompatibleKinds), std::end(kCompatibleKinds),

@@ -8,6 +8,7 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "storage/options/SubsetOptions.h"
+#include "storage/sections/CompatibleKinds.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/SubsetErrors.h"
@@ -104,6 +105,11 @@ std::optional<std::uint16_t> ReadDocumentTypeOfFile(CFileManager& manager, const
         ids = file->GetBlockIds();
     manager.ReleaseFile(nullptr, file);
     return ChooseDocumentType(ids);
+}
+
+bool IsOtherKindOfFile(std::uint16_t held, std::uint16_t named)
+{
+    return IsDocumentTypeRegistered(named) && !AreKindsCompatible(held, named);
 }
 
 CStr DocumentKindName(std::uint16_t blockId)

@@ -52,6 +52,11 @@ std::optional<std::uint16_t> ChooseDocumentType(const std::set<std::uint16_t>& b
 // read from its blocks without a word; none when the file is missing, cannot be read or
 // holds no registered id.
 std::optional<std::uint16_t> ReadDocumentTypeOfFile(CFileManager& manager, const CFileSpec& spec);
+// Whether a stored file that holds a document of the held kind is refused where a file of the
+// named kind is taken: the named kind is one this program makes documents of, and the held one
+// is another that is not saved whole under the named one's name (a sample saved as a method
+// is a method file; a method named as a sample is not a sample).
+bool IsOtherKindOfFile(std::uint16_t held, std::uint16_t named);
 // What a file of the registered kind is ("a method file"); a general text for a kind that
 // has no name of its own.
 CStr DocumentKindName(std::uint16_t blockId);

@@ -227,7 +227,7 @@ bool CFileCommands::RefusesOtherKindOfFile(const CFileSpec& file) const
     if (named == 0 || !files)
         return false;
     const std::optional<std::uint16_t> held = ReadDocumentTypeOfFile(files->GetFileManager(), file);
-    if (!held || *held == named)
+    if (!held || !IsOtherKindOfFile(*held, named))
         return false;
     CLogMessage().Warning(
         CStr(LoadFormat(kOtherKindFile) % file.GetFileName() % DocumentKindName(*held) % DocumentKindName(named)));

@@ -168,4 +168,22 @@ TEST(DocumentTypeRegistry, AKindIsNamedByItsRegisteredText)
     ClearDocumentTypes();
 }
 
+// A file holds another kind than its name's when the name's kind is one the program makes
+// and the held document is not one saved whole under that name: a sample saved as a method
+// is a method file, a method named as a sample is not a sample.
+TEST(DocumentTypeRegistry, AFileOfAnotherKindIsOneNotSavedWholeUnderItsName)
+{
+    ClearDocumentTypes();
+    RegisterDocumentType(300, MakeStandInDocument, 3, 38552);
+    RegisterDocumentType(338, MakeStandInDocument, 4, 38553);
+    RegisterDocumentType(725, MakeStandInDocument, 1, 38556);
+    EXPECT_TRUE(IsOtherKindOfFile(338, 300));   // a method named as a sample
+    EXPECT_TRUE(IsOtherKindOfFile(725, 300));   // degas conditions named as a sample
+    EXPECT_TRUE(IsOtherKindOfFile(300, 725));
+    EXPECT_FALSE(IsOtherKindOfFile(300, 338));  // a sample saved as a method
+    EXPECT_FALSE(IsOtherKindOfFile(300, 300));
+    EXPECT_FALSE(IsOtherKindOfFile(338, 999));  // a name whose kind the program does not make
+    ClearDocumentTypes();
+}
+
 }  // namespace VESTRA_TEST_FILE
