@@ -144,6 +144,7 @@ CVXViewFrame::~CVXViewFrame() {
     qApp->disconnect(this);
     // Deleted directly rather than through its window: still tell the listeners.
     RaiseDestroyed();
+    HandKeyboardBack();
     // The views are deleted after this part of the frame: they must not call back into it.
     for (CVXFrameInterface* view : m_interfaces) view->m_frame = nullptr;
     m_interfaces.clear();
@@ -429,8 +430,10 @@ bool CVXViewFrame::IsActiveSubWindow() const {
 }
 
 void CVXViewFrame::HandKeyboardBack() {
-    if (!m_opener || isAncestorOf(m_opener) || !(m_closedInFront || IsActiveSubWindow())) return;
-    // Queued: the workspace activates a window of its own choosing as this one goes.
+    if (!m_opener || !m_closedInFront || isAncestorOf(m_opener)) return;
+    // Queued from the frame's destruction: by then the workspace has activated a window of
+    // its own choosing, and what the window's going gives back to its opener's window (a
+    // port's New, greyed while its sample's window was open) has been given back.
     QPointer<QWidget> opener = m_opener;
     QTimer::singleShot(0, opener, [opener] {
         if (opener) ReturnKeyboardTo(opener);
@@ -440,7 +443,9 @@ void CVXViewFrame::HandKeyboardBack() {
 void CVXViewFrame::RaiseDestroyed() {
     if (m_destroyed) return;
     m_destroyed = true;
-    HandKeyboardBack();
+    // A window destroyed without a close (closed with its parent, or by the program) goes in
+    // front when it is the active one.
+    if (IsActiveSubWindow()) m_closedInFront = true;
     OnDestroying();
     m_activeView = nullptr;
     Fire(this, kEventFrameClosing, kFrameDestroyedId);

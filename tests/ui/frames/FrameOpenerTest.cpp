@@ -49,9 +49,11 @@ struct OpenerFixture : ::testing::Test {
         widget->setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
     }
+    // Closed as the user closes it; the window is deleted after the close, as in the program.
     void Close(TestFrame* frame) {
         frame->GetSubWindow()->close();
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
 

@@ -682,4 +682,23 @@ TEST_F(AnalyserWindowsTest, AWindowOpenedOverTheAnalysisWindowHandsItsKeyboardBa
         << (QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->property("text").toString()) : "none");
 }
 
+// Esc in a wizard window of the unit is its Cancel, wherever the keyboard is on its page: the
+// window closes as by Cancel.
+TEST_F(AnalyserWindowsTest, EscInAWizardWindowIsItsCancel)
+{
+    loop.config->SetHas10Torr(true);
+    StartSystem();
+    for (const SWizardWindow& kind : kWizardWindows) {
+        SCOPED_TRACE(kind.name);
+        CInstrumentSystemFrame* window = OpenWizardWindow(*frame, kind.command);
+        ASSERT_NE(window, nullptr);
+        QPointer<QMdiSubWindow> sub = window->GetSubWindow();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        ASSERT_TRUE(sub->isAncestorOf(focus));
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QTRY_VERIFY(sub.isNull() || !sub->isVisible());
+    }
+}
+
 }  // namespace VESTRA_TEST_FILE
