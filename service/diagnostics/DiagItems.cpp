@@ -413,8 +413,8 @@ CStr CNitrogenP0Diag::GetCaption()
 
 CStr CNitrogenP0Diag::GetNoneRecordedText()
 {
-    const CStr label = GetBaseUnits().GetLabel(CUnitsTypeList(GasPo_T::Instance()), false);
-    m_noneRecorded = CStr(LoadFormat(kNoneRecordedId) % label);
+    // The caption below names what is not recorded.
+    m_noneRecorded = CStr(kNoneRecordedId);
     return m_noneRecorded;
 }
 

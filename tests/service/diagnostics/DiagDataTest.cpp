@@ -404,7 +404,7 @@ TEST_F(DiagTest, NitrogenPoCardSaysWhenNoneIsRecorded)
     TextPainter empty;
     item.Draw(card, empty);
     ASSERT_EQ(empty.texts.size(), 2u);
-    EXPECT_EQ(empty.texts[1].text, "No nitrogen p\u00b0 recorded");
+    EXPECT_EQ(empty.texts[1].text, "None recorded");
     for (const TextPainter::SText& drawn : empty.texts) EXPECT_EQ(drawn.text.find("0.00"), std::string::npos);
 
     item.OnValues({755.375});
