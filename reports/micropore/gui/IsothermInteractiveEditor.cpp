@@ -42,7 +42,8 @@ namespace {
 constexpr double kTableNameFraction = 0.4;
 // The page's own controls take most of the right column's height above the table.
 constexpr double kRowSplit = 0.7;
-constexpr std::int32_t kTextFileType = 1;
+// The file list's type of "*.TXT" files ("Text files").
+constexpr std::int32_t kTextFileType = 25;
 constexpr std::uint16_t kIsothermReport = 102;
 constexpr unsigned int kFollowsConditionsReason = 38032;
 // The x kinds of the isotherm graphs.
