@@ -10,8 +10,9 @@
 // is saved (an analysis holds the file); 8 the whole document is saved.
 //
 // The sample state: 8 a sample without analysis data (also for a header holding 0 or
-// nothing), 2 an analysis under way; the operations that run on samples set the
-// others. A state set while the file is held for writing is provisional: the header's
+// nothing), 2 an analysis under way, 4 points entered by hand or imported (the sample
+// information's "Manually entered"); the operations that run on samples set the others.
+// The state is the kind of the sample's collected data (GetCollectedDataType). A state set while the file is held for writing is provisional: the header's
 // former state is put back when the document goes without saving.
 
 #include <cstdint>
@@ -36,6 +37,7 @@ class CSampleBase : public CCoordSubset {
 public:
     static constexpr std::uint16_t kNoDataState = 8;
     static constexpr std::uint16_t kRunningState = 2;
+    static constexpr std::uint16_t kEnteredDataState = 4;
     // An analysis cut short (the program stopped and the analyser no longer ran it): the
     // sample keeps the points measured, but is not complete.
     static constexpr std::uint16_t kIncompleteState = 128;
@@ -77,6 +79,9 @@ public:
 
     // ---- State --------------------------------------------------------------------------
     virtual std::uint16_t GetState() const { return m_state; }
+    // The kind of the collected data is the state: 1 an analysis complete, 2 one under way,
+    // 4 points entered by hand or imported, 8 none yet.
+    std::uint16_t GetCollectedDataType() const { return GetState(); }
     virtual void SetState(std::uint16_t state);
     // The header state remembered by the first SetState since the last save; 0: none.
     std::uint16_t GetSavedState() const { return m_savedState; }

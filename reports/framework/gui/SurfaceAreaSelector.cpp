@@ -13,10 +13,10 @@
 #include "reports/framework/ReportType.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
+#include "sample/base/SampleBase.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/document/SampleReportCatalogue.h"
-#include "sample/info/GasAdsSmpInfo.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/sections/CoordSubset.h"
 #include "ui/events/Event.h"
@@ -44,11 +44,14 @@ void Warn(unsigned int format, const CStr& path)
     CLogMessage().Warning(CStr(LoadFormat(format) % path.ToWide()));
 }
 
+// Points of a complete run, of one under way or entered by hand (the sample's kind of data,
+// not the sample information's choice that asks for it).
 bool HasUsableData(const CGasAdsSample& sample)
 {
-    const std::uint16_t type = sample.GetSmpInfo() != nullptr ? sample.GetSmpInfo()->m_collectedDataType : 0;
+    const std::uint16_t type = sample.GetCollectedDataType();
     const CGasAdsCollectedData* data = sample.GetGasAdsCollectedData();
-    return (type == 1 || type == 2 || type == 4) && data != nullptr && data->GetAdsorptionPointCount() > 0;
+    return (type == 1 || type == CSampleBase::kRunningState || type == CSampleBase::kEnteredDataState) &&
+           data != nullptr && data->GetAdsorptionPointCount() > 0;
 }
 
 }  // namespace

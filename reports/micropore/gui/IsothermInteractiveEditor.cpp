@@ -27,6 +27,7 @@
 #include "reports/micropore/IsothermReportType.h"
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/output/gui/interactive/ReportGraphPointWin.h"
+#include "sample/base/SampleBase.h"
 #include "sample/info/SampleInformationBase.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/editors/Editor.h"
@@ -41,7 +42,8 @@ namespace {
 constexpr double kTableNameFraction = 0.4;
 // The page's own controls take most of the right column's height above the table.
 constexpr double kRowSplit = 0.7;
-constexpr std::int32_t kTextFileType = 1;
+// The file list's type of "*.TXT" files ("Text files").
+constexpr std::int32_t kTextFileType = 25;
 constexpr std::uint16_t kIsothermReport = 102;
 constexpr unsigned int kFollowsConditionsReason = 38032;
 // The x kinds of the isotherm graphs.
@@ -118,7 +120,7 @@ CIsothermInteractiveEditor::CIsothermInteractiveEditor(CIsothermReportType& repo
 
     Refill();
     OnResultsChanged();
-    const bool imported = CollectedDataType() == kImportedData;
+    const bool imported = CollectedDataType() == CSampleBase::kEnteredDataState;
     for (int id : {kImportButton, kPasteButton})
         if (CVXField* button = FindField(id))
             button->Show(imported);
@@ -139,7 +141,9 @@ GAD* CIsothermInteractiveEditor::FirstIsotherm() const
 
 std::uint16_t CIsothermInteractiveEditor::CollectedDataType() const
 {
-    return m_info != nullptr ? m_info->m_collectedDataType : 0;
+    // The sample's kind of data (its state), not the sample information's choice that asks for it.
+    const auto* sample = dynamic_cast<const CSampleBase*>(m_collected.GetRoot());
+    return sample != nullptr ? sample->GetCollectedDataType() : 0;
 }
 
 CReportGraphPointWin* CIsothermInteractiveEditor::GetPointWindow(std::int32_t pane) const
@@ -165,7 +169,7 @@ void CIsothermInteractiveEditor::Recompute()
 void CIsothermInteractiveEditor::OnResultsChanged()
 {
     // While an analysis adds points the isotherm is refilled only when it lags behind.
-    if (CollectedDataType() == kAnalysisRunning)
+    if (CollectedDataType() == CSampleBase::kRunningState)
         if (const GAD* first = FirstIsotherm(); first != nullptr && first->IsTrimmed())
             Refill();
     Recompute();

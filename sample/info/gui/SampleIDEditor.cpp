@@ -141,7 +141,7 @@ int CGasAdsDefSmpInfoEditor::OnCollectedTypeChanged(zEvent*)
     if (newType == m_rememberedType)
         return 1;
     CodeRequest change(0, CodeRequest::kSetLockMask);
-    change.SetMask(newType != 0 ? 4 : CSampleBase::kNoDataState);
+    change.SetMask(newType != 0 ? CSampleBase::kEnteredDataState : CSampleBase::kNoDataState);
     if (RequestHolders(change) == CBaseVXI::kAgree) {
         m_rememberedType = newType;
         return 1;

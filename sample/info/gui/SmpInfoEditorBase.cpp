@@ -114,7 +114,7 @@ bool SmpInfoEditorBase::ConfirmCollectedTypeChange(std::uint16_t newType)
             return false;
     }
     CodeRequest change(0, CodeRequest::kSetLockMask);
-    change.SetMask(newType != 0 ? 4 : CSampleBase::kNoDataState);
+    change.SetMask(newType != 0 ? CSampleBase::kEnteredDataState : CSampleBase::kNoDataState);
     if (RequestHolders(change) != CBaseVXI::kAgree) {
         // The holders keep the old state: the kind would no longer match it.
         CLogMessage().Warning(kStateRefusedMessage);

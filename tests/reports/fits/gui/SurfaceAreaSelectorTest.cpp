@@ -52,8 +52,8 @@ protected:
     SurfaceAreaSelectorTest() { GetBaseUnits().RestoreDefaults(); }
     ~SurfaceAreaSelectorTest() override { GetBaseUnits().RestoreDefaults(); }
 
-    // The sample file whose report list holds only the reports given, opened as the active
-    // window's document would be.
+    // The sample file of the collected-data type whose report list holds only the reports
+    // given, opened as the active window's document would be.
     CGasAdsSample* Sample(const char* name, const Points& points, std::uint16_t dataType, bool bet, bool langmuir)
     {
         // The first list registered stays the samples' prototype: its entries change.
@@ -66,7 +66,9 @@ protected:
             prototypes->Add(new CBETReportType(nullptr, 0));
         if (langmuir)
             prototypes->Add(new CLangmuirReportType(nullptr, 0));
-        WriteSampleOfPoints(Manager(), Spec(name), points, 0, dataType);
+        // The kind of data is the sample's state; its sample information keeps "Automatic".
+        WriteSampleOfPoints(Manager(), Spec(name), points, 0, 0,
+                            [dataType](CGasAdsSample& sample) { sample.SetState(dataType); });
         documents.push_back(OpenGasAdsSample(Spec(name), 3));
         return documents.back().get();
     }
@@ -174,7 +176,7 @@ TEST_F(SurfaceAreaSelectorTest, WhatCannotBeWrittenIsReportedAndTheDialogStaysOp
     std::filesystem::create_directory(Output("folder.THK"));
     const SCase cases[] = {
         {"no points", {}, 1, "a.THK", "none.SMP"},
-        {"no collected data type", {{76.0, 60.0}}, 0, "b.THK", "untyped.SMP"},
+        {"a sample without analysis data", {{76.0, 60.0}}, 8, "b.THK", "untyped.SMP"},
         {"a folder in the way", {{76.0, 60.0}}, 1, "folder.THK", "folder.THK"},
     };
     const char* const samples[] = {"none.SMP", "untyped.SMP", "typed.SMP"};

@@ -89,9 +89,11 @@ protected:
             RegisterOptionsEditor(number, nullptr);
     }
 
-    // A sample of the data type with the isotherm (relative pressures) in its collected
-    // data, its isotherm and summary reports, and the isotherm's interactive page open.
-    CIsothermInteractiveEditor* Open(std::uint16_t dataType, std::uint16_t plotType = 0)
+    // A sample of the collected-data type (the sample's state: 1 complete, 2 an analysis
+    // under way, 4 entered by hand, 8 no data) with the isotherm (relative pressures) in its
+    // collected data, the sample information's collected-data choice, its isotherm and
+    // summary reports, and the isotherm's interactive page open.
+    CIsothermInteractiveEditor* Open(std::uint16_t dataType, std::uint16_t plotType = 0, std::uint16_t choice = 0)
     {
         const std::string name = "i" + std::to_string(documents.size()) + ".SMP";
         documents.push_back(CreateGasAdsSample(Manager(), Spec(name.c_str()), 4));
@@ -100,7 +102,8 @@ protected:
         if (data == nullptr)
             return nullptr;
         data->StoreImportedPoints(true, kPressures, kQuantities);
-        sample->GetSampleInformation()->m_collectedDataType = dataType;
+        sample->SetState(dataType);
+        sample->GetSampleInformation()->m_collectedDataType = choice;
         CReportListBase& list = EmptyReportList(*sample);
         isotherm = new CIsothermReportType(sample->GetReportOptions(), 0);
         isotherm->SetInterPlotType(plotType);
@@ -131,14 +134,18 @@ protected:
 
 }  // namespace
 
+// The buttons go with the sample's kind of data, which the sample information's "Manually
+// entered" asks for, not with that choice itself.
 TEST_F(IsothermInteractiveEditorTest, TheImportButtonsGoWithImportedData)
 {
     struct SCase {
         std::uint16_t type;
+        std::uint16_t choice;  // the sample information's collected-data choice
         bool shown;
     };
-    for (const SCase& c : {SCase{4, true}, SCase{0, false}, SCase{2, false}}) {
-        CIsothermInteractiveEditor* editor = Open(c.type);
+    for (const SCase& c : {SCase{4, 1, true}, SCase{4, 0, true}, SCase{8, 1, false}, SCase{1, 0, false},
+                           SCase{2, 0, false}}) {
+        CIsothermInteractiveEditor* editor = Open(c.type, 0, c.choice);
         ASSERT_NE(editor, nullptr) << c.type;
         EXPECT_EQ(editor->GetTemplateId(), static_cast<int>(CIsothermInteractiveEditor::kTemplate));
         EXPECT_EQ(editor->GetFillResult(), 0);
