@@ -131,13 +131,7 @@ void CServiceTestWizard::HoldRunOnceScopeWhileRunning()
     // closing would cut short.
     const auto* run = IsRunning() ? dynamic_cast<const CServiceTestAnalysisState*>(GetState()) : nullptr;
     const bool running = run && !run->IsRunEnded();
-    if (running == m_inRunOnceScope)
-        return;
-    m_inRunOnceScope = running;
-    if (running)
-        EnterRunOnceScope();
-    else
-        LeaveRunOnceScope();
+    HoldRunOnceScope(m_inRunOnceScope, running);
 }
 
 void CServiceTestWizard::MarkBusy(bool on)

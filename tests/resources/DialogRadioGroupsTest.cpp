@@ -12,18 +12,7 @@
 
 namespace VESTRA_TEST_FILE {
 
-namespace {
-
 using namespace res::style;
-
-bool IsAutoRadio(const res::DialogControl& control)
-{
-    const std::string_view name = control.className;
-    return name.size() == 6 && (name[0] == 'B' || name[0] == 'b') && name.substr(1) == "utton" &&
-           (control.style.value & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-}
-
-}  // namespace
 
 TEST(DialogRadioGroups, NoControlBetweenTwoButtonsOfAChoiceStartsAGroup)
 {
@@ -31,7 +20,7 @@ TEST(DialogRadioGroups, NoControlBetweenTwoButtonsOfAChoiceStartsAGroup)
         const res::DialogControl* previousRadio = nullptr;
         const res::DialogControl* groupStart = nullptr;  // since the previous radio button
         for (const res::DialogControl& control : dialog.controls) {
-            if (!IsAutoRadio(control)) {
+            if (!control.IsAutoRadioButton()) {
                 if (previousRadio && !groupStart && (control.style.value & WS_GROUP))
                     groupStart = &control;
                 continue;

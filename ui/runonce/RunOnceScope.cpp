@@ -52,6 +52,15 @@ void LeaveRunOnceScope() {
 
 bool IsInRunOnceScope() { return Scope().count != 0; }
 
+void HoldRunOnceScope(bool& held, bool running) {
+    if (running == held) return;
+    held = running;
+    if (running)
+        EnterRunOnceScope();
+    else
+        LeaveRunOnceScope();
+}
+
 void DestroyRunOnceScope() { ScopeSlot().reset(); }
 
 void ClearRunOnceRegistration() { Unregister(); }

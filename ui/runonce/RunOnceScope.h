@@ -12,6 +12,9 @@ void EnterRunOnceScope();
 void LeaveRunOnceScope();
 // Whether an operation is counted.
 bool IsInRunOnceScope();
+// For a window whose operation comes and goes: counts it while running, once; held says
+// whether the window's operation is counted now and follows running.
+void HoldRunOnceScope(bool& held, bool running);
 // Forgets the count (at program end); the next use starts again from none. The registration
 // itself stays as it is, so a program ended in the middle of an operation comes back.
 void DestroyRunOnceScope();

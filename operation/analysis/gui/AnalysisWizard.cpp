@@ -233,13 +233,7 @@ void CAnalysisWizard::HoldRunOnceScopeWhileRunning()
     // at a start), and only a run makes closing the program a question: the selection and
     // the review pages hold nothing that closing would end.
     const bool running = GetStateId() == kRunning;
-    if (running == m_inRunOnceScope)
-        return;
-    m_inRunOnceScope = running;
-    if (running)
-        EnterRunOnceScope();
-    else
-        LeaveRunOnceScope();
+    HoldRunOnceScope(m_inRunOnceScope, running);
 }
 
 int CAnalysisWizard::StatusMode() const

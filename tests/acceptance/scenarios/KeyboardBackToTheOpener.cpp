@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -12,8 +13,6 @@ using namespace acceptance;
 class KeyboardBackToTheOpener : public AcceptanceTest {};
 
 // Places in the main window's content (1024 x 720, the document window maximised).
-constexpr int kViewListX = 642, kViewListY = 689;        // a sample window's view list
-constexpr int kAnalysisTabX = 640, kAnalysisTabY = 37;   // All Sections: "Analysis Conditions"
 constexpr int kFreeSpaceX = 91, kFreeSpaceY = 270;       // Analysis Conditions: "Free Space..."
 constexpr int kNewPort1X = 428, kNewPort1Y = 90;         // analysis window: "New" of Port 1
 
@@ -24,22 +23,7 @@ TEST_F(KeyboardBackToTheOpener, SpaceAfterAConditionsPageClosedOpensThePageAgain
     desktop.MaximizeDocumentWindows();
     desktop.Key("ctrl+n");
     const WindowId main = desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised");
-    // View list > All Sections, then the tab "Analysis Conditions" and its Free Space...: the
-    // clicks are made again until the page is there (the view is built after the list closes).
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Down Return");
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.ActiveWindowTitle().find("[Free Space]") != std::string::npos)
-                return true;
-            if (polls++ % 20 == 0) {
-                desktop.ClickInWindow(main, kAnalysisTabX, kAnalysisTabY);
-                desktop.ClickInWindow(main, kFreeSpaceX, kFreeSpaceY);
-            }
-            return false;
-        },
-        "the Free Space page after All Sections > Analysis Conditions > Free Space...");
+    OpenAnAnalysisConditionsPage(desktop, main, kFreeSpaceX, kFreeSpaceY, "Free Space");
     // Esc closes the page; Space then presses the button that opened it (before, the keyboard
     // was on Save As..., whose Space asked for a file name, or on Close).
     for (int round = 1; round <= 2; ++round) {

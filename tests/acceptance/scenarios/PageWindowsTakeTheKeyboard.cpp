@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -33,10 +34,6 @@ protected:
     }
 };
 
-// Places in the main window's content (1024 x 720, the document window maximised).
-constexpr int kViewListX = 642, kViewListY = 689;
-constexpr int kAnalysisTabX = 640, kAnalysisTabY = 37;
-
 TEST_F(PageWindowsTakeTheKeyboard, EveryConditionsPageOpensWithTheKeyboardAndEscClosesIt)
 {
     ProgramSession& desktop = Session();
@@ -44,22 +41,7 @@ TEST_F(PageWindowsTakeTheKeyboard, EveryConditionsPageOpensWithTheKeyboardAndEsc
     desktop.MaximizeDocumentWindows();
     desktop.Key("ctrl+n");
     const WindowId main = desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised");
-    // View list > All Sections, then the tab "Analysis Conditions" and its Free Space...: the
-    // clicks are made again until the page is there (the view is built after the list closes).
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Down Return");
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.ActiveWindowTitle().find("[Free Space]") != std::string::npos)
-                return true;
-            if (polls++ % 20 == 0) {
-                desktop.ClickInWindow(main, kAnalysisTabX, kAnalysisTabY);
-                desktop.ClickInWindow(main, 91, 270);
-            }
-            return false;
-        },
-        "the Free Space page after All Sections > Analysis Conditions > Free Space...");
+    OpenAnAnalysisConditionsPage(desktop, main, 91, 270, "Free Space");
 
     // The page has the keyboard: Alt+K (no letter of this page; Backfill... of the page behind)
     // reaches nothing, and Esc closes the page.

@@ -19,8 +19,6 @@ using namespace acceptance;
 namespace {
 
 // Places in the main window's content (1024 x 720, the document window maximised).
-constexpr int kViewListX = 642, kViewListY = 689;
-constexpr int kAnalysisTabX = 640, kAnalysisTabY = 37;
 constexpr int kAdsorptiveX = 320, kAdsorptiveY = 107;   // Analysis Conditions: "Adsorptive..."
 constexpr int kAreaX = 184, kAreaY = 158;               // the page's "Cross-sectional area"
 const char* const kPage = "Analysis Adsorptive";
@@ -84,20 +82,7 @@ TEST_F(SaveClosePageAsksAtClose, TheAdsorptivePagesCloseAsksAndEachAnswerDoesWha
     desktop.MaximizeDocumentWindows();
     desktop.Key("ctrl+n");
     const WindowId main = desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised");
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Down Return");  // All Sections
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.ActiveWindowTitle().find(std::string("[") + kPage + "]") != std::string::npos)
-                return true;
-            if (polls++ % 20 == 0) {
-                desktop.ClickInWindow(main, kAnalysisTabX, kAnalysisTabY);
-                desktop.ClickInWindow(main, kAdsorptiveX, kAdsorptiveY);
-            }
-            return false;
-        },
-        "the Analysis Adsorptive page after All Sections > Analysis Conditions > Adsorptive...");
+    OpenAnAnalysisConditionsPage(desktop, main, kAdsorptiveX, kAdsorptiveY, kPage);
 
     // 0.170, Tab, Close: the question, with what each answer does. Cancel: back on the page.
     TypeTheArea(desktop, main, "0.170");

@@ -139,6 +139,27 @@ void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId ma
     SaveTheSampleAs(desktop, main, name);
 }
 
+void OpenAnAnalysisConditionsPage(ProgramSession& desktop, WindowId main, int buttonX, int buttonY,
+                                  const std::string& pageTitle)
+{
+    // The places of the view list and the tab as the scenarios that open pages found them.
+    constexpr int kListX = 642, kListY = 689, kTabX = 640, kTabY = 37;
+    desktop.ClickInWindow(main, kListX, kListY);
+    desktop.Key("Home Down Return");  // All Sections
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (desktop.ActiveWindowTitle().find("[" + pageTitle + "]") != std::string::npos)
+                return true;
+            if (polls++ % 20 == 0) {
+                desktop.ClickInWindow(main, kTabX, kTabY);
+                desktop.ClickInWindow(main, buttonX, buttonY);
+            }
+            return false;
+        },
+        "the " + pageTitle + " page after All Sections > Analysis Conditions");
+}
+
 void OpenThePoAndTemperaturePage(ProgramSession& desktop, WindowId main)
 {
     desktop.ClickInWindow(main, kViewListX, kViewListY);

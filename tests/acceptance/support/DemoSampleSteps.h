@@ -31,6 +31,13 @@ void SaveTheSampleAs(ProgramSession& desktop, WindowId main, const std::string& 
 // The three above: the wizard's method and a sample "<name>.SMP" of it.
 void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name);
 
+// A new sample's window in front, maximised: All Sections > Analysis Conditions and the page
+// button at (buttonX, buttonY) of that tab; returns once the page whose title holds
+// "[pageTitle]" is in front. The clicks are made again until the page is there (the view is
+// built after the view list closes).
+void OpenAnAnalysisConditionsPage(ProgramSession& desktop, WindowId main, int buttonX, int buttonY,
+                                  const std::string& pageTitle);
+
 // The sample window in front: All Sections > Analysis Conditions > Po and Temperature (p°)...;
 // returns once the page is in front.
 void OpenThePoAndTemperaturePage(ProgramSession& desktop, WindowId main);

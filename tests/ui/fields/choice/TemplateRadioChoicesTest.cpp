@@ -26,13 +26,6 @@ namespace {
 
 using namespace res::style;
 
-bool IsAutoRadio(const res::DialogControl& control)
-{
-    const std::string_view name = control.className;
-    return name.size() == 6 && (name[0] == 'B' || name[0] == 'b') && name.substr(1) == "utton" &&
-           (control.style.value & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-}
-
 struct SChoice {
     int firstId = 0;
     int lastId = 0;
@@ -45,7 +38,7 @@ std::vector<SChoice> ChoicesOf(const res::DialogTemplate& dialog)
     std::vector<std::vector<int>> groups;
     bool inChoice = false;
     for (const res::DialogControl& control : dialog.controls) {
-        if (!IsAutoRadio(control))
+        if (!control.IsAutoRadioButton())
             continue;
         if ((control.style.value & WS_GROUP) || !inChoice)
             groups.emplace_back();
