@@ -46,16 +46,8 @@ TEST_F(AbsoluteTableNamesItsPo, StartAsksFirstAndTheReportsNameTheEnteredPo)
     // Start: the question comes first (a window of the program's name over the main window).
     ChooseOnPort1(desktop, main, kSample);
     desktop.ClickInWindow(main, kStartX, kStartY);
-    WindowId question = 0;
-    desktop.WaitUntil(
-        [&] {
-            const std::optional<WindowId> active = desktop.ActiveWindow();
-            if (!active || *active == main || desktop.WindowTitle(*active).rfind("Vestra 4850", 0) != 0)
-                return false;
-            question = *active;
-            return true;
-        },
-        "the question about the targets the analyser cannot reach after Start");
+    const WindowId question =
+        desktop.WaitForBoxInFront(main, "the question about the targets the analyser cannot reach after Start");
     desktop.Screenshot("start-question");
     desktop.Key("alt+y");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");

@@ -12,6 +12,7 @@
 
 #include "tests/acceptance/support/AcceptanceTest.h"
 #include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/ProgramFiles.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -24,16 +25,6 @@ constexpr int kEnteredPoX = 28, kEnteredPoY = 153;          // Po and Temperatur
 constexpr int kPoX = 88, kPoY = 301;                    // analysis window: the p° field
 constexpr int kStartX = 120, kStartY = 687;             // analysis window: "Start"
 
-// Whether the file holds the number as the program stores it (an 8-byte little-endian double).
-bool FileHoldsDouble(const std::filesystem::path& file, double value)
-{
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    char pattern[sizeof value];
-    std::memcpy(pattern, &value, sizeof value);
-    return bytes.find(std::string(pattern, sizeof pattern)) != std::string::npos;
-}
-
 // p° 5000 typed on the page, Start: the question in front (a window of the program's name
 // over the main window), returned.
 WindowId StartWithAnImpossiblePo(ProgramSession& desktop, WindowId main, const std::string& step)
@@ -42,17 +33,7 @@ WindowId StartWithAnImpossiblePo(ProgramSession& desktop, WindowId main, const s
     desktop.Key("ctrl+a");
     desktop.Type("5000");
     desktop.ClickInWindow(main, kStartX, kStartY);
-    WindowId question = 0;
-    desktop.WaitUntil(
-        [&] {
-            const std::optional<WindowId> active = desktop.ActiveWindow();
-            if (!active || *active == main || desktop.WindowTitle(*active).rfind("Vestra 4850", 0) != 0)
-                return false;
-            question = *active;
-            return true;
-        },
-        step);
-    return question;
+    return desktop.WaitForBoxInFront(main, step);
 }
 
 // The sample window's All Sections > Analysis Conditions > Po and Temperature (p°)...:

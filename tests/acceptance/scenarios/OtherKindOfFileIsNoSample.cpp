@@ -28,16 +28,7 @@ std::string BytesOf(const std::filesystem::path& file)
 // log keeps its text.
 void ReadTheRefusalAndCloseIt(ProgramSession& desktop, WindowId main, const std::string& step)
 {
-    WindowId box = 0;
-    desktop.WaitUntil(
-        [&] {
-            const std::optional<WindowId> active = desktop.ActiveWindow();
-            if (!active || *active == main || desktop.WindowTitle(*active).rfind("Vestra 4850", 0) != 0)
-                return false;
-            box = *active;
-            return true;
-        },
-        step);
+    const WindowId box = desktop.WaitForBoxInFront(main, step);
     desktop.Screenshot("refusal");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(box); }, step + ", closed by Enter");

@@ -75,16 +75,7 @@ TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
 
     // Start: refused, and the list of errors is in front, above the main window.
     desktop.ClickInWindow(main, 145, 657);
-    WindowId message = 0;
-    desktop.WaitUntil(
-        [&] {
-            const std::optional<WindowId> active = desktop.ActiveWindow();
-            if (!active || *active == main || desktop.WindowTitle(*active).rfind("Vestra 4850", 0) != 0)
-                return false;
-            message = *active;
-            return true;
-        },
-        "the list of errors in front after Start");
+    const WindowId message = desktop.WaitForBoxInFront(main, "the list of errors in front after Start");
     EXPECT_TRUE(desktop.IsMapped(message));
     const std::string transient = desktop.Tool({"xprop", "-id", std::to_string(message), "WM_TRANSIENT_FOR"});
     char mainId[32];

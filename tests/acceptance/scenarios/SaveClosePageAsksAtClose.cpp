@@ -23,32 +23,6 @@ constexpr int kAdsorptiveX = 320, kAdsorptiveY = 107;   // Analysis Conditions: 
 constexpr int kAreaX = 184, kAreaY = 158;               // the page's "Cross-sectional area"
 const char* const kPage = "Analysis Adsorptive";
 
-// Whether the file holds the number as the sample stores it (an 8-byte little-endian double).
-bool FileHoldsDouble(const std::filesystem::path& file, double value)
-{
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    char pattern[sizeof value];
-    std::memcpy(pattern, &value, sizeof value);
-    return bytes.find(std::string(pattern, sizeof pattern)) != std::string::npos;
-}
-
-// The question in front of the main window after Close; its box.
-WindowId WaitForTheQuestion(ProgramSession& desktop, WindowId main, const std::string& step)
-{
-    WindowId box = 0;
-    desktop.WaitUntil(
-        [&] {
-            const std::optional<WindowId> active = desktop.ActiveWindow();
-            if (!active || *active == main || desktop.WindowTitle(*active).rfind("Vestra 4850", 0) != 0)
-                return false;
-            box = *active;
-            return true;
-        },
-        step);
-    return box;
-}
-
 void OpenTheAdsorptivePage(ProgramSession& desktop, WindowId main, const std::string& step)
 {
     int polls = 0;
@@ -87,7 +61,7 @@ TEST_F(SaveClosePageAsksAtClose, TheAdsorptivePagesCloseAsksAndEachAnswerDoesWha
     // 0.170, Tab, Close: the question, with what each answer does. Cancel: back on the page.
     TypeTheArea(desktop, main, "0.170");
     desktop.Key("alt+c");
-    WindowId box = WaitForTheQuestion(desktop, main, "the question after Close on the changed page");
+    WindowId box = desktop.WaitForBoxInFront(main, "the question after Close on the changed page");
     EXPECT_NE(ReadProgramText(desktop.ProgramFolder() / "vestra.LOG")
                   .find("Keep the changes made on Analysis Adsorptive? Yes keeps them, as Save does"),
               std::string::npos)
@@ -99,7 +73,7 @@ TEST_F(SaveClosePageAsksAtClose, TheAdsorptivePagesCloseAsksAndEachAnswerDoesWha
 
     // Close again, No: the page closes with what it opened with.
     desktop.Key("alt+c");
-    box = WaitForTheQuestion(desktop, main, "the question after Close again");
+    box = desktop.WaitForBoxInFront(main, "the question after Close again");
     desktop.Key("alt+n");
     desktop.WaitUntil([&] { return !desktop.IsMapped(box); }, "the question gone after No");
     desktop.WaitForDocumentWindow("Untitled 1", "the sample in front after No");
@@ -113,7 +87,7 @@ TEST_F(SaveClosePageAsksAtClose, TheAdsorptivePagesCloseAsksAndEachAnswerDoesWha
     OpenTheAdsorptivePage(desktop, main, "the page again after Adsorptive...");
     TypeTheArea(desktop, main, "0.170");
     desktop.Key("alt+c");
-    box = WaitForTheQuestion(desktop, main, "the question after Close with the area typed again");
+    box = desktop.WaitForBoxInFront(main, "the question after Close with the area typed again");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(box); }, "the question gone after Yes");
     desktop.WaitForDocumentWindow(".*Area\\.SMP", "the sample in front after Yes");

@@ -1,6 +1,7 @@
 #include "tests/acceptance/support/ProgramFiles.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -122,6 +123,15 @@ std::string PrintedValue(const std::string& text, const std::string& label)
     std::string word;
     rest >> word;
     return word;
+}
+
+bool FileHoldsDouble(const std::filesystem::path& file, double value)
+{
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    char pattern[sizeof value];
+    std::memcpy(pattern, &value, sizeof value);
+    return bytes.find(std::string(pattern, sizeof pattern)) != std::string::npos;
 }
 
 }  // namespace acceptance

@@ -22,4 +22,7 @@ std::vector<std::vector<double>> NumberTableAfter(const std::string& text, const
 // there is none).
 std::string PrintedValue(const std::string& text, const std::string& label);
 
+// Whether the file holds the number as the program stores it (an 8-byte little-endian double).
+bool FileHoldsDouble(const std::filesystem::path& file, double value);
+
 }  // namespace acceptance

@@ -265,6 +265,21 @@ WindowId ProgramSession::WaitForActiveWindow(const std::string& titleRegex, cons
     return found;
 }
 
+WindowId ProgramSession::WaitForBoxInFront(WindowId main, const std::string& step, acceptance::Seconds limit)
+{
+    WindowId box = 0;
+    WaitUntil(
+        [&] {
+            const std::optional<WindowId> active = ActiveWindow();
+            if (!active || *active == main || WindowTitle(*active).rfind("Vestra 4850", 0) != 0)
+                return false;
+            box = *active;
+            return true;
+        },
+        step, limit);
+    return box;
+}
+
 void ProgramSession::WaitForNoWindow(const std::string& titleRegex, const std::string& step,
                                      acceptance::Seconds limit)
 {

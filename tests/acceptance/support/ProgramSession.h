@@ -64,6 +64,9 @@ public:
     // Waits until the window in front (_NET_ACTIVE_WINDOW) has a matching title.
     WindowId WaitForActiveWindow(const std::string& titleRegex, const std::string& step,
                                  Seconds limit = kStepLimit);
+    // Waits until a box of the program (a question, a warning: a window titled with the
+    // program's name) is in front of the main window; returns the box.
+    WindowId WaitForBoxInFront(WindowId main, const std::string& step, Seconds limit = kStepLimit);
     // Waits until no visible window matches.
     void WaitForNoWindow(const std::string& titleRegex, const std::string& step, Seconds limit = kStepLimit);
     // The program's main window, once it is mapped.
