@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "resources/ResourceTables.h"
-#include "resources/StyleFlags.h"
 
 namespace res {
 namespace {
@@ -32,13 +31,6 @@ const DialogControl* DialogTemplate::FindControl(int controlId) const {
     const auto it = std::find_if(controls.begin(), controls.end(),
                                  [&](const DialogControl& control) { return control.id == controlId; });
     return it != controls.end() ? &*it : nullptr;
-}
-
-bool DialogControl::IsAutoRadioButton() const {
-    // Class names are matched as Windows does, without regard to case.
-    const std::string_view name = className;
-    return name.size() == 6 && (name[0] == 'B' || name[0] == 'b') && name.substr(1) == "utton" &&
-           (style.value & style::BS_TYPEMASK) == style::BS_AUTORADIOBUTTON;
 }
 
 }  // namespace res

@@ -99,9 +99,6 @@ struct DialogControl {
     Style exStyle;
     Rect rect;
     unsigned helpId = 0;
-
-    // A button the dialog checks itself, unchecking the others of its group.
-    bool IsAutoRadioButton() const;
 };
 
 struct DialogFont {

@@ -9,6 +9,7 @@
 #include "resources/ResourceModule.h"
 #include "resources/ResourceTables.h"
 #include "resources/StyleFlags.h"
+#include "tests/support/DialogTemplateControls.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -20,7 +21,7 @@ TEST(DialogRadioGroups, NoControlBetweenTwoButtonsOfAChoiceStartsAGroup)
         const res::DialogControl* previousRadio = nullptr;
         const res::DialogControl* groupStart = nullptr;  // since the previous radio button
         for (const res::DialogControl& control : dialog.controls) {
-            if (!control.IsAutoRadioButton()) {
+            if (!test_support::IsAutoRadioButton(control)) {
                 if (previousRadio && !groupStart && (control.style.value & WS_GROUP))
                     groupStart = &control;
                 continue;

@@ -17,6 +17,7 @@
 #include "resources/ResourceModule.h"
 #include "resources/ResourceTables.h"
 #include "resources/StyleFlags.h"
+#include "tests/support/DialogTemplateControls.h"
 #include "ui/dialogs/MessageFormDlg.h"
 #include "ui/fields/choice/VXRadioField.h"
 
@@ -38,7 +39,7 @@ std::vector<SChoice> ChoicesOf(const res::DialogTemplate& dialog)
     std::vector<std::vector<int>> groups;
     bool inChoice = false;
     for (const res::DialogControl& control : dialog.controls) {
-        if (!control.IsAutoRadioButton())
+        if (!test_support::IsAutoRadioButton(control))
             continue;
         if ((control.style.value & WS_GROUP) || !inChoice)
             groups.emplace_back();
