@@ -11,6 +11,7 @@
 #include "core/options/OptionFlags.h"
 #include "core/quantities/NumberFormat.h"
 #include "core/text/Format.h"
+#include "core/text/TrimmedText.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
@@ -21,6 +22,9 @@
 #include "service/diagnostics/DiagnosticsClock.h"
 
 namespace {
+
+// The room between a statistic's mean and its spread.
+constexpr int kStatisticSpreadGap = 3;
 
 // Each reset throws a stored value away on Yes: No is the default answer.
 bool AskedYes(unsigned questionId)
@@ -382,15 +386,28 @@ void CStatisticDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
                     EDiagFont::Secondary, IDiagPainter::kCentre | IDiagPainter::kWordBreak);
         return;
     }
-    // The mean takes the width it needs (up to the card's edge): a wide value is not cut.
-    const int w = dc.DrawText({rect.left + 5, rect.top + 7, rect.right - 3, rect.top + 37}, m_mean.GetText(),
-                              EDiagFont::Value, IDiagPainter::kSingleLine);
-    const CStr spread(MakeFormat(CStr(L" \u00B1 %s")) % m_spread.GetText());
-    dc.DrawText({rect.left + 8 + w, rect.top + 10, rect.right - 3, rect.top + 40}, spread, EDiagFont::Secondary,
+    // The mean and its spread share the top line, the range the next: each is drawn in the
+    // largest font in which it fits the card's width, so that no digit is cut.
+    const int left = rect.left + 5;
+    const int right = rect.right - 3;
+    // The formatter pads to its width; the blanks would only take room on the card.
+    const CStr mean = Trimmed(m_mean.GetText());
+    const CStr spread(MakeFormat(CStr(L" \u00B1 %s")) % Trimmed(m_spread.GetText()));
+    EDiagFont meanFont = EDiagFont::Value;
+    EDiagFont spreadFont = EDiagFont::Secondary;
+    for (EDiagFont smaller : {EDiagFont::Secondary, EDiagFont::Caption}) {
+        const int width = dc.MeasureWidth(mean, meanFont) + kStatisticSpreadGap + dc.MeasureWidth(spread, spreadFont);
+        if (width <= right - left) break;
+        meanFont = spreadFont = smaller;
+    }
+    const int meanTop = meanFont == EDiagFont::Value ? rect.top + 7 : rect.top + 10;
+    const int w = dc.DrawText({left, meanTop, right, meanTop + 30}, mean, meanFont, IDiagPainter::kSingleLine);
+    dc.DrawText({left + w + kStatisticSpreadGap, rect.top + 10, right, rect.top + 40}, spread, spreadFont,
                 IDiagPainter::kSingleLine);
-    const CStr range(MakeFormat(CStr(L"%s/%s")) % m_minimum.GetText() % m_maximum.GetText());
-    dc.DrawText({rect.left + 5, rect.top + 33, rect.right - 3, rect.top + 63}, range, EDiagFont::Secondary,
-                IDiagPainter::kSingleLine);
+    const CStr range(MakeFormat(CStr(L"%s/%s")) % Trimmed(m_minimum.GetText()) % Trimmed(m_maximum.GetText()));
+    const EDiagFont rangeFont =
+        dc.MeasureWidth(range, EDiagFont::Secondary) <= right - left ? EDiagFont::Secondary : EDiagFont::Caption;
+    dc.DrawText({left, rect.top + 33, right, rect.top + 63}, range, rangeFont, IDiagPainter::kSingleLine);
 }
 
 // ---- Nitrogen Po ----------------------------------------------------------------------------

@@ -33,6 +33,8 @@ public:
     virtual void RoundRect(const SDiagRect& rect, std::uint32_t colour) = 0;
     // Draws the text in the font; answers the width it took.
     virtual int DrawText(const SDiagRect& rect, const CStr& text, EDiagFont font, unsigned flags) = 0;
+    // The width the text takes on one line in the font.
+    virtual int MeasureWidth(const CStr& text, EDiagFont font) = 0;
     // The height the text takes in the rectangle's width with word wrapping.
     virtual int MeasureHeight(const SDiagRect& rect, const CStr& text, EDiagFont font) = 0;
     // Places LED key ('a' to 'e') at the point, showing the bitmap, and paints it.

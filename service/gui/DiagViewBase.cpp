@@ -81,6 +81,11 @@ public:
         return drawn.width();
     }
 
+    int MeasureWidth(const CStr& text, EDiagFont font) override
+    {
+        return QFontMetrics(CardFont(font)).horizontalAdvance(ToQString(text));
+    }
+
     int MeasureHeight(const SDiagRect& rect, const CStr& text, EDiagFont font) override
     {
         const QFontMetrics metrics(CardFont(font));

@@ -373,21 +373,29 @@ TEST_F(DiagTest, NitrogenPoStatisticOfTheRecordedReadings)
 
 namespace {
 
-// A painter that keeps the texts drawn and the rectangles they were given; each character
-// takes 10 pixels.
+// A painter that keeps the texts drawn, the rectangles they were given and their fonts; each
+// character takes 7 pixels in the caption font, 13 in the secondary font and 18 in the value
+// font.
 class TextPainter : public IDiagPainter {
 public:
     struct SText {
         SDiagRect rect;
         std::string text;
+        EDiagFont font;
     };
     std::vector<SText> texts;
-    void RoundRect(const SDiagRect&, std::uint32_t) override {}
-    int DrawText(const SDiagRect& rect, const CStr& text, EDiagFont, unsigned) override
+    static int Width(const CStr& text, EDiagFont font)
     {
-        texts.push_back({rect, text.ToUtf8()});
-        return 10 * static_cast<int>(texts.back().text.size());
+        const int perCharacter = font == EDiagFont::Value ? 18 : font == EDiagFont::Caption ? 7 : 13;
+        return perCharacter * text.GetLength();
     }
+    void RoundRect(const SDiagRect&, std::uint32_t) override {}
+    int DrawText(const SDiagRect& rect, const CStr& text, EDiagFont font, unsigned) override
+    {
+        texts.push_back({rect, text.ToUtf8(), font});
+        return Width(text, font);
+    }
+    int MeasureWidth(const CStr& text, EDiagFont font) override { return Width(text, font); }
     int MeasureHeight(const SDiagRect&, const CStr&, EDiagFont) override { return 10; }
     void DrawLed(char, int, int, std::uint16_t) override {}
 };
@@ -411,11 +419,49 @@ TEST_F(DiagTest, NitrogenPoCardSaysWhenNoneIsRecorded)
     TextPainter shown;
     item.Draw(card, shown);
     ASSERT_EQ(shown.texts.size(), 4u);
-    EXPECT_EQ(shown.texts[1].text, " 755.38");
+    EXPECT_EQ(shown.texts[1].text, "755.38");
     // The mean's room reaches the card's edge: "755.38" in the value font is not cut.
     EXPECT_EQ(shown.texts[1].rect.right, 217);
     EXPECT_NE(shown.texts[2].text.find("0.00"), std::string::npos);
     EXPECT_NE(shown.texts[3].text.find("755.38/"), std::string::npos);
+}
+
+// The statistic card's mean, spread and range each show whole inside the card: a mean and
+// spread too wide for the value font beside each other share the secondary font.
+TEST_F(DiagTest, StatisticCardTextsFitTheCard)
+{
+    const struct {
+        std::vector<double> readings;
+        const char* spread;
+        EDiagFont meanFont;
+    } cases[] = {
+        {{755.375}, " \u00B1 0.00", EDiagFont::Value},                    // 108 + 3 + 91 <= 212
+        {{900.0, 600.0, 700.0}, " \u00B1 249.44", EDiagFont::Secondary},  // 108 + 3 + 117 > 212
+    };
+    const SDiagRect card{15, 15, 235, 105};
+    for (const auto& c : cases) {
+        CDiagData data(nullptr, CFileSpec(), CStr());
+        CNitrogenP0Diag item(data);
+        for (double reading : c.readings) item.OnValues({reading});
+        TextPainter painter;
+        item.Draw(card, painter);
+        ASSERT_EQ(painter.texts.size(), 4u);
+        EXPECT_EQ(painter.texts[1].font, c.meanFont) << painter.texts[1].text;
+        EXPECT_EQ(painter.texts[2].text, c.spread);
+        // The caption wraps in its rectangle; the numbers stand on one line each.
+        for (std::size_t i = 1; i < painter.texts.size(); ++i) {
+            const TextPainter::SText& drawn = painter.texts[i];
+            EXPECT_GE(drawn.rect.left, card.left) << drawn.text;
+            EXPECT_GE(drawn.rect.top, card.top) << drawn.text;
+            EXPECT_LE(drawn.rect.right, card.right) << drawn.text;
+            EXPECT_LE(drawn.rect.bottom, card.bottom) << drawn.text;
+            const int width = TextPainter::Width(CStr::FromUtf8(drawn.text), drawn.font);
+            EXPECT_GE(drawn.rect.right - drawn.rect.left, width) << drawn.text;
+        }
+        // The spread begins after the mean's text, not over it.
+        const TextPainter::SText& mean = painter.texts[1];
+        EXPECT_GE(painter.texts[2].rect.left, mean.rect.left + TextPainter::Width(CStr::FromUtf8(mean.text), mean.font));
+    }
 }
 
 TEST_F(DiagTest, HundredAndFirstReadingOverwritesTheFirst)
