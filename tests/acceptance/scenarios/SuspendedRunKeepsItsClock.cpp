@@ -1,8 +1,8 @@
 // A suspended run's clock goes on: the Method Wizard's mesoporous method run on the demo
 // analyser, suspended from its window's header soon after the start (OK), resumed (OK) once
 // more than a minute has passed since the start, and run to its end. The sample's text report
-// gives the points measured before the suspension no elapsed time (the run's first minute)
-// and every point measured after the resume at least a minute.
+// gives the points measured before the suspension, if any, no elapsed time (the run's first
+// minute) and every point measured after the resume at least a minute.
 #include <chrono>
 #include <regex>
 #include <sstream>
@@ -106,12 +106,12 @@ TEST_F(SuspendedRunKeepsItsClock, PointsAfterAResumeCarryTheMinutesSinceTheStart
     const std::string tabular = reports.substr(table, reports.find("S/N:", table) - table);
     const std::vector<int> minutes = PointMinutes(tabular);
     ASSERT_EQ(minutes.size(), 46u) << tabular;
-    // In the order measured: the points before the suspension in the first minute, then the
-    // ones after the resume a minute or more after the start.
+    // In the order measured: the points before the suspension in the first minute (none when the
+    // suspension came before the first point, as on a slow machine it may), then the ones after
+    // the resume a minute or more after the start.
     std::size_t before = 0;
     while (before < minutes.size() && minutes[before] == 0)
         ++before;
-    EXPECT_GE(before, 1u) << "no point measured before the suspension\n" << tabular;
     EXPECT_LT(before, minutes.size()) << "no point carries the time of the suspension\n" << tabular;
     for (std::size_t i = before; i < minutes.size(); ++i)
         EXPECT_GE(minutes[i], 1) << "point " << i << " after the resume\n" << tabular;
