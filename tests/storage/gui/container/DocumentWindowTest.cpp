@@ -292,6 +292,7 @@ TEST_F(ContainerTest, APagePutBackLeavesANewDocumentUntouched)
         window->RecalcChildLayout(index);
 
         messages->shown.clear();
+        messages->answers.clear();
         if (*c.typed) {
             TypeInto(EditorOf(page), kTitleEdit, c.typed);
             Answer(c.pageAnswer);
