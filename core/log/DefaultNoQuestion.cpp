@@ -13,20 +13,28 @@ namespace {
 constexpr int kYesNoQuestion = 4;
 constexpr int kYesNoCancelQuestion = 5;
 
-int AskWithNoAsDefault(const CStr& text, int kind, CWnd* owner)
+int AskWithDefault(const CStr& text, int kind, CWnd* owner, int style)
 {
     const CStr question = Trimmed(text);
     if (question.IsEmpty()) return CLogMessage::NoAnswer;
     CWnd* window = owner != nullptr ? owner : platform::GetMainWnd();
     if (window == nullptr) window = platform::GetDesktopWindow();
-    return CLogger::Get()->Show(question, kind, window, CLogUIInterface::kNoDefault);
+    return CLogger::Get()->Show(question, kind, window, style);
 }
 
 }  // namespace
 
-int AskYesNoDefaultNo(const CStr& text, CWnd* owner) { return AskWithNoAsDefault(text, kYesNoQuestion, owner); }
+int AskYesNoDefaultNo(const CStr& text, CWnd* owner)
+{
+    return AskWithDefault(text, kYesNoQuestion, owner, CLogUIInterface::kNoDefault);
+}
 
 int AskYesNoCancelDefaultNo(const CStr& text, CWnd* owner)
 {
-    return AskWithNoAsDefault(text, kYesNoCancelQuestion, owner);
+    return AskWithDefault(text, kYesNoCancelQuestion, owner, CLogUIInterface::kNoDefault);
+}
+
+int AskYesNoCancelDefaultCancel(const CStr& text, CWnd* owner)
+{
+    return AskWithDefault(text, kYesNoCancelQuestion, owner, CLogUIInterface::kCancelDefault);
 }

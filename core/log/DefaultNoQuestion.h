@@ -11,3 +11,6 @@ class CWnd;
 
 int AskYesNoDefaultNo(const CStr& text, CWnd* owner = nullptr);
 int AskYesNoCancelDefaultNo(const CStr& text, CWnd* owner = nullptr);
+// A question whose Yes writes a file and whose No throws typing away: Cancel, which does
+// neither, is its default button.
+int AskYesNoCancelDefaultCancel(const CStr& text, CWnd* owner = nullptr);

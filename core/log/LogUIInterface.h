@@ -19,9 +19,11 @@ public:
     virtual void AddLine(const CStr& line) = 0;
     virtual void ShowLogWindow(bool show) = 0;
     // A question's style: Yes is the default button, or No (a question whose Yes gives up
-    // something under way, so that a hurried Enter keeps it).
+    // something under way, so that a hurried Enter keeps it), or Cancel (a Yes/No/Cancel
+    // question whose Yes writes and whose No throws away, so that Enter does neither).
     static constexpr int kYesDefault = 1;
     static constexpr int kNoDefault = 2;
+    static constexpr int kCancelDefault = 3;
     // Shows text by display kind (0-6) and returns the answer: 0 yes/OK, 1 no, 2 cancel.
     // For a notice or message the style is its post's layout, for a question the above.
     virtual int ShowMessage(const CStr& text, int kind, CWnd* window, int style) = 0;

@@ -114,7 +114,9 @@ int CLogUI::ShowMessageBox(const CStr& text, int kind, CWnd* owner, int style) {
         break;
     case 5:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        box.setDefaultButton(style == kNoDefault ? QMessageBox::No : QMessageBox::Yes);
+        box.setDefaultButton(style == kNoDefault       ? QMessageBox::No
+                             : style == kCancelDefault ? QMessageBox::Cancel
+                                                       : QMessageBox::Yes);
         box.setIcon(QMessageBox::Question);
         break;
     case 6:

@@ -299,8 +299,8 @@ TEST_F(LogUITest, MessageBoxesAnswerByKindAndButton) {
 }
 
 // A question that gives up a running analysis or replaces, deletes or discards what the
-// user has has No as its default button (Enter keeps it), with or without Cancel; every
-// other question keeps Yes.
+// user has has No as its default button (Enter keeps it), with or without Cancel; one whose
+// Yes writes and whose No throws away has Cancel; every other question keeps Yes.
 TEST_F(LogUITest, AQuestionAsksWithTheDefaultButtonItsStyleNames) {
     const struct {
         int kind;
@@ -311,6 +311,7 @@ TEST_F(LogUITest, AQuestionAsksWithTheDefaultButtonItsStyleNames) {
         {4, CLogUIInterface::kNoDefault, QMessageBox::No},
         {5, CLogUIInterface::kYesDefault, QMessageBox::Yes},
         {5, CLogUIInterface::kNoDefault, QMessageBox::No},
+        {5, CLogUIInterface::kCancelDefault, QMessageBox::Cancel},
     };
     for (const auto& c : cases) {
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;

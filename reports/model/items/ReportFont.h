@@ -74,6 +74,8 @@ struct SReportFontStyle {
     std::uint8_t green = 0;
     std::uint8_t blue = 0;
     std::uint8_t effects = kFontAutoColor;
+
+    bool operator==(const SReportFontStyle&) const = default;
 };
 
 constexpr std::size_t kReportFontStyleCount = 10;

@@ -186,8 +186,12 @@ bool CContainer::CreateViews()
     if (unwritten && m_role == kTopLevel) {
         SetModified(true);
         m_untouchedNew = true;
-    } else if (unwritten && m_role == kChildWithDocument && m_parent)
+    } else if (unwritten && m_role == kChildWithDocument && m_parent) {
+        // Opening a page is no change: a new parent still closes without a question.
+        const bool parentUntouchedNew = m_parent->m_untouchedNew;
         m_parent->SetModified(true);
+        m_parent->m_untouchedNew = parentUntouchedNew;
+    }
     return true;
 }
 

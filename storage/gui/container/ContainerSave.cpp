@@ -270,6 +270,7 @@ bool CContainer::QueryClose()
         if (!IsChild())
             return Save(false);
         if (m_parent) {
+            m_parent->m_untouchedNew = false;  // the page's change is now the document's
             if (Editor* editor = m_parent->GetCurrentEditor())
                 editor->SetModified(true);
         }
@@ -302,6 +303,8 @@ void CContainer::CloseWithPrompt()
         question.AskYesNo(CStr(LoadFormat(kSaveChanges) % GetDocumentName()));
         bool kept = false;
         if (question.IsYes() && IsChild()) {
+            if (m_parent)
+                m_parent->m_untouchedNew = false;  // the page's change is now the document's
             if (Editor* editor = m_parent ? m_parent->GetCurrentEditor() : nullptr)
                 editor->SetModified(true);
             kept = true;

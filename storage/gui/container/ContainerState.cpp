@@ -83,9 +83,11 @@ void CContainer::UpdateSaveButton()
 
 void CContainer::UpdateCommandState(Editor* editor)
 {
+    // An editor's change: its document has now been worked on. A page's change reaches the
+    // windows above it only when the page keeps it (Save, Select, Yes at Close, each marks
+    // the window it returns to); a page put back leaves them untouched.
+    m_untouchedNew = false;
     for (CContainer* container = this; container; container = container->m_parent) {
-        // An editor's change: the new document has now been worked on.
-        container->m_untouchedNew = false;
         const bool error = container->HasError();
         if (error) {
             EnableField(container->m_saveButton, false);

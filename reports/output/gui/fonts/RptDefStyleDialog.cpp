@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/gui/QtText.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Str.h"
 #include "platform/gui/DialogTemplateBuilder.h"
@@ -24,13 +25,13 @@ namespace {
 constexpr unsigned int kFontStylesNotSaved = 2767;
 constexpr unsigned int kCurveStyleNotSaved = 2768;
 constexpr unsigned int kNothingSaved = 2769;
+constexpr unsigned int kSaveStyleChanges = 38900;  // Yes/No/Cancel
 constexpr unsigned int kFirstStyleName = 2770;
 constexpr unsigned int kListHeading = 2779;
 constexpr unsigned int kFirstFillName = 2881;
 // The hatch value of each fill item, in the order of the item texts.
 constexpr std::array<int, 7> kFillValues = {-1, 2, 4, 5, 3, 0, 1};
 constexpr std::size_t kFirstShownStyle = 1;
-
 
 }  // namespace
 
@@ -91,9 +92,9 @@ void CRptDefStyleDialog::ShowCurveStyle()
     }
 }
 
-void CRptDefStyleDialog::StoreCurveStyle()
+SDefaultCurveStyle CRptDefStyleDialog::ShownCurveStyle() const
 {
-    SDefaultCurveStyle& style = GetDefaultCurveStyle();
+    SDefaultCurveStyle style = GetDefaultCurveStyle();
     const auto digit = [](const QLineEdit* edit, std::uint16_t kept) {
         bool ok = false;
         const int value = edit ? edit->text().toInt(&ok) : 0;
@@ -103,6 +104,17 @@ void CRptDefStyleDialog::StoreCurveStyle()
     style.frameWidth = digit(m_frameWidth, style.frameWidth);
     if (m_fill && m_fill->currentIndex() >= 0)
         style.fillPattern = m_fill->currentData().toInt();
+    return style;
+}
+
+void CRptDefStyleDialog::StoreCurveStyle()
+{
+    GetDefaultCurveStyle() = ShownCurveStyle();
+}
+
+bool CRptDefStyleDialog::IsChanged() const
+{
+    return GetReportFontStyles() != m_opened || ShownCurveStyle() != GetDefaultCurveStyle();
 }
 
 void CRptDefStyleDialog::EditSelectedStyle()
@@ -155,6 +167,26 @@ void CRptDefStyleDialog::Save()
 }
 
 void CRptDefStyleDialog::CloseDialog()
+{
+    if (IsChanged()) {
+        CWnd owner(this);
+        const int answer = AskYesNoCancelDefaultCancel(CStr(kSaveStyleChanges), &owner);
+        if (answer == CLogMessage::Yes) {
+            Save();  // closes once saved; a failure is shown and the dialog stays
+            return;
+        }
+        if (answer != CLogMessage::No)
+            return;
+    }
+    DiscardAndClose();
+}
+
+void CRptDefStyleDialog::reject()
+{
+    CloseDialog();
+}
+
+void CRptDefStyleDialog::DiscardAndClose()
 {
     // Without a style file the reading would leave the unsaved changes in force.
     GetReportFontStyles() = m_opened;

@@ -1,14 +1,16 @@
 #pragma once
 // The default style dialog (template 1057): the nine default font styles a user may change
 // (styles 1 to 9, list 1534), each edited in the font dialog, and the default curve style's
-// line width, fill and frame width. Save writes both files; Close discards what was not
-// saved by reading the style file again.
+// line width, fill and frame width. Save writes both files. Close, Esc and the title bar's
+// close after a change ask whether to save it, put back the styles in force when the dialog
+// opened (by reading the style file again), or return to the dialog.
 
 #include <QDialog>
 #include <functional>
 #include <memory>
 
 #include "reports/model/items/ReportFont.h"
+#include "reports/output/styles/DefaultCurveStyle.h"
 
 class QComboBox;
 class QLineEdit;
@@ -38,13 +40,20 @@ public:
     void EditSelectedStyle();
     // Saves the styles and the curve style; closes when both were saved, else warns.
     void Save();
-    // Discards unsaved style changes and closes.
+    // Closes; after a change first asks whether to save it, put it back or stay.
     void CloseDialog();
+    // Esc and the title bar's close are Close.
+    void reject() override;
 
 private:
     void Build();
     void ShowCurveStyle();
+    // The curve style the fields show (the one in force for a field that holds no width).
+    SDefaultCurveStyle ShownCurveStyle() const;
     void StoreCurveStyle();
+    bool IsChanged() const;
+    // Puts back the styles in force when the dialog opened and closes.
+    void DiscardAndClose();
 
     std::unique_ptr<platform::DialogTemplateInstance> m_instance;
     ReportFontStyleTable m_opened;  // the table as the dialog found it

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 #include <QPointer>
 #include <filesystem>
+#include <string>
 
 #include "core/gui/QtText.h"
 #include "core/text/Format.h"
@@ -261,6 +262,53 @@ TEST_F(ContainerTest, ANewDocumentClosesWithoutAQuestionUntilItIsChanged)
         EXPECT_EQ(Questions().size(), change ? 1u : 0u);
         EXPECT_FALSE(fs::exists(folder / "new.lab"));
         EXPECT_EQ(manager.GetOpenFileCount(), 0u);
+    }
+}
+
+// A page opened on a new document and put back (its Close answered No) leaves the document
+// untouched: the window still closes without a question. A page's change that is kept (Yes)
+// is a change of the window's document, which asks.
+TEST_F(ContainerTest, APagePutBackLeavesANewDocumentUntouched)
+{
+    struct Case {
+        const char* typed;  // nothing typed on the page when empty
+        int pageAnswer;
+        std::size_t windowQuestions;
+    };
+    const Case cases[] = {{"", CLogMessage::No, 0u}, {"typed", CLogMessage::No, 0u}, {"typed", CLogMessage::Yes, 1u}};
+    for (const Case& c : cases) {
+        const std::string label = std::string("typed '") + c.typed + "' answer " + std::to_string(c.pageAnswer);
+        std::unique_ptr<CCoordSubset> created = CreateDocument(manager, kLabId, SpecOf("new.lab"), 4, 1);
+        ASSERT_TRUE(created && created->IsOpen());
+        QPointer<CContainer> window = created->OpenWindow();
+        ASSERT_TRUE(window);
+        created.release();
+        CLabDocument* document = DocumentOf(window);
+        const int index = window->CreateChild(EditorOf(window), &document->note);
+        ASSERT_GE(index, 0);
+        QPointer<CContainer> page = window->GetChild(index);
+        ASSERT_TRUE(page);
+        new CLabEditor(page, *document, CStr(u"Gas"));
+        window->RecalcChildLayout(index);
+
+        messages->shown.clear();
+        messages->answers.clear();
+        if (*c.typed) {
+            TypeInto(EditorOf(page), kTitleEdit, c.typed);
+            Answer(c.pageAnswer);
+        }
+        Click(page->GetCloseButton());
+        Settle();
+        EXPECT_FALSE(page) << label;
+        EXPECT_EQ(Questions().size(), *c.typed ? 1u : 0u) << label;
+
+        messages->shown.clear();
+        Answer(CLogMessage::No);
+        Click(window->GetCloseButton());
+        Settle();
+        EXPECT_FALSE(window) << label;
+        EXPECT_EQ(Questions().size(), c.windowQuestions) << label;
+        EXPECT_FALSE(fs::exists(folder / "new.lab")) << label;
     }
 }
 

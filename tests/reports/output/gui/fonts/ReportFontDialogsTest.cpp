@@ -6,9 +6,18 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
+#include <deque>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
+#include "core/log/LogUIInterface.h"
+#include "core/log/Logger.h"
+#include "core/text/Str.h"
 #include "platform/ProgramFolder.h"
 #include "platform/gui/DialogTemplateInstance.h"
 #include "reports/model/items/ReportFont.h"
@@ -37,9 +46,42 @@ void Click(QWidget* dialog, int id)
     button->click();
 }
 
-struct ReportFontDialogs : ::testing::Test {
-    ReportFontDialogs()
+// Records the questions asked and answers them from a script (Cancel when none is left).
+struct SAsked {
+    std::vector<std::string> texts;
+    std::vector<int> styles;
+    std::deque<int> answers;
+};
+
+class CScriptedAnswers : public CLogUIInterface {
+public:
+    explicit CScriptedAnswers(std::shared_ptr<SAsked> asked) : m_asked(std::move(asked)) {}
+    CFileSpec GetLogFileSpec() const override
     {
+        return CFileSpec(CStr::FromUtf8((std::filesystem::temp_directory_path() / "vestra-font-dialogs-test.LOG").string()));
+    }
+    std::uint32_t GetLogSizeLimit() const override { return 409600; }
+    void AddLine(const CStr&) override {}
+    void ShowLogWindow(bool) override {}
+    int ShowMessage(const CStr& text, int, CWnd*, int style) override
+    {
+        m_asked->texts.push_back(text.ToUtf8());
+        m_asked->styles.push_back(style);
+        if (m_asked->answers.empty())
+            return CLogMessage::Cancel;
+        const int answer = m_asked->answers.front();
+        m_asked->answers.pop_front();
+        return answer;
+    }
+
+private:
+    std::shared_ptr<SAsked> m_asked;
+};
+
+struct ReportFontDialogs : ::testing::Test {
+    ReportFontDialogs() : savedLogger(CLogger::Replace())
+    {
+        CLogger::Get()->AttachUI(std::make_unique<CScriptedAnswers>(asked));
         GetReportFontStyles() = DefaultReportFontStyles();
         std::filesystem::remove(platform::ProgramFolder() / "font.dta");
         RetryFontStylesOnNextUse();
@@ -49,7 +91,10 @@ struct ReportFontDialogs : ::testing::Test {
         std::filesystem::remove(platform::ProgramFolder() / "font.dta");
         GetReportFontStyles() = DefaultReportFontStyles();
         RetryFontStylesOnNextUse();
+        CLogger::Replace(savedLogger);
     }
+    std::shared_ptr<SAsked> asked = std::make_shared<SAsked>();
+    std::shared_ptr<CLogger> savedLogger;
 };
 
 TEST_F(ReportFontDialogs, DefaultStyleBoxDisablesTheFontControlsAndTakesTheStyleColour)
@@ -123,7 +168,9 @@ TEST_F(ReportFontDialogs, StyleDialogListsNineStylesAndCloseRestoresTheFile)
     EXPECT_EQ(Control<QComboBox>(&dialog, CRptDefStyleDialog::kFillId)->count(), 7);
 
     GetReportFontStyles()[1].height = 30;  // an edit not saved
+    asked->answers = {CLogMessage::No};
     dialog.CloseDialog();
+    EXPECT_EQ(asked->texts.size(), 1u);
     EXPECT_EQ(dialog.result(), 8);
     EXPECT_EQ(GetReportFontStyles()[1].height, 20);
 
@@ -131,8 +178,82 @@ TEST_F(ReportFontDialogs, StyleDialogListsNineStylesAndCloseRestoresTheFile)
     std::filesystem::remove(platform::ProgramFolder() / "font.dta");
     CRptDefStyleDialog again(nullptr);
     GetReportFontStyles()[2].height = 40;
+    asked->answers = {CLogMessage::No};
     again.CloseDialog();
     EXPECT_EQ(GetReportFontStyles()[2].height, 13);
+}
+
+// Close, Esc and the title bar's close after a change all ask the one question, with Cancel
+// as its default: Yes saves as Save does, No puts back what was in force when the dialog
+// opened, Cancel returns to the dialog with the change. Without a change nothing is asked.
+TEST_F(ReportFontDialogs, ClosingAfterAChangeAsksWhetherToSaveItPutItBackOrStay)
+{
+    const std::string question =
+        "Save the changes made to the default report styles? Yes saves them, as Save does; No puts back the styles "
+        "in force when this window opened; Cancel returns to the window.";
+    enum Way { CloseButton, Escape, TitleBar };
+    struct Case {
+        Way way;
+        int answer;
+        bool stays;
+        std::int32_t heightAfter;     // style 1's height in force after the answer
+        const char* fileLineWidth;    // the curve style file's line width, "" when none was written
+    };
+    const Case cases[] = {
+        {CloseButton, CLogMessage::Cancel, true, 30, ""}, {Escape, CLogMessage::Cancel, true, 30, ""},
+        {TitleBar, CLogMessage::Cancel, true, 30, ""},    {CloseButton, CLogMessage::No, false, 20, ""},
+        {Escape, CLogMessage::No, false, 20, ""},         {TitleBar, CLogMessage::No, false, 20, ""},
+        {CloseButton, CLogMessage::Yes, false, 30, "4"},  {Escape, CLogMessage::Yes, false, 30, "4"},
+        {TitleBar, CLogMessage::Yes, false, 30, "4"},
+    };
+    for (const Case& c : cases) {
+        const std::string label = "way " + std::to_string(c.way) + " answer " + std::to_string(c.answer);
+        ReportFontStyleTable saved = DefaultReportFontStyles();
+        saved[1].height = 20;
+        ASSERT_TRUE(SaveFontStyles(platform::ProgramFolder() / "font.dta", saved));
+        ASSERT_TRUE(LoadFontStyles());
+        std::filesystem::remove(CurveStyleFilePath());
+        GetDefaultCurveStyle() = SDefaultCurveStyle();
+
+        CRptDefStyleDialog dialog(nullptr);
+        dialog.show();
+        const auto closeBy = [&dialog](Way way) {
+            if (way == CloseButton)
+                Click(&dialog, CRptDefStyleDialog::kCloseId);
+            else if (way == Escape)
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+            else
+                dialog.close();
+        };
+        // Nothing changed: nothing is asked and the dialog closes.
+        asked->texts.clear();
+        asked->styles.clear();
+        closeBy(c.way);
+        EXPECT_TRUE(asked->texts.empty()) << label;
+        EXPECT_FALSE(dialog.isVisible()) << label;
+
+        dialog.show();
+        GetReportFontStyles()[1].height = 30;  // as the font dialog leaves an edit
+        Control<QLineEdit>(&dialog, CRptDefStyleDialog::kLineWidthId)->setText(QStringLiteral("4"));
+        asked->answers = {c.answer};
+        closeBy(c.way);
+        ASSERT_EQ(asked->texts.size(), 1u) << label;
+        EXPECT_EQ(asked->texts[0], question) << label;
+        EXPECT_EQ(asked->styles[0], CLogUIInterface::kCancelDefault) << label;
+        EXPECT_EQ(dialog.isVisible(), c.stays) << label;
+        EXPECT_EQ(GetReportFontStyles()[1].height, c.heightAfter) << label;
+        if (c.stays)
+            EXPECT_EQ(Control<QLineEdit>(&dialog, CRptDefStyleDialog::kLineWidthId)->text(), QStringLiteral("4"))
+                << label;
+        ReportFontStyleTable read = DefaultReportFontStyles();
+        ASSERT_TRUE(LoadFontStyles(platform::ProgramFolder() / "font.dta", read));
+        EXPECT_EQ(read[1].height, c.answer == CLogMessage::Yes ? 30 : 20) << label;
+        CDefaultCurveStyleStore curve(CurveStyleFilePath());
+        EXPECT_EQ(curve.Load() ? std::to_string(curve.Get().lineWidth) : std::string(), c.fileLineWidth) << label;
+        dialog.hide();
+    }
+    std::filesystem::remove(CurveStyleFilePath());
+    GetDefaultCurveStyle() = SDefaultCurveStyle();
 }
 
 TEST_F(ReportFontDialogs, SaveWritesBothFilesAndCloses)
