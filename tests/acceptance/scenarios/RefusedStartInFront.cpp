@@ -87,6 +87,10 @@ TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(message); }, "the list of errors closing after Enter");
     EXPECT_EQ(desktop.WaitForActiveWindow(kMainWindowTitle, "the main window back in front"), main);
+    // The keyboard left Start as the refusal closed: a second Enter does not bring it back.
+    desktop.Key("Return");
+    std::this_thread::sleep_for(std::chrono::seconds(3));  // time for a refusal to come, were it to
+    EXPECT_EQ(desktop.FindWindows("^Vestra 4850").size(), 1u) << "Enter after the refusal pressed Start again";
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 
