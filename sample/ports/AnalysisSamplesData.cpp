@@ -214,7 +214,10 @@ bool CAnalysisSamplesData::OpenSamples(int openMode)
 std::uint16_t CAnalysisSamplesData::ChooseTypeId(const CFileSpec& spec) const
 {
     CFileManager* manager = GetFileManager();
-    if (!manager)
+    // Only a list of the family's samples chooses between the family's two kinds: a list of
+    // another kind (the service tests) opens its own, as its files answer with this
+    // program's name too.
+    if (!manager || (m_typeId != kFirstFamilyType && m_typeId != kSecondFamilyType))
         return m_typeId;
     const CStr typeName = manager->GetFileAttribute(spec, FileAttrId::Identity);
     // A family without names of its own answers with this program's name: only a family
