@@ -3,8 +3,14 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <sstream>
+#include <string>
 
+#include "core/log/DefaultNoQuestion.h"
+#include "core/log/LogMessage.h"
+#include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "storage/subset/SubsetFile.h"
 
 // ---- The items ---------------------------------------------------------------------------
 
@@ -12,6 +18,8 @@ void CDiagData::CDiag::ShowMenu(int screenX, int screenY, IDiagMenuWindow& windo
 {
     window.TrackCardMenu(screenX, screenY, true);
 }
+
+CStr CDiagData::CDiag::GetRefusalText() { return CStr(LoadFormat(kUnknownFormId) % GetStoredName()); }
 
 void CDiagData::CDiag::DrawFrame(const SDiagRect& rect, IDiagPainter& dc)
 {
@@ -145,13 +153,50 @@ std::size_t CDiagData::GetStoredSize() const
 
 std::uint16_t CDiagData::ReadBody(std::istream& in)
 {
+    // Every item's record has a size of its own: one the item refuses is set aside alone
+    // and the next is read from where it begins, so that a damaged reading does not cost
+    // the counts beside it.
+    m_setAside.clear();
+    bool cut = false;
     for (const auto& item : m_items) {
-        if (item->Read(in) == 0) {
-            SetDefaults();
-            return 0;
+        const std::size_t size = item->GetStoredSize();
+        std::string bytes(size, '\0');
+        if (!cut) {
+            in.read(bytes.data(), static_cast<std::streamsize>(size));
+            cut = static_cast<std::size_t>(in.gcount()) != size;
+        }
+        if (cut) {
+            item->SetDefaults();
+            m_setAside.push_back(CStr(LoadFormat(kCutShortId) % item->GetStoredName()));
+            continue;
+        }
+        std::istringstream record(bytes);
+        if (item->Read(record) == 0) m_setAside.push_back(item->GetRefusalText());
+    }
+    return 1;
+}
+
+void CDiagData::LoadAndSaveAtStart()
+{
+    OpenNoRead();
+    if (!IsOpen()) return;
+    // One read: each read of a damaged block would report it again.
+    const bool read = Load(CFileSpec(), 3) != 0;
+    CSubsetFile* file = GetFile();
+    const bool stored = file && file->GetBlockIds().count(kBlockId) != 0;
+    if (stored && (!read || !m_setAside.empty())) {
+        const CStr path = file->GetFileSpec().GetFullPath();
+        CStr lines;
+        for (const CStr& line : m_setAside) lines += line + CStr(u"\n");
+        const CStr question = read ? CStr(LoadFormat(kPartDamagedQuestionId) % path % lines)
+                                   : CStr(LoadFormat(kAllDamagedQuestionId) % path);
+        if (AskYesNoDefaultNo(question) != CLogMessage::Yes) {
+            // Left as it is: the items work in memory, and no later save writes over it.
+            MarkNotOpen();
+            return;
         }
     }
-    return StreamOk(in);
+    if (Save(CFileSpec()) == 0) MarkNotOpen();
 }
 
 std::uint16_t CDiagData::WriteBody(std::ostream& out) const

@@ -22,6 +22,12 @@ public:
     // monitors' records among them, hold it for writing too, and mode 4 admits one
     // writer only, which would leave the diagnostics unsaved.
     static constexpr int kCodeMode = 10;
+    // The question when a stored item was set aside, and when the whole block was; the
+    // lines that name a refused item: cut short, or in a form this program does not read.
+    static constexpr unsigned kPartDamagedQuestionId = 39250;
+    static constexpr unsigned kAllDamagedQuestionId = 39251;
+    static constexpr unsigned kCutShortId = 39252;
+    static constexpr unsigned kUnknownFormId = 39253;
 
     class CObserver {
     public:
@@ -46,6 +52,10 @@ public:
         virtual void OnValues(const std::vector<double>& /*values*/) {}
         // Resets the item, asking first when ask is set; true when it reset.
         virtual bool Reset(bool /*ask*/) { return false; }
+        // What the item stores, in the user's words, for a message about its stored record.
+        virtual CStr GetStoredName() = 0;
+        // Why its last read refused the stored record, one line in the user's words.
+        virtual CStr GetRefusalText();
 
     protected:
         // Border, then the white card.
@@ -93,12 +103,21 @@ public:
     // Saves the block in place and flushes the file; false when it could not be written.
     bool SaveAndFlush();
 
+    // What the last read set aside, one line for each refused item; empty when nothing.
+    const std::vector<CStr>& GetSetAside() const { return m_setAside; }
+    // Reads the block from the unit's file and saves it at once, as the unit starts. When
+    // the stored block, or an item in it, could not be read, nothing is written until the
+    // user agrees to save without what was set aside; No (the default) leaves the file as
+    // it is and the items work in memory only, as after a failed first save.
+    void LoadAndSaveAtStart();
+
     // The record.
     std::uint16_t GetBlockId() const override { return kBlockId; }
     std::uint8_t GetVersion() const override { return kVersion; }
     void SetDefaults() override;
     std::size_t GetStoredSize() const override;
-    // Items in order; the first that fails gives every item its defaults and ends the read.
+    // Items in order, each from its own bytes: one the item refuses (or that is cut short)
+    // takes its defaults and is named in GetSetAside; the others keep what they read.
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
     CStr GetPageCaption(int index) override;
@@ -108,6 +127,7 @@ private:
     std::vector<CObserver*> m_observers;  // not owned
     CTimeOneShot m_repaint;
     int m_menuItem = -1;
+    std::vector<CStr> m_setAside;
 };
 
 // The cards of the data's items flowed into a client area of the width: rows from the top

@@ -38,11 +38,7 @@ CDiagData4810::CDiagData4810(Hub* hub, std::shared_ptr<CInstConfigBase> config, 
 {
     SetName(TitleOf(config));
     AddAnalyserDiagItems(*this, config);
-    Open();
-    if (IsOpen()) {
-        Load(CFileSpec(), 3);
-        if (Save(CFileSpec()) == 0) MarkNotOpen();
-    }
+    LoadAndSaveAtStart();
     if (instrument) Attach(instrument->GetOperation());
     m_ready = 1;
 }

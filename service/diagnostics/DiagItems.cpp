@@ -1,6 +1,7 @@
 #include "service/diagnostics/DiagItems.h"
 
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -298,7 +299,8 @@ void CStatisticDiag::OnValues(const std::vector<double>& values)
 {
     if (values.empty()) return;
     const auto a = static_cast<float>(values[0]);
-    if (a != m_lastValue && a != 0.0f) {
+    // A reading that is not a pressure (0, below 0, not finite) is never recorded.
+    if (a != m_lastValue && std::isfinite(a) && a > 0.0f) {
         m_ring[static_cast<std::size_t>(m_nextIndex)] = a;
         m_lastValue = a;
         if (++m_nextIndex >= kCapacity) {
@@ -312,9 +314,19 @@ void CStatisticDiag::OnValues(const std::vector<double>& values)
 
 void CStatisticDiag::Accumulate()
 {
+    // A stored value that is not a pressure would make every number of the card "nan" or
+    // "inf", or pull the mean below 0: it is left out and counted, and the card says so.
     CRunningStats stats;
-    const int n = m_ringFull ? kCapacity : m_nextIndex;
-    for (int i = 0; i < n; ++i) stats.Add(m_ring[static_cast<std::size_t>(i)]);
+    const int recorded = m_ringFull ? kCapacity : m_nextIndex;
+    m_setAsideCount = 0;
+    for (int i = 0; i < recorded; ++i) {
+        const float value = m_ring[static_cast<std::size_t>(i)];
+        if (std::isfinite(value) && value > 0.0f)
+            stats.Add(value);
+        else
+            ++m_setAsideCount;
+    }
+    const int n = recorded - m_setAsideCount;
     if (n > 0) {
         m_mean.SetValue(stats.Mean());
         m_minimum.SetValue(stats.GetMin());
@@ -332,6 +344,7 @@ bool CStatisticDiag::Reset(bool ask)
 {
     if (ask && !AskedYes(GetResetQuestion())) return false;
     SetDefaults();
+    m_refusedIndex.reset();
     Repaint();
     return true;
 }
@@ -346,6 +359,7 @@ void CStatisticDiag::SetDefaults()
     m_nextIndex = 0;
     m_lastValue = m_default;
     m_ring.fill(0.0f);
+    m_setAsideCount = 0;
 }
 
 std::uint16_t CStatisticDiag::ReadBody(std::istream& in)
@@ -357,7 +371,11 @@ std::uint16_t CStatisticDiag::ReadBody(std::istream& in)
     if (!ReadLE(in, full) || !ReadLE(in, next) || !ReadLE(in, last)) return 0;
     for (float& value : ring)
         if (!ReadLE(in, value)) return 0;
-    if (next < 0 || next >= kCapacity) return 0;
+    if (next < 0 || next >= kCapacity) {
+        m_refusedIndex = next;
+        return 0;
+    }
+    m_refusedIndex.reset();
     m_ringFull = full;
     m_nextIndex = next;
     m_lastValue = last;
@@ -380,10 +398,19 @@ void CStatisticDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
     DrawFrame(rect, dc);
     dc.DrawText({rect.left + 5, rect.top + 60, rect.right - 5, rect.top + 90}, GetCaption(), EDiagFont::Caption,
                 IDiagPainter::kCentre | IDiagPainter::kWordBreak);
-    // Without a recorded value the defaults would read as a measured 0.
-    if (!HasValues()) {
-        dc.DrawText({rect.left + 5, rect.top + 10, rect.right - 5, rect.top + 58}, GetNoneRecordedText(),
-                    EDiagFont::Secondary, IDiagPainter::kCentre | IDiagPainter::kWordBreak);
+    const int counted = (m_ringFull ? kCapacity : m_nextIndex) - m_setAsideCount;
+    // Without a counted value the defaults would read as a measured 0.
+    if (counted <= 0) {
+        if (m_setAsideCount == 0) {
+            dc.DrawText({rect.left + 5, rect.top + 10, rect.right - 5, rect.top + 58}, GetNoneRecordedText(),
+                        EDiagFont::Secondary, IDiagPainter::kCentre | IDiagPainter::kWordBreak);
+        } else {
+            dc.DrawText({rect.left + 5, rect.top + 7, rect.right - 5, rect.top + 35}, GetNoneRecordedText(),
+                        EDiagFont::Secondary, IDiagPainter::kCentre | IDiagPainter::kSingleLine);
+            dc.DrawText({rect.left + 5, rect.top + 38, rect.right - 5, rect.top + 58},
+                        GetSetAsideText(m_setAsideCount), EDiagFont::Caption,
+                        IDiagPainter::kCentre | IDiagPainter::kSingleLine);
+        }
         return;
     }
     // The mean and its spread share the top line, the range the next: each is drawn in the
@@ -405,6 +432,13 @@ void CStatisticDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
     dc.DrawText({left + w + kStatisticSpreadGap, rect.top + 10, right, rect.top + 40}, spread, spreadFont,
                 IDiagPainter::kSingleLine);
     const CStr range(MakeFormat(CStr(L"%s/%s")) % Trimmed(m_minimum.GetText()) % Trimmed(m_maximum.GetText()));
+    if (m_setAsideCount > 0) {
+        // The range and, under it, how many values it leaves out, both in the small font.
+        dc.DrawText({left, rect.top + 34, right, rect.top + 48}, range, EDiagFont::Caption, IDiagPainter::kSingleLine);
+        dc.DrawText({left, rect.top + 47, right, rect.top + 61}, GetSetAsideText(m_setAsideCount), EDiagFont::Caption,
+                    IDiagPainter::kSingleLine);
+        return;
+    }
     const EDiagFont rangeFont =
         dc.MeasureWidth(range, EDiagFont::Secondary) <= right - left ? EDiagFont::Secondary : EDiagFont::Caption;
     dc.DrawText({left, rect.top + 33, right, rect.top + 63}, range, rangeFont, IDiagPainter::kSingleLine);
@@ -421,9 +455,21 @@ TFormatter<double>& CNitrogenP0Diag::Formatter()
     return formatter;
 }
 
+CStr CNitrogenP0Diag::PoLabel() { return GetBaseUnits().GetLabel(CUnitsTypeList(GasPo_T::Instance()), false); }
+
+CStr CNitrogenP0Diag::GetStoredName() { return CStr(LoadFormat(kStoredNameId) % PoLabel()); }
+
+CStr CNitrogenP0Diag::GetRefusalText()
+{
+    if (const auto index = GetRefusedIndex()) return CStr(LoadFormat(kBadIndexId) % PoLabel() % *index);
+    return CStatisticDiag::GetRefusalText();
+}
+
+CStr CNitrogenP0Diag::GetSetAsideText(int count) { return CStr(LoadFormat(kSetAsideId) % count); }
+
 CStr CNitrogenP0Diag::GetCaption()
 {
-    const CStr label = GetBaseUnits().GetLabel(CUnitsTypeList(GasPo_T::Instance()), false);
+    const CStr label = PoLabel();
     m_caption = CStr(LoadFormat(kCaptionId) % label % TFormattedNumeric<double>(Formatter()).GetUnitText());
     return m_caption;
 }
@@ -437,7 +483,6 @@ CStr CNitrogenP0Diag::GetNoneRecordedText()
 
 CStr CNitrogenP0Diag::GetResetQuestion()
 {
-    const CStr label = GetBaseUnits().GetLabel(CUnitsTypeList(GasPo_T::Instance()), false);
-    m_question = CStr(LoadFormat(kResetQuestionId) % label);
+    m_question = CStr(LoadFormat(kResetQuestionId) % PoLabel());
     return m_question;
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "core/quantities/FormattedNumeric.h"
 #include "core/text/Str.h"
@@ -23,6 +24,7 @@ float StationOutgasLimit();   // L2: 1/6000 mmHg, 50 cm3, 300 K
 class CAnalysisCountDiag : public CDiagData::CDiag {
 public:
     static constexpr unsigned kResetQuestionId = 2939;
+    static constexpr unsigned kStoredNameId = 39255;
 
     CAnalysisCountDiag(CDiagData& owner, const CStr& label);
     std::int32_t GetStarted() const { return m_started; }
@@ -35,6 +37,7 @@ public:
     void OnMessage(const std::vector<bool>& bits) override;
     void SetCounts(const std::vector<std::int32_t>& counts) override;
     bool Reset(bool ask) override;
+    CStr GetStoredName() override { return CStr(kStoredNameId); }
 
     void SetDefaults() override;
     std::size_t GetStoredSize() const override { return 9; }
@@ -50,6 +53,7 @@ private:
 class CManifoldOutgasRateDiag : public CDiagData::CDiag {
 public:
     static constexpr unsigned kResetQuestionId = 2941;
+    static constexpr unsigned kStoredNameId = 39257;
     static constexpr int kLedCount = 5;
     // The LED images: lit and dark of 'a' to 'c', of 'd' and of 'e'.
     static constexpr std::uint16_t kLit = 2030, kDark = 2031, kDDark = 2032, kDLit = 2033, kEDark = 2034,
@@ -69,6 +73,7 @@ public:
     // Exactly one value sets the rate.
     void OnValues(const std::vector<double>& values) override;
     bool Reset(bool ask) override;
+    CStr GetStoredName() override { return CStr(kStoredNameId); }
 
     void SetDefaults() override { m_rate = 0; }
     std::size_t GetStoredSize() const override { return 5; }
@@ -86,6 +91,7 @@ class CServiceDueDiag : public CDiagData::CDiag, public CTimeOneShotEvH {
 public:
     static constexpr unsigned kResetQuestionId = 2940;
     static constexpr unsigned kOverdueValueId = 2946;
+    static constexpr unsigned kStoredNameId = 39256;
     static constexpr std::uint32_t kRecalculateMs = 3600000;
 
     CServiceDueDiag(CDiagData& owner, std::shared_ptr<CInstConfigBase> config, std::int32_t maxDays,
@@ -109,6 +115,7 @@ public:
     // The reset command is for service mode only.
     void ShowMenu(int screenX, int screenY, IDiagMenuWindow& window) override;
     bool Reset(bool ask) override;
+    CStr GetStoredName() override { return CStr(kStoredNameId); }
 
     // Reads the interval and the last service from the settings, recording now as the
     // last service on the first run.
@@ -145,17 +152,24 @@ public:
     std::int32_t GetNextIndex() const { return m_nextIndex; }
     bool IsRingFull() const { return m_ringFull != 0; }
     float GetRingValue(int i) const { return m_ring[static_cast<std::size_t>(i)]; }
+    // The recorded values that are not a pressure (not finite, or not above 0), which the
+    // statistics leave out.
+    int GetSetAsideCount() const { return m_setAsideCount; }
+    // The place of the next value that a read refused (outside 0..99); none once a read
+    // took its record.
+    std::optional<std::int32_t> GetRefusedIndex() const { return m_refusedIndex; }
     virtual CStr GetCaption() = 0;
     virtual CStr GetResetQuestion() = 0;
     // What the card says in place of its numbers while no value is recorded.
     virtual CStr GetNoneRecordedText() = 0;
-    // Whether the ring holds a recorded value.
-    bool HasValues() const { return m_ringFull != 0 || m_nextIndex > 0; }
+    // The line that tells how many recorded values the statistics leave out.
+    virtual CStr GetSetAsideText(int count) = 0;
 
     int GetWidth() const override { return 220; }
     int GetHeight() const override { return 90; }
     void Draw(const SDiagRect& rect, IDiagPainter& dc) override;
-    // Records the first value when it is new and not 0; recomputes in every case.
+    // Records the first value when it is new and a pressure (finite, above 0); recomputes
+    // in every case.
     void OnValues(const std::vector<double>& values) override;
     bool Reset(bool ask) override;
 
@@ -178,6 +192,8 @@ private:
     std::int32_t m_nextIndex = 0;
     float m_lastValue;
     std::array<float, kCapacity> m_ring{};
+    int m_setAsideCount = 0;
+    std::optional<std::int32_t> m_refusedIndex;
 };
 
 class CNitrogenP0Diag : public CStatisticDiag {
@@ -185,6 +201,9 @@ public:
     static constexpr unsigned kCaptionId = 2935;
     static constexpr unsigned kResetQuestionId = 2943;
     static constexpr unsigned kNoneRecordedId = 38850;
+    static constexpr unsigned kStoredNameId = 39258;
+    static constexpr unsigned kBadIndexId = 39254;
+    static constexpr unsigned kSetAsideId = 39259;
 
     explicit CNitrogenP0Diag(CDiagData& owner);
     // The Po formatter of the diagnostics: gas pressure, 0 to 1000, width 7, 2 decimals.
@@ -192,8 +211,14 @@ public:
     CStr GetCaption() override;
     CStr GetResetQuestion() override;
     CStr GetNoneRecordedText() override;
+    CStr GetSetAsideText(int count) override;
+    CStr GetStoredName() override;
+    CStr GetRefusalText() override;
 
 private:
+    // The user's label of the saturation pressure ("p°").
+    static CStr PoLabel();
+
     CStr m_caption;
     CStr m_question;
     CStr m_noneRecorded;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "instrument/channels/CommOperation.h"
 #include "instrument/unit/Instrument.h"
@@ -102,37 +103,104 @@ TEST_F(DiagTest, StoredBlockIsLoadedAtConstruction)
     EXPECT_NEAR(Po(data).GetMean(), (77.3 + 77.5 + 77.4) / 3, 1e-5);
 }
 
-TEST_F(DiagTest, DamagedBlockGivesEveryItemItsDefaults)
+// A damaged item of the stored block is set aside alone: the others keep what they stored,
+// one question names what was set aside, and until it is answered Yes no byte of the file
+// changes, not even with a later update.
+TEST_F(DiagTest, DamagedItemIsSetAsideAloneAndTheFileKeptUntilAgreed)
 {
     const std::string good = AnalyserBlock(7, 5, 1e-5f, 0, 2, 77.5f, {77.3f, 77.5f});
-    std::string newer = good;
-    newer[0] = '\x02';
-    std::string itemNewer = good;
-    itemNewer[1] = '\x02';
-    std::string badIndex = AnalyserBlock(7, 5, 1e-5f, 0, 100, 77.5f, {77.3f});
-    std::string negativeIndex = AnalyserBlock(7, 5, 1e-5f, 0, -1, 77.5f, {77.3f});
+    std::string countsNewer = good;
+    countsNewer[1] = '\x02';
     const struct {
         const char* what;
         std::string bytes;
+        std::int32_t started, completed;
+        float rate;
+        std::int32_t poNext;
+        std::vector<std::string> lines;  // the question's lines, each naming a part set aside
     } cases[] = {
-        {"version 2", newer},
-        {"item version 2", itemNewer},
-        {"short record", good.substr(0, 200)},
-        {"only the counts", good.substr(0, 10)},
-        {"next index 100", badIndex},
-        {"next index -1", negativeIndex},
+        {"counts in version 2", countsNewer, 0, 0, 1e-5f, 2,
+         {"- the counts of completed and started analyses: stored in a form this program does not read\n"}},
+        {"cut short in the readings", good.substr(0, 200), 7, 5, 1e-5f, 0,
+         {"- the nitrogen p\u00B0 readings: cut short\n"}},
+        {"only the counts", good.substr(0, 10), 7, 5, 0.0f, 0,
+         {"- the pump service record: cut short\n", "- the manifold outgas rate: cut short\n",
+          "- the nitrogen p\u00B0 readings: cut short\n"}},
+        {"next index 100", AnalyserBlock(7, 5, 1e-5f, 0, 100, 77.5f, {77.3f}), 7, 5, 1e-5f, 0,
+         {"- the nitrogen p\u00B0 readings: the place of the next reading is stored as 100, where only 0 to 99 "
+          "exist\n"}},
+        {"next index -1", AnalyserBlock(7, 5, 1e-5f, 0, -1, 77.5f, {77.3f}), 7, 5, 1e-5f, 0,
+         {"- the nitrogen p\u00B0 readings: the place of the next reading is stored as -1, where only 0 to 99 "
+          "exist\n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        std::filesystem::remove(scheduleFile.GetFullPath().ToUtf8());
         WriteBlock(c.bytes);
+        const std::string file = FileBytes();
+        shown->shown.clear();
+        shown->answer = CLogMessage::No;
+        {
+            CDiagData4810 data(GetHub(), unit, nullptr);
+            EXPECT_EQ(Counts(data).GetStarted(), c.started);
+            EXPECT_EQ(Counts(data).GetCompleted(), c.completed);
+            EXPECT_EQ(Outgas(data).GetRate(), c.rate);
+            EXPECT_EQ(Po(data).GetNextIndex(), c.poNext);
+            EXPECT_TRUE(Service(data).IsValid());
+            // Asked once, No the default; the damage is no file error of its own.
+            ASSERT_EQ(shown->shown.size(), 1u);
+            const std::string& question = shown->shown[0].text;
+            EXPECT_EQ(shown->shown[0].style, CLogUIInterface::kNoDefault);
+            EXPECT_EQ(question.find("The diagnostics stored in " + scheduleFile.GetFullPath().ToUtf8() +
+                                    " are damaged in part:\n"),
+                      0u)
+                << question;
+            std::string lines;
+            for (const std::string& line : c.lines) lines += line;
+            EXPECT_NE(question.find(":\n" + lines + "That part was set aside"), std::string::npos) << question;
+            EXPECT_EQ(data.GetSetAside().size(), c.lines.size());
+            // No: the file keeps its bytes, also after an analysis is counted.
+            EXPECT_EQ(FileBytes(), file);
+            data.RecordAnalysisStart();
+            EXPECT_EQ(Counts(data).GetStarted(), c.started + 1);
+            EXPECT_EQ(FileBytes(), file);
+        }
+        EXPECT_EQ(FileBytes(), file);
+        // Yes: saved without the damaged part, the rest as it was stored.
+        shown->answer = CLogMessage::Yes;
+        CDiagData4810 agreed(GetHub(), unit, nullptr);
+        const bool poKept = c.poNext == 2;
+        EXPECT_EQ(StoredBlock(), AnalyserBlock(c.started, c.completed, c.rate, 0, c.poNext, poKept ? 77.5f : 0.0f,
+                                               poKept ? std::vector<float>{77.3f, 77.5f} : std::vector<float>{}));
+    }
+}
+
+// A block that cannot be read at all (a version this program does not know) is reported
+// once, as the file error it is, and left as it is unless the user agrees to start afresh.
+TEST_F(DiagTest, UnreadableBlockIsKeptUntilAgreed)
+{
+    std::string newer = AnalyserBlock(7, 5, 1e-5f, 0, 2, 77.5f, {77.3f, 77.5f});
+    newer[0] = '\x02';
+    WriteBlock(newer);
+    const std::string file = FileBytes();
+    shown->answer = CLogMessage::No;
+    {
         CDiagData4810 data(GetHub(), unit, nullptr);
         EXPECT_EQ(Counts(data).GetStarted(), 0);
-        EXPECT_EQ(Counts(data).GetCompleted(), 0);
-        EXPECT_EQ(Outgas(data).GetRate(), 0.0f);
         EXPECT_EQ(Po(data).GetNextIndex(), 0);
-        EXPECT_TRUE(Service(data).IsValid());
-        EXPECT_EQ(StoredBlock(), AnalyserBlock(0, 0, 0.0f, 0, 0, 0.0f, {}));
+        ASSERT_EQ(shown->shown.size(), 2u);
+        EXPECT_NE(shown->shown[0].text.find("error 1003"), std::string::npos) << shown->shown[0].text;
+        EXPECT_EQ(shown->shown[1].text.find("The diagnostics stored in " + scheduleFile.GetFullPath().ToUtf8() +
+                                            " cannot be read;"),
+                  0u)
+            << shown->shown[1].text;
+        EXPECT_EQ(shown->shown[1].style, CLogUIInterface::kNoDefault);
+        data.RecordAnalysisStart();
+        EXPECT_EQ(FileBytes(), file);
     }
+    shown->answer = CLogMessage::Yes;
+    CDiagData4810 agreed(GetHub(), unit, nullptr);
+    EXPECT_EQ(StoredBlock(), AnalyserBlock(0, 0, 0.0f, 0, 0, 0.0f, {}));
 }
 
 TEST_F(DiagTest, CountsTakeExactlyTwoBitsButEveryUpdateSaves)
@@ -424,6 +492,69 @@ TEST_F(DiagTest, NitrogenPoCardSaysWhenNoneIsRecorded)
     EXPECT_EQ(shown.texts[1].rect.right, 217);
     EXPECT_NE(shown.texts[2].text.find("0.00"), std::string::npos);
     EXPECT_NE(shown.texts[3].text.find("755.38/"), std::string::npos);
+}
+
+// Stored readings that are not a pressure (not finite, below 0) are left out of the mean,
+// spread and range and counted on the card; the stored ring keeps them as they are.
+TEST_F(DiagTest, StoredReadingsThatAreNoPressureAreNotCounted)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct {
+        const char* what;
+        std::vector<float> ring;
+        double mean, spread, minimum, maximum;
+        int setAside;
+        std::vector<std::string> drawn;  // after the caption
+    } cases[] = {
+        // 755 and 756: mean 755.5, population deviation 0.5, spread 2 x 0.5.
+        {"two pressures among three others", {nan, 755.0f, inf, -755.0f, 756.0f}, 755.5, 1.0, 755.0, 756.0, 3,
+         {"755.50", " \u00B1 1.00", "755.00/756.00", "3 not counted: not a pressure"}},
+        {"none a pressure", {nan, inf, -755.0f}, 0.0, 0.0, 0.0, 0.0, 3,
+         {"None recorded", "3 not counted: not a pressure"}},
+        {"all pressures", {755.0f, 756.0f}, 755.5, 1.0, 755.0, 756.0, 0, {"755.50", " \u00B1 1.00", "755.00/756.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(scheduleFile.GetFullPath().ToUtf8());
+        const std::string block =
+            AnalyserBlock(8, 7, 0.0f, 0, static_cast<std::int32_t>(c.ring.size()), c.ring.back(), c.ring);
+        WriteBlock(block);
+        shown->shown.clear();
+        CDiagData4810 data(GetHub(), unit, nullptr);
+        EXPECT_TRUE(shown->shown.empty());
+        EXPECT_EQ(Counts(data).GetStarted(), 8);
+        CStatisticDiag& po = Po(data);
+        EXPECT_EQ(po.GetSetAsideCount(), c.setAside);
+        EXPECT_NEAR(po.GetMean(), c.mean, 1e-9);
+        EXPECT_NEAR(po.GetSpread(), c.spread, 1e-9);
+        EXPECT_NEAR(po.GetMinimum(), c.minimum, 1e-9);
+        EXPECT_NEAR(po.GetMaximum(), c.maximum, 1e-9);
+        EXPECT_EQ(StoredBlock(), block);
+        TextPainter painter;
+        po.Draw({15, 15, 235, 105}, painter);
+        ASSERT_EQ(painter.texts.size(), c.drawn.size() + 1);
+        for (std::size_t i = 0; i < c.drawn.size(); ++i) {
+            EXPECT_EQ(painter.texts[i + 1].text, c.drawn[i]);
+            EXPECT_GE(painter.texts[i + 1].rect.right - painter.texts[i + 1].rect.left,
+                      TextPainter::Width(CStr::FromUtf8(c.drawn[i]), painter.texts[i + 1].font))
+                << c.drawn[i];
+        }
+    }
+}
+
+// A new reading that is not a pressure is not recorded, as a reading of 0 is not.
+TEST_F(DiagTest, NewReadingThatIsNoPressureIsNotRecorded)
+{
+    CDiagData data(nullptr, CFileSpec(), CStr());
+    CNitrogenP0Diag item(data);
+    item.OnValues({755.0});
+    for (double reading : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(), -755.0, 0.0, 1e300})
+        item.OnValues({reading});
+    EXPECT_EQ(item.GetNextIndex(), 1);
+    EXPECT_EQ(item.GetSetAsideCount(), 0);
+    EXPECT_EQ(item.GetMean(), 755.0);
 }
 
 // The statistic card's mean, spread and range each show whole inside the card: a mean and

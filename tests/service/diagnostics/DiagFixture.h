@@ -8,6 +8,8 @@
 #include <bit>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +86,12 @@ protected:
     Hub* GetHub() { return &subsystem->GetFileManager(); }
     std::string StoredBlock() const { return test_support::StoredBlockBytes(scheduleFile, 1616); }
     void WriteBlock(const std::string& bytes) { ASSERT_TRUE(test_support::WriteBlockBytes(scheduleFile, 1616, bytes)); }
+    // The whole schedule file as it lies on disk.
+    std::string FileBytes() const
+    {
+        std::ifstream in(scheduleFile.GetFullPath().ToUtf8(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
 
     void Tick(std::uint32_t ms)
     {
