@@ -3,7 +3,7 @@
 // imported data, the single-point marker taking the nearest measured point or its default
 // place (2/pi of the first point), no marker with the absolute-pressure plot, the refill
 // while an analysis adds points, and the clipboard import (Unicode text read as the text
-// import's bytes; no text changes nothing).
+// import's bytes; no text changes nothing); a refused text file leaves the points as stored.
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
 
 #include <gtest/gtest.h>
