@@ -1,8 +1,8 @@
 // Every kind of file that File > Open takes, opened in the started program as a user opens
-// it (the window with its real form), looked at and closed without a save: not one byte
-// of the file changes. The shipped adsorptives (N2.ADP, Kr.ADP) are the files of the
-// report that showed it; each other kind is a file the program saved, with no state of its
-// own where the kind keeps none.
+// it (the window with its real form), looked at and closed without a save, and a stored
+// report file in its report window: not one byte of the file changes. The shipped
+// adsorptives (N2.ADP, Kr.ADP) are the files of the report that showed it; each other kind
+// is a file the program saved, with no state of its own where the kind keeps none.
 #include <QApplication>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +11,12 @@
 #include <vector>
 
 #include "app/program/mainframe/FileCommands.h"
+#include "app/program/mainframe/ReportFileCommands.h"
+#include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTextData.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/frame/ReportFrameList.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "storage/sections/DocumentTypes.h"
@@ -90,6 +96,36 @@ TEST_F(OpeningLeavesTheFileTest, EveryKindOfFileKeepsItsBytesWhenOpenedAndClosed
                                                << FileBytes(path).size() << " bytes";
     }
     EXPECT_TRUE(answerer.shown.empty()) << answerer.shown.front();
+}
+
+TEST_F(OpeningLeavesTheFileTest, AStoredReportFileKeepsItsBytesInItsReportWindow)
+{
+    ASSERT_TRUE(started);
+    answerer.shown.clear();
+    const fs::path path = fixture / "data" / "Summary.REP";
+    {
+        CReportModel model;
+        model.AddReportType(CStr(u"Summary"))->AddTextItem()->SetText(CStr(u"BET surface area: 105.2 m2/g"));
+        model.SetTitle(CStr(u"Summary"));
+        std::ofstream out(path, std::ios::binary);
+        ASSERT_TRUE(model.Write(out));
+    }
+    const std::string before = FileBytes(path);
+    ASSERT_FALSE(before.empty());
+    const CStr text = CStr::FromUtf8(path.string());
+    FindReportFileCommands(*Frame())->SetReportFileChooser([text] { return std::vector<CStr>{text}; });
+    Command(CReportFileCommands::kOpenReportFilesCommand);
+    const std::vector<CReportFrame*> shown = GetReportFrames();
+    ASSERT_EQ(shown.size(), 1u) << (answerer.shown.empty() ? "" : answerer.shown.front());
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(FileBytes(path) == before) << "opened";
+    // Its window closed as its title bar's close button closes it.
+    QWidget* window = shown.front()->GetSubWindow();
+    ASSERT_NE(window, nullptr);
+    window->close();
+    EXPECT_TRUE(QTest::qWaitFor([] { return GetReportFrames().empty(); }, 2000));
+    EXPECT_TRUE(FileBytes(path) == before) << "closed";
 }
 
 }  // namespace
