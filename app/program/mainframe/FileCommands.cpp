@@ -181,9 +181,10 @@ void CFileCommands::OpenChosenFile(const CFileSpec& file, bool proposalTaken)
             CLogMessage().Warning(CStr(LoadFormat(kCannotOpen) % file.GetCompactPath(kCompactPathLength)));
         } else if (CSubsetFile* stored = document->GetFile();
                    stored && HasNoState(stored->GetAttribute(kStateAttribute)) && !file.HasExtensionOf(SamplePattern())) {
-            // Files other than samples that never got a state are shown as "new".
+            // Files other than samples that never got a state are shown as "new". The state
+            // is the open document's only: opening writes nothing, and the file takes it with
+            // the user's next save.
             stored->SetAttribute(kStateAttribute, CStr(u"8"));
-            stored->Commit();
         }
     }
     if (!document)
