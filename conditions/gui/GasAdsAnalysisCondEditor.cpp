@@ -336,8 +336,10 @@ int CGasAdsAnalysisCondEditor::OnCollectionTypeChanged(zEvent*)
 int CGasAdsAnalysisCondEditor::OnAbsoluteClicked(zEvent*)
 {
     const bool absolute = m_record.AbsolutePressure != 0;
-    m_pages->SetAbsolute(absolute, true);
+    // Ticked, the block takes the entered p° and remembers its option; unticked, it takes that
+    // option back (unless another was chosen meanwhile). The open pages then show the block.
     m_record.PoAndT.ForceEnteredPo(absolute);
+    m_pages->SetAbsolute(absolute, true);
     return 1;
 }
 
