@@ -336,9 +336,11 @@ int CGasAdsAnalysisCondEditor::OnCollectionTypeChanged(zEvent*)
 int CGasAdsAnalysisCondEditor::OnAbsoluteClicked(zEvent*)
 {
     const bool absolute = m_record.AbsolutePressure != 0;
-    // Ticked, the block takes the entered p° and remembers its option; unticked, it takes that
-    // option back (unless another was chosen meanwhile). The open pages then show the block.
-    m_record.PoAndT.ForceEnteredPo(absolute);
+    // Ticked, the block takes the entered p° and temperature, the one option the p° page then
+    // offers (a temperature calculated from p° would be greyed there while the run used it),
+    // and remembers its options; unticked, it takes them back (unless another option was chosen
+    // meanwhile). The open pages then show the block.
+    m_record.PoAndT.ForceEnteredPair(absolute);
     m_pages->SetAbsolute(absolute, true);
     return 1;
 }

@@ -444,11 +444,13 @@ TEST_F(AnalysisCondFormTest, UntickingAbsolutePressuresGivesBackTheEarlierPoOpti
         Click(form, Form::kAbsoluteSwitch);
         EXPECT_EQ(Conditions().AbsolutePressure, 1);
         EXPECT_EQ(Conditions().PoAndT.PoType, 0);
+        EXPECT_EQ(Conditions().PoAndT.temperatureType, 0);
         if (!c.pageOpen)
             Click(form, Form::kPoAndTButton);
         auto* page = dynamic_cast<CCombinedPoAndTEditor*>(form.GetPages().GetPoAndT());
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(Enabled(*page, 11715));
+        EXPECT_TRUE(Checked(*page, 11715));
         EXPECT_FALSE(Enabled(*page, 11718));
         EXPECT_TRUE(page->GetDlgItem(11741)->isVisible());
         if (!c.pageOpen) {
