@@ -288,6 +288,15 @@ void CPTable::Load()
     if (m_kind == kMeasuredPoints)
         for (int col = 0; col < m_firstReportColumn; ++col)
             SetColumnReadOnly(col);
+    FocusFirstRow();
+}
+
+void CPTable::FocusFirstRow()
+{
+    // The analysis table's rows are made by typing their targets: a new or appended row's
+    // target takes the focus, not its start, which only the first row lets the user type.
+    if (m_kind == kAnalysisDocument)
+        SetInsertColumn(4);
     GetGridField()->SetFocusCellDefault(1, m_kind == kAnalysisDocument ? 5 : 1);
     GetGridField()->UpdateFocusCell();
 }
@@ -772,6 +781,7 @@ void CPTable::SetAbsoluteMode(bool absolute)
     AddColumns();
     if (m_kind != kMeasuredPoints || m_table.GetCount() > 0)
         LoadRows();
+    FocusFirstRow();
 }
 
 bool CPTable::OnUnitsChanged(const CUnitsType*)

@@ -95,6 +95,9 @@ private:
     void PlaceColumn(const CStr& title, int width);
     int LayoutKey() const;
     void LoadRows();
+    // The focus on the first row's pressure (the target in the analysis layout), which the
+    // row buttons' new rows take too.
+    void FocusFirstRow();
     void ShowRow(int row);
     void PutCell(int row, int col, const CStr& text);
     // The table column of the pressure (1, or 3 for kinds 1, 3 and 4).

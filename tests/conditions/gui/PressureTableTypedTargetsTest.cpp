@@ -187,6 +187,15 @@ TEST_F(PressureTableTypedTargetsTest, ARefusedEntryNamesItsRowColumnAndReason)
         EXPECT_EQ(record.PressureTable.GetRow(0).GetStartPressure(), 0.0) << c.text;
     }
 
+    // Another cell clicked: the refused text stays marked, and the message still names it.
+    OpenPage({0.05, 0.1, 0.2, 0.3});
+    gridtest::Enter(grid, 1, kTargetColumn, "0.04");
+    gridtest::Select(grid, 2, 2);
+    EXPECT_EQ(grid->GetFocusCell(), (platform::GridCellId{3, 3}));
+    EXPECT_NE(grid->GetItemError(2, kTargetColumn + 1), 0);
+    EXPECT_EQ(Message().rfind("Row 2, Target Pressure: 0.040000000 would lie below both its neighbours", 0), 0u)
+        << Message();
+
     // The first target must lie above a typed start.
     OpenPage({0.05, 0.1, 0.2, 0.3});
     gridtest::Enter(grid, 0, kStartColumn, "0.02");
