@@ -767,6 +767,7 @@ void CPTable::ClearAll()
         m_table.Erase(static_cast<std::uint16_t>(row));
     ClearGrid();
     LoadRows();
+    FocusFirstRow();
     MarkModified();
 }
 

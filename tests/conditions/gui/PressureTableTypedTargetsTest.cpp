@@ -109,9 +109,11 @@ TEST_F(PressureTableTypedTargetsTest, FourTypedTargetsAreTheStoredTable)
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
     OpenPage({});
     ExpectTargets({1e-9}, "the seed row");
+    EXPECT_EQ(grid->GetFocusCell(), (platform::GridCellId{1, kTargetColumn + 1})) << "the page opens on the target";
     gridtest::Enter(grid, 0, kTargetColumn, "0.05");
     Press(Page::kAppendButtonId);
     ExpectTargets({0.05, 0.1}, "append after one row: twice the last");
+    EXPECT_EQ(grid->GetFocusCell(), (platform::GridCellId{2, kTargetColumn + 1})) << "the new row's target to type";
     Press(Page::kAppendButtonId);
     ExpectTargets({0.05, 0.1, 0.15}, "append: the last step again");
     gridtest::Enter(grid, 2, kTargetColumn, "0.2");
@@ -149,6 +151,7 @@ TEST_F(PressureTableTypedTargetsTest, FourTypedTargetsAreTheStoredTable)
     shown->answers = {CLogMessage::Yes};
     Press(Page::kClearButtonId);
     ExpectTargets({1e-9}, "Clear All answered Yes: the seed row");
+    EXPECT_EQ(grid->GetFocusCell(), (platform::GridCellId{1, kTargetColumn + 1})) << "the seed row's target to type";
 }
 
 // Each refusal names the row, the column and why; the cell keeps the refused text marked
