@@ -5,6 +5,7 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/hub/Hub.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/FileErrorText.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subset/SubsetSave.h"
 
@@ -219,10 +220,12 @@ void CCoordSubset::ReportOpenFailure()
         return;
     const CFileManager* manager = GetFileManager();
     const CSubsetFile* file = GetFile();
-    int error = manager ? manager->GetLastError() : 0;
+    int error = m_bindError;
+    if (error == 0 && manager)
+        error = manager->GetLastError();
     if (error == 0 && file)
         error = file->GetLastError();
     // Without a reason there is nothing true to tell.
     if (error != 0)
-        CLogMessage().FileError(error, GetFileSpec());
+        ShowFileError(error, GetFileSpec());
 }
