@@ -1,4 +1,4 @@
-#include "reports/output/styles/ReportStyleFileKinds.h"
+#include "reports/output/ReportsOutputLibrary.h"
 
 #include "reports/model/items/ReportFontStyleFile.h"
 #include "reports/output/styles/DefaultCurveStyle.h"
@@ -20,7 +20,7 @@ SProgramFileKind ReportStylesKind(std::function<bool(const std::filesystem::path
 
 }  // namespace
 
-void RegisterReportStyleFileKinds()
+void RegisterReportsOutputLibrary()
 {
     // Each file as its reader takes it: the header and every block or record there.
     RegisterProgramFileKind("report text styles", ReportStylesKind([](const std::filesystem::path& file) {

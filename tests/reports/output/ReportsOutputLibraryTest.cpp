@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "reports/output/styles/ReportStyleFileKinds.h"
+#include "reports/output/ReportsOutputLibrary.h"
 #include "storage/files/ProgramFileKinds.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,9 +47,9 @@ unsigned KindNameOf(const std::filesystem::path& file, const std::string& bytes)
 
 }  // namespace
 
-TEST(ReportStyleFileKinds, EitherStyleFileIsNamedAReportStylesFileWhateverItsName)
+TEST(ReportsOutputLibrary, EitherStyleFileIsNamedAReportStylesFileWhateverItsName)
 {
-    RegisterReportStyleFileKinds();
+    RegisterReportsOutputLibrary();
     TempFolder folder;
     const std::string font = FontFile();
     ASSERT_EQ(font.size(), 496u);

@@ -1,4 +1,4 @@
-#include "calibration/CalibrationFileKind.h"
+#include "calibration/CalibrationLibrary.h"
 
 #include "calibration/CalData4810.h"
 #include "core/files/FileSpec.h"
@@ -12,7 +12,7 @@ constexpr unsigned kCalibrationListMark = 39204;
 
 }  // namespace
 
-void RegisterCalibrationFileKind()
+void RegisterCalibrationLibrary()
 {
     SProgramFileKind kind;
     kind.kindName = kCalibrationKindName;

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "calibration/CalibrationFileKind.h"
+#include "calibration/CalibrationLibrary.h"
 #include "storage/files/ProgramFileKinds.h"
 #include "tests/support/TempFolder.h"
 
@@ -38,9 +38,9 @@ unsigned KindNameOf(const std::filesystem::path& file, const std::string& bytes)
 
 }  // namespace
 
-TEST(CalibrationFileKind, ASavedCalibrationIsNamedSoWhateverItsName)
+TEST(CalibrationLibrary, ASavedCalibrationIsNamedSoWhateverItsName)
 {
-    RegisterCalibrationFileKind();
+    RegisterCalibrationLibrary();
     TempFolder folder;
     const std::string record = UncalibratedRecord();
     std::string tenAtValueOne = record;
