@@ -50,6 +50,9 @@ void CCoordSubset::Bind(CSubsetFile* file, const CFileSpec& spec)
 {
     m_file = file;
     m_ownSpec = spec;
+    // Why the first file could not be bound says nothing of this one.
+    if (file)
+        m_bindError = 0;
 }
 
 void CCoordSubset::Open()
