@@ -64,10 +64,11 @@ constexpr std::uint16_t kMessagePoMeasured = 214;
 constexpr std::uint16_t kMessagePoint = 221;
 // The vacuum level of a message is in µmHg.
 constexpr float kMicronsPerMmHg = 1000.0f;
-// The program asks for the status every 500 ms: two steps a second. The run's clock is
-// its steps: its time in the status, its points' and Po readings' minutes.
+// The program asks for the status every 500 ms: two steps a second, which paces the
+// simulated pump. The run's time is its clock's, not its steps'.
 constexpr std::uint16_t kStepsPerSecond = 2;
-constexpr std::uint16_t kSecondsPerMinute = 60;
+constexpr std::uint32_t kMsPerSecond = 1000;
+constexpr std::uint32_t kMsPerMinute = 60000;
 // The evacuation's text: 12 when the start block's byte 14 is set, else 13.
 constexpr std::uint16_t kEvacuationText = 12;
 constexpr std::uint16_t kEvacuationTextPlain = 13;
@@ -172,8 +173,7 @@ void CSimulateOperation::Advance() {
     for (int p = 0; p < kPorts; ++p) {
         if (!m_ports[p].active || Entry(p)[kPortStateAt] != kRunning) continue;
         // The clock goes on while the run is held; the run itself waits.
-        ++m_ports[p].clockSteps;
-        StoreLE<std::uint16_t>(Block(p) + kValue34At, static_cast<std::uint16_t>(m_ports[p].clockSteps / kStepsPerSecond));
+        StoreLE<std::uint16_t>(Block(p) + kValue34At, RunSeconds(p));
         if (Block(p)[kHeldAt] != 0) continue;
         ++m_ports[p].runSteps;
         if (IsEvacuating(p)) StepEvacuation(p);
@@ -343,8 +343,12 @@ std::uint16_t CSimulateOperation::StepsPerPoint(std::uint16_t count) {
     return count == 0 ? 1 : static_cast<std::uint16_t>(std::max(1, kMinimumRunSteps / count));
 }
 
+std::uint16_t CSimulateOperation::RunSeconds(int p) const {
+    return static_cast<std::uint16_t>(std::min<std::uint32_t>(m_ports[p].clock.Elapsed() / kMsPerSecond, 0xFFFF));
+}
+
 std::uint16_t CSimulateOperation::RunMinutes(int p) const {
-    return static_cast<std::uint16_t>(m_ports[p].clockSteps / (kStepsPerSecond * kSecondsPerMinute));
+    return static_cast<std::uint16_t>(std::min<std::uint32_t>(m_ports[p].clock.Elapsed() / kMsPerMinute, 0xFFFF));
 }
 
 void CSimulateOperation::TakePoReading(int p, const CDemoRunPhysics& physics) {
@@ -424,7 +428,7 @@ void CSimulateOperation::StartRun(int p) {
     std::fill(port.summary.begin(), port.summary.end(), 0);
     port.pointSteps = 0;
     port.runSteps = 0;
-    port.clockSteps = 0;
+    port.clock.Restart();
     port.byIncrements = DosesByIncrements(port.setup.data());
     port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), CDemoRunPhysics(port.setup, p), p, kMaxEntries)
                                    : SDemoDosePlan();

@@ -12,6 +12,7 @@
 #include "instrument/channels/CommOperation.h"
 #include "instrument/demo/DemoDosePlan.h"
 #include "instrument/demo/SentCopies.h"
+#include "instrument/link/TickStopwatch.h"
 #include "instrument/link/CommTransport.h"
 #include "operation/manual/SimulateDegasPort.h"
 
@@ -95,9 +96,10 @@ private:
         std::uint16_t pointSteps = 0;
         // Steps the run has taken (not those it was held): how far its free space has come.
         std::uint16_t runSteps = 0;
-        // Steps since the run started, held or not: its elapsed time, as start plus elapsed
-        // time is the moment a point was measured whatever was suspended in between.
-        std::uint32_t clockSteps = 0;
+        // The run's clock, started with it and going on while it is held: its elapsed time,
+        // as start plus elapsed time is the moment a point was measured whatever was
+        // suspended in between. Time, not steps: the program's polls come late under load.
+        CTickStopwatch clock;
         // An evacuation's vacuum set point, where it ends: in mmHg and as the message names it.
         float vacuumSetPoint = 0.0f;
         float vacuumSetPointMicrons = 0.0f;
@@ -117,7 +119,8 @@ private:
     std::uint16_t AdsorptionCount(int port) const;
     void StepEvacuation(int port);
     void StepAnalysis(int port);
-    // The whole minutes the run has taken.
+    // The whole seconds and whole minutes the run has taken, by its clock.
+    std::uint16_t RunSeconds(int port) const;
     std::uint16_t RunMinutes(int port) const;
     // One more Po reading in the summary buffer, taken now.
     void TakePoReading(int port, const CDemoRunPhysics& physics);

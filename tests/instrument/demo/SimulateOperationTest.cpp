@@ -101,8 +101,11 @@ protected:
     Sim& Simulation() { return loop.demo.GetOperationSimulation(); }
     const std::uint8_t* Status() { return Simulation().GetStatus(); }
     void Pump() { loop.bus.Pump(); }
-    void Poll(int count = 1) {
+    // The program's polls, each half a second after the one before (its timer's period), or
+    // the milliseconds given after it (a loaded machine's late timer).
+    void Poll(int count = 1, std::uint32_t every = 500) {
         for (int i = 0; i < count; ++i) {
+            linktest::SetNow(linktest::VirtualNow() + every);
             operation.SendPoll();
             Pump();
         }
@@ -580,9 +583,9 @@ TEST_F(OperationSimTest, KindsThatMeasurePoReadItAsTheRunGoesAndTheBlockAsksForT
     EXPECT_EQ(State(3), 2);
 }
 
-// The run's clock is its steps, two a second: the status's seconds, and the whole minutes of
-// its points and Po readings. A run of 150 points takes one a step after its first Po
-// reading: the 118th at step 119 (59 s, minute 0), the 119th at step 120 (60 s, minute 1),
+// The run's clock tells the status's seconds and the whole minutes of its points and Po
+// readings. A run of 150 points, polled every half second, takes one a step after its first
+// Po reading: the 118th at step 119 (59.5 s, minute 0), the 119th at step 120 (60 s, minute 1),
 // each with a reading.
 TEST_F(OperationSimTest, PointsAndReadingsKeepTheRunsClock) {
     operation.SendSetup(SetupBlock(0, 0, std::vector<float>(150, 0.1f)).data());
@@ -604,10 +607,10 @@ TEST_F(OperationSimTest, PointsAndReadingsKeepTheRunsClock) {
     EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{119, 119, 120, 1}));
 }
 
-// The run: suspended two seconds after its start for seventy, then resumed. Its
-// clock went on through the suspension: its five points, taken 76 to 100 s after its start
-// (its 12th to 60th running steps, after 140 held), carry minute 1, not 0, and the status's
-// time at its end is those 100 s.
+// A run suspended two seconds after its start for seventy, then resumed. Its clock went on
+// through the suspension: its five points, taken 76 to 100 s after its start (its 12th to
+// 60th running steps, after 140 held, polled every half second), carry minute 1, not 0, and
+// the status's time at its end is those 100 s.
 TEST_F(OperationSimTest, ASuspendedRunsClockGoesOn) {
     operation.SendSetup(SetupBlock(0, 1, {0.05f, 0.10f, 0.15f, 0.20f, 0.25f}).data());
     operation.SendPort6(0);
@@ -625,6 +628,33 @@ TEST_F(OperationSimTest, ASuspendedRunsClockGoesOn) {
     ASSERT_EQ(LoadLE<std::uint16_t>(points + 2), 5);
     for (int j = 0; j < 5; ++j) EXPECT_EQ(LoadLE<std::uint16_t>(points + 8 + 16 * j + 8), 1) << j;
     EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 100);
+}
+
+// The run's time is its clock's, not the count of the program's polls, which come late on a
+// loaded machine. A five-point run (a point every 12 polls) polled every 3 s, its last poll
+// 13 s after the one before: its points are measured 36, 72, 108, 144 and 190 s after its
+// start and carry minutes 0, 1, 1, 2 and 3; the status's time at its end is 190 s (3:10).
+// Polls 5 % late (525 ms): the 60th poll, 31.5 s after the start, shows 31 s, not the 30 s of
+// 60 half seconds.
+TEST_F(OperationSimTest, TheRunsTimeIsItsClocksWhateverThePolling) {
+    operation.SendSetup(SetupBlock(0, 1, {0.05f, 0.10f, 0.15f, 0.20f, 0.25f}).data());
+    operation.SendPort6(0);
+    Pump();
+    Poll(59, 3000);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 177);
+    Poll(1, 13000);
+    ASSERT_EQ(State(0), 2);
+    const std::uint8_t* points = Simulation().GetPointBuffer(0);
+    ASSERT_EQ(LoadLE<std::uint16_t>(points + 2), 5);
+    const std::uint16_t minutes[5] = {0, 1, 1, 2, 3};
+    for (int j = 0; j < 5; ++j) EXPECT_EQ(LoadLE<std::uint16_t>(points + 8 + 16 * j + 8), minutes[j]) << j;
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 190);
+
+    operation.SendPort14(0);
+    operation.SendPort6(0);
+    Pump();
+    Poll(60, 525);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 31);
 }
 
 // An unrestricted evacuation: the pump halves the pressure each step from 350 mmHg down to
