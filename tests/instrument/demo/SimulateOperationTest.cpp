@@ -169,13 +169,14 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
     Pump();
     EXPECT_TRUE(Simulation().IsActive(0));
     EXPECT_EQ(State(0), 1);
-    // Its block shows the run from its start (point count, pressures, Po), with nothing of it
-    // measured yet: 0 of its 6 points, no time, no pressure or quantity.
+    // Its block shows the run from its start (point count, Po), with nothing of it measured
+    // yet: 0 of its 6 points, no time, and no pressure, p/p° or quantity (their flag cleared:
+    // a 0 the analyser holds no value for is not shown as one).
     const std::uint8_t* block = BlockOf(Status(), 0);
     EXPECT_EQ(block[27], 2);
     EXPECT_EQ(block[28], 0);
     EXPECT_EQ(block[30], 1);
-    EXPECT_EQ(block[31], 1);
+    EXPECT_EQ(block[31], 0);
     EXPECT_EQ(LoadLE<std::uint32_t>(block + 72), 1u);
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 0);
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 36), 0);
@@ -199,6 +200,7 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
         const std::uint8_t* point = points + 8 + 16 * (k - 1);
         EXPECT_EQ(LoadLE<std::uint32_t>(point), pressures[k - 1]) << k;
         EXPECT_FLOAT_EQ(LoadLE<float>(point + 4), quantities[k - 1]) << k;
+        EXPECT_EQ(BlockOf(Status(), 0)[31], 1) << k;
         // Its time the run's own: the whole minutes of its steps (two a second), none yet.
         EXPECT_EQ(LoadLE<std::uint16_t>(point + 8), 0) << k;
         EXPECT_EQ(LoadLE<std::uint16_t>(point + 10), 0) << k;
@@ -474,6 +476,13 @@ TEST_F(OperationSimTest, TheBlockTellsThePhaseHowFarTheTimeAndWhatItDoes) {
     expect(1, 0, 0, 210, 1.0f, "started: the free space");
     Poll(6);
     expect(1, 50, 3, 210, 1.0f, "half the first point's steps");
+    // Measuring the free space, the run holds helium over the sample: its pressure, as the
+    // port's transducer reads it, and no p/p° or quantity.
+    EXPECT_EQ(block[31], 1);
+    EXPECT_EQ(LoadLE<double>(block + 40), 380.0);
+    EXPECT_EQ(LoadLE<double>(block + 48), 0.0);
+    EXPECT_EQ(LoadLE<double>(block + 56), 0.0);
+    EXPECT_EQ(Simulation().PortPressure(0), 380.0);
     Poll(6);
     expect(2, 33, 6, 221, 1.0f, "the first point: 1 of 3 adsorption points");
     EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), 1.0f);
