@@ -544,7 +544,7 @@ TEST_F(OperationSimTest, ACancelledRunSaysSo) {
 TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
     for (const std::uint8_t message : {8, 9}) {
         const int p = message == 8 ? 1 : 2;
-        operation.SendSetup(SetupBlock(p, 2, {0.5f, 1.0f}).data());
+        operation.SendSetup(SetupBlock(p, 2, {0.5f, 0.998f}).data());
         std::uint8_t flags[6] = {};
         flags[p] = 1;
         if (message == 8) operation.SendPortBytes8(flags);
@@ -554,8 +554,9 @@ TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
         PollPoint(2);
         PollPoint(2);
         const std::uint8_t* points = Simulation().GetPointBuffer(p);
-        // 0.5 x 760; the target 1 stays below the Po, at 0.998 x 760; both in the run's
-        // first minute. The dose there: (25 + port) x 100 x 0.8982 / (0.1018 x 89.9218) per gram.
+        // 0.5 x 760; the target 0.998, the highest below the Po, at 0.998 x 760; both in the
+        // run's first minute. The dose there: (25 + port) x 100 x 0.8982 / (0.1018 x 89.9218)
+        // per gram. (A target at the Po itself is not reached: see the manifold's test.)
         EXPECT_FLOAT_EQ(LoadLE<float>(points + 8), 380.0f);
         EXPECT_FLOAT_EQ(LoadLE<float>(points + 24), 758.48004f);
         EXPECT_NEAR(LoadLE<float>(points + 28), p == 1 ? 255.1137 : 264.9258, 1e-3);

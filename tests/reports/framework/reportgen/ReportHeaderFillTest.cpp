@@ -279,7 +279,7 @@ TEST_F(ReportHeaderFill, TargetsTheRunDidNotReachAreCounted)
     for (const double target : {0.1, 0.2, 0.3, 0.5, 0.4})
         ASSERT_TRUE(table.InsertRow(CPressureData(0, target, 0, 0, 0)));
     const std::vector<double> none(3, 0.0);
-    Data().GetPressTable().ReplacePoints({75.0, 150.0, 300.0}, none, none, {10.0, 20.0, 30.0}, 3);
+    ASSERT_TRUE(Data().GetPressTable().ReplacePoints({75.0, 150.0, 300.0}, none, none, {10.0, 20.0, 30.0}, 2));
     sample->SetState(1);
     EXPECT_EQ(Value(39303), "2 of 5, no point stored for them (the sample log names them and why)");
     for (const std::uint16_t state : {128, 4}) {
@@ -291,7 +291,7 @@ TEST_F(ReportHeaderFill, TargetsTheRunDidNotReachAreCounted)
     EXPECT_EQ(Value(39303), "(no row)");
     Conditions().IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
     const std::vector<double> five(5, 0.0);
-    Data().GetPressTable().ReplacePoints({75.0, 150.0, 225.0, 375.0, 300.0}, five, five, {1, 2, 3, 4, 5}, 4);
+    ASSERT_TRUE(Data().GetPressTable().ReplacePoints({75.0, 150.0, 225.0, 375.0, 300.0}, five, five, {1, 2, 3, 4, 5}, 3));
     EXPECT_EQ(Value(39303), "(no row)");
 }
 
