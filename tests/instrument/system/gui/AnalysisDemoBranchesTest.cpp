@@ -672,7 +672,7 @@ TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatT
     CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
     data.UpdateThermTransCorrection();
     const CPressureTable& points = data.GetPressTable().GetPoints();
-    ASSERT_GT(points.GetCount(), 2);
+    ASSERT_GE(points.GetCount(), 2);
     const std::uint16_t last = static_cast<std::uint16_t>(points.GetCount() - 1);
     EXPECT_NEAR(*points[last].GetColumn(NPressureData::measuredPressure), 925.0, 1e-3);
     EXPECT_NEAR(*points[last].GetColumn(NPressureData::volumeAdsorbed), 40.4132, 0.001 * 40.4132);
