@@ -83,6 +83,10 @@ SDemoDosePlan PlanDemoDoses(const std::uint8_t* setup, const CDemoRunPhysics& ph
             pressure = PressureHolding(dose, dosed);
             plan.points.push_back({pressure, dosed});
         }
+        // A rising row whose end lies past the highest pressure stopped there: its end is a
+        // target not reached.
+        if (up && !physics.Reaches(end) && plan.points.size() < most)
+            plan.points.push_back({static_cast<float>(physics.TargetPressure(end)), dosed, false});
         if (up)
             plan.adsorption = static_cast<std::uint16_t>(plan.points.size());
     }

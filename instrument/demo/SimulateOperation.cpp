@@ -296,35 +296,38 @@ void CSimulateOperation::StepAnalysis(int p) {
     const std::uint16_t count = PointCount(p);
     // Each target takes its share of the run's steps (dosing and equilibration, or the
     // dosing that fails to reach it) before it is reported.
+    // A target not reached last ends the run a step later, so that its message is seen.
+    bool named = false;
     if (port.targetsDone < count && ++port.pointSteps >= StepsPerPoint(count)) {
         port.pointSteps = 0;
-        TakeTarget(p, count, physics);
+        named = !TakeTarget(p, count, physics);
     }
-    if (port.targetsDone >= count) Finish(p);
+    if (port.targetsDone >= count && !named) Finish(p);
     else ShowProgress(p);
 }
 
-void CSimulateOperation::TakeTarget(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
+bool CSimulateOperation::TakeTarget(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
     SPort& port = m_ports[p];
     const std::uint16_t target = port.targetsDone++;
     const bool adsorption = target < AdsorptionCount(p);
-    // A dose row's point is where its doses hold the sample, always within reach; a
-    // pressure target above what the manifold takes, or where the gas condenses, is not
-    // dosed to: no point stands for it, the message names it (with its place in the
-    // table, so that two like targets in a row are two messages) and the run goes on.
-    if (!port.byIncrements) {
-        const float wanted = LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * target);
-        if (!physics.Reaches(wanted)) {
-            ShowMessage(p, kMessageTargetNotReached,
-                        {static_cast<float>(p + 1), static_cast<float>(physics.TargetPressure(wanted)),
-                         static_cast<float>(target + 1)});
-            return;
-        }
+    // A pressure target above what the manifold takes, or where the gas condenses, is not
+    // dosed to (nor is the end of a dose row past them): no point stands for it, the
+    // message names it (with its place in the run, so that two like targets in a row are
+    // two messages) and the run goes on. A dose row's point is where its doses hold the
+    // sample, always within reach.
+    const float wanted = port.byIncrements ? 0.0f : LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * target);
+    if (port.byIncrements ? !port.doses.points[target].reached : !physics.Reaches(wanted)) {
+        const double asked =
+            port.byIncrements ? port.doses.points[target].pressure : physics.TargetPressure(wanted);
+        ShowMessage(p, kMessageTargetNotReached,
+                    {static_cast<float>(p + 1), static_cast<float>(asked), static_cast<float>(target + 1)});
+        return false;
     }
     // A kind that measures Po reads it with each point.
     if (physics.MeasuresPoReadings()) TakePoReading(p, physics);
     if (adsorption) ++port.adsorptionPoints;
     AddPoint(p, count, physics);
+    return true;
 }
 
 void CSimulateOperation::ShowProgress(int p) {

@@ -483,6 +483,24 @@ TEST_F(OperationSimTest, ATargetPastTheManifoldsMaximumGivesNoPointAndIsNamed) {
     EXPECT_EQ(LoadLE<float>(points + 8 + 16 * 4), 0.0f);
 }
 
+// A last target not reached (0.9 x 760 = 684 mmHg over a manifold's 500): its message goes
+// with a status of its own, the run still going; the run ends with the next step.
+TEST_F(OperationSimTest, ALastTargetNotReachedIsToldBeforeTheRunEnds) {
+    std::vector<std::uint8_t> setup = SetupBlock(0, 1, {0.1f, 0.9f});
+    StoreLE<float>(setup.data() + 12260, 500.0f);
+    operation.SendSetup(setup.data());
+    operation.SendPort6(0);
+    Pump();
+    Poll(60);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 32), 218);
+    EXPECT_EQ(watcher.states[0], 1);
+    EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetPointBuffer(0) + 2), 1);
+    Poll();
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 32), 201);
+    EXPECT_EQ(watcher.states[0], 2);
+    EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{1, 1, 0, 0}));
+}
+
 // What the block tells of a run as it goes, hand-worked for five targets (12 steps a
 // point), the first three adsorption, on a block that asks for the measured free space:
 // free space until the first point, then adsorption, desorption from the fourth point on;

@@ -652,7 +652,8 @@ TEST_F(AnalysisDemoBranchesTest, TargetsAboveTheManifoldsMaximumAreNotStoredAndA
 // nitrogen's 925 mmHg): 50 cm3 a dose for the 0.1 g up to 0.99 carries the manifold past
 // 925 mmHg at the last dose. That point is stored at 925 mmHg with what the sample holds
 // there, as the status said, never the whole dose counted as adsorbed: 2500 x 0.9x / ((1 -
-// 0.9x)(1 + 89.1x)) at x = 925 / 2129.8 = 0.434313, 40.4132 cm3 STP/g.
+// 0.9x)(1 + 89.1x)) at x = 925 / 2129.8 = 0.434313, 40.4132 cm3 STP/g. The row's end, 0.99
+// x 2129.8 = 2108.502 mmHg, is a target not reached, and the sample log names it.
 TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatTheSampleHolds)
 {
     StartSystem();
@@ -681,6 +682,9 @@ TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatT
         EXPECT_NEAR(*points[i].GetColumn(NPressureData::quantityDosed), 50.0 * (i + 1), 1e-3) << i;
         EXPECT_LT(*points[i].GetColumn(NPressureData::measuredPressure), 925.0) << i;
     }
+    const std::wstring log = LogOf(*opened);
+    EXPECT_NE(log.find(L"Targets not reached (1), no point stored for them: 2108.502 mmHg above "), std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
 }
 
 
