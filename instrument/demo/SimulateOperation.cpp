@@ -295,8 +295,8 @@ void CSimulateOperation::StepAnalysis(int p) {
     }
     const std::uint16_t count = PointCount(p);
     // Each target takes its share of the run's steps (dosing and equilibration, or the
-    // dosing that fails to reach it) before it is reported.
-    // A target not reached last ends the run a step later, so that its message is seen.
+    // dosing that fails to reach it) before it is reported. A target not reached last ends
+    // the run a step later, so that its message is seen.
     bool named = false;
     if (port.targetsDone < count && ++port.pointSteps >= StepsPerPoint(count)) {
         port.pointSteps = 0;
@@ -335,20 +335,21 @@ void CSimulateOperation::ShowProgress(int p) {
     const std::uint8_t* setup = port.setup.data();
     std::uint8_t* b = Block(p);
     const std::uint16_t count = PointCount(p);
-    const std::uint16_t points = port.targetsDone;
+    // The phase and how far into it go by the targets gone through, measured or not.
+    const std::uint16_t done = port.targetsDone;
     const std::uint16_t adsorption = AdsorptionCount(p);
     const auto percent = [](int done, int of) {
         return static_cast<std::uint8_t>(of <= 0 ? 100 : std::clamp(100 * done / of, 0, 100));
     };
-    if (points == 0 && CDemoRunPhysics(port.setup, p).MeasuresFreeSpace()) {
+    if (done == 0 && CDemoRunPhysics(port.setup, p).MeasuresFreeSpace()) {
         b[kCodeAt] = kCodeFreeSpace;
         b[kValue28At] = percent(port.runSteps, StepsPerPoint(count));
-    } else if (points < adsorption || adsorption >= count) {
+    } else if (done < adsorption || adsorption >= count) {
         b[kCodeAt] = kCodeAdsorption;
-        b[kValue28At] = percent(points, adsorption);
+        b[kValue28At] = percent(done, adsorption);
     } else {
         b[kCodeAt] = kCodeDesorption;
-        b[kValue28At] = percent(points - adsorption, count - adsorption);
+        b[kValue28At] = percent(done - adsorption, count - adsorption);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "operation/analysis/UnreachedTargetsNote.h"
 
 #include <string>
+#include <vector>
 
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
