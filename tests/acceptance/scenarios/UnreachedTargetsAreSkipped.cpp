@@ -88,7 +88,7 @@ TEST_F(UnreachedTargetsAreSkipped, TargetsAboveTheManifoldsMaximumHaveNoPointAnd
         Utf16Strings(desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP"), 20);
     EXPECT_TRUE(HasText(log, "Targets not reached (23), no point stored for them: 415.456, "))
         << "the sample's log names the targets not reached";
-    EXPECT_TRUE(HasText(log, "the maximum manifold pressure of N2. The run's isotherm holds the 23 points measured."))
+    EXPECT_TRUE(HasText(log, "the maximum manifold pressure of N2. Points measured and stored: 23."))
         << "and why";
 
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);

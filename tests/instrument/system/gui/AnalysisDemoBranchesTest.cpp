@@ -610,7 +610,7 @@ TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
     const std::wstring log = LogOf(*opened);
     EXPECT_NE(log.find(L"Targets not reached (27), no point stored for them: "), std::wstring::npos)
         << CStr(log.c_str()).ToUtf8();
-    EXPECT_NE(log.find(L"the maximum manifold pressure of N2. The run's isotherm holds the 19 points measured."),
+    EXPECT_NE(log.find(L"the maximum manifold pressure of N2. Points measured and stored: 19."),
               std::wstring::npos)
         << CStr(log.c_str()).ToUtf8();
     EXPECT_EQ(HeaderValue(*opened, 39303), "27 of 46, no point stored for them (the sample log names them and why)");
@@ -642,7 +642,7 @@ TEST_F(AnalysisDemoBranchesTest, TargetsAboveTheManifoldsMaximumAreNotStoredAndA
     const std::wstring log = LogOf(*opened);
     EXPECT_NE(log.find(L"Targets not reached (23), no point stored for them: 415.456, "), std::wstring::npos)
         << CStr(log.c_str()).ToUtf8();
-    EXPECT_NE(log.find(L"the maximum manifold pressure of N2. The run's isotherm holds the 23 points measured."),
+    EXPECT_NE(log.find(L"the maximum manifold pressure of N2. Points measured and stored: 23."),
               std::wstring::npos)
         << CStr(log.c_str()).ToUtf8();
     EXPECT_EQ(HeaderValue(*opened, 39303), "23 of 46, no point stored for them (the sample log names them and why)");
