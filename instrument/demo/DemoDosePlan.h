@@ -3,7 +3,9 @@
 // simulated analyser doses its increment and takes a point where the sample settles, up
 // the adsorption rows until each row's end ratio, then takes gas away by the increments of
 // the desorption rows down to theirs. A point's dose is the sum of the increments so far;
-// its pressure is the one at which that dose holds the sample (CDemoRunPhysics).
+// its pressure is the one at which that dose holds the sample (CDemoRunPhysics). An
+// increment that would carry the manifold past the highest pressure a point reaches doses
+// only what holds the sample there: the rest stays out, and the rising rows end.
 
 #include <cstdint>
 #include <vector>

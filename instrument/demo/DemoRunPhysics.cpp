@@ -181,6 +181,19 @@ float CDemoRunPhysics::PressureAt(float target) const
     return static_cast<float>(std::min(pressure, HighestPressure()));
 }
 
+double CDemoRunPhysics::TargetPressure(float target) const
+{
+    return static_cast<double>(target) * PoAt();
+}
+
+bool CDemoRunPhysics::Reaches(float target) const
+{
+    // A target at the highest pressure itself is reached: its float may lie a rounding above.
+    constexpr double kRounding = 1e-6;
+    return TargetPressure(target) <= HighestPressure() * (1.0 + kRounding) &&
+           target <= kHighestRatio * (1.0 + kRounding);
+}
+
 double CDemoRunPhysics::HighestPressure() const
 {
     const double belowPo = kHighestRatio * SamplePoAt();

@@ -52,6 +52,10 @@ public:
     double HighestPressure() const;
     // The pressure of a target (a ratio to PoAt), up to the highest pressure.
     float PressureAt(float target) const;
+    // The pressure a target asks for (a ratio to PoAt, unbounded), and whether the run can
+    // dose to it: a target above the highest pressure is not reached, and gives no point.
+    double TargetPressure(float target) const;
+    bool Reaches(float target) const;
 
     // Whether the block asks for the free spaces to be measured, and the values the run
     // measures on its port (cm3 STP).

@@ -61,6 +61,7 @@ constexpr std::uint16_t kMessageResumed = 204;
 constexpr std::uint16_t kMessageEvacuationFinished = 206;
 constexpr std::uint16_t kMessageFreeSpace = 210;
 constexpr std::uint16_t kMessagePoMeasured = 214;
+constexpr std::uint16_t kMessageTargetNotReached = 218;
 constexpr std::uint16_t kMessagePoint = 221;
 // The vacuum level of a message is in µmHg.
 constexpr float kMicronsPerMmHg = 1000.0f;
@@ -293,16 +294,37 @@ void CSimulateOperation::StepAnalysis(int p) {
         }
     }
     const std::uint16_t count = PointCount(p);
-    // Each point takes its share of the run's steps (dosing and equilibration) before it
-    // is reported.
-    if (LoadLE<std::uint16_t>(port.points.data() + 2) < count && ++port.pointSteps >= StepsPerPoint(count)) {
+    // Each target takes its share of the run's steps (dosing and equilibration, or the
+    // dosing that fails to reach it) before it is reported.
+    if (port.targetsDone < count && ++port.pointSteps >= StepsPerPoint(count)) {
         port.pointSteps = 0;
-        // A kind that measures Po reads it with each point.
-        if (physics.MeasuresPoReadings()) TakePoReading(p, physics);
-        AddPoint(p, count, physics);
+        TakeTarget(p, count, physics);
     }
-    if (LoadLE<std::uint16_t>(port.points.data() + 2) >= count) Finish(p);
+    if (port.targetsDone >= count) Finish(p);
     else ShowProgress(p);
+}
+
+void CSimulateOperation::TakeTarget(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
+    SPort& port = m_ports[p];
+    const std::uint16_t target = port.targetsDone++;
+    const bool adsorption = target < AdsorptionCount(p);
+    // A dose row's point is where its doses hold the sample, always within reach; a
+    // pressure target above what the manifold takes, or where the gas condenses, is not
+    // dosed to: no point stands for it, the message names it (with its place in the
+    // table, so that two like targets in a row are two messages) and the run goes on.
+    if (!port.byIncrements) {
+        const float wanted = LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * target);
+        if (!physics.Reaches(wanted)) {
+            ShowMessage(p, kMessageTargetNotReached,
+                        {static_cast<float>(p + 1), static_cast<float>(physics.TargetPressure(wanted)),
+                         static_cast<float>(target + 1)});
+            return;
+        }
+    }
+    // A kind that measures Po reads it with each point.
+    if (physics.MeasuresPoReadings()) TakePoReading(p, physics);
+    if (adsorption) ++port.adsorptionPoints;
+    AddPoint(p, count, physics);
 }
 
 void CSimulateOperation::ShowProgress(int p) {
@@ -310,7 +332,7 @@ void CSimulateOperation::ShowProgress(int p) {
     const std::uint8_t* setup = port.setup.data();
     std::uint8_t* b = Block(p);
     const std::uint16_t count = PointCount(p);
-    const std::uint16_t points = LoadLE<std::uint16_t>(port.points.data() + 2);
+    const std::uint16_t points = port.targetsDone;
     const std::uint16_t adsorption = AdsorptionCount(p);
     const auto percent = [](int done, int of) {
         return static_cast<std::uint8_t>(of <= 0 ? 100 : std::clamp(100 * done / of, 0, 100));
@@ -371,12 +393,13 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhys
     const std::uint16_t j = LoadLE<std::uint16_t>(buffer + 2);
     // A target's pressure stays below the Po the sample condenses at; the dose is what holds
     // the sample there. An increment's point is where the doses so far hold it.
-    const SDemoDose* dose = port.byIncrements ? &port.doses.points[j] : nullptr;
+    const std::uint16_t target = static_cast<std::uint16_t>(port.targetsDone - 1);
+    const SDemoDose* dose = port.byIncrements ? &port.doses.points[target] : nullptr;
     // The point's time is the run's own: the minutes it has run when the point is taken.
     const std::uint16_t minutes = RunMinutes(p);
     const double po = physics.SamplePoAt();
     const float pressure =
-        dose ? dose->pressure : physics.PressureAt(LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * j));
+        dose ? dose->pressure : physics.PressureAt(LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * target));
     const double ratio = pressure / po;
     std::uint8_t* at = buffer + kBufferHeader + kPointSize * j;
     StoreLE<float>(at, pressure);
@@ -387,7 +410,7 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhys
     const std::uint16_t points = static_cast<std::uint16_t>(j + 1);
     // The completed count is that of the adsorption points: the program stores the points
     // from it on as the desorption branch.
-    const std::uint16_t adsorption = std::min(points, AdsorptionCount(p));
+    const std::uint16_t adsorption = port.adsorptionPoints;
     StoreLE<std::uint16_t>(buffer, adsorption);
     StoreLE<std::uint16_t>(buffer + 2, points);
     buffer[4] = static_cast<std::uint8_t>(p);
@@ -423,6 +446,8 @@ void CSimulateOperation::StartRun(int p) {
     std::fill(port.points.begin(), port.points.end(), 0);
     std::fill(port.summary.begin(), port.summary.end(), 0);
     port.pointSteps = 0;
+    port.targetsDone = 0;
+    port.adsorptionPoints = 0;
     port.runSteps = 0;
     port.clockSteps = 0;
     port.byIncrements = DosesByIncrements(port.setup.data());

@@ -93,6 +93,11 @@ private:
         bool requested = false;
         // Steps the point being measured has taken so far.
         std::uint16_t pointSteps = 0;
+        // The targets the run has gone through, measured or not reached, and the points it
+        // measured on its adsorption targets: a target the analyser cannot reach gives no
+        // point, so the points and the targets part.
+        std::uint16_t targetsDone = 0;
+        std::uint16_t adsorptionPoints = 0;
         // Steps the run has taken (not those it was held): how far its free space has come.
         std::uint16_t runSteps = 0;
         // Steps since the run started, held or not: its elapsed time, as start plus elapsed
@@ -111,8 +116,8 @@ private:
     const std::uint8_t* Entry(int port) const { return m_status + 32 * port; }
     const std::uint8_t* Block(int port) const { return m_status + 192 + 80 * port; }
     void StartRun(int port);
-    // The points the port's run takes, and how many of them are adsorption points: the
-    // block's pressure targets, or the points of its dose rows.
+    // The targets the port's run goes through, and how many of them are adsorption
+    // targets: the block's pressure targets, or the points of its dose rows.
     std::uint16_t PointCount(int port) const;
     std::uint16_t AdsorptionCount(int port) const;
     void StepEvacuation(int port);
@@ -121,6 +126,9 @@ private:
     std::uint16_t RunMinutes(int port) const;
     // One more Po reading in the summary buffer, taken now.
     void TakePoReading(int port, const CDemoRunPhysics& physics);
+    // The run's next target: its point, or, for a target the analyser cannot reach, the
+    // message that says so and no point.
+    void TakeTarget(int port, std::uint16_t count, const CDemoRunPhysics& physics);
     void AddPoint(int port, std::uint16_t count, const CDemoRunPhysics& physics);
     // An analysis shows the Po of its own gas from its start (a measured one as its first
     // reading), then that of each point's moment: the Po its ratios are over.

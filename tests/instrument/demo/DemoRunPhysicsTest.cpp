@@ -244,6 +244,35 @@ TEST(DemoRunPhysicsTest, NoPointPassesTheMaximumManifoldPressure) {
     EXPECT_NEAR(SBlock().Entered(2129.8f, 87.3f).Physics().HighestPressure(), 0.998 * 2129.8, 1e-3);
 }
 
+// A target the run cannot dose to is not reached (the run stores no point for it), never
+// held at the limit: with 925 mmHg named and a Po entered as 2129.8 mmHg, 0.434 asks for
+// 924.33 mmHg and is reached, 0.5 asks for 1064.9 and is not; without a maximum the limit
+// is 0.998 of Po, so 0.998 is reached and 0.999 not. An absolute table (Po 1000, the
+// sample condensing at 760 mmHg) reaches 758 mmHg (0.758) but not 759, above
+// 0.998 x 760 = 758.48.
+TEST(DemoRunPhysicsTest, ATargetPastTheHighestPressureIsNotReached) {
+    const CDemoRunPhysics limited = SBlock().Entered(2129.8f, 87.3f).Float(12260, 925.0f).Physics();
+    struct SCase {
+        const CDemoRunPhysics physics;
+        float target;
+        double pressure;
+        bool reached;
+    } const cases[] = {
+        {limited, 0.4f, 851.92, true},
+        {limited, 0.434f, 924.3332, true},
+        {limited, 0.5f, 1064.9, false},
+        {limited, 0.998f, 2125.5404, false},
+        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.998f, 2125.5404, true},
+        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.999f, 2127.6702, false},
+        {SBlock().Entered(1000.0f, 77.35f).Physics(), 0.758f, 758.0, true},
+        {SBlock().Entered(1000.0f, 77.35f).Physics(), 0.759f, 759.0, false},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_NEAR(c.physics.TargetPressure(c.target), c.pressure, 1e-3) << c.target;
+        EXPECT_EQ(c.physics.Reaches(c.target), c.reached) << c.target;
+    }
+}
+
 // The dose holds the sample at its pressure: what it adsorbs plus the gas the free space
 // holds there; the free spaces the run measures where the block asks for them.
 TEST(DemoRunPhysicsTest, TheDoseIsTheSamplesUptakePlusTheFreeSpacesGas) {

@@ -448,6 +448,41 @@ TEST_F(OperationSimTest, TheCompletedCountStopsAtTheAdsorptionTargets) {
     EXPECT_FLOAT_EQ(LoadLE<float>(points + 8 + 16 * 3), 380.0f);
 }
 
+// Targets past the manifold's maximum (500 mmHg at offset 12260; Po 760 mmHg): 0.9 and 0.95
+// ask for 684 and 722 mmHg. Neither is dosed to nor stored: each takes its share of the
+// run (ten steps of six targets) and shows message 218 with the port, the pressure it asked
+// for and its place in the table; the run goes on down the desorption branch. Four points,
+// two of them adsorption points: 76, 380, then 380 and 76 mmHg again on the way down.
+TEST_F(OperationSimTest, ATargetPastTheManifoldsMaximumGivesNoPointAndIsNamed) {
+    std::vector<std::uint8_t> setup = SetupBlock(1, 1, {0.1f, 0.5f, 0.9f, 0.95f, 0.5f, 0.1f}, 4);
+    StoreLE<float>(setup.data() + 12260, 500.0f);
+    operation.SendSetup(setup.data());
+    operation.SendPort6(1);
+    Pump();
+    const std::uint8_t* points = Simulation().GetPointBuffer(1);
+    const std::uint8_t* block = BlockOf(Status(), 1);
+    const std::uint16_t stored[6] = {1, 2, 2, 2, 3, 4};
+    const std::uint16_t completed[6] = {1, 2, 2, 2, 2, 2};
+    for (int k = 1; k <= 6; ++k) {
+        PollPoint(6);
+        EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), stored[k - 1]) << k;
+        EXPECT_EQ(LoadLE<std::uint16_t>(points), completed[k - 1]) << k;
+        if (k == 3 || k == 4) {
+            EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 218) << k;
+            EXPECT_EQ(LoadLE<float>(block), 2.0f) << k;
+            EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), k == 3 ? 684.0f : 722.0f) << k;
+            EXPECT_EQ(LoadLE<float>(block + 8), static_cast<float>(k)) << k;
+        } else if (k < 6) {
+            EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 221) << k;
+        }
+    }
+    EXPECT_EQ(watcher.states[1], 2);
+    EXPECT_EQ(watcher.counters[1], (std::array<std::uint16_t, 4>{4, 2, 0, 0}));
+    const float pressures[4] = {76.0f, 380.0f, 380.0f, 76.0f};
+    for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(LoadLE<float>(points + 8 + 16 * j), pressures[j]) << j;
+    EXPECT_EQ(LoadLE<float>(points + 8 + 16 * 4), 0.0f);
+}
+
 // What the block tells of a run as it goes, hand-worked for five targets (12 steps a
 // point), the first three adsorption, on a block that asks for the measured free space:
 // free space until the first point, then adsorption, desorption from the fourth point on;
@@ -509,7 +544,7 @@ TEST_F(OperationSimTest, ACancelledRunSaysSo) {
 TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
     for (const std::uint8_t message : {8, 9}) {
         const int p = message == 8 ? 1 : 2;
-        operation.SendSetup(SetupBlock(p, 2, {0.5f, 1.0f}).data());
+        operation.SendSetup(SetupBlock(p, 2, {0.5f, 0.998f}).data());
         std::uint8_t flags[6] = {};
         flags[p] = 1;
         if (message == 8) operation.SendPortBytes8(flags);
@@ -519,8 +554,9 @@ TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
         PollPoint(2);
         PollPoint(2);
         const std::uint8_t* points = Simulation().GetPointBuffer(p);
-        // 0.5 x 760; the target 1 stays below the Po, at 0.998 x 760; both in the run's
-        // first minute. The dose there: (25 + port) x 100 x 0.8982 / (0.1018 x 89.9218) per gram.
+        // 0.5 x 760; the target 0.998, the highest below the Po, at 0.998 x 760; both in the
+        // run's first minute. The dose there: (25 + port) x 100 x 0.8982 / (0.1018 x 89.9218)
+        // per gram. (A target at the Po itself is not reached: see the manifold's test.)
         EXPECT_FLOAT_EQ(LoadLE<float>(points + 8), 380.0f);
         EXPECT_FLOAT_EQ(LoadLE<float>(points + 24), 758.48004f);
         EXPECT_NEAR(LoadLE<float>(points + 28), p == 1 ? 255.1137 : 264.9258, 1e-3);
