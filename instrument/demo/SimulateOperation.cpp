@@ -296,35 +296,40 @@ void CSimulateOperation::StepAnalysis(int p) {
     const std::uint16_t count = PointCount(p);
     // Each target takes its share of the run's steps (dosing and equilibration, or the
     // dosing that fails to reach it) before it is reported.
+    // The message of a last target not reached goes out with a status of its own before the
+    // run ends: the end's message would take its place unread.
+    bool named = false;
     if (port.targetsDone < count && ++port.pointSteps >= StepsPerPoint(count)) {
         port.pointSteps = 0;
-        TakeTarget(p, count, physics);
+        named = !TakeTarget(p, count, physics);
     }
-    if (port.targetsDone >= count) Finish(p);
+    if (port.targetsDone >= count && !named) Finish(p);
     else ShowProgress(p);
 }
 
-void CSimulateOperation::TakeTarget(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
+bool CSimulateOperation::TakeTarget(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
     SPort& port = m_ports[p];
     const std::uint16_t target = port.targetsDone++;
     const bool adsorption = target < AdsorptionCount(p);
     // A dose row's point is where its doses hold the sample, always within reach; a
-    // pressure target above what the manifold takes, or where the gas condenses, is not
-    // dosed to: no point stands for it, the message names it (with its place in the
-    // table, so that two like targets in a row are two messages) and the run goes on.
+    // pressure target above what the manifold takes, where the gas condenses, or at the end
+    // of the range of the transducer the run reads, is not dosed to: no point stands for
+    // it, the message names it (with its place in the table, so that two like targets in a
+    // row are two messages) and the run goes on.
     if (!port.byIncrements) {
         const float wanted = LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * target);
         if (!physics.Reaches(wanted)) {
             ShowMessage(p, kMessageTargetNotReached,
                         {static_cast<float>(p + 1), static_cast<float>(physics.TargetPressure(wanted)),
                          static_cast<float>(target + 1)});
-            return;
+            return false;
         }
     }
     // A kind that measures Po reads it with each point.
     if (physics.MeasuresPoReadings()) TakePoReading(p, physics);
     if (adsorption) ++port.adsorptionPoints;
     AddPoint(p, count, physics);
+    return true;
 }
 
 void CSimulateOperation::ShowProgress(int p) {

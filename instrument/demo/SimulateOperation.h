@@ -126,9 +126,9 @@ private:
     std::uint16_t RunMinutes(int port) const;
     // One more Po reading in the summary buffer, taken now.
     void TakePoReading(int port, const CDemoRunPhysics& physics);
-    // The run's next target: its point, or, for a target the analyser cannot reach, the
-    // message that says so and no point.
-    void TakeTarget(int port, std::uint16_t count, const CDemoRunPhysics& physics);
+    // The run's next target: its point (true), or, for a target the analyser cannot reach,
+    // the message that says so and no point (false).
+    bool TakeTarget(int port, std::uint16_t count, const CDemoRunPhysics& physics);
     void AddPoint(int port, std::uint16_t count, const CDemoRunPhysics& physics);
     // An analysis shows the Po of its own gas from its start (a measured one as its first
     // reading), then that of each point's moment: the Po its ratios are over.
