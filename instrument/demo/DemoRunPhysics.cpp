@@ -10,6 +10,7 @@
 #include "isotherm/models/GasLaw.h"
 #include "isotherm/models/PoLookups.h"
 #include "isotherm/numeric/PsatVsT.h"
+#include "operation/analysis/AnalysisTransducer.h"
 #include "scripts/records/LittleEndianBytes.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr std::uint32_t kRunPoGasTableAt = 60;
 constexpr std::uint32_t kRunManifoldAt = 12260;
 constexpr std::uint32_t kRunNonidealityFactorAt = 12264;
 constexpr std::uint32_t kRunAdsorptiveTableAt = 12268;
+constexpr std::uint32_t kRunKryptonMarkAt = 12356;
 constexpr std::uint32_t kRunNonidealitySwitchAt = 12360;
 constexpr std::uint32_t kRunGridAt = 12364;
 constexpr std::uint32_t kRunTableRoom = 10;
@@ -132,6 +134,11 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     m_fixedPo = FixedPo(block, m_kind, m_psatGasReading);
     m_absoluteTable = m_kind == kRunPoEntered && LoadLE<float>(block + kRunPoAt) == kRunAbsoluteTablePo;
     m_manifold = LoadLE<float>(block + kRunManifoldAt);
+    // Only a krypton analysis runs the adsorptive with the krypton mark, and it reads its
+    // points on the 10-Torr transducer.
+    m_fullScale = LoadLE<std::uint32_t>(block + kRunKryptonMarkAt) == 1
+                      ? AnalysisTransducerFullScale(EAnalysisKind::Krypton)
+                      : 0.0;
     m_measuresFreeSpace = block[kRunMeasureFreeSpaceAt] != 0;
     m_enteredWarm = LoadLE<float>(block + kRunWarmFreeSpaceAt);
     m_enteredCold = LoadLE<float>(block + kRunColdFreeSpaceAt);
@@ -191,7 +198,7 @@ bool CDemoRunPhysics::Reaches(float target) const
     // A target at the highest pressure itself is reached: its float may lie a rounding above.
     constexpr double kRounding = 1e-6;
     return TargetPressure(target) <= HighestPressure() * (1.0 + kRounding) &&
-           target <= kHighestRatio * (1.0 + kRounding);
+           target <= kHighestRatio * (1.0 + kRounding) && !AtTransducerEnd(TargetPressure(target), m_fullScale);
 }
 
 double CDemoRunPhysics::HighestPressure() const

@@ -6,6 +6,7 @@
 #include "instrument/demo/DemoRunPhysics.h"
 #include "instrument/demo/SimulateInit.h"
 #include "instrument/demo/SimulateOperation.h"
+#include "operation/analysis/AnalysisTransducer.h"
 #include "scripts/records/LittleEndianBytes.h"
 #include "scripts/records/ScriptRecordReader.h"
 #include "scripts/records/ValveBlocks.h"
@@ -114,7 +115,7 @@ void CSimulateManual::SendReadings() {
 void CSimulateManual::ShowManifold(double pressure) {
     const float shown = static_cast<float>(pressure);
     StoreReading(m_readings, kManifoldAt, shown);
-    StoreReading(m_readings, kTenTorrAt, pressure > 10.0 ? kServoReadingLimit : shown);
+    StoreReading(m_readings, kTenTorrAt, pressure > kTenTorrFullScale ? kServoReadingLimit : shown);
     StoreReading(m_readings, kLowRangeAt, std::min(shown, m_has100mT ? kTenthTorrReadingLimit : kOneTorrReadingLimit));
 }
 

@@ -333,11 +333,11 @@ bool CSimulateOperation::TakeTarget(int p, std::uint16_t count, const CDemoRunPh
     SPort& port = m_ports[p];
     const std::uint16_t target = port.targetsDone++;
     const bool adsorption = target < AdsorptionCount(p);
-    // A pressure target above what the manifold takes, or where the gas condenses, is not
-    // dosed to (nor is the end of a dose row past them): no point stands for it, the
-    // message names it (with its place in the run, so that two like targets in a row are
-    // two messages) and the run goes on. A dose row's point is where its doses hold the
-    // sample, always within reach.
+    // A pressure target above what the manifold takes, where the gas condenses, or at the
+    // end of the range of the transducer the run reads, is not dosed to (nor is the end of
+    // a dose row past them): no point stands for it, the message names it (with its place
+    // in the run, so that two like targets in a row are two messages) and the run goes on.
+    // A dose row's point is where its doses hold the sample, always within reach.
     const float wanted = port.byIncrements ? 0.0f : LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * target);
     if (port.byIncrements ? !port.doses.points[target].reached : !physics.Reaches(wanted)) {
         const double asked =

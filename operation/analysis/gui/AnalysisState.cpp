@@ -33,6 +33,7 @@
 #include "operation/analysis/PortSampleTexts.h"
 #include "operation/analysis/RefusedPortCommand.h"
 #include "operation/analysis/SetupBlock.h"
+#include "operation/analysis/AnalysisTransducer.h"
 #include "operation/analysis/UnreachedTargetsNote.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "sample/document/GasAdsSample.h"
@@ -856,7 +857,8 @@ void CAnalysisState::LogRunNotes(CGasAdsSample& sample, const CGasAdsCollectedDa
     const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
     const CStr unreached = UnreachedTargetsNote(
         m_unreachedTargets[port], adsorptive ? adsorptive->GetData().maxManifoldPressure.GetValue() : 0.0,
-        adsorptive ? adsorptive->GetAdsorptiveName() : CStr(), data.GetPointCount());
+        adsorptive ? adsorptive->GetAdsorptiveName() : CStr(), AnalysisTransducerFullScale(m_kind),
+        data.GetPointCount());
     for (const CStr& note : {data.GetFreeSpaceBlock().GetUnmeasuredNote(),
                              data.GetPoAndT().GetUnmeasuredPoNote(absoluteTable), PointsAbovePoNote(data), unreached})
         if (!note.IsEmpty())

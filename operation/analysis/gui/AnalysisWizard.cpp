@@ -22,6 +22,7 @@
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/numeric/PsatVsT.h"
 #include "operation/analysis/PoSaturationBand.h"
+#include "operation/analysis/AnalysisTransducer.h"
 #include "operation/analysis/RunReachChecks.h"
 #include "operation/analysis/gui/AnalysisState.h"
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
@@ -633,7 +634,7 @@ bool CAnalysisWizard::AddPoWarning(CGasAdsSample& sample, CStr& warnings)
     return true;
 }
 
-void CAnalysisWizard::AddReachWarnings(CGasAdsSample& sample, CStr& warnings)
+void CAnalysisWizard::AddReachWarnings(CGasAdsSample& sample, CStr& warnings) const
 {
     const CGasAdsAnalysisCond* conditions = sample.GetAnalysisCond();
     const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
@@ -644,7 +645,8 @@ void CAnalysisWizard::AddReachWarnings(CGasAdsSample& sample, CStr& warnings)
         SaturationBandAt(conditions->PoAndT.enteredTemperature.GetValue(), adsorptive->GetPsatVsT(),
                          properties.IsEmpty() ? nullptr : &properties,
                          ShippedPropertyFile(adsorptive->GetAdsorptiveName()));
-    for (const CStr& warning : RunReachWarnings(*conditions, *adsorptive, atBath))
+    for (const CStr& warning :
+         RunReachWarnings(*conditions, *adsorptive, atBath, AnalysisTransducerFullScale(m_kind)))
         warnings += Line(warning);
 }
 

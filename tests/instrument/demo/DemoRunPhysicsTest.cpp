@@ -273,6 +273,33 @@ TEST(DemoRunPhysicsTest, ATargetPastTheHighestPressureIsNotReached) {
     }
 }
 
+// A run of the adsorptive with the krypton mark (offset 12356) reads its points on the
+// 10-Torr transducer, which reads 10 mmHg and more as its end: a target asking for 10 mmHg
+// or more is not reached, though far below the Po and the manifold's maximum. Hand-worked:
+// over an entered Po of 50 mmHg, 0.199 asks for 9.95 mmHg, 0.2 for 10 and 0.25 for 12.5;
+// an absolute table (its targets over 1000) asks 0.0099 for 9.9 mmHg, 0.01 for 10 (the
+// float 0.01 a rounding below it) and 0.0125 for 12.5. Without the mark 12.5 is reached.
+TEST(DemoRunPhysicsTest, AKryptonTargetAtOrAboveTheTenTorrFullScaleIsNotReached) {
+    const CDemoRunPhysics relative = SBlock().Entered(50.0f, 77.35f).Word(12356, 1).Physics();
+    const CDemoRunPhysics absolute = SBlock().Entered(1000.0f, 77.35f).Word(12356, 1).Physics();
+    struct SCase {
+        const CDemoRunPhysics& physics;
+        float target;
+        double pressure;
+        bool reached;
+    };
+    const CDemoRunPhysics unmarked = SBlock().Entered(50.0f, 77.35f).Physics();
+    const SCase cases[] = {
+        {relative, 0.05f, 2.5, true},      {relative, 0.199f, 9.95, true},   {relative, 0.2f, 10.0, false},
+        {relative, 0.25f, 12.5, false},    {absolute, 0.0099f, 9.9, true},   {absolute, 0.01f, 10.0, false},
+        {absolute, 0.0125f, 12.5, false},  {unmarked, 0.25f, 12.5, true},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_NEAR(c.physics.TargetPressure(c.target), c.pressure, 1e-5) << c.target;
+        EXPECT_EQ(c.physics.Reaches(c.target), c.reached) << c.target;
+    }
+}
+
 // The dose holds the sample at its pressure: what it adsorbs plus the gas the free space
 // holds there; the free spaces the run measures where the block asks for them.
 TEST(DemoRunPhysicsTest, TheDoseIsTheSamplesUptakePlusTheFreeSpacesGas) {

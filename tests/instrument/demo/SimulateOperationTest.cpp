@@ -506,6 +506,35 @@ TEST_F(OperationSimTest, ALastTargetNotReachedIsToldBeforeTheRunEnds) {
     EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{1, 1, 0, 0}));
 }
 
+// A krypton run (the krypton mark at 12356) over an entered Po of 50 mmHg reads its points
+// on the 10-Torr transducer: its last target, 0.25, asks for 12.5 mmHg, past the 10 mmHg
+// the transducer reads. It takes its share (30 steps of two targets) and shows message 218
+// with the port, 12.5 and its place 2; the run ends only at the next status, so the program
+// reads the message before the end's (201) takes its place. One point: 0.05 x 50 = 2.5 mmHg.
+TEST_F(OperationSimTest, ALastTargetPastTheTransducersEndIsNamedBeforeTheRunEnds) {
+    std::vector<std::uint8_t> setup = SetupBlock(1, 1, {0.05f, 0.25f});
+    StoreLE<float>(setup.data() + 48, 50.0f);
+    StoreLE<std::uint32_t>(setup.data() + 12356, 1);
+    operation.SendSetup(setup.data());
+    operation.SendPort6(1);
+    Pump();
+    const std::uint8_t* block = BlockOf(Status(), 1);
+    PollPoint(2);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 221);
+    PollPoint(2);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 218);
+    EXPECT_EQ(LoadLE<float>(block), 2.0f);
+    EXPECT_EQ(LoadLE<float>(block + 4), 12.5f);
+    EXPECT_EQ(LoadLE<float>(block + 8), 2.0f);
+    EXPECT_EQ(State(1), 1) << "still running while the message is read";
+    Poll();
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 201);
+    EXPECT_NE(State(1), 1);
+    const std::uint8_t* points = Simulation().GetPointBuffer(1);
+    EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), 1);
+    EXPECT_EQ(LoadLE<float>(points + 8), 2.5f);
+}
+
 // What the block tells of a run as it goes, hand-worked for five targets (12 steps a
 // point), the first three adsorption, on a block that asks for the measured free space:
 // free space until the first point, then adsorption, desorption from the fourth point on;

@@ -467,6 +467,54 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
     }
 }
 
+// The krypton kind reads its points on the 10-Torr transducer, whose full scale is 10 mmHg:
+// Start warns of the targets at or above it, how many of how many and the highest. The
+// tester's absolute table 2.5 to 12.5 mmHg (held over 1000) has two of five there (10 and
+// 12.5 mmHg); the relative one 0.05 to 0.25 at the entered p° of 50 mmHg asks the same
+// pressures. Up to 9.99 mmHg nothing is told, nor for the high kind, which reads the
+// 1000-Torr transducer.
+TEST_F(AnalysisWizardTest, TheKryptonKindWarnsOfTargetsAtOrAboveItsTransducersFullScale)
+{
+    const CStr twoOfFive = CStr::FromUtf8(
+        "2 of the run's 5 pressure targets lie at or above 10.000 mmHg, the full scale of the 10-Torr transducer "
+        "this analysis reads: the analyser cannot measure them (the highest asks for 12.500 mmHg).");
+    struct Case {
+        const char* name;
+        EAnalysisKind kind;
+        std::uint16_t absolute;
+        std::vector<double> targets;
+        bool told;
+    };
+    const Case cases[] = {
+        {"krypton, absolute 2.5 to 12.5 mmHg", EAnalysisKind::Krypton, 1, {0.0025, 0.005, 0.0075, 0.01, 0.0125}, true},
+        {"krypton, relative 0.05 to 0.25 of 50 mmHg", EAnalysisKind::Krypton, 0, {0.05, 0.1, 0.15, 0.2, 0.25}, true},
+        {"krypton, absolute up to 9.99 mmHg", EAnalysisKind::Krypton, 1, {0.0025, 0.005, 0.00999}, false},
+        {"high, absolute 2.5 to 12.5 mmHg", EAnalysisKind::High, 1, {0.0025, 0.005, 0.0075, 0.01, 0.0125}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->ClearAnalysisGasName();
+        CAnalysisWizard& w = Wizard(c.kind);
+        auto sample = Sample(std::string(c.name) + ".smp");
+        sample->GetAnalysisAdsorptive()->GetData().dosingOptionA = c.kind == EAnalysisKind::Krypton ? 1 : 0;
+        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+        conditions.Backfill.BackfillOn = 1;
+        conditions.AbsolutePressure = c.absolute;
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.temperatureType = 0;
+        conditions.PoAndT.enteredPo.SetRawValue(50.0);
+        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
+        conditions.PressureTable.SetSize(0);
+        for (double target : c.targets)
+            conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
+        w.GetSamples()->SetSample(0, sample);
+        EXPECT_TRUE(Check(w, true)) << w.GetPostedErrors().ToUtf8();
+        EXPECT_EQ(Asked(twoOfFive), c.told) << asked;
+        if (!c.told)
+            EXPECT_EQ(asked.find("10-Torr"), std::string::npos) << asked;
+    }
+}
+
 // A file another program made is refused with its creator named, and checked no further.
 TEST_F(AnalysisWizardTest, AFileOfAProgramNotAcceptedIsRefusedBeforeAnyOtherCheck)
 {
