@@ -360,9 +360,11 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
                 conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
         };
     };
+    // The table's line extended past its ends gives the Po every run takes there (as the demo
+    // measures it): 700 exp(-395.787 (1/75.9 - 1/76)) = 695.214 mmHg at 75.9 K.
     const CStr bathOutsideTable =
         CStr(u"The entered bath temperature 75.900 K lies outside the saturation table of N2, which covers "
-             u"76.000 K to 78.000 K");
+             u"76.000 K to 78.000 K: N2 has 695.214 mmHg there.");
     const CStr unit = DPressureAbs().GetUnitText();
     const CStr noGrid = LoadFormat(30435) % CStr(u"N2");
     const CStr poOutside = LoadFormat(6607) % unit;
@@ -413,7 +415,12 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
         {"Po 650 with the temperature entered", po(0, 0, 650.0, 77.0), CStr(),
          LoadFormat(36210) % CStr(u"650.000 mmHg") % CStr(u"77.000 K") % CStr(u"748.981 mmHg")},
         {"Po 760 with the temperature entered", po(0, 0, 760.0, 77.0), CStr(), CStr()},
-        {"Po 900 at a bath the table does not span", po(0, 0, 900.0, 90.0), CStr(), CStr()},
+        // Past the table's ends its end entries' line gives the bath's Po, as a run there
+        // takes it: 700 exp(-395.787 (1/90 - 1/76)) = 1573.678 mmHg at 90 K, 1352.254 to
+        // 1813.529 mmHg within 3 K.
+        {"Po 900 at a bath the table does not span", po(0, 0, 900.0, 90.0), CStr(),
+         LoadFormat(36237) % CStr(u"900.000 mmHg") % CStr(u"N2") % CStr(u"90.000 K") % CStr(u"1573.678 mmHg")},
+        {"Po 1573.678 at a bath the table does not span", po(0, 0, 1573.678, 90.0), CStr(), CStr()},
         {"Po 900, absolute", po(0, 1, 900.0, 77.0, 1), CStr(), CStr()},
         {"bath 76 at the table's first", po(7, 0, 760.0, 76.0), CStr(), CStr()},
         {"bath 78 at the table's last", po(7, 0, 760.0, 78.0), CStr(), CStr()},
