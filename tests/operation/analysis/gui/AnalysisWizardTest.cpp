@@ -474,6 +474,46 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
     }
 }
 
+// The shipped nitrogen table runs from 600.193 mmHg at 75.4 K to 903.122 mmHg at 78.85 K. A
+// bath outside it has the p° the demo analyser measures there, off the table it is handed (in
+// single precision: 600.19299 mmHg, 75.400002 K, 903.12201 mmHg, 78.849998 K): ln p along
+// the end entries' line, slope ln(903.12201 / 600.19299) / (1/78.849998 - 1/75.400002)
+// = -704.140 K, gives 54.615 mmHg at 60 K, 292.023 at 70 K and 2730.396 at 90 K (the table
+// in double precision would give 292.024 and 2730.392). Start names those values.
+TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoTheRunMeasures)
+{
+    const double pairs[10][2] = {{600.193, 75.4},  {634.512, 75.85}, {674.383, 76.35}, {720.42, 76.9},
+                                 {742.119, 77.15}, {759.833, 77.35}, {777.867, 77.55}, {805.525, 77.85},
+                                 {853.268, 78.35}, {903.122, 78.85}};
+    const struct {
+        double bath;
+        const char16_t* text;
+    } cases[] = {{60.0, u"The entered bath temperature 60.000 K lies outside the saturation table of N2, which "
+                        u"covers 75.400 K to 78.850 K: N2 has 54.615 mmHg there."},
+                 {70.0, u"The entered bath temperature 70.000 K lies outside the saturation table of N2, which "
+                        u"covers 75.400 K to 78.850 K: N2 has 292.023 mmHg there."},
+                 {90.0, u"The entered bath temperature 90.000 K lies outside the saturation table of N2, which "
+                        u"covers 75.400 K to 78.850 K: N2 has 2730.396 mmHg there."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bath);
+        config->ClearAnalysisGasName();
+        CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+        auto sample = Sample("bath " + std::to_string(static_cast<int>(c.bath)) + ".smp");
+        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        for (const auto& pair : pairs)
+            table.Add(pair[0], pair[1]);
+        sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
+        PoAndTDC& po = sample->GetAnalysisCond()->PoAndT;
+        po.PoType = 5;  // measured at each point
+        po.temperatureType = 0;
+        po.enteredTemperature.SetRawValue(c.bath);
+        w.GetSamples()->SetSample(0, sample);
+        Check(w, true);
+        EXPECT_TRUE(Asked(CStr(c.text))) << asked;
+    }
+}
+
 // A file another program made is refused with its creator named, and checked no further.
 TEST_F(AnalysisWizardTest, AFileOfAProgramNotAcceptedIsRefusedBeforeAnyOtherCheck)
 {
