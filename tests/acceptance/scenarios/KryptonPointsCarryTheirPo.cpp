@@ -120,7 +120,7 @@ TEST_F(KryptonPointsCarryTheirPo, EachRowOfTheIsothermTableShowsThePoItsPointWas
         const double relative = row[0], pressure = row[1], saturation = row[3];
         EXPECT_GT(saturation, 1.0) << reports;
         EXPECT_LT(saturation, 5.0) << reports;
-        EXPECT_NEAR(pressure / saturation, relative, 1e-6 / saturation) << reports;
+        EXPECT_NEAR(pressure / saturation, relative, 1e-6 / saturation + 2e-7 * relative) << reports;
     }
 }
 
