@@ -111,6 +111,8 @@ std::uint16_t CGasAdsAnalysisCond::ReadBody(std::istream& in)
         Description.Read(in);
     bool ok = !in.fail();
     AbsolutePressure = 0;
+    // Conditions read are another set: an absolute force's memory of the last set has no say.
+    PoAndT.ForgetPairBeforeForce();
 
     if (version > kLastLegacyVersion) {
         std::uint16_t collectType = 0;

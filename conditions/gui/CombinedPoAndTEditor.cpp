@@ -12,10 +12,12 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/pot/PoEditorChoices.h"
 #include "conditions/pot/PoTempOptions.h"
+#include "core/gui/QtText.h"
 #include "core/units/UnitTypes.h"
 #include "storage/hub/BaseVXI.h"
 #include "storage/hub/CodeRequest.h"
 #include "ui/fields/choice/VXRadioField.h"
+#include "ui/fields/EnableWithReason.h"
 #include "ui/fields/edit/UnitText.h"
 #include "ui/fields/edit/VXNumericEditField.h"
 
@@ -269,10 +271,8 @@ void CCombinedPoAndTEditor::ApplyOption()
     // The unit of an entered Po goes with the entered Po.
     if (std::find(shown.begin(), shown.end(), kEnteredPoEdit) != shown.end())
         add({kEnteredPoUnits});
-    if (m_restricted)
-        std::erase_if(shown, [](int id) {
-            return id == kEnteredPoEdit || id == kEnteredPoLabel || id == kEnteredPoNote || id == kEnteredPoUnits;
-        });
+    // Restricted, the entered p° stays in sight: the analyser runs absolute pressures without
+    // one, and the run's relative pressures are reduced with it.
     std::erase_if(shown, [this](int id) { return !HasControl(id); });
     ShowControls(*this, shown, true);
     if (m_group)
@@ -284,11 +284,10 @@ void CCombinedPoAndTEditor::SetRestricted(bool restricted)
     if (m_refused)
         return;
     m_restricted = restricted;
-    // The conditions turned to entered values while the page is open: so does the block.
-    if (m_restricted) {
-        GetBlock().PoType = 0;
-        GetBlock().temperatureType = 0;
-    }
+    // The conditions turned to entered values while the page is open: so does the block, and
+    // it takes back the options it had when they turn away from them (unless a choice was
+    // made meanwhile).
+    GetBlock().ForceEnteredPair(m_restricted);
     DeriveOption();
     ShowRestriction();
 }
@@ -296,9 +295,43 @@ void CCombinedPoAndTEditor::SetRestricted(bool restricted)
 void CCombinedPoAndTEditor::ShowRestriction()
 {
     ApplyOption();
-    if (m_group)
-        m_group->Enable(!m_restricted && !LocksOptions(m_editMode));
+    EnableOptions();
     UpdateCaptions();
+}
+
+void CCombinedPoAndTEditor::EnableOptions()
+{
+    if (!m_group)
+        return;
+    // A running analysis's lock greys every option; absolute pressures grey every option but
+    // the entered one, each with its caption and the reason.
+    const bool locked = LocksOptions(m_editMode);
+    for (std::uint16_t option = 0; option < kNoButtonOption; ++option) {
+        const int button = m_group->GetFirstId() + option;
+        if (button > m_group->GetLastId() || !HasControl(button))
+            continue;
+        const bool refusedByAbsolute = m_restricted && option != kEnteredOption;
+        const unsigned int why = refusedByAbsolute ? kCombinedOnlyEnteredText : 0;
+        m_group->EnableButton(button, !locked && !refusedByAbsolute);
+        if (QWidget* control = GetDlgItem(button))
+            control->setToolTip(why != 0 ? ToQString(CStr(why)) : QString());
+        const int caption = kFirstSelectionLabel + option;
+        if (HasControl(caption) && !locked)
+            EnableWithReason(this, nullptr, caption, why);
+    }
+    if (CVXField* enteredPo = FindField(kEnteredPoEdit); enteredPo && !locked)
+        for (QWidget* control : enteredPo->GetControls())
+            if (control)
+                control->setToolTip(m_restricted ? ToQString(CStr(kEnteredPoOfAbsoluteRunText)) : QString());
+}
+
+void CCombinedPoAndTEditor::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
+{
+    CPoAndTEditor::OnItemChanged(code, argument);
+    // The end of a lock enables every field again: the options keep what absolute pressures
+    // allow.
+    if (!m_refused && CodeRequest::Of(argument, CodeRequest::kLockMaskChanged))
+        EnableOptions();
 }
 
 void CCombinedPoAndTEditor::RevertChanges()

@@ -3,8 +3,9 @@
 // group of options that chooses how Po and the temperature are obtained together. The
 // editor opens on the pair the block holds and writes nothing; a pair without a button of
 // its own checks none, and a label says what the block holds. An option the user chooses
-// writes its pair into the block at once and shows only its own fields. Restricted, the
-// editor offers only entered values.
+// writes its pair into the block at once and shows only its own fields. Restricted (absolute
+// pressures), the editor offers only entered values: the other options are greyed with the
+// reason, and the entered p° the run's relative pressures are reduced with stays in sight.
 
 #include "conditions/gui/PoAndTEditor.h"
 #include "core/text/Str.h"
@@ -26,6 +27,7 @@ public:
     void SetRestricted(bool restricted) override;
     // The block as the editor found it, with the option of its pair.
     void RevertChanges() override;
+    void OnItemChanged(const SHubCode& code, CBaseRequest* argument) override;
     std::uint16_t GetOption() const { return m_option; }
     bool IsRefused() const { return m_refused; }
     CVXRadioField* GetOptionGroup() const { return m_group; }
@@ -35,6 +37,9 @@ private:
     void ApplyOption();
     // The group enabled as the restriction and the edit mode allow, the fields and captions.
     void ShowRestriction();
+    // Each option's button and caption enabled as the lock and the restriction allow, with the
+    // reason on those the restriction greys.
+    void EnableOptions();
     // Whether the form has a button for the option.
     bool HasButton(std::uint16_t option) const;
     void CreateFields();

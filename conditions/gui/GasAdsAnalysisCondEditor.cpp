@@ -336,8 +336,12 @@ int CGasAdsAnalysisCondEditor::OnCollectionTypeChanged(zEvent*)
 int CGasAdsAnalysisCondEditor::OnAbsoluteClicked(zEvent*)
 {
     const bool absolute = m_record.AbsolutePressure != 0;
+    // Ticked, the block takes the entered p° and temperature, the one option the p° page then
+    // offers (a temperature calculated from p° would be greyed there while the run used it),
+    // and remembers its options; unticked, it takes them back (unless another option was chosen
+    // meanwhile). The open pages then show the block.
+    m_record.PoAndT.ForceEnteredPair(absolute);
     m_pages->SetAbsolute(absolute, true);
-    m_record.PoAndT.ForceEnteredPo(absolute);
     return 1;
 }
 

@@ -48,8 +48,7 @@ CGasAdsFreespaceEditor::CGasAdsFreespaceEditor(CGasAdsFreespace& block, const CS
     SetCurrentField(m_types);
     AddTypeFields(flags);
     AddMeasuringFields();
-    if (flags.GetFlag(kFlagPreset))
-        AddPresetFields();
+    AddPresetFields();
     InitFields();
 
     if (flags.GetFlag(kFlagWording)) {
@@ -112,6 +111,8 @@ void CGasAdsFreespaceEditor::AddMeasuringFields()
     }
 }
 
+// A run measured with preset values is handed the preset pair (CGasAdsFreespace::GetWarmFreeSpace):
+// every layout with that type shows the pair where the user types it, beside the type.
 void CGasAdsFreespaceEditor::AddPresetFields()
 {
     const struct {
@@ -123,6 +124,8 @@ void CGasAdsFreespaceEditor::AddPresetFields()
         {12523, 12522, 12524, &m_block.PresetColdFreeSpace},
     };
     for (const auto& preset : presets) {
+        if (!HasControl(preset.control))
+            continue;
         auto* field = AddRegistered(new QuantityField(preset.control, *preset.value, preset.label, preset.units));
         m_types->EnableWhenSelected(field, kPresetButton);
     }

@@ -3,7 +3,8 @@
 // how the free space is obtained and sets the values that way needs. It edits the
 // free-space block of the conditions in place. Three layouts by the analyser model:
 // 5279 (cold value as a small offset, eight types), 5491 (preset values, eight types) and
-// 5294 (five types); each field is made only where the layout has its control.
+// 5294 (five types, with the preset pair); each field is made only where the layout has its
+// control.
 
 #include <cstdint>
 

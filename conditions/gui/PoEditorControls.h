@@ -25,6 +25,13 @@ inline constexpr int kAmbientUnits = 11778;
 // Form 5030: the button of selection (and option) 5, which alone enables the entered Po.
 inline constexpr int kAnalyserEnteredButton = 11767;
 
+// Absolute pressures: the analyser runs the table without p°, so only entered options are
+// taken. Why the combined editor greys every option but the entered one, why the separate
+// editor greys those measured or from the Psat gas, and what the entered p° is for then.
+inline constexpr unsigned int kCombinedOnlyEnteredText = 39100;
+inline constexpr unsigned int kEnteredPoOfAbsoluteRunText = 39101;
+inline constexpr unsigned int kSeparateOnlyEnteredText = 39102;
+
 // The choices of the entered Po's label: the symbol Po or p.
 inline constexpr std::uint16_t kPoSymbolChoice = 38;
 inline constexpr std::uint16_t kPSymbolChoice = 39;

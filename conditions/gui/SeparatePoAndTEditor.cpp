@@ -9,6 +9,7 @@
 #include "conditions/gui/PoEditorWindows.h"
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/pot/PoEditorChoices.h"
+#include "core/gui/QtText.h"
 #include "core/options/OptionFlags.h"
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/fields/edit/VXNumericEditField.h"
@@ -138,8 +139,18 @@ void CSeparatePoAndTEditor::ApplyOption()
         window->setUpdatesEnabled(false);
     m_poGroup->Load();
     m_temperatureGroup->Load();
-    for (int id : {12600, 12601, 12602, 12603, 12604, 12607})
+    // Absolute pressures take only an entered p° or one calculated from the temperature: the
+    // other options are greyed and say why.
+    const QString why = m_restricted ? ToQString(CStr(kSeparateOnlyEnteredText)) : QString();
+    for (int id : {12600, 12601, 12602, 12603, 12604, 12607}) {
         m_poGroup->EnableButton(id, !m_restricted);
+        if (QWidget* button = GetDlgItem(id))
+            button->setToolTip(why);
+    }
+    if (CVXField* enteredPo = FindField(kEnteredPoEdit))
+        for (QWidget* control : enteredPo->GetControls())
+            if (control)
+                control->setToolTip(m_restricted ? ToQString(CStr(kEnteredPoOfAbsoluteRunText)) : QString());
     m_poGroup->EnableButton(12605, true);
     m_poGroup->EnableButton(12606, true);
     m_temperatureGroup->EnableButton(kCalculatedTemperatureButton, m_option != eOptCalculateFromTemperature);
@@ -158,9 +169,12 @@ void CSeparatePoAndTEditor::ApplyOption()
 void CSeparatePoAndTEditor::SetRestricted(bool restricted)
 {
     m_restricted = restricted;
-    // The conditions turned to entered values while the page is open: so does the block.
-    if (m_restricted && !OffersEntryOnly(GetBlock().PoType))
-        GetBlock().PoType = 0;
+    // The conditions turned to entered values while the page is open: so does the block, and
+    // it takes back its option when they turn away from them (unless one was chosen meanwhile).
+    if (!m_restricted)
+        GetBlock().ForceEnteredPo(false);
+    else if (!OffersEntryOnly(GetBlock().PoType))
+        GetBlock().ForceEnteredPo(true);
     ShowRestriction();
 }
 

@@ -57,6 +57,7 @@ bool PoAndTDC::Reset()
     psatGasManifoldPressure = kDefaultManifoldPressure;
     calculatedTemperaturePo = DPoPress();
     psatGasPsatVsT.SetDefaults();
+    m_beforeForce.reset();
     return true;
 }
 
@@ -99,7 +100,36 @@ void PoAndTDC::SetPo(double value)
 void PoAndTDC::ForceEnteredPo(bool force)
 {
     if (force)
-        PoType = static_cast<std::uint16_t>(PoEnum::Enter);
+        Force({static_cast<std::uint16_t>(PoEnum::Enter), temperatureType});
+    else
+        LiftForce();
+}
+
+void PoAndTDC::ForceEnteredPair(bool force)
+{
+    if (force)
+        Force({static_cast<std::uint16_t>(PoEnum::Enter), static_cast<std::uint16_t>(TempEnum::Entered)});
+    else
+        LiftForce();
+}
+
+void PoAndTDC::Force(const SOptionPair& forced)
+{
+    // A second force (the page, then the conditions) keeps the pair the user had.
+    if (!m_beforeForce)
+        m_beforeForce = CurrentPair();
+    PoType = forced.poType;
+    temperatureType = forced.temperatureType;
+    m_forced = forced;
+}
+
+void PoAndTDC::LiftForce()
+{
+    if (m_beforeForce && CurrentPair() == m_forced) {
+        PoType = m_beforeForce->poType;
+        temperatureType = m_beforeForce->temperatureType;
+    }
+    m_beforeForce.reset();
 }
 
 bool PoAndTDC::FlagSet(std::int32_t flag) const

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 
 #include "conditions/pot/PoTempOptions.h"
 #include "core/data/DataContainer.h"
@@ -60,8 +61,18 @@ public:
     const DPoPress& GetPo() const;
     void SetPo(double value);
     bool UsesCalculatedTemperaturePo() const;
-    // Switches to the entered Po when the flag is true.
+    // Absolute pressures force entered values on the block: true switches to the entered Po
+    // (ForceEnteredPair: and the entered temperature), remembering the pair of options the
+    // block held before the first force; false gives that pair back, unless the pair was
+    // changed since the force (a choice made meanwhile stands), and forgets it. Without a
+    // force before, false changes nothing. The memory lasts while the block does: it is not
+    // stored (the stored form keeps the forced pair) and Reset forgets it.
     void ForceEnteredPo(bool force);
+    void ForceEnteredPair(bool force);
+    // Whether a force's pair is remembered, to be given back; forgetting it (conditions read
+    // from a file are another set, whose pair is the one they hold).
+    bool HoldsPairBeforeForce() const { return m_beforeForce.has_value(); }
+    void ForgetPairBeforeForce() { m_beforeForce.reset(); }
     // The stored ambient temperature where the document keeps one, otherwise 298 K.
     double GetAmbientTemperature() const;
 
@@ -84,9 +95,22 @@ public:
     CPsatAdsorptiveData* psatGas = nullptr;  // not owned, not stored
 
 private:
+    struct SOptionPair {
+        std::uint16_t poType = 0;
+        std::uint16_t temperatureType = 0;
+        bool operator==(const SOptionPair&) const = default;
+    };
+    SOptionPair CurrentPair() const { return {PoType, temperatureType}; }
+    void Force(const SOptionPair& forced);
+    void LiftForce();
+
     DPoPress& PoInForce();
     bool ReadFields(std::istream& in, std::uint8_t version);
     bool FlagSet(std::int32_t flag) const;
+
+    // The pair before the first force and the pair the last force left.
+    std::optional<SOptionPair> m_beforeForce;
+    SOptionPair m_forced;
 };
 
 // Registers the member description of the block (name id 8680).

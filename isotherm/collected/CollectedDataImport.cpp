@@ -21,7 +21,6 @@
 #include "isotherm/models/FreeSpace.h"
 #include "isotherm/models/PoAndT.h"
 #include "isotherm/numeric/NumVectorOfValues.h"
-#include "isotherm/numeric/NumberPairText.h"
 #include "reports/framework/isodata/TurningPoints.h"
 
 namespace {
@@ -38,32 +37,23 @@ std::vector<double> ToStdVector(const CNumVector<double>& values, std::size_t co
     return vector;
 }
 
-// Pairs with a number that is not finite ("nan", "inf") are no points.
-void DropNonFinitePairs(std::vector<double>& pressures, std::vector<double>& quantities)
-{
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < pressures.size(); ++i)
-        if (std::isfinite(pressures[i]) && std::isfinite(quantities[i])) {
-            pressures[kept] = pressures[i];
-            quantities[kept] = quantities[i];
-            ++kept;
-        }
-    pressures.resize(kept);
-    quantities.resize(kept);
-}
-
 }  // namespace
 
 std::uint16_t CGasAdsCollectedData::ImportText(std::istream& in, const CFileSpec* file)
 {
+    const CStr name = file != nullptr ? file->GetFileName() : CStr(kNoFileName);
     const SIsothermTextHeader header = ReadIsothermTextHeader(in);
     std::size_t read = 0;
     std::size_t stored = 0;
     if (header.valid) {
-        std::vector<double> pressures;
-        std::vector<double> quantities;
-        ReadNumberPairs(in, pressures, quantities, kMaxPoints, -1);
-        DropNonFinitePairs(pressures, quantities);
+        SIsothermTextPoints points = ReadIsothermTextPoints(in, header.relative, kMaxPoints);
+        // A file with a line that is not a point stores nothing: the sample keeps its points.
+        if (points.fault.kind != EIsothermLineFault::None) {
+            CLogMessage().Warning(IsothermImportRefusal(name, points.fault, kMaxPoints));
+            return 0;
+        }
+        std::vector<double>& pressures = points.pressures;
+        std::vector<double>& quantities = points.quantities;
         for (std::size_t i = 0; i < pressures.size(); ++i) {
             if (!header.relative)
                 pressures[i] = GasPressure_T::Instance().ConvertFromDisplay(pressures[i], header.pressureChoice);
@@ -73,7 +63,6 @@ std::uint16_t CGasAdsCollectedData::ImportText(std::istream& in, const CFileSpec
         stored = ReplaceByImportedPoints(header.relative, pressures, quantities);
     }
 
-    const CStr name = file != nullptr ? file->GetFileName() : CStr(kNoFileName);
     const CStr message = IsothermImportMessage(name, header.valid, read, stored);
     if (!message.IsEmpty())
         CLogMessage().Warning(message);

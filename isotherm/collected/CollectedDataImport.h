@@ -10,7 +10,9 @@
 #include <cstdint>
 #include <iosfwd>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class CStr;
 
@@ -43,6 +45,45 @@ SFoundKeyword FindUniqueKeyword(std::istream& in, std::span<const SImportKeyword
 // line after the pressure keyword's, where the data begins.
 SIsothermTextHeader ReadIsothermTextHeader(std::istream& in);
 
+// Why the data lines of a text isotherm are refused. A file with one such line stores
+// nothing: a point read wrongly, or left out, would change the isotherm without a word.
+enum class EIsothermLineFault {
+    None,
+    NotANumber,          // token: a token that is not wholly a number
+    OneNumber,           // the line holds one number only
+    MoreThanTwoNumbers,  // a third number (a decimal comma splits "0,5" into two)
+    RelativeOutOfRange,  // token: a relative pressure not above 0 or above 1
+    PressureNotAbove0,   // token: an absolute pressure at or below 0
+    LineTooLong,         // NNumberPairText::MaxLineLength characters or more
+    TooManyPoints,       // more lines of points than a points table holds
+    NoPoints,            // no line after the header holds a point (line 0)
+};
+
+struct SIsothermLineFault {
+    EIsothermLineFault kind = EIsothermLineFault::None;
+    std::size_t line = 0;  // counted from 1 at the start of the file
+    std::string token;     // as the file writes it
+};
+
+// The numbers of the data lines, in the file's units, or the first fault.
+struct SIsothermTextPoints {
+    std::vector<double> pressures;
+    std::vector<double> quantities;
+    SIsothermLineFault fault;
+};
+
+// Reads the data lines from the stream's position to the end of the file. A data line
+// holds the pressure and the quantity adsorbed as its first two tokens (separated by
+// blanks, commas, tabs or line ends; a carriage return before the line feed belongs to
+// the line end); tokens after them that are words are remarks. A line without any token
+// that begins like a number (blank, or words such as a second header line) is skipped;
+// any other line must hold exactly two numbers, each token wholly a number, with the
+// pressure above 0 (and, when relative, at most 1). maxPoints: the most points taken.
+SIsothermTextPoints ReadIsothermTextPoints(std::istream& in, bool relative, std::size_t maxPoints);
+
 // The warning that tells the user how the import went; empty when there is nothing to
 // say (every line, or all but one, became a point).
 CStr IsothermImportMessage(const CStr& name, bool headerValid, std::size_t read, std::size_t stored);
+// The refusal of a file whose data lines hold a fault: the file, the line and what is
+// wrong there, and that nothing was stored.
+CStr IsothermImportRefusal(const CStr& name, const SIsothermLineFault& fault, std::size_t maxPoints);

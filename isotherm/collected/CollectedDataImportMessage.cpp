@@ -5,6 +5,7 @@
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "isotherm/collected/CollectedDataImport.h"
+#include "isotherm/numeric/NumberPairText.h"
 
 namespace {
 
@@ -20,6 +21,16 @@ constexpr unsigned kExcessCount = 8143;      // %1%
 constexpr unsigned kExcessHint = 8144;
 constexpr unsigned kExcessHintEnd = 8145;
 constexpr unsigned kNothingStored = 8146;
+constexpr unsigned kRefusedLine = 39150;       // %1% the line, %2% what is wrong there
+constexpr unsigned kNotANumber = 39151;        // %1% the token
+constexpr unsigned kOneNumber = 39152;
+constexpr unsigned kMoreThanTwoNumbers = 39153;  // %1% the third number
+constexpr unsigned kRelativeOutOfRange = 39154;  // %1% the pressure
+constexpr unsigned kPressureNotAbove0 = 39155;   // %1% the pressure
+constexpr unsigned kLineTooLong = 39156;         // %1% the longest line
+constexpr unsigned kTooManyPoints = 39157;       // %1% the most points
+constexpr unsigned kNoPoints = 39158;
+constexpr unsigned kNothingImported = 39159;
 // One line left over is the turning point that belongs to both branches: no warning.
 constexpr std::size_t kExcessWorthWarning = 2;
 
@@ -28,6 +39,38 @@ const CStr kGap(u"\n\n");
 
 CStr Filled(unsigned id, const CStr& text) { return CStr(LoadFormat(id) % text.ToWide()); }
 CStr Filled(unsigned id, std::size_t count) { return CStr(LoadFormat(id) % count); }
+
+// A token of the file's bytes (its ANSI code page) as the user reads it.
+CStr FileToken(const std::string& token)
+{
+    CStr text;
+    text = token;
+    return text;
+}
+
+CStr LineFaultText(const SIsothermLineFault& fault, std::size_t maxPoints)
+{
+    switch (fault.kind) {
+    case EIsothermLineFault::NotANumber:
+        return Filled(kNotANumber, FileToken(fault.token));
+    case EIsothermLineFault::OneNumber:
+        return CStr(kOneNumber);
+    case EIsothermLineFault::MoreThanTwoNumbers:
+        return Filled(kMoreThanTwoNumbers, FileToken(fault.token));
+    case EIsothermLineFault::RelativeOutOfRange:
+        return Filled(kRelativeOutOfRange, FileToken(fault.token));
+    case EIsothermLineFault::PressureNotAbove0:
+        return Filled(kPressureNotAbove0, FileToken(fault.token));
+    case EIsothermLineFault::LineTooLong:
+        return Filled(kLineTooLong, NNumberPairText::MaxLineLength);
+    case EIsothermLineFault::TooManyPoints:
+        return Filled(kTooManyPoints, maxPoints);
+    case EIsothermLineFault::NoPoints:
+    case EIsothermLineFault::None:
+        break;
+    }
+    return CStr();
+}
 
 CStr Summary(std::size_t read, std::size_t stored)
 {
@@ -52,4 +95,12 @@ CStr IsothermImportMessage(const CStr& name, bool headerValid, std::size_t read,
         return Filled(kNotAllImported, name) + kGap + CStr(kSummaryTitle) + kGap + Summary(read, stored) + kGap +
                CStr(kExcessHint) + kBreak + CStr(kExcessHintEnd);
     return CStr();
+}
+
+CStr IsothermImportRefusal(const CStr& name, const SIsothermLineFault& fault, std::size_t maxPoints)
+{
+    const CStr where = fault.kind == EIsothermLineFault::NoPoints
+                           ? CStr(kNoPoints)
+                           : CStr(LoadFormat(kRefusedLine) % fault.line % LineFaultText(fault, maxPoints).ToWide());
+    return Filled(kNotImported, name) + kGap + where + kGap + CStr(kNothingImported);
 }

@@ -770,7 +770,8 @@ int CAdsorptiveDataEditor::OnActiveGasChanged(zEvent* event)
 {
     CAdsorptiveDataSubset::SData& d = m_subset.GetData();
     CFileSpec file;
-    if (m_activeGasCombo && m_activeGasCombo->GetSelectedFile(file, true))
+    // Asking the combo takes the gas it shows into the record: only a mixture has one.
+    if (d.gasMixture && m_activeGasCombo && m_activeGasCombo->GetSelectedFile(file, true))
         m_activeGas = OpenAdsorptiveFile(m_subset.GetHub(), file, kOpenReadOnly);
     if (m_activeGas && !m_activeGas->IsOpen())
         m_activeGas.reset();
@@ -791,6 +792,10 @@ int CAdsorptiveDataEditor::OnActiveGasChanged(zEvent* event)
 
 int CAdsorptiveDataEditor::OnBalanceGasChanged(zEvent* event)
 {
+    // An adsorptive that is no mixture keeps its own MFC constant and conductivity, and the
+    // greyed gas combos give it no gas.
+    if (!m_subset.GetData().gasMixture)
+        return 1;
     CFileSpec file;
     if (!m_balanceGasCombo || !m_balanceGasCombo->GetSelectedFile(file, true))
         return 1;

@@ -111,6 +111,21 @@ bool ParseNumber(std::string_view text, double& value)
     return true;
 }
 
+bool ParseWholeNumber(std::string_view token, double& value)
+{
+    std::size_t pos = 0;
+    // from_chars knows no plus sign.
+    if (token.size() > 1 && token[0] == '+' && token[1] != '-' && token[1] != '+')
+        pos = 1;
+    double read = 0;
+    const char* const last = token.data() + token.size();
+    const auto [end, error] = std::from_chars(token.data() + pos, last, read);
+    if (error != std::errc() || end != last || !std::isfinite(read))
+        return false;
+    value = read;
+    return true;
+}
+
 bool ParseNumber(const char* text, double& value)
 {
     return text != nullptr && ParseNumber(std::string_view(text), value);

@@ -27,6 +27,11 @@ long long FindKeyword(std::istream& in, std::string_view keyword, long long star
 bool ParseNumber(const char* text, double& value);
 bool ParseNumber(std::string_view text, double& value);
 
+// True when the token is wholly one finite number in the classic notation: an optional
+// sign, digits with at most one decimal point, an optional exponent, and nothing before
+// or after it ("0.1l0", " 1", "nan", "1e999" and "0x1p3" are not).
+bool ParseWholeNumber(std::string_view token, double& value);
+
 // True when the first two tokens of the line, separated by blanks, commas, tabs or
 // line feeds, both begin with numbers; later tokens are ignored. The line is left
 // as it is and nothing is shared between calls.

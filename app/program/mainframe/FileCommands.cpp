@@ -12,6 +12,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "storage/files/FileTypeData.h"
+#include "storage/files/ProgramFileKinds.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/sections/CoordSubset.h"
@@ -181,9 +182,10 @@ void CFileCommands::OpenChosenFile(const CFileSpec& file, bool proposalTaken)
             CLogMessage().Warning(CStr(LoadFormat(kCannotOpen) % file.GetCompactPath(kCompactPathLength)));
         } else if (CSubsetFile* stored = document->GetFile();
                    stored && HasNoState(stored->GetAttribute(kStateAttribute)) && !file.HasExtensionOf(SamplePattern())) {
-            // Files other than samples that never got a state are shown as "new".
+            // Files other than samples that never got a state are shown as "new". The state
+            // is the open document's only: opening writes nothing, and the file takes it with
+            // the user's next save.
             stored->SetAttribute(kStateAttribute, CStr(u"8"));
-            stored->Commit();
         }
     }
     if (!document)
@@ -227,10 +229,14 @@ bool CFileCommands::RefusesOtherKindOfFile(const CFileSpec& file) const
     if (named == 0 || !files)
         return false;
     const std::optional<std::uint16_t> held = ReadDocumentTypeOfFile(files->GetFileManager(), file);
-    if (!held || !IsOtherKindOfFile(*held, named))
+    CStr what;
+    if (held && IsOtherKindOfFile(*held, named))
+        what = DocumentKindName(*held);
+    else if (const SProgramFileKind* kind = held ? nullptr : FindProgramFileKind(file.GetFullPath().ToUtf8()))
+        what = CStr(kind->kindName);
+    if (what.IsEmpty())
         return false;
-    CLogMessage().Warning(
-        CStr(LoadFormat(kOtherKindFile) % file.GetFileName() % DocumentKindName(*held) % DocumentKindName(named)));
+    CLogMessage().Warning(CStr(LoadFormat(kOtherKindFile) % file.GetFileName() % what % DocumentKindName(named)));
     return true;
 }
 

@@ -56,10 +56,11 @@ std::shared_ptr<CGasAdsSample> SelectedGasSample(const CGasAnalysisSamplesData& 
 }
 
 // Whether the run of conditions takes the Po as entered: any other is measured or
-// calculated during the run (an absolute run has no Po at all).
+// calculated during the run. A run of absolute pressures takes it too: the analyser runs
+// the table without one, and the run's relative pressures are reduced with the entered one.
 bool ConditionsTakeEnteredPo(const CGasAdsAnalysisCond& conditions)
 {
-    return !conditions.AbsolutePressure && conditions.PoAndT.PoType == static_cast<std::uint16_t>(PoEnum::Enter);
+    return conditions.PoAndT.PoType == static_cast<std::uint16_t>(PoEnum::Enter);
 }
 
 bool ConditionsTakeEnteredTemperature(const CGasAdsAnalysisCond& conditions)

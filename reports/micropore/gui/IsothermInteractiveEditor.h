@@ -41,7 +41,7 @@ public:
     static constexpr std::int32_t kTablePane = 3;
     // The marker's place without a single-point pressure: 2/pi of the first point's.
     static constexpr double kDefaultMarkerFactor = 0.6366197730950255;
-    static constexpr unsigned int kImportTitle = 1613;
+    static constexpr unsigned int kImportTitle = 39160;
     static constexpr unsigned int kPoButtonCaption = 6803;
     static constexpr std::uint16_t kSampleDirectoryCategory = 1;
 

@@ -211,6 +211,22 @@ TEST_F(AnalysisCondStoredForm, SnapshotRestoresTheBody)
     EXPECT_EQ(record.PressureTable.GetCount(), 2);
 }
 
+// Conditions read from a file are another set: a force of absolute pressures on the set before
+// gives nothing back to them when it is lifted.
+TEST_F(AnalysisCondStoredForm, ReadConditionsForgetAnAbsoluteForce)
+{
+    source.AbsolutePressure = 1;
+    const std::string stored = Written(source);
+    record.PoAndT.PoType = 5;
+    record.PoAndT.ForceEnteredPo(true);
+    std::istringstream in(stored);
+    ASSERT_TRUE(record.Read(in));
+    EXPECT_FALSE(record.PoAndT.HoldsPairBeforeForce());
+    record.PoAndT.ForceEnteredPo(false);
+    EXPECT_EQ(record.PoAndT.PoType, 0);
+    EXPECT_EQ(record.AbsolutePressure, 1);
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

@@ -16,6 +16,7 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/gui/AnalysisCondPages.h"
+#include "conditions/gui/CombinedPoAndTEditor.h"
 #include "conditions/gui/GasAdsAnalysisEquilEditor.h"
 #include "conditions/gui/GasAdsPressTableEditor.h"
 #include "conditions/pot/PoAndTDC.h"
@@ -417,6 +418,59 @@ TEST_F(AnalysisCondFormTest, CancelOnAChangedPagePutsItsPartBackWithoutAQuestion
         EXPECT_EQ(StoredBytes(Conditions()), before);
         EXPECT_FALSE(window->IsModified());
         EXPECT_FALSE(SaveEnabled()) << "the window's Save still offered the put-back change";
+    }
+}
+
+// The tester's steps: a p° option, "Absolute pressures" ticked (entered p°), then unticked: the
+// option that stood before is back, in the conditions' bytes and on the p° page, whether the
+// page is open meanwhile or not.
+TEST_F(AnalysisCondFormTest, UntickingAbsolutePressuresGivesBackTheEarlierPoOption)
+{
+    const struct {
+        std::uint16_t poType, temperatureType;
+        bool pageOpen;
+        int checkedAfter;  // the p° page's button of the option given back
+    } cases[] = {{5, 0, false, 11718}, {5, 0, true, 11718}, {1, 1, true, 11711}, {0, 1, false, 11712},
+                 {7, 0, true, 11713}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.poType) + "/" + std::to_string(c.temperatureType) +
+                     (c.pageOpen ? " page open" : " page closed"));
+        Form& form = Open({1024}, 8);
+        Conditions().PoAndT.PoType = c.poType;
+        Conditions().PoAndT.temperatureType = c.temperatureType;
+        const std::string before = StoredBytes(Conditions());
+        if (c.pageOpen)
+            Click(form, Form::kPoAndTButton);
+        Click(form, Form::kAbsoluteSwitch);
+        EXPECT_EQ(Conditions().AbsolutePressure, 1);
+        EXPECT_EQ(Conditions().PoAndT.PoType, 0);
+        EXPECT_EQ(Conditions().PoAndT.temperatureType, 0);
+        if (!c.pageOpen)
+            Click(form, Form::kPoAndTButton);
+        auto* page = dynamic_cast<CCombinedPoAndTEditor*>(form.GetPages().GetPoAndT());
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Enabled(*page, 11715));
+        EXPECT_TRUE(Checked(*page, 11715));
+        EXPECT_FALSE(Enabled(*page, 11718));
+        EXPECT_TRUE(page->GetDlgItem(11741)->isVisible());
+        if (!c.pageOpen) {
+            // Looked at and closed: the page keeps what it shows.
+            ASSERT_EQ(window->GetChildCount(), 1);
+            window->GetChild(0)->DestroyFrame();
+            Settle();
+            ASSERT_EQ(form.GetPages().GetPoAndT(), nullptr);
+        }
+
+        Click(form, Form::kAbsoluteSwitch);
+        EXPECT_EQ(Conditions().AbsolutePressure, 0);
+        EXPECT_EQ(Conditions().PoAndT.PoType, c.poType);
+        EXPECT_EQ(Conditions().PoAndT.temperatureType, c.temperatureType);
+        EXPECT_EQ(StoredBytes(Conditions()), before);
+        Click(form, Form::kPoAndTButton);
+        page = dynamic_cast<CCombinedPoAndTEditor*>(form.GetPages().GetPoAndT());
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(Checked(*page, c.checkedAfter));
+        EXPECT_TRUE(Enabled(*page, 11718));
     }
 }
 

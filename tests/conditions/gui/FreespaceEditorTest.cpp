@@ -90,6 +90,51 @@ TEST_F(FreespaceEditorTest, EachTypeEnablesItsFields)
     expectOnly({}, "none");
 }
 
+// The tester's steps on this program's own layout: Entered, 20 and 50 typed, then "Measured with
+// preset values". A run of that type is handed the preset pair (GetWarmFreeSpace and
+// GetColdFreeSpace), so the page shows that pair, beside its type and editable, and greys the
+// entered one; what is typed there is what a run takes.
+TEST_F(FreespaceEditorTest, ThePlainLayoutShowsThePresetPairARunTakes)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    Open(CSubsetOptions());
+    ASSERT_EQ(page->GetTemplateId(), CGasAdsFreespaceEditor::kPlainTemplate);
+    Click(*page, 11523);
+    Enter(*page, 11531, "20", 11534);
+    Enter(*page, 11534, "50", 11531);
+    Click(*page, 11522);
+    ASSERT_EQ(block.FreeSpaceType, EnumFreeSpaceType::MeasuredPreset);
+
+    const struct {
+        int control;
+        bool enabled;
+        const char* shown;
+    } fields[] = {{12520, true, "16.0000"}, {12523, true, "45.0000"}, {11531, false, "20.0000"},
+                  {11534, false, "50.0000"}};
+    for (const auto& f : fields) {
+        EXPECT_EQ(Enabled(*page, f.control), f.enabled) << f.control;
+        EXPECT_EQ(Text(*page, f.control), f.shown) << f.control;
+    }
+    EXPECT_EQ(block.GetWarmFreeSpace().GetValue(), 16.0);
+    EXPECT_EQ(block.GetColdFreeSpace().GetValue(), 45.0);
+
+    Enter(*page, 12520, "18.5", 12523);
+    Enter(*page, 12523, "52.25", 12520);
+    EXPECT_EQ(block.GetWarmFreeSpace().GetValue(), 18.5);
+    EXPECT_EQ(block.GetColdFreeSpace().GetValue(), 52.25);
+    EXPECT_EQ(block.WarmFreeSpace.GetValue(), 20.0);
+    EXPECT_EQ(block.ColdFreeSpace.GetValue(), 50.0);
+    // This layout has no preset evacuation time: a run of preset values measures nothing.
+    EXPECT_EQ(Control(*page, 12517), nullptr);
+
+    // Back to Entered: the entered pair is the run's again, and the preset one is greyed.
+    Click(*page, 11523);
+    EXPECT_TRUE(Enabled(*page, 11531));
+    EXPECT_FALSE(Enabled(*page, 12520));
+    EXPECT_FALSE(Enabled(*page, 12523));
+    EXPECT_EQ(block.GetWarmFreeSpace().GetValue(), 20.0);
+}
+
 TEST_F(FreespaceEditorTest, TheOutgasDurationFollowsItsBox)
 {
     Open(CSubsetOptions());

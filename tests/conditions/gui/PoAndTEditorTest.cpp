@@ -9,6 +9,7 @@
 #include <string>
 
 #include "conditions/gui/CombinedPoAndTEditor.h"
+#include "conditions/gui/PoEditorControls.h"
 #include "conditions/gui/SeparatePoAndTEditor.h"
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/pot/PoEditorChoices.h"
@@ -235,7 +236,10 @@ TEST_F(PoAndTEditorTest, RestrictedEditorsOfferOnlyEnteredValues)
     EXPECT_EQ(block.PoType, 0);
     EXPECT_EQ(block.temperatureType, 0);
     EXPECT_TRUE(Checked(*page, 11715));
-    EXPECT_FALSE(Visible(11741));
+    // The entered p° stays in sight and takes an entry: the run's relative pressures are
+    // reduced with it.
+    EXPECT_TRUE(Visible(11741));
+    EXPECT_TRUE(Enabled(*page, 11741));
 
     OpenSeparate(4, true);
     EXPECT_EQ(block.PoType, 4);
@@ -244,6 +248,62 @@ TEST_F(PoAndTEditorTest, RestrictedEditorsOfferOnlyEnteredValues)
     separate->SetRestricted(true);
     EXPECT_EQ(block.PoType, 0);
     EXPECT_TRUE(Checked(*page, 12606));
+}
+
+// This program's form (5222) with absolute pressures ticked: every option but the entered one
+// is greyed with its caption, and both say why; the entered one and its p° take entries, and
+// the p° says what it is for. Lifting the restriction opens every option again, without a
+// reason, and gives the block back the pair it had.
+TEST_F(PoAndTEditorTest, RestrictedOptionsAreGreyedWithTheReasonAndThePoStaysInSight)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    OpenCombined(5, 0, false, Flags({1024}), 5222);
+    combined->SetRestricted(true);
+    ASSERT_EQ(block.PoType, 0);
+    ASSERT_EQ(block.temperatureType, 0);
+    const QString why = ToQString(CStr(po_editor_gui::kCombinedOnlyEnteredText));
+    ASSERT_FALSE(why.isEmpty());
+    for (int option = 0; option < 10; ++option) {
+        const bool entered = option == CCombinedPoAndTEditor::kEnteredOption;
+        for (int id : {11710 + option, 11720 + option}) {
+            EXPECT_EQ(Enabled(*page, id), entered) << id;
+            EXPECT_EQ(Control(*page, id)->toolTip(), entered ? QString() : why) << id;
+        }
+    }
+    EXPECT_TRUE(Checked(*page, 11715));
+    EXPECT_TRUE(Visible(11741));
+    EXPECT_TRUE(Enabled(*page, 11741));
+    EXPECT_EQ(Text(*page, 11741), "760.000");
+    EXPECT_EQ(Control(*page, 11741)->toolTip(), ToQString(CStr(po_editor_gui::kEnteredPoOfAbsoluteRunText)));
+    // What is typed there is the block's p°.
+    Enter(*page, 11741, "745", 11745);
+    EXPECT_DOUBLE_EQ(block.GetPo().GetValue(), 745.0);
+
+    combined->SetRestricted(false);
+    EXPECT_EQ(block.PoType, 5);
+    EXPECT_EQ(block.temperatureType, 0);
+    EXPECT_TRUE(Checked(*page, 11718));  // measured for each point, as before
+    for (int id = 11710; id <= 11729; ++id) {
+        EXPECT_TRUE(Enabled(*page, id)) << id;
+        EXPECT_TRUE(Control(*page, id)->toolTip().isEmpty()) << id;
+    }
+    EXPECT_TRUE(Control(*page, 11741)->toolTip().isEmpty());
+    EXPECT_DOUBLE_EQ(block.enteredPo.GetValue(), 745.0);
+
+    // The separate editor greys the measured and Psat options with its reason.
+    OpenSeparate(4, false);
+    separate->SetRestricted(true);
+    EXPECT_EQ(block.PoType, 0);
+    const QString separateWhy = ToQString(CStr(po_editor_gui::kSeparateOnlyEnteredText));
+    for (int id = 12600; id <= 12606; ++id) {
+        const bool open = id == 12605 || id == 12606;
+        EXPECT_EQ(Enabled(*page, id), open) << id;
+        EXPECT_EQ(Control(*page, id)->toolTip(), open ? QString() : separateWhy) << id;
+    }
+    separate->SetRestricted(false);
+    EXPECT_EQ(block.PoType, 4);
+    EXPECT_TRUE(Checked(*page, 12601));
+    EXPECT_TRUE(Control(*page, 12601)->toolTip().isEmpty());
 }
 
 TEST_F(PoAndTEditorTest, TheSeparateEditorEnablesTheFieldsOfItsOptions)

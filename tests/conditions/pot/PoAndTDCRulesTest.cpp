@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "conditions/pot/PoAndTDC.h"
@@ -67,6 +69,71 @@ TEST_F(PoRulesTest, ForceEnteredPoOnlyWhenAsked)
     block.ForceEnteredPo(false);
     EXPECT_EQ(block.PoType, 6);
     block.ForceEnteredPo(true);
+    EXPECT_EQ(block.PoType, 0);
+}
+
+// Absolute pressures force entered values; lifting the force gives back the pair the block
+// had before the first force, unless the pair was changed meanwhile, and then forgets it.
+TEST_F(PoRulesTest, LiftingTheForceGivesBackThePairBeforeIt)
+{
+    enum class EForce { Po, Pair, PairThenPo };
+    struct SCase {
+        std::uint16_t poType, temperatureType;
+        EForce force;
+        std::uint16_t forcedPo, forcedTemperature;
+        int choiceMeanwhile;  // a Po type chosen while forced, or -1
+        std::uint16_t liftedPo, liftedTemperature;
+    };
+    const std::vector<SCase> cases{
+        {5, 0, EForce::Po, 0, 0, -1, 5, 0},          {1, 1, EForce::Po, 0, 1, -1, 1, 1},
+        {1, 1, EForce::Pair, 0, 0, -1, 1, 1},        {2, 1, EForce::PairThenPo, 0, 0, -1, 2, 1},
+        {5, 0, EForce::Po, 0, 0, 7, 7, 0},           {0, 0, EForce::Pair, 0, 0, -1, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        block.PoType = c.poType;
+        block.temperatureType = c.temperatureType;
+        if (c.force == EForce::Po)
+            block.ForceEnteredPo(true);
+        else
+            block.ForceEnteredPair(true);
+        if (c.force == EForce::PairThenPo)
+            block.ForceEnteredPo(true);
+        EXPECT_EQ(block.PoType, c.forcedPo) << c.poType;
+        EXPECT_EQ(block.temperatureType, c.forcedTemperature) << c.poType;
+        EXPECT_TRUE(block.HoldsPairBeforeForce());
+        if (c.choiceMeanwhile >= 0)
+            block.PoType = static_cast<std::uint16_t>(c.choiceMeanwhile);
+        block.ForceEnteredPo(false);
+        EXPECT_EQ(block.PoType, c.liftedPo) << c.poType;
+        EXPECT_EQ(block.temperatureType, c.liftedTemperature) << c.poType;
+        EXPECT_FALSE(block.HoldsPairBeforeForce());
+        // Lifted once, a second lift changes nothing.
+        block.ForceEnteredPair(false);
+        EXPECT_EQ(block.PoType, c.liftedPo) << c.poType;
+    }
+}
+
+// The memory is not part of the stored form: a forced block writes the bytes of a block that
+// holds the entered pair, and Reset forgets it.
+TEST_F(PoRulesTest, TheForcesMemoryIsNotStored)
+{
+    PoAndTDC plain{nullptr, nullptr};
+    plain.enteredPo.SetRawValue(700.0);
+    plain.measureSamplePo.SetRawValue(710.0);
+    plain.calculatedTemperaturePo.SetRawValue(720.0);
+    block.PoType = 5;
+    block.ForceEnteredPo(true);
+    std::ostringstream forced, entered;
+    block.Write(forced);
+    plain.Write(entered);
+    EXPECT_EQ(forced.str(), entered.str());
+    // Version 9, then Po type 0 and temperature type 0.
+    EXPECT_EQ(forced.str().substr(0, 5), std::string("\x09\x00\x00\x00\x00", 5));
+    EXPECT_EQ(block.GetStoredSize(), plain.GetStoredSize());
+
+    block.Reset();
+    EXPECT_FALSE(block.HoldsPairBeforeForce());
+    block.ForceEnteredPo(false);
     EXPECT_EQ(block.PoType, 0);
 }
 

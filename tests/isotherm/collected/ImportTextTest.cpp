@@ -85,6 +85,13 @@ protected:
         std::istringstream in(text);
         return m_section.data.ImportText(in, nullptr);
     }
+    // The points as the sample file stores them.
+    std::string StoredPoints()
+    {
+        std::ostringstream out(std::ios::binary);
+        EXPECT_TRUE(m_section.data.GetPressTable().Write(out));
+        return out.str();
+    }
     std::vector<std::string> Shown() const
     {
         std::vector<std::string> texts;
@@ -181,22 +188,60 @@ TEST_F(ImportTextTest, PoNotAbove0StoresNothingAndSaysSo)
 
 TEST_F(ImportTextTest, NonFiniteNumbersAreNoPoints)
 {
-    EXPECT_EQ(Import("Relative Pressure  Quantity (cm3/g)\nnan 20\n0.10 inf\n0.20 30\n"), 1);
-    EXPECT_EQ(m_section.data.GetPointCount(), 1);
+    m_section.SetPoints({50.0, 150.0}, {12.0, 30.0}, 2);
+    const std::string before = StoredPoints();
+    EXPECT_EQ(Import("Relative Pressure  Quantity (cm3/g)\nnan 20\n0.10 inf\n0.20 30\n"), 0);
+    EXPECT_EQ(StoredPoints(), before);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].find("Line 2: 'nan' is not a number."), std::string::npos);
 }
 
-TEST_F(ImportTextTest, OverlongLineEndsTheDataAndGarbageIsRefused)
+TEST_F(ImportTextTest, OverlongLineAndGarbageAreRefused)
 {
+    // A line too long to read is a fault of the file, not its end: the points are kept.
+    m_section.SetPoints({50.0, 150.0}, {12.0, 30.0}, 2);
+    const std::string before = StoredPoints();
     const std::string header = "Relative Pressure  Quantity (cm3/g)\n";
-    EXPECT_EQ(Import(header + "0.05 20\n0.10 25\n" + std::string(1000, '7') + "\n0.20 30\n"), 2);
-    EXPECT_EQ(m_section.data.GetPointCount(), 2);
+    EXPECT_EQ(Import(header + "0.05 20\n0.10 25\n" + std::string(1000, '7') + "\n0.20 30\n"), 0);
+    EXPECT_EQ(StoredPoints(), before);
 
     std::string garbage;
     for (int i = 0; i < 4096; ++i)
         garbage += static_cast<char>((i * 131 + 7) % 256);
     EXPECT_EQ(Import(garbage), 0);
-    EXPECT_EQ(m_section.data.GetPointCount(), 2);
+    EXPECT_EQ(StoredPoints(), before);
     EXPECT_EQ(Import(std::string()), 0);
+    EXPECT_EQ(StoredPoints(), before);
+}
+
+// A file with one line that is no point stores nothing, whatever the other lines hold,
+// and tells the user which line is wrong and why.
+TEST_F(ImportTextTest, ARefusedFileLeavesThePointsByteForByte)
+{
+    m_section.SetPoints({50.0, 150.0}, {12.0, 30.0}, 2);
+    const std::string before = StoredPoints();
+    ASSERT_FALSE(before.empty());
+    const std::string header = "Relative Pressure  Quantity (cm3/g)\n";
+    struct SCase {
+        std::string data;
+        std::string shown;  // the line's part of the message
+    };
+    const SCase cases[] = {
+        {"0.05 20\n0.1l0 24.8381\n0.2 30\n", "Line 3: '0.1l0' is not a number."},
+        {"0.05 20\n0.10 25\n0.20 30\n-0.050 21.0013\n",
+         "Line 5: The relative pressure -0.050 lies outside 0 to 1"},
+        {"0.05\n0.10\n", "Line 2: The line has one number; two are needed"},
+        {"", "No line after the header holds a pressure and a quantity adsorbed."},
+    };
+    for (const SCase& c : cases) {
+        m_record->shown.clear();
+        EXPECT_EQ(Import(header + c.data), 0) << c.shown;
+        EXPECT_EQ(StoredPoints(), before) << c.shown;
+        ASSERT_EQ(Shown().size(), 1u) << c.shown;
+        EXPECT_EQ(Shown()[0].rfind("The isotherm could not be imported from (no file).\n\n" + c.shown, 0), 0u)
+            << Shown()[0];
+        EXPECT_NE(Shown()[0].find("Nothing was imported: the sample keeps its points."), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -162,6 +162,20 @@ TEST_F(SetupBlockTest, CalculatedFreeSpaceFromTheBlankTubeAndTheSampleVolume)
     EXPECT_EQ(F32(b, 32), 30.0f);
 }
 
+// Measured with preset values: the analyser measures nothing and is handed the preset pair,
+// not the entered one the page keeps for the type Entered.
+TEST_F(SetupBlockTest, PresetFreeSpaceHandsThePresetPair)
+{
+    conditions->FreeSpace.FreeSpaceType = EnumFreeSpaceType::MeasuredPreset;
+    conditions->FreeSpace.WarmFreeSpace.SetRawValue(20.0);
+    conditions->FreeSpace.ColdFreeSpace.SetRawValue(50.0);
+    const Block b = Build();
+    EXPECT_EQ(b[27], 0);
+    // 16.0f and 45.0f, little-endian.
+    EXPECT_EQ(std::vector<std::uint8_t>(b.begin() + 28, b.begin() + 36),
+              (std::vector<std::uint8_t>{0x00, 0x00, 0x80, 0x41, 0x00, 0x00, 0x34, 0x42}));
+}
+
 TEST_F(SetupBlockTest, AbsoluteTableWritesThousandthsAndPoOfThousand)
 {
     conditions->AbsolutePressure = 1;

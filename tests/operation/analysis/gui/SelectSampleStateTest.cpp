@@ -522,6 +522,23 @@ TEST_F(SelectSampleStateTest, ThePoAndBathTemperatureTakeNoEntryWhereTheRunMeasu
         EXPECT_FALSE(qobject_cast<QLineEdit*>(Control(id))->text().isEmpty()) << id;
 }
 
+// "Absolute pressures" ticked: the analyser runs the table without p°, and the run's relative
+// pressures are reduced with the entered p°. The page shows that p° and takes an entry for it,
+// which the run then uses.
+TEST_F(SelectSampleStateTest, AnAbsoluteRunShowsAndTakesTheEnteredPoItIsReducedWith)
+{
+    held[0] = GasSample("absolute.smp", "N2", 760.0);
+    CGasAdsAnalysisCond& conditions = *std::dynamic_pointer_cast<CGasAdsSample>(held[0])->GetAnalysisCond();
+    conditions.AbsolutePressure = 1;
+    Open(6, EAnalysisKind::Standard);
+    EXPECT_TRUE(Control(380)->isEnabled());
+    EXPECT_TRUE(Control(380)->toolTip().isEmpty());
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(380))->text().toStdString(), "760.000");
+    qobject_cast<QLineEdit*>(Control(380))->setText(QStringLiteral("745"));
+    view->GetSubEditor()->StorePorts();
+    EXPECT_DOUBLE_EQ(conditions.PoAndT.enteredPo.GetValue(), 745.0);
+}
+
 // Without a sample the field takes no entry either, and says why: the sample that comes to
 // the port brings its own bath temperature, to which a typed one would give way unseen. A
 // sample that comes opens it when its run takes the entered temperature, and leaves it

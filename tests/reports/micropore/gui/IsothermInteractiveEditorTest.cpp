@@ -3,7 +3,7 @@
 // imported data, the single-point marker taking the nearest measured point or its default
 // place (2/pi of the first point), no marker with the absolute-pressure plot, the refill
 // while an analysis adds points, and the clipboard import (Unicode text read as the text
-// import's bytes; no text changes nothing).
+// import's bytes; no text changes nothing); a refused text file leaves the points as stored.
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +14,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/gui/QtText.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/GasCollPressTable.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
@@ -318,6 +320,60 @@ TEST_F(IsothermInteractiveEditorTest, ATextFileImportTakesTheFilesPoints)
     }
     std::filesystem::remove(good);
     std::filesystem::remove(bad);
+}
+
+// A file with a line that is no point is refused as a whole: the sample's points stay as
+// the file stores them, byte for byte, the page is not modified and the message names the
+// file, the line and its fault. A good file's points are the file's numbers.
+TEST_F(IsothermInteractiveEditorTest, ARefusedFileStoresNothingAndAGoodOneItsNumbers)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path refused = folder / "vestra-h160-refused.TXT";
+    const std::filesystem::path good = folder / "vestra-h160-good.TXT";
+    const std::string header = "Relative Pressure  Quantity Adsorbed (cm3/g STP)\r\n";
+    std::ofstream(refused, std::ios::binary) << header << "0.0500 20.5\r\n0.1l0 24.8381\r\n0.2 30\r\n";
+    std::ofstream(good, std::ios::binary) << header << "0.0500 20.5\r\n0.1 24.8381\r\n0.2 30\r\n";
+    const auto storedPoints = [this] {
+        std::ostringstream out(std::ios::binary);
+        EXPECT_TRUE(data->GetPressTable().Write(out));
+        return out.str();
+    };
+
+    ASSERT_NE(Open(4), nullptr);
+    auto isotherms = std::make_shared<CGasAdsReportGen>(*sample);
+    auto* editor = new CAnsweredIsothermEditor(*isotherm, summary, *data, isotherms, window,
+                                               sample->GetSampleInformation(), CIsothermInteractiveEditor::kTemplate);
+    CCountingListener listener;
+    data->AddListener(&listener);
+    editor->SetModified(false);
+    const std::string before = storedPoints();
+    record->shown.clear();
+    editor->answer = CStr::FromUtf8(refused.string());
+    EXPECT_FALSE(editor->ImportTextFile());
+    EXPECT_EQ(storedPoints(), before);
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(listener.count, 0);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(record->shown[0].text,
+              "The isotherm could not be imported from vestra-h160-refused.TXT.\n\nLine 3: '0.1l0' is not a "
+              "number.\n\nNothing was imported: the sample keeps its points.");
+
+    record->shown.clear();
+    editor->answer = CStr::FromUtf8(good.string());
+    EXPECT_TRUE(editor->ImportTextFile());
+    EXPECT_TRUE(record->shown.empty());
+    EXPECT_EQ(listener.count, 1);
+    const double relative[] = {0.05, 0.1, 0.2};
+    const double adsorbed[] = {20.5, 24.8381, 30.0};
+    ASSERT_EQ(data->GetPointCount(), 3);
+    for (std::uint16_t row = 0; row < 3; ++row) {
+        const CPressureData& point = data->GetPressTable().GetPoints().GetRow(row);
+        EXPECT_EQ(*point.GetColumn(NPressureData::relativePressure), relative[row]) << row;
+        EXPECT_EQ(*point.GetColumn(NPressureData::volumeAdsorbed), adsorbed[row]) << row;
+    }
+    data->RemoveListener(&listener);
+    std::filesystem::remove(refused);
+    std::filesystem::remove(good);
 }
 
 TEST_F(IsothermInteractiveEditorTest, AnEnteredSampleMassGoesToTheSample)
