@@ -65,26 +65,6 @@ CPsatVsT SetupPsatTable(const std::uint8_t* table)
     return fit;
 }
 
-// The saturation pressure of a block's table at a temperature. A bath outside the table's
-// temperatures has its own saturation pressure, not that of the table's nearer end: there
-// ln Psat goes on falling with 1/T as between the table's end entries (Clausius-Clapeyron).
-// 0 without a table.
-double SaturationOfTable(const CPsatVsT& table, double temperature)
-{
-    double psat = 0.0;
-    if (table.PsatAtT(psat, temperature) || table.GetCount() < 2 || !(temperature > 0.0))
-        return psat;
-    const double t0 = table.GetTemperature(0);
-    const double t1 = table.GetLastTemperature();
-    const double p0 = table.GetPsat(0);
-    const double p1 = table.GetLastPsat();
-    if (!(t0 > 0.0 && t1 > 0.0 && p0 > 0.0 && p1 > 0.0) || t0 == t1)
-        return psat;
-    const double slope = std::log(p1 / p0) / (1.0 / t1 - 1.0 / t0);
-    const double extended = p0 * std::exp(slope * (1.0 / temperature - 1.0 / t0));
-    return std::isfinite(extended) ? extended : psat;
-}
-
 // The Po of a kind that takes it from the block or the Psat gas: entered, or, from the
 // Psat gas's reading, the adsorptive's saturation pressure at the temperature where the Psat
 // gas has that reading, both tables read as the program reads them; 0 for the others.
@@ -124,10 +104,10 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     const float mass = LoadLE<float>(block + kRunMassAt);
     // A sample the block gives no mass is taken as one gram: the quantity per gram stands.
     m_mass = mass > 0.0f ? mass : 1.0;
-    const double psat = SaturationOfTable(SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
+    const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
     m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
     // The Psat gas reads its saturation pressure at the bath, the block's Po without its table.
-    double psatGas = SaturationOfTable(SetupPsatTable(block + kRunPoGasTableAt), m_bath);
+    double psatGas = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunPoGasTableAt), m_bath);
     if (!(psatGas > 0.0))
         psatGas = LoadLE<float>(block + kRunPoAt);
     m_psatGasReading = psatGas > 0.0 ? psatGas : kRunDefaultPo;

@@ -1,14 +1,18 @@
 // The pages of the isotherm report: which pages there are, their titles, the message
 // page and the table page.
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <vector>
 
+#include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/points/PressureData.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "core/units/UnitTypes.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/models/PoAndT.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
@@ -49,6 +53,14 @@ constexpr std::uint32_t kMillisecondsPerMinute = 60000;
 enum EColumn : std::uint16_t { A, B, C, D, E, F, G, kColumnCount };
 
 CStr QuantitySuffix(std::uint16_t basis) { return basis != PerGram ? CStr(u"/(m\u00B2/g)") : CStr(); }
+
+// The p° the run's Po model gives at an elapsed time (ms), as the reduction divides by it;
+// none (NaN) where it gives no pressure.
+double PoOfItsMoment(const CPoAndT& model, std::uint32_t elapsedMs)
+{
+    const double po = model.GetPoAtTime(elapsedMs);
+    return std::isfinite(po) && po > 0.0 ? po : std::numeric_limits<double>::quiet_NaN();
+}
 
 }  // namespace
 
@@ -134,8 +146,13 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
                 std::vector<double> values;
                 std::vector<std::uint32_t> times;
                 collected->GetPoVersusTime(values, times);
+                // A reading's row shows the p° of its moment, the one the points of that
+                // moment are reduced with: the reading itself where p° is measured, the
+                // adsorptive's p° where it is calculated from a Psat gas's reading.
+                const std::shared_ptr<CPoAndT> poModel = collected->GetPoAndT().GetPoModel();
                 for (std::size_t i = 0; i < values.size() && i < times.size(); ++i)
-                    readings.push_back({values[i], times[i] / kMillisecondsPerMinute});
+                    readings.push_back({poModel ? PoOfItsMoment(*poModel, times[i]) : values[i],
+                                        times[i] / kMillisecondsPerMinute});
             }
         }
     }

@@ -24,6 +24,7 @@
 #include "operation/analysis/PoSaturationBand.h"
 #include "operation/analysis/AnalysisTransducer.h"
 #include "operation/analysis/RunReachChecks.h"
+#include "operation/analysis/SetupBlock.h"
 #include "operation/analysis/gui/AnalysisState.h"
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "operation/analysis/gui/GasAdsStatusView.h"
@@ -641,8 +642,11 @@ void CAnalysisWizard::AddReachWarnings(CGasAdsSample& sample, CStr& warnings) co
     if (!conditions || !adsorptive)
         return;
     const CGasCompressibilityTable& properties = adsorptive->GetGasTable();
+    // The p° a run measures at the bath is read off the table the analyser holds, at the bath
+    // as it holds it (both in single precision).
     const std::optional<SSaturationBand> atBath =
-        SaturationBandAt(conditions->PoAndT.enteredTemperature.GetValue(), adsorptive->GetPsatVsT(),
+        SaturationBandAt(static_cast<float>(conditions->PoAndT.enteredTemperature.GetValue()),
+                         setup_block::AnalyserPsatTable(adsorptive->GetPsatVsT()),
                          properties.IsEmpty() ? nullptr : &properties,
                          ShippedPropertyFile(adsorptive->GetAdsorptiveName()));
     for (const CStr& warning :

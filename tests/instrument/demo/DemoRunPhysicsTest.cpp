@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -227,6 +229,36 @@ TEST(DemoRunPhysicsTest, ABathOutsideTheTableIsNotReadOffItsEnd) {
         EXPECT_NEAR(psatGas.Physics().PoReading(), expected, 1e-6 * expected) << bath;
     }
     EXPECT_NEAR(760.0 * std::exp(b * (1.0 / 60.0 - 1.0 / t0)), 69.24, 0.01);
+}
+
+// The shipped nitrogen table (ten pairs, 600.193 mmHg at 75.4 K to 903.122 mmHg at 78.85 K),
+// held in single precision: beyond its ends ln p° goes along its end entries' line, slope
+// ln(903.12201 / 600.19299) / (1/78.849998 - 1/75.400002) = -704.140 K, so the demo measures
+// 54.615 mmHg at 60 K, 292.023 at 70 K and 2730.396 at 90 K (as Start names them), and inside
+// the table its fit: 759.833 mmHg at its own 77.35 K entry, within the fit's 0.01 mmHg.
+TEST(DemoRunPhysicsTest, TheShippedNitrogenTableGivesThePoStartNames) {
+    const float pairs[10][2] = {{600.193f, 75.4f},  {634.512f, 75.85f}, {674.383f, 76.35f}, {720.42f, 76.9f},
+                                {742.119f, 77.15f}, {759.833f, 77.35f}, {777.867f, 77.55f}, {805.525f, 77.85f},
+                                {853.268f, 78.35f}, {903.122f, 78.85f}};
+    const struct {
+        float bath;
+        const char* po;  // mmHg, to the digit Start prints
+    } cases[] = {{60.0f, "54.615"}, {70.0f, "292.023"}, {90.0f, "2730.396"}, {77.35f, "759.833"}};
+    for (const auto& c : cases) {
+        SBlock block;
+        block.Kind(0).Float(52, c.bath).Word(12268, 10);
+        for (int i = 0; i < 10; ++i)
+            block.Float(12276 + 4 * i, pairs[i][0]).Float(12316 + 4 * i, pairs[i][1]);
+        const CDemoRunPhysics physics = block.Physics();
+        // The reading goes to the program in single precision.
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%.3f", static_cast<float>(physics.PoReading()));
+        if (c.bath == 77.35f)
+            EXPECT_NEAR(std::stod(printed), std::stod(c.po), 0.01);
+        else
+            EXPECT_STREQ(printed, c.po) << c.bath;
+        EXPECT_EQ(physics.PoAt(), physics.PoReading()) << c.bath;
+    }
 }
 
 // No point rises past the adsorptive's maximum manifold pressure (offset 12260): with 925 mmHg
