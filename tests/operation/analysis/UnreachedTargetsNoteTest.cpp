@@ -1,6 +1,7 @@
 // The sample log's note on the targets the analyser could not reach: the pressures in the
-// order reported, grouped by why (above the adsorptive's maximum manifold pressure, or below
-// it, near p°), and the points the run stored.
+// order reported, grouped by why (above the adsorptive's maximum manifold pressure, at or
+// above the full scale of the transducer the analysis reads, or below both, near p°), and the
+// points the run stored.
 #include "operation/analysis/UnreachedTargetsNote.h"
 
 #include <gtest/gtest.h>
@@ -15,26 +16,36 @@ TEST(UnreachedTargetsNote, NamesEachTargetNotReachedAndWhy)
     struct SCase {
         std::vector<double> pressures;
         double manifold;
+        double fullScale;
         const char* note;
     } const cases[] = {
-        {{}, 925.0, ""},
+        {{}, 925.0, 0.0, ""},
         {{950.0, 800.0, 990.0},
          925.0,
+         0.0,
          "Targets not reached (3), no point stored for them: 950.000, 990.000 mmHg above 925.00 mmHg, the maximum "
          "manifold pressure of N2; 800.000 mmHg below the maximum manifold pressure, where the analyser could not "
          "hold the sample (at or near p° the gas condenses). Points measured and stored: 33."},
         {{415.456, 453.225},
          400.0,
+         0.0,
          "Targets not reached (2), no point stored for them: 415.456, 453.225 mmHg above 400.00 mmHg, the maximum "
          "manifold pressure of N2. Points measured and stored: 33."},
         // No maximum named: none lies above it.
         {{754.5},
          0.0,
+         0.0,
          "Targets not reached (1), no point stored for them: 754.500 mmHg below the maximum manifold pressure, where "
          "the analyser could not hold the sample (at or near p° the gas condenses). Points measured and stored: 33."},
+        // Krypton on the 10-Torr transducer: 10 and 12.5 mmHg at or above its full scale.
+        {{10.0, 12.5},
+         925.0,
+         10.0,
+         "Targets not reached (2), no point stored for them: 10.000, 12.500 mmHg at or above 10.000 mmHg, the full "
+         "scale of the 10-Torr transducer the analysis reads. Points measured and stored: 33."},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(UnreachedTargetsNote(c.pressures, c.manifold, CStr(u"N2"), 33).ToUtf8(), std::string(c.note))
+        EXPECT_EQ(UnreachedTargetsNote(c.pressures, c.manifold, CStr(u"N2"), c.fullScale, 33).ToUtf8(), std::string(c.note))
             << c.pressures.size();
 }
 

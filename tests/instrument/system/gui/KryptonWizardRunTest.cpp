@@ -406,7 +406,7 @@ TEST_F(KryptonWizardRunTest, TargetsAtTheTenTorrTransducersEndAreToldAtStartAndG
         << log;
     // The last target, 12.5 mmHg, is named too: the end of the run does not hide it.
     EXPECT_NE(log.find("Targets not reached (4), no point stored for them: "), std::string::npos) << log;
-    EXPECT_NE(log.find("The run's isotherm holds the 1 points measured."), std::string::npos) << log;
+    EXPECT_NE(log.find("Points measured and stored: 1."), std::string::npos) << log;
     ASSERT_EQ(points.GetCount(), 1) << log;
 }
 
