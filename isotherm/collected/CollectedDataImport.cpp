@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr unsigned kNoFileName = 8128;
+// Without a file the text comes from the clipboard (the Isotherm page's Paste).
+constexpr unsigned kFromTheClipboard = 39161;
 // A table holds at most this many points.
 constexpr std::size_t kMaxPoints = std::numeric_limits<std::uint16_t>::max();
 
@@ -41,7 +42,7 @@ std::vector<double> ToStdVector(const CNumVector<double>& values, std::size_t co
 
 std::uint16_t CGasAdsCollectedData::ImportText(std::istream& in, const CFileSpec* file)
 {
-    const CStr name = file != nullptr ? file->GetFileName() : CStr(kNoFileName);
+    const CStr name = file != nullptr ? file->GetFileName() : CStr(kFromTheClipboard);
     const SIsothermTextHeader header = ReadIsothermTextHeader(in);
     std::size_t read = 0;
     std::size_t stored = 0;

@@ -152,7 +152,7 @@ TEST_F(ImportTextTest, WarnsWithTheCountsWhenTwoOrMoreLinesAreNotStored)
     EXPECT_EQ(m_section.data.GetPointCount(), 8);
     EXPECT_EQ(m_section.data.GetAdsorptionPointCount(), 5);
     ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_EQ(Shown()[0], IsothermImportMessage(CStr(8128u), true, 10, 8).ToUtf8());
+    EXPECT_EQ(Shown()[0], IsothermImportMessage(CStr(39161u), true, 10, 8).ToUtf8());
     EXPECT_NE(Shown()[0].find("Lines read: 10\nPoints stored: 8\nLines not stored: 2"), std::string::npos);
 
     m_record->shown.clear();
@@ -168,7 +168,7 @@ TEST_F(ImportTextTest, InvalidHeaderStoresNothingAndExplainsTheFormat)
     EXPECT_EQ(m_section.data.GetPointCount(), 2);
     ASSERT_EQ(Shown().size(), 1u);
     const std::string text = Shown()[0];
-    EXPECT_EQ(text.rfind(CStr(LoadFormat(8129) % CStr(8128u).ToWide()).ToUtf8() + "\n\n", 0), 0u);
+    EXPECT_EQ(text.rfind(CStr(LoadFormat(8129) % CStr(39161u).ToWide()).ToUtf8() + "\n\n", 0), 0u);
     for (unsigned id = 8132; id <= 8140; ++id)
         EXPECT_NE(text.find(CStr(id).ToUtf8()), std::string::npos) << id;
 }
@@ -238,7 +238,7 @@ TEST_F(ImportTextTest, ARefusedFileLeavesThePointsByteForByte)
         EXPECT_EQ(Import(header + c.data), 0) << c.shown;
         EXPECT_EQ(StoredPoints(), before) << c.shown;
         ASSERT_EQ(Shown().size(), 1u) << c.shown;
-        EXPECT_EQ(Shown()[0].rfind("The isotherm could not be imported from (no file).\n\n" + c.shown, 0), 0u)
+        EXPECT_EQ(Shown()[0].rfind("The isotherm could not be imported from the clipboard.\n\n" + c.shown, 0), 0u)
             << Shown()[0];
         EXPECT_NE(Shown()[0].find("Nothing was imported: the sample keeps its points."), std::string::npos);
     }
