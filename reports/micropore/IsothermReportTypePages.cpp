@@ -1,14 +1,17 @@
 // The pages of the isotherm report: which pages there are, their titles, the message
 // page and the table page.
 #include <cmath>
+#include <memory>
 #include <vector>
 
+#include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/points/PressureData.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "core/units/UnitTypes.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/models/PoAndT.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
@@ -136,6 +139,12 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
                 collected->GetPoVersusTime(values, times);
                 for (std::size_t i = 0; i < values.size() && i < times.size(); ++i)
                     readings.push_back({values[i], times[i] / kMillisecondsPerMinute});
+                // An entered Po, or one calculated from the bath temperature, has no readings:
+                // each point shows the Po it was reduced with.
+                if (readings.empty() && dataMode == 0)
+                    if (const std::shared_ptr<CPoAndT> model = collected->GetPoAndT().GetPoModel())
+                        for (const SIsothermTablePoint& point : points)
+                            readings.push_back({model->GetPoAtTime(point.minute * kMillisecondsPerMinute), point.minute});
             }
         }
     }
