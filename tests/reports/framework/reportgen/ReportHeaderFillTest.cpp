@@ -285,7 +285,9 @@ TEST_F(ReportHeaderFill, EveryPoOptionNamesThePoTheRunUsed)
         {"measured once, in the sample tube", PoEnum::MeasureSample, {759.5}, false,
          "759.500 mmHg (Measured in sample tube)"},
         {"absolute table", PoEnum::Enter, {}, true, "760.000 mmHg entered (absolute pressure table)"},
-        {"calculated from the bath temperature", PoEnum::CalculateFromTemperature, {}, false, "?"},
+        // The adsorptive's own p° at 90 K, not the entered 760 the run does not use.
+        {"calculated from the bath temperature", PoEnum::CalculateFromTemperature, {}, false,
+         "903.122 mmHg (Calculated from analysis temperature)"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -305,7 +307,7 @@ TEST_F(ReportHeaderFill, EveryPoOptionNamesThePoTheRunUsed)
         Data().GetPressTable().GetPoints().SetAbsoluteOnly(c.absolute);
         Data().Recalculate(false);
         EXPECT_EQ(Value(6930), c.po);
-        EXPECT_EQ(Value(6867), "90.00 K");
+        EXPECT_EQ(Value(6867), "90.000 K");
     }
 }
 
