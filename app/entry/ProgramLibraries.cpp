@@ -1,6 +1,7 @@
 #include "app/entry/ProgramLibraries.h"
 
 #include "calc/CalcLibrary.h"
+#include "calibration/CalibrationLibrary.h"
 #include "conditions/ConditionsLibrary.h"
 #include "core/CoreLibrary.h"
 #include "instrument/InstrumentLibrary.h"
@@ -11,6 +12,7 @@
 #include "reports/fits/ReportsFitsLibrary.h"
 #include "reports/framework/ReportsFrameworkLibrary.h"
 #include "reports/model/ReportsModelLibrary.h"
+#include "reports/output/ReportsOutputLibrary.h"
 #include "reports/poresize/ReportsPoresizeLibrary.h"
 #include "reports/micropore/ReportsMicroporeLibrary.h"
 #include "sample/SampleLibrary.h"
@@ -30,6 +32,7 @@ void RegisterProgramLibraries()
     RegisterCoreLibrary();
     RegisterStorageLibrary();
     RegisterReportsModelLibrary();
+    RegisterReportsOutputLibrary();
     RegisterIsothermLibrary();  // the gas records, below the documents that hold them
     RegisterCalcLibrary();
     RegisterSampleLibrary();
@@ -42,6 +45,7 @@ void RegisterProgramLibraries()
     RegisterReportsMicroporeLibrary();
     RegisterSpcLibrary();
     RegisterInstrumentLibrary();  // the analyser's event texts, which the event logs expand
+    RegisterCalibrationLibrary();
     RegisterScriptingLibrary();  // the user-defined report, above the report types it reads
     RegisterScriptsLibrary();  // the analyser's script steps and recording channels
     RegisterServiceLibrary();  // the service-test report items the scripts read

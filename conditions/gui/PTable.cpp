@@ -46,12 +46,19 @@ constexpr unsigned int kIntervalUnits = 8243;
 constexpr unsigned int kApplySelectedTitle = 3080;
 constexpr unsigned int kApplyAllTitle = 3081;
 constexpr unsigned int kRangeRefusal = 1703;  // the numeric fields' refusal: minimum, maximum
+// A refused cell: its row, its column's title and the reason, one of those below.
+constexpr unsigned int kCellRefusal = 39000;
+constexpr unsigned int kNotANumber = 39001;
+constexpr unsigned int kOutsideRange = 39002;
+constexpr unsigned int kTargetNotAboveStart = 39003;
+constexpr unsigned int kStartNotBelowTarget = 39004;
+constexpr unsigned int kDipAtTyped = 39005;
+constexpr unsigned int kDipBeside = 39006;
+constexpr unsigned int kSameAsNeighbour = 39007;
 
 constexpr double kRelativeMinimum = 1e-9;
 constexpr double kAbsoluteModeMinimum = 5e-10;
 constexpr double kAbsoluteKindMinimum = 1e-6;
-// A typed value this close below the minimum still counts as the minimum.
-constexpr double kMinimumSlack = 1.1920928955078125e-7;
 constexpr int kNumberWidth = 13;
 
 constexpr std::uint32_t kNumberFormat =
@@ -231,10 +238,9 @@ void CPTable::AddColumns()
         AddColumn(kDoseTitle, kDoseUnits, &DDoseIncrement::StaticFormatter(), kNumberWidth);
         AddColumn(kIntervalTitle, kIntervalUnits, nullptr, kNumberWidth);
         AddColumn(kTargetTitle, pressureUnits, pressure, kNumberWidth);
-        if (!m_extraColumns) {
+        // The targets are what the user types; the intervals may be the Equilibration page's.
+        if (!m_extraColumns)
             SetColumnWidth(4, 0);
-            SetColumnWidth(5, 0);
-        }
         break;
     }
     default:
@@ -282,6 +288,15 @@ void CPTable::Load()
     if (m_kind == kMeasuredPoints)
         for (int col = 0; col < m_firstReportColumn; ++col)
             SetColumnReadOnly(col);
+    FocusFirstRow();
+}
+
+void CPTable::FocusFirstRow()
+{
+    // The analysis table's rows are made by typing their targets: a new or appended row's
+    // target takes the focus, not its start, which only the first row lets the user type.
+    if (m_kind == kAnalysisDocument)
+        SetInsertColumn(4);
     GetGridField()->SetFocusCellDefault(1, m_kind == kAnalysisDocument ? 5 : 1);
     GetGridField()->UpdateFocusCell();
 }
@@ -395,20 +410,99 @@ bool CPTable::ReadsAsColumnValue(int col, const CStr& text) const
     }
 }
 
-CStr CPTable::GetRefusalMessage(int, int col) const
+bool CPTable::IsPressureCell(int col) const
 {
-    if (ReportIndexOf(col) >= 0 || m_kind == kMeasuredPoints)
+    switch (m_kind) {
+    case kAnalysisPlain:
+    case kReportAbsolute:
+    case kReportRelative:
+        return col == 0;
+    case kAnalysisDocument:
+        return col == 0 || col == 4;
+    default:
+        return false;
+    }
+}
+
+CStr CPTable::ColumnTitle(int col) const
+{
+    static constexpr unsigned int documentTitles[] = {kStartTitle, kIncrementTitle, kDoseTitle, kIntervalTitle,
+                                                      kTargetTitle};
+    const unsigned int pressureTitle = m_absolute || !IsRelativeKind() ? kAbsolutePressureTitle : kRelativePressureTitle;
+    switch (m_kind) {
+    case kAnalysisDocument:
+        return col >= 0 && col < 5 ? CStr(documentTitles[col]) : CStr();
+    case kRelativeQuantity:
+    case kAbsoluteQuantity:
+        return CStr(col == 0 ? pressureTitle : kQuantityTitle);
+    default:
+        return CStr(pressureTitle);
+    }
+}
+
+CStr CPTable::PressureWithUnits(int col, double value) const
+{
+    const CStr number = FormatColumnValue(col, value);
+    if (IsRelativeKind() && !m_absolute)
+        return number;
+    return number + CStr(u" ") + m_absoluteFormatter->GetUnitsText();
+}
+
+CStr CPTable::RefusalText(int row, int col, const CStr& reason) const
+{
+    return CStr(LoadFormat(kCellRefusal) % (row + 1) % ColumnTitle(col).ToWide() % reason.ToWide());
+}
+
+CStr CPTable::GetRefusalMessage(int row, int col) const
+{
+    if (row < 0 || row >= GetDataRowCount())
         return CStr();
+    CStr reason;
+    if (CheckCell(row, col, GetCellText(row, col), reason) || reason.IsEmpty())
+        return CStr();
+    return RefusalText(row, col, reason);
+}
+
+bool CPTable::ValidateCell(int row, int col, const CStr& text)
+{
+    CStr reason;
+    return CheckCell(row, col, text, reason);
+}
+
+bool CPTable::CheckCell(int row, int col, const CStr& text, CStr& reason) const
+{
+    reason = CStr();
+    if (ReportIndexOf(col) >= 0 || m_kind == kMeasuredPoints)
+        return true;
+    const bool inTable = row >= 0 && row < m_table.GetCount();
+    const auto notANumber = [&] {
+        const CStr said(LoadFormat(kNotANumber) % Trimmed(text).ToWide());
+        const CStr limits = ColumnLimits(col);
+        return limits.IsEmpty() ? said : said + CStr(u" ") + limits;
+    };
+    if (inTable && IsPressureCell(col)) {
+        double v = 0.0;
+        reason = ReadPressure(text, v) ? PressureRefusal(row, col, v) : notANumber();
+        return reason.IsEmpty();
+    }
+    // A text that makes no number of its column is refused, never dropped on the way.
+    if (ReadsAsColumnValue(col, text))
+        return true;
+    reason = col >= 1 && col <= 3 ? ColumnLimits(col) : notANumber();
+    return false;
+}
+
+CStr CPTable::ColumnLimits(int col) const
+{
     const auto limits = [](const CStr& minimum, const CStr& maximum) {
-        return CStr(LoadFormat(kRangeRefusal) % minimum % maximum);
+        return CStr(LoadFormat(kRangeRefusal) % minimum.ToWide() % maximum.ToWide());
     };
     const auto formatterLimits = [&limits](const auto& format) {
         return limits(Trimmed(format.Format(format.GetMinimum())), Trimmed(format.Format(format.GetMaximum())));
     };
-    const bool singleColumn = m_kind == kReportAbsolute || m_kind == kReportRelative || m_kind == kAnalysisPlain;
-    if ((singleColumn && col == 0) || (m_kind == kAnalysisDocument && (col == 0 || col == 4))) {
-        const SRange range = Range();
-        return limits(FormatColumnValue(col, range.minimum), FormatColumnValue(col, range.maximum));
+    if (IsPressureCell(col)) {
+        const bool start = m_kind == kAnalysisDocument && col == 0;
+        return limits(FormatColumnValue(col, start ? 0.0 : PressureMinimum()), FormatColumnValue(col, Range().maximum));
     }
     if (m_kind != kAnalysisDocument)
         return CStr();
@@ -424,46 +518,51 @@ CStr CPTable::GetRefusalMessage(int, int col) const
     }
 }
 
-bool CPTable::ValidateCell(int row, int col, const CStr& text)
+double CPTable::PressureMinimum() const
 {
-    if (ReportIndexOf(col) >= 0 || m_kind == kMeasuredPoints)
-        return true;
-    // A text that makes no number of its column is refused, never dropped on the way.
-    if (!ReadsAsColumnValue(col, text))
-        return false;
-    const bool singleColumn = m_kind == kReportAbsolute || m_kind == kReportRelative || m_kind == kAnalysisPlain;
-    const bool pressureCell = singleColumn ? col == 0 : (m_kind == kAnalysisDocument && col == 4);
+    return m_kind == kAbsoluteQuantity || m_kind == kReportAbsolute ? kAbsoluteKindMinimum : kRelativeMinimum;
+}
+
+CStr CPTable::PressureRefusal(int row, int col, double v) const
+{
     const int count = m_table.GetCount();
-    if (!pressureCell || row < 0 || row >= count)
-        return true;
-    double v = 0.0;
-    if (!ReadPressure(text, v))
-        return false;
     const auto at = [&](int index) {
         return *m_table.GetRow(static_cast<std::uint16_t>(index)).GetColumn(static_cast<std::uint16_t>(PressureColumn()));
     };
-    const double minimum = m_kind == kAbsoluteQuantity || m_kind == kReportAbsolute ? kAbsoluteKindMinimum
-                                                                                    : kRelativeMinimum;
-    if (v + kMinimumSlack < minimum)
-        return false;
-    if (row == 0 && m_table.GetRow(0).GetStartPressure() >= v)
-        return false;
+    const auto shown = [&](double value) { return PressureWithUnits(col, value).ToWide(); };
+    const double typed = RoundToShown(v);
+    // The start of the analysis table: from nothing up to below the first target.
+    if (m_kind == kAnalysisDocument && col == 0) {
+        if (typed < 0.0 || typed > RoundToShown(Range().maximum))
+            return CStr(LoadFormat(kOutsideRange) % shown(v) % shown(0.0) % shown(Range().maximum));
+        if (row == 0 && typed >= RoundToShown(at(0)))
+            return CStr(LoadFormat(kStartNotBelowTarget) % shown(v) % shown(at(0)));
+        return CStr();
+    }
+    // Compared as the grid shows them, so that the ends of the range can be typed as shown.
+    const double minimum = PressureMinimum();
+    const double maximum = Range().maximum;
+    if (typed < RoundToShown(minimum) || typed > RoundToShown(maximum))
+        return CStr(LoadFormat(kOutsideRange) % shown(v) % shown(minimum) % shown(maximum));
+    if (row == 0 && RoundToShown(m_table.GetRow(0).GetStartPressure()) >= typed)
+        return CStr(LoadFormat(kTargetNotAboveStart) % shown(v) % shown(m_table.GetRow(0).GetStartPressure()));
+    // The table rises, then may only fall: no value may lie below both its neighbours.
     if (!m_optionThree) {
         const int last = count - 1;
         if (row > 0 && row < last && at(row - 1) > v && at(row + 1) > v)
-            return false;
+            return CStr(LoadFormat(kDipAtTyped) % shown(v) % shown(at(row - 1)) % row % shown(at(row + 1)) % (row + 2));
         if (row >= 2 && at(row - 2) > at(row - 1) && v > at(row - 1))
-            return false;
+            return CStr(LoadFormat(kDipBeside) % shown(v) % row % shown(at(row - 1)));
         if (row <= last - 2 && v > at(row + 1) && at(row + 2) > at(row + 1))
-            return false;
+            return CStr(LoadFormat(kDipBeside) % shown(v) % (row + 2) % shown(at(row + 1)));
     }
     // The same value as a neighbour's, as the grid shows it.
-    const CStr typed = FormatColumnValue(col, v);
-    if (row > 0 && Trimmed(GetCellText(row - 1, col)) == typed)
-        return false;
-    if (row + 1 < GetDataRowCount() && Trimmed(GetCellText(row + 1, col)) == typed)
-        return false;
-    return true;
+    const CStr text = FormatColumnValue(col, v);
+    if (row > 0 && Trimmed(GetCellText(row - 1, col)) == text)
+        return CStr(LoadFormat(kSameAsNeighbour) % shown(v) % row);
+    if (row + 1 < GetDataRowCount() && Trimmed(GetCellText(row + 1, col)) == text)
+        return CStr(LoadFormat(kSameAsNeighbour) % shown(v) % (row + 2));
+    return CStr();
 }
 
 void CPTable::StoreCell(int row, int col, const CStr& text)
@@ -668,6 +767,7 @@ void CPTable::ClearAll()
         m_table.Erase(static_cast<std::uint16_t>(row));
     ClearGrid();
     LoadRows();
+    FocusFirstRow();
     MarkModified();
 }
 
@@ -682,6 +782,7 @@ void CPTable::SetAbsoluteMode(bool absolute)
     AddColumns();
     if (m_kind != kMeasuredPoints || m_table.GetCount() > 0)
         LoadRows();
+    FocusFirstRow();
 }
 
 bool CPTable::OnUnitsChanged(const CUnitsType*)

@@ -48,7 +48,8 @@ public:
     // Puts the kind's columns and the rows.
     void Load();
     bool ValidateCell(int row, int col, const CStr& text) override;
-    // The range of the column's values, as the numeric fields word it.
+    // Why the cell's text is refused, naming the row and the column: the text the cell keeps
+    // in sight is checked again. Empty where nothing is refused.
     CStr GetRefusalMessage(int row, int col) const override;
     void StoreCell(int row, int col, const CStr& text) override;
     bool InsertRow(int row) override;
@@ -64,6 +65,8 @@ public:
     void SetReportCellText(int row, int col, const CStr& text);
     void SetAbsoluteMode(bool absolute);
     bool IsAbsoluteMode() const { return m_absolute; }
+    // The analysis table's equilibration-interval column is shown (else the Equilibration
+    // page sets the intervals); the target column is always shown.
     void SetExtraColumns(bool shown) { m_extraColumns = shown; }
     void SetReportForAllRows(int reportIndex, bool excluded);
     void ShowReportColumn(int reportIndex, int widthInChars);
@@ -92,6 +95,9 @@ private:
     void PlaceColumn(const CStr& title, int width);
     int LayoutKey() const;
     void LoadRows();
+    // The focus on the first row's pressure (the target in the analysis layout), which the
+    // row buttons' new rows take too.
+    void FocusFirstRow();
     void ShowRow(int row);
     void PutCell(int row, int col, const CStr& text);
     // The table column of the pressure (1, or 3 for kinds 1, 3 and 4).
@@ -102,6 +108,22 @@ private:
     bool ReadPressure(const CStr& text, double& value) const;
     // The text reads as a value of the column (an empty one where the column has a default).
     bool ReadsAsColumnValue(int col, const CStr& text) const;
+    // Whether the table takes the text in the cell; the reason when not (without the row and
+    // column, which RefusalText adds).
+    bool CheckCell(int row, int col, const CStr& text, CStr& reason) const;
+    // The reason why a pressure of the cell's column (a target, the start or a report
+    // list's value) is refused; empty when taken.
+    CStr PressureRefusal(int row, int col, double value) const;
+    CStr RefusalText(int row, int col, const CStr& reason) const;
+    // The range the column takes, as the numeric fields word it; empty where it has none.
+    CStr ColumnLimits(int col) const;
+    // The smallest pressure a pressure cell other than the start takes (table units).
+    double PressureMinimum() const;
+    // The column's title without its unit line.
+    CStr ColumnTitle(int col) const;
+    // A pressure (table units) as the column shows it, with its unit in absolute mode.
+    CStr PressureWithUnits(int col, double value) const;
+    bool IsPressureCell(int col) const;
     // The value of a pressure (table units) rounded to what the grid shows.
     double RoundToShown(double value) const;
     double Scale() const { return m_absolute ? 1000.0 : 1.0; }

@@ -174,6 +174,14 @@ std::uint16_t CCommOperation::GetPortMessageCode(int port) const
     return port >= 0 && port < kMaxPorts ? U16(Block(m_current.data(), port) + 32) : 0;
 }
 
+float CCommOperation::GetPortMessageValue(int port, int index) const
+{
+    if (port < 0 || port >= kMaxPorts || index < 0 || index >= 4) return 0.0f;
+    float values[4];
+    ReadFloats(Block(m_current.data(), port), values);
+    return values[index];
+}
+
 std::int8_t CCommOperation::GetPortState(int port) const
 {
     return port >= 0 && port < kMaxPorts ? static_cast<std::int8_t>(Entry(m_current.data(), port)[0]) : 0;

@@ -134,6 +134,9 @@ public:
     // outside): what the analyser does on the port, where its phase cannot tell (an
     // evacuation of its own is codes 12 and 13).
     std::uint16_t GetPortMessageCode(int port) const;
+    // The values of the port's message in the last status (0 to 3; the first is the port
+    // number the analyser counts from 1): 0 for an index or port outside.
+    float GetPortMessageValue(int port, int index) const;
     // The state byte of the port in the last status (0 before any, and for a port outside).
     std::int8_t GetPortState(int port) const;
     const CStr& GetStatusLineText(int line) const;

@@ -31,14 +31,18 @@ struct SDoseOfPressure {
 
 // The pressure at which a cumulative dose holds the sample: the dose rises with the
 // pressure, up to the highest the simulated pressures reach (where the sample condenses,
-// or the manifold's limit), which no more dosed passes. The Po is steady through the run.
-float PressureHolding(const SDoseOfPressure& dose, double dosed)
+// or the manifold's limit), which no more dosed passes. There the dose is what holds the
+// sample at that pressure: gas the manifold cannot take is not dosed, so dosed is cut back
+// to it. The Po is steady through the run.
+float PressureHolding(const SDoseOfPressure& dose, double& dosed)
 {
     const double po = dose.physics.SamplePoAt();
     double low = 0.0;
     double high = dose.physics.HighestPressure();
-    if (dose(high, po) <= dosed)
+    if (const double atHighest = dose(high, po); atHighest <= dosed) {
+        dosed = atHighest;
         return static_cast<float>(high);
+    }
     for (int i = 0; i < 60; ++i) {
         const double middle = 0.5 * (low + high);
         (dose(middle, po) < dosed ? low : high) = middle;
@@ -79,6 +83,10 @@ SDemoDosePlan PlanDemoDoses(const std::uint8_t* setup, const CDemoRunPhysics& ph
             pressure = PressureHolding(dose, dosed);
             plan.points.push_back({pressure, dosed});
         }
+        // A rising row whose end lies past the highest pressure stopped there: its end is a
+        // target not reached.
+        if (up && !physics.Reaches(end) && plan.points.size() < most)
+            plan.points.push_back({static_cast<float>(physics.TargetPressure(end)), dosed, false});
         if (up)
             plan.adsorption = static_cast<std::uint16_t>(plan.points.size());
     }

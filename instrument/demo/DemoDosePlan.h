@@ -3,7 +3,9 @@
 // simulated analyser doses its increment and takes a point where the sample settles, up
 // the adsorption rows until each row's end ratio, then takes gas away by the increments of
 // the desorption rows down to theirs. A point's dose is the sum of the increments so far;
-// its pressure is the one at which that dose holds the sample (CDemoRunPhysics).
+// its pressure is the one at which that dose holds the sample (CDemoRunPhysics). An
+// increment that would carry the manifold past the highest pressure a point reaches doses
+// only what holds the sample there: the rest stays out, and the rising rows end.
 
 #include <cstdint>
 #include <vector>
@@ -13,11 +15,15 @@ class CDemoRunPhysics;
 struct SDemoDose {
     float pressure = 0.0f;       // mmHg
     double dosed = 0.0;          // cm3 STP, cumulative
+    // False for the end of a rising row the run cannot reach (its pressure the one the end
+    // asks for): no point, the analyser names it as a target not reached.
+    bool reached = true;
 };
 
 struct SDemoDosePlan {
+    // The run's points in order, with the ends of rising rows not reached where they fall.
     std::vector<SDemoDose> points;
-    std::uint16_t adsorption = 0;  // points taken by the adsorption rows
+    std::uint16_t adsorption = 0;  // entries of the adsorption rows
 };
 
 // Whether the block doses by increments: its dosing byte says so and it holds no pressure

@@ -10,6 +10,7 @@
 #include "isotherm/models/GasLaw.h"
 #include "isotherm/models/PoLookups.h"
 #include "isotherm/numeric/PsatVsT.h"
+#include "operation/analysis/AnalysisTransducer.h"
 #include "scripts/records/LittleEndianBytes.h"
 
 namespace {
@@ -26,6 +27,7 @@ constexpr std::uint32_t kRunPoGasTableAt = 60;
 constexpr std::uint32_t kRunManifoldAt = 12260;
 constexpr std::uint32_t kRunNonidealityFactorAt = 12264;
 constexpr std::uint32_t kRunAdsorptiveTableAt = 12268;
+constexpr std::uint32_t kRunKryptonMarkAt = 12356;
 constexpr std::uint32_t kRunNonidealitySwitchAt = 12360;
 constexpr std::uint32_t kRunGridAt = 12364;
 constexpr std::uint32_t kRunTableRoom = 10;
@@ -61,26 +63,6 @@ CPsatVsT SetupPsatTable(const std::uint8_t* table)
     for (std::uint32_t i = 0; i < count; ++i)
         fit.Add(LoadLE<float>(table + 8 + 4 * i), LoadLE<float>(table + 48 + 4 * i));
     return fit;
-}
-
-// The saturation pressure of a block's table at a temperature. A bath outside the table's
-// temperatures has its own saturation pressure, not that of the table's nearer end: there
-// ln Psat goes on falling with 1/T as between the table's end entries (Clausius-Clapeyron).
-// 0 without a table.
-double SaturationOfTable(const CPsatVsT& table, double temperature)
-{
-    double psat = 0.0;
-    if (table.PsatAtT(psat, temperature) || table.GetCount() < 2 || !(temperature > 0.0))
-        return psat;
-    const double t0 = table.GetTemperature(0);
-    const double t1 = table.GetLastTemperature();
-    const double p0 = table.GetPsat(0);
-    const double p1 = table.GetLastPsat();
-    if (!(t0 > 0.0 && t1 > 0.0 && p0 > 0.0 && p1 > 0.0) || t0 == t1)
-        return psat;
-    const double slope = std::log(p1 / p0) / (1.0 / t1 - 1.0 / t0);
-    const double extended = p0 * std::exp(slope * (1.0 / temperature - 1.0 / t0));
-    return std::isfinite(extended) ? extended : psat;
 }
 
 // The Po of a kind that takes it from the block or the Psat gas: entered, or, from the
@@ -122,16 +104,21 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     const float mass = LoadLE<float>(block + kRunMassAt);
     // A sample the block gives no mass is taken as one gram: the quantity per gram stands.
     m_mass = mass > 0.0f ? mass : 1.0;
-    const double psat = SaturationOfTable(SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
+    const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
     m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
     // The Psat gas reads its saturation pressure at the bath, the block's Po without its table.
-    double psatGas = SaturationOfTable(SetupPsatTable(block + kRunPoGasTableAt), m_bath);
+    double psatGas = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunPoGasTableAt), m_bath);
     if (!(psatGas > 0.0))
         psatGas = LoadLE<float>(block + kRunPoAt);
     m_psatGasReading = psatGas > 0.0 ? psatGas : kRunDefaultPo;
     m_fixedPo = FixedPo(block, m_kind, m_psatGasReading);
     m_absoluteTable = m_kind == kRunPoEntered && LoadLE<float>(block + kRunPoAt) == kRunAbsoluteTablePo;
     m_manifold = LoadLE<float>(block + kRunManifoldAt);
+    // Only a krypton analysis runs the adsorptive with the krypton mark, and it reads its
+    // points on the 10-Torr transducer.
+    m_fullScale = LoadLE<std::uint32_t>(block + kRunKryptonMarkAt) == 1
+                      ? AnalysisTransducerFullScale(EAnalysisKind::Krypton)
+                      : 0.0;
     m_measuresFreeSpace = block[kRunMeasureFreeSpaceAt] != 0;
     m_enteredWarm = LoadLE<float>(block + kRunWarmFreeSpaceAt);
     m_enteredCold = LoadLE<float>(block + kRunColdFreeSpaceAt);
@@ -179,6 +166,19 @@ float CDemoRunPhysics::PressureAt(float target) const
 {
     const double pressure = std::clamp(target, 0.0f, kHighestRatio) * PoAt();
     return static_cast<float>(std::min(pressure, HighestPressure()));
+}
+
+double CDemoRunPhysics::TargetPressure(float target) const
+{
+    return static_cast<double>(target) * PoAt();
+}
+
+bool CDemoRunPhysics::Reaches(float target) const
+{
+    // A target at the highest pressure itself is reached: its float may lie a rounding above.
+    constexpr double kRounding = 1e-6;
+    return TargetPressure(target) <= HighestPressure() * (1.0 + kRounding) &&
+           target <= kHighestRatio * (1.0 + kRounding) && !AtTransducerEnd(TargetPressure(target), m_fullScale);
 }
 
 double CDemoRunPhysics::HighestPressure() const

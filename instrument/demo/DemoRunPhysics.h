@@ -52,6 +52,12 @@ public:
     double HighestPressure() const;
     // The pressure of a target (a ratio to PoAt), up to the highest pressure.
     float PressureAt(float target) const;
+    // The pressure a target asks for (a ratio to PoAt, unbounded), and whether the run can
+    // dose to it and measure it: a target above the highest pressure, or at or above the
+    // full scale of the transducer the run reads its points on (which reads the scale's
+    // end there), is not reached, and gives no point.
+    double TargetPressure(float target) const;
+    bool Reaches(float target) const;
 
     // Whether the block asks for the free spaces to be measured, and the values the run
     // measures on its port (cm3 STP).
@@ -83,6 +89,9 @@ private:
     bool m_absoluteTable;
     // The maximum manifold pressure (mmHg; 0: none named).
     double m_manifold;
+    // The full scale of the transducer the run reads its points on, where it bounds them
+    // (mmHg; 0: none): the 10-Torr transducer's for an adsorptive with the krypton mark.
+    double m_fullScale;
     bool m_measuresFreeSpace;
     float m_enteredWarm;
     float m_enteredCold;

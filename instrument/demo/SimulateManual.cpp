@@ -6,6 +6,7 @@
 #include "instrument/demo/DemoRunPhysics.h"
 #include "instrument/demo/SimulateInit.h"
 #include "instrument/demo/SimulateOperation.h"
+#include "operation/analysis/AnalysisTransducer.h"
 #include "scripts/records/LittleEndianBytes.h"
 #include "scripts/records/ScriptRecordReader.h"
 #include "scripts/records/ValveBlocks.h"
@@ -38,7 +39,9 @@ constexpr std::uint32_t kLowRangeAt = 64;
 constexpr std::uint32_t kPortPressuresAt = 68;
 constexpr std::uint32_t kPortPoAt = 92;
 constexpr std::uint32_t kSecondValues = 72;
-constexpr float kMicronsPerMmHgReading = 1000.0f;
+constexpr double kMicronsPerMmHgReading = 1000.0;
+// The highest the vacuum gauge reads (µmHg): a higher pressure reads as this.
+constexpr double kVacuumGaugeTopMicrons = 1000.0;
 
 // A reading's first and second value.
 void StoreReading(std::uint8_t* record, std::uint32_t at, float value) {
@@ -112,15 +115,16 @@ void CSimulateManual::SendReadings() {
 void CSimulateManual::ShowManifold(double pressure) {
     const float shown = static_cast<float>(pressure);
     StoreReading(m_readings, kManifoldAt, shown);
-    StoreReading(m_readings, kTenTorrAt, pressure > 10.0 ? kServoReadingLimit : shown);
+    StoreReading(m_readings, kTenTorrAt, pressure > kTenTorrFullScale ? kServoReadingLimit : shown);
     StoreReading(m_readings, kLowRangeAt, std::min(shown, m_has100mT ? kTenthTorrReadingLimit : kOneTorrReadingLimit));
 }
 
 void CSimulateManual::ReadAnalyser() {
     if (m_analyser == nullptr) return;
     // Each port's own transducer and its p° tube; the manifold open to the port whose run
-    // goes on, else where it was left; the pump's gauge at the port it evacuates, else at
-    // the lowest it reaches; the manifold at the warm zone's temperature.
+    // goes on, else to the one whose run it was last open to, emptied with it; the pump's
+    // gauge at the port it empties, else at the lowest it reaches; the manifold at the warm
+    // zone's temperature.
     for (int p = 0; p < kPorts; ++p) {
         StoreReading(m_readings, kPortPressuresAt + 4 * p, static_cast<float>(m_analyser->PortPressure(p)));
         StoreReading(m_readings, kPortPoAt + 4 * p, static_cast<float>(m_analyser->PortPoReading(p)));
@@ -130,13 +134,11 @@ void CSimulateManual::ReadAnalyser() {
     if (open >= 0) m_manifoldPort = open;
     ShowManifold(m_manifoldPort >= 0 ? m_analyser->PortPressure(m_manifoldPort)
                                      : LoadLE<float>(m_readings + kManifoldAt));
-    float vacuum = CSimulateOperation::kLowestVacuumMicrons;
-    for (int p = 0; p < kPorts; ++p)
-        if (m_analyser->IsPortEvacuating(p)) {
-            vacuum = static_cast<float>(m_analyser->PortPressure(p)) * kMicronsPerMmHgReading;
-            break;
-        }
-    StoreReading(m_readings, kVacuumAt, vacuum);
+    // The gauge reads the pressure of the port the pump empties as far as its range goes.
+    const int pumped = m_analyser->PumpedPort();
+    const double vacuum = pumped >= 0 ? m_analyser->PortPressure(pumped) * kMicronsPerMmHgReading
+                                      : CSimulateOperation::kLowestVacuumMicrons;
+    StoreReading(m_readings, kVacuumAt, static_cast<float>(std::min(vacuum, kVacuumGaugeTopMicrons)));
     StoreReading(m_readings, kManifoldTemperatureAt, static_cast<float>(CDemoRunPhysics::kAmbientTemperature));
 }
 

@@ -30,6 +30,8 @@ constexpr std::uint32_t kHeldAt = 26;
 constexpr std::uint32_t kCodeAt = 27;
 constexpr std::uint32_t kValue28At = 28;
 constexpr std::uint32_t kFlag30At = 30;
+// The flag of the pressure, p/p° and quantity the block shows: set where they are measured.
+constexpr std::uint32_t kMeasuredFlagAt = 31;
 constexpr std::uint32_t kTextCodeAt = 32;
 constexpr std::uint32_t kValue34At = 34;
 constexpr std::uint32_t kPointsAt = 36;
@@ -61,13 +63,15 @@ constexpr std::uint16_t kMessageResumed = 204;
 constexpr std::uint16_t kMessageEvacuationFinished = 206;
 constexpr std::uint16_t kMessageFreeSpace = 210;
 constexpr std::uint16_t kMessagePoMeasured = 214;
+constexpr std::uint16_t kMessageTargetNotReached = 218;
 constexpr std::uint16_t kMessagePoint = 221;
 // The vacuum level of a message is in µmHg.
 constexpr float kMicronsPerMmHg = 1000.0f;
-// The program asks for the status every 500 ms: two steps a second. The run's clock is
-// its steps: its time in the status, its points' and Po readings' minutes.
+// The program asks for the status every 500 ms: two steps a second, which paces the
+// simulated pump. The run's time is its clock's, not its steps'.
 constexpr std::uint16_t kStepsPerSecond = 2;
-constexpr std::uint16_t kSecondsPerMinute = 60;
+constexpr std::uint32_t kMsPerSecond = 1000;
+constexpr std::uint32_t kMsPerMinute = 60000;
 // The evacuation's text: 12 when the start block's byte 14 is set, else 13.
 constexpr std::uint16_t kEvacuationText = 12;
 constexpr std::uint16_t kEvacuationTextPlain = 13;
@@ -170,10 +174,14 @@ void CSimulateOperation::Advance() {
         m_degas[d].WriteStatus(m_status + kDegasLinesAt + CSimulateDegasPort::kStatusSize * d);
     }
     for (int p = 0; p < kPorts; ++p) {
-        if (!m_ports[p].active || Entry(p)[kPortStateAt] != kRunning) continue;
+        const bool going = m_ports[p].active && Entry(p)[kPortStateAt] == kRunning;
+        // A port whose run is over, or has not dosed it yet, is what the pump leaves of it;
+        // a run reads what it holds from the moment it measures it.
+        if (!going || Block(p)[kMeasuredFlagAt] == 0)
+            m_ports[p].transducer = std::max(m_ports[p].transducer / 2.0, kLowestPortPressure);
+        if (!going) continue;
         // The clock goes on while the run is held; the run itself waits.
-        ++m_ports[p].clockSteps;
-        StoreLE<std::uint16_t>(Block(p) + kValue34At, static_cast<std::uint16_t>(m_ports[p].clockSteps / kStepsPerSecond));
+        StoreLE<std::uint16_t>(Block(p) + kValue34At, RunSeconds(p));
         if (Block(p)[kHeldAt] != 0) continue;
         ++m_ports[p].runSteps;
         if (IsEvacuating(p)) StepEvacuation(p);
@@ -182,7 +190,7 @@ void CSimulateOperation::Advance() {
 }
 
 double CSimulateOperation::PortPressure(int p) const {
-    return LoadLE<double>(Block(p) + kPressureAt);
+    return m_ports[p].transducer;
 }
 
 double CSimulateOperation::PortPoReading(int p) const {
@@ -197,8 +205,13 @@ int CSimulateOperation::ManifoldPort() const {
     return -1;
 }
 
-bool CSimulateOperation::IsPortEvacuating(int p) const {
-    return m_ports[p].active && Entry(p)[kPortStateAt] == kRunning && IsEvacuating(p);
+int CSimulateOperation::PumpedPort() const {
+    for (int p = 0; p < kPorts; ++p)
+        if (m_ports[p].active && Entry(p)[kPortStateAt] == kRunning && IsEvacuating(p)) return p;
+    for (int p = 0; p < kPorts; ++p)
+        if (!(m_ports[p].active && Entry(p)[kPortStateAt] == kRunning) && m_ports[p].transducer > kLowestPortPressure)
+            return p;
+    return -1;
 }
 
 bool CSimulateOperation::IsEvacuating(int p) const {
@@ -253,6 +266,7 @@ void CSimulateOperation::StepEvacuation(int p) {
     // p° and adsorbs nothing. Its progress is how far the pressure has come from where it
     // started towards the set point, on the pump's logarithmic way.
     StoreLE<double>(b + kPressureAt, pressure);
+    port.transducer = pressure;
     const double done = start > port.vacuumSetPoint && pressure > 0.0f
                             ? std::log(start / pressure) / std::log(start / port.vacuumSetPoint)
                             : 1.0;
@@ -293,16 +307,50 @@ void CSimulateOperation::StepAnalysis(int p) {
         }
     }
     const std::uint16_t count = PointCount(p);
-    // Each point takes its share of the run's steps (dosing and equilibration) before it
-    // is reported.
-    if (LoadLE<std::uint16_t>(port.points.data() + 2) < count && ++port.pointSteps >= StepsPerPoint(count)) {
+    // Each target takes its share of the run's steps (dosing and equilibration, or the
+    // dosing that fails to reach it) before it is reported. A target not reached last ends
+    // the run a step later, so that its message is seen.
+    bool named = false;
+    if (port.targetsDone < count && ++port.pointSteps >= StepsPerPoint(count)) {
         port.pointSteps = 0;
-        // A kind that measures Po reads it with each point.
-        if (physics.MeasuresPoReadings()) TakePoReading(p, physics);
-        AddPoint(p, count, physics);
+        named = !TakeTarget(p, count, physics);
     }
-    if (LoadLE<std::uint16_t>(port.points.data() + 2) >= count) Finish(p);
+    if (port.targetsDone >= count && !named) Finish(p);
     else ShowProgress(p);
+}
+
+void CSimulateOperation::ShowBeforeFirstPoint(int p) {
+    std::uint8_t* b = Block(p);
+    const bool freeSpace = CDemoRunPhysics(m_ports[p].setup, p).MeasuresFreeSpace();
+    b[kMeasuredFlagAt] = freeSpace ? 1 : 0;
+    StoreLE<double>(b + kPressureAt, freeSpace ? kFreeSpaceHeliumPressure : 0.0);
+    if (freeSpace) m_ports[p].transducer = kFreeSpaceHeliumPressure;
+    StoreLE<double>(b + kRelativePressureAt, 0.0);
+    StoreLE<double>(b + kQuantityAt, 0.0);
+}
+
+bool CSimulateOperation::TakeTarget(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
+    SPort& port = m_ports[p];
+    const std::uint16_t target = port.targetsDone++;
+    const bool adsorption = target < AdsorptionCount(p);
+    // A pressure target above what the manifold takes, where the gas condenses, or at the
+    // end of the range of the transducer the run reads, is not dosed to (nor is the end of
+    // a dose row past them): no point stands for it, the message names it (with its place
+    // in the run, so that two like targets in a row are two messages) and the run goes on.
+    // A dose row's point is where its doses hold the sample, always within reach.
+    const float wanted = port.byIncrements ? 0.0f : LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * target);
+    if (port.byIncrements ? !port.doses.points[target].reached : !physics.Reaches(wanted)) {
+        const double asked =
+            port.byIncrements ? port.doses.points[target].pressure : physics.TargetPressure(wanted);
+        ShowMessage(p, kMessageTargetNotReached,
+                    {static_cast<float>(p + 1), static_cast<float>(asked), static_cast<float>(target + 1)});
+        return false;
+    }
+    // A kind that measures Po reads it with each point.
+    if (physics.MeasuresPoReadings()) TakePoReading(p, physics);
+    if (adsorption) ++port.adsorptionPoints;
+    AddPoint(p, count, physics);
+    return true;
 }
 
 void CSimulateOperation::ShowProgress(int p) {
@@ -310,20 +358,21 @@ void CSimulateOperation::ShowProgress(int p) {
     const std::uint8_t* setup = port.setup.data();
     std::uint8_t* b = Block(p);
     const std::uint16_t count = PointCount(p);
-    const std::uint16_t points = LoadLE<std::uint16_t>(port.points.data() + 2);
+    // The phase and how far into it go by the targets gone through, measured or not.
+    const std::uint16_t done = port.targetsDone;
     const std::uint16_t adsorption = AdsorptionCount(p);
     const auto percent = [](int done, int of) {
         return static_cast<std::uint8_t>(of <= 0 ? 100 : std::clamp(100 * done / of, 0, 100));
     };
-    if (points == 0 && CDemoRunPhysics(port.setup, p).MeasuresFreeSpace()) {
+    if (done == 0 && CDemoRunPhysics(port.setup, p).MeasuresFreeSpace()) {
         b[kCodeAt] = kCodeFreeSpace;
         b[kValue28At] = percent(port.runSteps, StepsPerPoint(count));
-    } else if (points < adsorption || adsorption >= count) {
+    } else if (done < adsorption || adsorption >= count) {
         b[kCodeAt] = kCodeAdsorption;
-        b[kValue28At] = percent(points, adsorption);
+        b[kValue28At] = percent(done, adsorption);
     } else {
         b[kCodeAt] = kCodeDesorption;
-        b[kValue28At] = percent(points - adsorption, count - adsorption);
+        b[kValue28At] = percent(done - adsorption, count - adsorption);
     }
 }
 
@@ -343,8 +392,12 @@ std::uint16_t CSimulateOperation::StepsPerPoint(std::uint16_t count) {
     return count == 0 ? 1 : static_cast<std::uint16_t>(std::max(1, kMinimumRunSteps / count));
 }
 
+std::uint16_t CSimulateOperation::RunSeconds(int p) const {
+    return static_cast<std::uint16_t>(std::min<std::uint32_t>(m_ports[p].clock.Elapsed() / kMsPerSecond, 0xFFFF));
+}
+
 std::uint16_t CSimulateOperation::RunMinutes(int p) const {
-    return static_cast<std::uint16_t>(m_ports[p].clockSteps / (kStepsPerSecond * kSecondsPerMinute));
+    return static_cast<std::uint16_t>(std::min<std::uint32_t>(m_ports[p].clock.Elapsed() / kMsPerMinute, 0xFFFF));
 }
 
 void CSimulateOperation::TakePoReading(int p, const CDemoRunPhysics& physics) {
@@ -371,12 +424,13 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhys
     const std::uint16_t j = LoadLE<std::uint16_t>(buffer + 2);
     // A target's pressure stays below the Po the sample condenses at; the dose is what holds
     // the sample there. An increment's point is where the doses so far hold it.
-    const SDemoDose* dose = port.byIncrements ? &port.doses.points[j] : nullptr;
+    const std::uint16_t target = static_cast<std::uint16_t>(port.targetsDone - 1);
+    const SDemoDose* dose = port.byIncrements ? &port.doses.points[target] : nullptr;
     // The point's time is the run's own: the minutes it has run when the point is taken.
     const std::uint16_t minutes = RunMinutes(p);
     const double po = physics.SamplePoAt();
     const float pressure =
-        dose ? dose->pressure : physics.PressureAt(LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * j));
+        dose ? dose->pressure : physics.PressureAt(LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * target));
     const double ratio = pressure / po;
     std::uint8_t* at = buffer + kBufferHeader + kPointSize * j;
     StoreLE<float>(at, pressure);
@@ -387,7 +441,7 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhys
     const std::uint16_t points = static_cast<std::uint16_t>(j + 1);
     // The completed count is that of the adsorption points: the program stores the points
     // from it on as the desorption branch.
-    const std::uint16_t adsorption = std::min(points, AdsorptionCount(p));
+    const std::uint16_t adsorption = port.adsorptionPoints;
     StoreLE<std::uint16_t>(buffer, adsorption);
     StoreLE<std::uint16_t>(buffer + 2, points);
     buffer[4] = static_cast<std::uint8_t>(p);
@@ -396,7 +450,9 @@ void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhys
     // The status shows the point: its pressure, the Po of its moment, their ratio and the
     // quantity the sample holds per gram.
     std::uint8_t* b = Block(p);
+    b[kMeasuredFlagAt] = 1;
     StoreLE<double>(b + kPressureAt, pressure);
+    port.transducer = pressure;
     StoreLE<double>(b + kPoAt, po);
     StoreLE<double>(b + kRelativePressureAt, ratio);
     StoreLE<double>(b + kQuantityAt, CDemoRunPhysics::AdsorbedPerGram(ratio, p));
@@ -423,8 +479,10 @@ void CSimulateOperation::StartRun(int p) {
     std::fill(port.points.begin(), port.points.end(), 0);
     std::fill(port.summary.begin(), port.summary.end(), 0);
     port.pointSteps = 0;
+    port.targetsDone = 0;
+    port.adsorptionPoints = 0;
     port.runSteps = 0;
-    port.clockSteps = 0;
+    port.clock.Restart();
     port.byIncrements = DosesByIncrements(port.setup.data());
     port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), CDemoRunPhysics(port.setup, p), p, kMaxEntries)
                                    : SDemoDosePlan();
@@ -438,9 +496,7 @@ void CSimulateOperation::StartRun(int p) {
     StoreLE<std::uint16_t>(b + kValue34At, 0);
     StoreLE<std::uint16_t>(b + kPointsAt, 0);
     StoreLE<std::uint16_t>(b + kPointCountAt, PointCount(p));
-    StoreLE<double>(b + kPressureAt, 0.0);
-    StoreLE<double>(b + kRelativePressureAt, 0.0);
-    StoreLE<double>(b + kQuantityAt, 0.0);
+    ShowBeforeFirstPoint(p);
     ShowProgress(p);
     b[kValue28At] = 0;
     ShowMessage(p, CDemoRunPhysics(port.setup, p).MeasuresFreeSpace() ? kMessageFreeSpace : kMessageStarted,
@@ -581,7 +637,9 @@ void CSimulateOperation::ReceiveMessage(std::uint8_t id, const std::uint8_t* dat
         StoreLE<double>(b + kPoAt, 0.0);
         StoreLE<std::uint32_t>(b + 72, 0);
         StoreLE<std::uint16_t>(b + kPointCountAt, 0);
+        b[kMeasuredFlagAt] = 1;
         StoreLE<double>(b + kPressureAt, kEvacuationStart);
+        m_ports[p].transducer = kEvacuationStart;
         StoreLE<std::uint16_t>(b + kTextCodeAt, data[kStartRestrictedAt] != 0 ? kEvacuationText : kEvacuationTextPlain);
         std::memcpy(b, data, 8);
         StoreLE<float>(b + 8, kEvacuationStart);

@@ -12,6 +12,7 @@
 #include "instrument/channels/CommOperation.h"
 #include "instrument/demo/DemoDosePlan.h"
 #include "instrument/demo/SentCopies.h"
+#include "instrument/link/TickStopwatch.h"
 #include "instrument/link/CommTransport.h"
 #include "operation/manual/SimulateDegasPort.h"
 
@@ -52,15 +53,24 @@ public:
     // program asks for first, then the status, tell one moment.
     void Advance();
 
-    // What the ports' transducers read now: a port's pressure (mmHg) as its block shows it,
-    // and its p° tube, which reads the run's p° (the adsorptive's saturation pressure at the
-    // bath, or the Psat gas's) while an analysis runs or has ended on the port, else 0.
+    // The pressure (mmHg) the analyser doses helium to over a sample whose free space it
+    // measures.
+    static constexpr double kFreeSpaceHeliumPressure = 380.0;
+    // The lowest the pump brings a port's pressure (mmHg): its gauge's lowest.
+    static constexpr double kLowestPortPressure = kLowestVacuumMicrons / 1000.0;
+
+    // What the ports' transducers read now: a port's pressure (mmHg): the helium of its free
+    // space, its point's pressure, its evacuation's; after its run the pump empties the port,
+    // halving its pressure each step down to the lowest it reaches. Its p° tube reads the
+    // run's p° (the adsorptive's saturation pressure at the bath, or the Psat gas's) while an
+    // analysis runs or has ended on the port, else 0.
     double PortPressure(int port) const;
     double PortPoReading(int port) const;
     // The port whose run goes on that the manifold is open to (the first one), or -1.
     int ManifoldPort() const;
-    // Whether the port's own evacuation goes on (the pump's gauge reads its pressure).
-    bool IsPortEvacuating(int port) const;
+    // The port the pump empties (its gauge reads that port's pressure): the first whose own
+    // evacuation goes on, else the first emptied after its run; -1: none.
+    int PumpedPort() const;
 
     const std::uint8_t* GetStatus() const { return m_status; }
     const std::uint8_t* GetSetupBlock(int port) const { return m_ports[port].setup.data(); }
@@ -91,13 +101,21 @@ private:
         bool active = false;
         bool marked = false;
         bool requested = false;
+        // What the port's own transducer reads (mmHg).
+        double transducer = 0.0;
         // Steps the point being measured has taken so far.
         std::uint16_t pointSteps = 0;
+        // The targets the run has gone through, measured or not reached, and the points it
+        // measured on its adsorption targets: a target the analyser cannot reach gives no
+        // point, so the points and the targets part.
+        std::uint16_t targetsDone = 0;
+        std::uint16_t adsorptionPoints = 0;
         // Steps the run has taken (not those it was held): how far its free space has come.
         std::uint16_t runSteps = 0;
-        // Steps since the run started, held or not: its elapsed time, as start plus elapsed
-        // time is the moment a point was measured whatever was suspended in between.
-        std::uint32_t clockSteps = 0;
+        // The run's clock, started with it and going on while it is held: its elapsed time,
+        // as start plus elapsed time is the moment a point was measured whatever was
+        // suspended in between. Time, not steps: the program's polls come late under load.
+        CTickStopwatch clock;
         // An evacuation's vacuum set point, where it ends: in mmHg and as the message names it.
         float vacuumSetPoint = 0.0f;
         float vacuumSetPointMicrons = 0.0f;
@@ -111,21 +129,30 @@ private:
     const std::uint8_t* Entry(int port) const { return m_status + 32 * port; }
     const std::uint8_t* Block(int port) const { return m_status + 192 + 80 * port; }
     void StartRun(int port);
-    // The points the port's run takes, and how many of them are adsorption points: the
-    // block's pressure targets, or the points of its dose rows.
+    // The targets the port's run goes through, and how many of them are adsorption
+    // targets: the block's pressure targets, or the points of its dose rows.
     std::uint16_t PointCount(int port) const;
     std::uint16_t AdsorptionCount(int port) const;
     void StepEvacuation(int port);
     void StepAnalysis(int port);
-    // The whole minutes the run has taken.
+    // The whole seconds and whole minutes the run has taken, by its clock.
+    std::uint16_t RunSeconds(int port) const;
     std::uint16_t RunMinutes(int port) const;
     // One more Po reading in the summary buffer, taken now.
     void TakePoReading(int port, const CDemoRunPhysics& physics);
+    // The run's next target: its point, or, for a target the analyser cannot reach, the
+    // message that says so and no point. Whether a point was taken.
+    bool TakeTarget(int port, std::uint16_t count, const CDemoRunPhysics& physics);
     void AddPoint(int port, std::uint16_t count, const CDemoRunPhysics& physics);
     // An analysis shows the Po of its own gas from its start (a measured one as its first
     // reading), then that of each point's moment: the Po its ratios are over.
     void ShowRunPo(int port);
     void Finish(int port);
+    // What the port's block shows of a run before its first point: the helium of its free
+    // space where it measures it, else nothing measured yet (the flag of the pressure, p/p°
+    // and quantity cleared).
+    void ShowBeforeFirstPoint(int port);
+
     // What the port's block tells of the run: its phase (free space until its first point
     // where the block asks for a measured free space, then adsorption, then desorption
     // past the adsorption targets), how far into the phase, and its time.

@@ -22,8 +22,12 @@ double TemperatureAtPsat(const CPsatVsT& fit, double psat);
 // The gas's saturation pressure at the temperature (K); where the gas refuses it
 // (below the triple point), its sublimation pressure.
 double PsatAtTemperature(const CGasCompressibilityBase& gas, double temperature);
-// The fit's saturation pressure at the temperature, also where the fit can only
-// give its nearest end.
+// The fit's saturation pressure at the temperature: the one rule that turns a bath
+// temperature into the adsorptive's Po wherever the program or the simulated analyser
+// reckons it from the saturation table (the start checks, the measured Po, the Po
+// models). Outside the table's temperatures, ln Psat extended along the line through the
+// table's end entries over 1/T; a table of one entry (or ends that give no line) answers
+// its nearest end.
 double PsatAtTemperature(const CPsatVsT& fit, double temperature);
 
 }  // namespace NPoLookup

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "isotherm/gas/GasCompressibilityTable.h"
+#include "isotherm/models/PoLookups.h"
 #include "isotherm/numeric/PsatVsT.h"
 
 namespace {
@@ -26,20 +27,27 @@ std::optional<double> SaturationPressureOfGas(const CGasCompressibilityBase& gas
 
 std::optional<SSaturationBand> SaturationBandFromTable(const CPsatVsT& table, double temperature)
 {
-    double atBath = 0.0;
-    if (!(temperature > 0.0) || !table.PsatAtT(atBath, temperature))
+    if (!(temperature > 0.0))
         return std::nullopt;
-    // A few kelvin past the table's ends the fit of ln Psat still holds.
     const NPsatVsT::SFit fit = table.Fit();
     if (!fit.solved)
         return std::nullopt;
+    double inside = 0.0;
+    const bool spans = table.PsatAtT(inside, temperature);
+    // Outside its temperatures a table of two entries or more still names the bath's Po: the
+    // one a run measures and reduces with there (the line of its end entries extended).
+    if (!spans && table.GetCount() < 2)
+        return std::nullopt;
     SSaturationBand band;
-    band.atBath = atBath;
-    const double a = fit(temperature - kSaturationBandKelvin);
-    const double b = fit(temperature + kSaturationBandKelvin);
-    band.low = std::min(a, b);
-    band.high = std::max(a, b);
-    if (!std::isfinite(band.low) || !std::isfinite(band.high))
+    band.atBath = NPoLookup::PsatAtTemperature(table, temperature);
+    // A few kelvin past the table's ends the fit of ln Psat still holds; a bath outside the
+    // table takes its band by the same rule as its Po.
+    const auto at = [&](double t) { return spans ? fit(t) : NPoLookup::PsatAtTemperature(table, t); };
+    const double a = at(temperature - kSaturationBandKelvin);
+    const double b = at(temperature + kSaturationBandKelvin);
+    band.low = std::min({a, b, band.atBath});
+    band.high = std::max({a, b, band.atBath});
+    if (!(band.atBath > 0.0) || !std::isfinite(band.low) || !std::isfinite(band.high))
         return std::nullopt;
     return band;
 }

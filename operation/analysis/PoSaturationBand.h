@@ -1,10 +1,10 @@
 #pragma once
 // The saturation pressures a gas can have in a bath near a temperature: the Po values that
 // a run at that bath temperature can plausibly have. The analysis checks question an
-// entered Po outside them. What the gas's own saturation table says is taken where that
-// table spans the temperature; otherwise its property table, otherwise its property file
-// (the shipped gas data), so that a table written for another bath does not leave an
-// impossible Po unquestioned.
+// entered Po outside them. What the gas's own saturation table says is taken, as the run
+// takes it (beyond the table's ends along the line of its end entries); without a table,
+// its property table, otherwise its property file (the shipped gas data), so that a gas
+// without a table does not leave an impossible Po unquestioned.
 
 #include <optional>
 
@@ -23,7 +23,8 @@ struct SSaturationBand {
 // How far a bath may lie from the temperature given for it, K.
 constexpr double kSaturationBandKelvin = 3.0;
 
-// The band from the table when its fit spans the temperature.
+// The band from the table: where it spans the temperature, its fit; outside, its Po by the
+// rule every run takes it by (NPoLookup::PsatAtTemperature), for a table of two entries or more.
 std::optional<SSaturationBand> SaturationBandFromTable(const CPsatVsT& table, double temperature);
 // The band from gas properties (saturation or, below the triple point, sublimation).
 std::optional<SSaturationBand> SaturationBandFromProperties(const CGasCompressibilityBase& gas, double temperature);

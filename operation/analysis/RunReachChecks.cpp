@@ -8,6 +8,7 @@
 #include "core/text/Format.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/numeric/PsatVsT.h"
+#include "operation/analysis/AnalysisTransducer.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr unsigned kTargetsPastSaturation = 38751;
 constexpr unsigned kAbsoluteTableMeasuresNoPo = 38752;
 constexpr unsigned kBathOutsideSaturationTable = 38753;
 constexpr unsigned kBathOutsideSaturationTableOnly = 38754;
+constexpr unsigned kTargetsPastTransducer = 39450;
 // A target of an absolute table is held as its pressure over 1000.
 constexpr double kAbsoluteTargetScale = 1000.0;
 
@@ -145,7 +147,7 @@ STargetsPast TargetsPast(const std::vector<double>& pressures, double limit, boo
 }
 
 std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const CAdsorptiveDataSubset& adsorptive,
-                                   const std::optional<SSaturationBand>& atBath)
+                                   const std::optional<SSaturationBand>& atBath, double fullScale)
 {
     std::vector<CStr> warnings;
     const PoAndTDC& po = conditions.PoAndT;
@@ -157,6 +159,18 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
     if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false); past.count > 0)
         warnings.push_back(LoadFormat(kTargetsPastManifold) % past.count % past.total % gas %
                            manifold.FormatWithUnits().ToWide() % ReachText<DPoPress>(past.highest));
+
+    // The transducer reads a pressure at its full scale as the scale's end, not as itself.
+    STargetsPast pastScale;
+    pastScale.total = pressures.size();
+    for (const double pressure : pressures)
+        if (AtTransducerEnd(pressure, fullScale)) {
+            ++pastScale.count;
+            pastScale.highest = std::max(pastScale.highest, pressure);
+        }
+    if (pastScale.count > 0)
+        warnings.push_back(LoadFormat(kTargetsPastTransducer) % pastScale.count % pastScale.total %
+                           ReachText<DPoPress>(fullScale) % ReachText<DPoPress>(pastScale.highest));
 
     const double condensing = CondensingPressure(po, atBath);
     if (absolute && condensing > 0.0)

@@ -1,6 +1,7 @@
 #pragma once
 // What a run asks of the analyser beyond its p° option, checked before it starts, each
 // finding a warning the operator reads before the run: targets the manifold cannot dose to;
+// targets at or above the full scale of the transducer the analysis reads its points on;
 // targets of an absolute table at or above the gas's saturation pressure at the bath, where
 // it condenses; the p° an absolute table's run is reduced with, as the analyser measures
 // none for it; and an entered bath temperature outside the adsorptive's saturation table.
@@ -31,6 +32,7 @@ STargetsPast TargetsPast(const std::vector<double>& pressures, double limit, boo
 
 // The warnings (one line each, in this order) of a run of the conditions with the
 // adsorptive; atBath: the adsorptive's saturation pressures at the entered bath
-// temperature (none: not known).
+// temperature (none: not known); fullScale: that of the transducer the analysis reads its
+// points on (mmHg; 0: none bounds them, AnalysisTransducerFullScale).
 std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const CAdsorptiveDataSubset& adsorptive,
-                                   const std::optional<SSaturationBand>& atBath);
+                                   const std::optional<SSaturationBand>& atBath, double fullScale);

@@ -13,6 +13,7 @@
 #include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/models/FreeSpace.h"
 #include "isotherm/models/PoEntered.h"
+#include "isotherm/numeric/PsatVsT.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/SampleInformationBase.h"
 #include "sample/tube/SampleTube.h"
@@ -174,6 +175,15 @@ void PutDoses(Block block, const CGasAdsDoseOpt& doses, EAnalysisKind kind)
 }
 
 }  // namespace
+
+CPsatVsT AnalyserPsatTable(const CPsatVsT& table)
+{
+    CPsatVsT held;
+    const int count = std::min<int>(table.GetCount(), static_cast<int>(kTableRoom));
+    for (int i = 0; i < count; ++i)
+        held.Add(static_cast<float>(table.GetPsat(i)), static_cast<float>(table.GetTemperature(i)));
+    return held;
+}
 
 std::uint8_t PoTypeCode(std::uint16_t poType)
 {

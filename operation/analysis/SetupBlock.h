@@ -20,6 +20,7 @@ class CAdsorptiveDataSubset;
 class CGasAdsAnalysisCond;
 class CGasAdsSample;
 class CInstConfig4810;
+class CPsatVsT;
 
 namespace setup_block {
 
@@ -60,6 +61,10 @@ void FillPoAndTemperatureFields(std::span<std::uint8_t, kSize> block, const CGas
 // Offsets 12260 to the end: the adsorptive's manifold pressure, nonideality factor,
 // saturation table, source flags and property grid (when it fits).
 void FillAdsorptiveFields(std::span<std::uint8_t, kSize> block, const CAdsorptiveDataSubset& adsorptive);
+
+// A saturation table as a block hands it to the analyser: its first 10 entries, each in
+// single precision. The Po the analyser reads off it is the one the start checks name.
+CPsatVsT AnalyserPsatTable(const CPsatVsT& table);
 
 // The code at offset 44 for a Po type of the conditions (absolute tables force 1).
 std::uint8_t PoTypeCode(std::uint16_t poType);

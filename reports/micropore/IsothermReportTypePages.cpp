@@ -1,6 +1,7 @@
 // The pages of the isotherm report: which pages there are, their titles, the message
 // page and the table page.
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -52,6 +53,14 @@ constexpr std::uint32_t kMillisecondsPerMinute = 60000;
 enum EColumn : std::uint16_t { A, B, C, D, E, F, G, kColumnCount };
 
 CStr QuantitySuffix(std::uint16_t basis) { return basis != PerGram ? CStr(u"/(m\u00B2/g)") : CStr(); }
+
+// The p° the run's Po model gives at an elapsed time (ms), as the reduction divides by it;
+// none (NaN) where it gives no pressure.
+double PoOfItsMoment(const CPoAndT& model, std::uint32_t elapsedMs)
+{
+    const double po = model.GetPoAtTime(elapsedMs);
+    return std::isfinite(po) && po > 0.0 ? po : std::numeric_limits<double>::quiet_NaN();
+}
 
 }  // namespace
 
@@ -137,14 +146,18 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
                 std::vector<double> values;
                 std::vector<std::uint32_t> times;
                 collected->GetPoVersusTime(values, times);
+                // A reading's row shows the p° of its moment, the one the points of that
+                // moment are reduced with: the reading itself where p° is measured, the
+                // adsorptive's p° where it is calculated from a Psat gas's reading.
+                const std::shared_ptr<CPoAndT> poModel = collected->GetPoAndT().GetPoModel();
                 for (std::size_t i = 0; i < values.size() && i < times.size(); ++i)
-                    readings.push_back({values[i], times[i] / kMillisecondsPerMinute});
+                    readings.push_back({poModel ? PoOfItsMoment(*poModel, times[i]) : values[i],
+                                        times[i] / kMillisecondsPerMinute});
                 // An entered Po, or one calculated from the bath temperature, has no readings:
                 // each point shows the Po it was reduced with.
-                if (readings.empty() && dataMode == 0)
-                    if (const std::shared_ptr<CPoAndT> model = collected->GetPoAndT().GetPoModel())
-                        for (const SIsothermTablePoint& point : points)
-                            readings.push_back({model->GetPoAtTime(point.minute * kMillisecondsPerMinute), point.minute});
+                if (readings.empty() && dataMode == 0 && poModel)
+                    for (const SIsothermTablePoint& point : points)
+                        readings.push_back({poModel->GetPoAtTime(point.minute * kMillisecondsPerMinute), point.minute});
             }
         }
     }

@@ -18,6 +18,7 @@
 #include "storage/hub/CodeRequest.h"
 #include "storage/hub/Hub.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/SubsetErrors.h"
 #include "storage/subset/SubsetFile.h"
 
 namespace {
@@ -65,6 +66,10 @@ std::uint16_t DecodeFileState(const CStr&, const CStr& stateText)
 CSampleBase::CSampleBase(Hub* hub, const CFileSpec& spec, int openMode) : CCoordSubset(hub, spec, openMode, 1)
 {
     if (GetFile() || !GetHub())
+        return;
+    // Only a file another holder keeps is refused here: a file that could not be read
+    // (damaged, or no data file at all) is not open anywhere, and its open failure says so.
+    if (GetBindError() != NSubsetFile::kErrorInUse)
         return;
     std::int32_t request = -1;
     std::uint16_t detail = 0;

@@ -13,6 +13,7 @@
 #include "sample/ports/PortMessageFormat.h"
 #include "sample/ports/PortSampleShell.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/files/ProgramFileKinds.h"
 #include "storage/manager/FileManager.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/selection/FileSelectorInfo.h"
@@ -331,10 +332,14 @@ bool CAnalysisSamplesData::RefusesOtherKindOfFile(const CFileSpec& spec, std::ui
 {
     CFileManager* manager = GetFileManager();
     const std::optional<std::uint16_t> held = manager ? ReadDocumentTypeOfFile(*manager, spec) : std::nullopt;
-    if (!held || !IsOtherKindOfFile(*held, typeId))
+    CStr what;
+    if (held && IsOtherKindOfFile(*held, typeId))
+        what = DocumentKindName(*held);
+    else if (const SProgramFileKind* kind = held ? nullptr : FindProgramFileKind(spec.GetFullPath().ToUtf8()))
+        what = CStr(kind->kindName);
+    if (what.IsEmpty())
         return false;
-    CLogMessage().Warning(CStr(LoadFormat(kOtherKindWarning) % spec.GetFileName() % DocumentKindName(*held) %
-                               DocumentKindName(typeId)));
+    CLogMessage().Warning(CStr(LoadFormat(kOtherKindWarning) % spec.GetFileName() % what % DocumentKindName(typeId)));
     return true;
 }
 

@@ -69,10 +69,12 @@ bool CServiceTestSamplesData::AssignFileToPort(int port, const CFileSpec& spec, 
             document.release();
             sample.reset(asSample);
         }
-        if (!sample || !sample->IsOpen()) {
+        // A document that was made but did not open has said why (a damaged file, one held
+        // elsewhere): only a document that could not be made at all is told here.
+        if (!sample)
             CLogMessage().Message(FormatPortMessage(kOpenFailedMessage, spec.GetName()));
+        else if (!sample->IsOpen())
             sample.reset();
-        }
     }
     SetSample(port, sample);
     return sample != nullptr;

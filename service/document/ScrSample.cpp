@@ -11,12 +11,15 @@
 #include "service/rows/ScrCollectedData.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/FileErrorText.h"
+#include "storage/subset/SubsetErrors.h"
 #include "storage/subset/SubsetFile.h"
 
 namespace {
 
 constexpr unsigned kInUseWarning = 2060;
 constexpr unsigned kCannotOpenWarning = 2061;
+constexpr unsigned kHeldForWritingWarning = 2064;  // path
 // Which parts of a file (path, captions) hold their defaults instead of the stored record.
 constexpr unsigned kSectionsFellBack = 8949;
 constexpr int kReadOnlyMode = 3;
@@ -38,7 +41,7 @@ CScrSample::CScrSample(CScrServiceTestKind kind, Hub* hub, const CFileSpec& spec
         BuildSections();
     Open();
     if (reportErrors && !IsOpen())
-        ReportOpenError();
+        ReportOpenFailure();
     else
         SetHeaderIdLimit();
     // A running test (mode 5) saves neither section: only the window's and the whole
@@ -140,19 +143,27 @@ bool CScrSample::IsComplete() const
 
 void CScrSample::ReportOpenFailure()
 {
-    if (IsOpen())
+    if (IsOpen() || m_openFailureReported)
         return;
+    m_openFailureReported = true;
     const int kind = GetOpenStatus() & 0xF;
     const int detail = GetOpenStatus() >> 4;
     const CStr path = GetFileSpec().GetFullPath();
     if (kind == 4 || kind == 5) {
         const CFileManager* manager = GetFileManager();
-        int error = manager ? manager->GetLastError() : 0;
+        int error = GetBindError();
+        if (error == 0 && manager)
+            error = manager->GetLastError();
         if (error == 0)
             error = GetLastError();
-        CLogMessage().Warning(CStr(LoadFormat(kCannotOpenWarning) % path.ToWide() % error));
+        if (error == NSubsetFile::kErrorNotSubsetFile)
+            ShowFileError(error, GetFileSpec());
+        else
+            CLogMessage().Warning(CStr(LoadFormat(kCannotOpenWarning) % path.ToWide() % error));
     } else if (detail == kDetailFullOpenRefused) {
         CLogMessage().Warning(CStr(LoadFormat(kInUseWarning) % path.ToWide()));
+    } else if (detail == kDetailWritingOpenRefused) {
+        CLogMessage().Warning(CStr(LoadFormat(kHeldForWritingWarning) % path.ToWide()));
     }
 }
 

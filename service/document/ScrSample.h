@@ -60,8 +60,10 @@ public:
     std::vector<std::uint16_t> GetUnreadableSections() const;
 
     // ---- Open failures ----------------------------------------------------------------------
-    // Not open with open-status kind 4 or 5: warning 2061 with the path and the last file
-    // error; with detail 2, warning 2060; otherwise nothing.
+    // Not open with open-status kind 4 or 5: a file that is no data file is called damaged
+    // in words, any other by warning 2061 with the path and the file error; with detail 2
+    // (refused by a run) warning 2060, with detail 3 (held for writing elsewhere) 2064. Said
+    // once: the document's maker and whoever opened it through that maker both ask.
     void ReportOpenFailure() override;
 
     // ---- Reading, writing, saving -------------------------------------------------------------
@@ -128,6 +130,7 @@ private:
                                           CReportDataItemBase* previous);
 
     CScrServiceTestKind m_kind;
+    bool m_openFailureReported = false;
     std::unique_ptr<CScrSampleInfo> m_info;
     std::unique_ptr<CScrAnalysisCond> m_conditions;
     std::unique_ptr<CScrReportOpt> m_reportOptions;

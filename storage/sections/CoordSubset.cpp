@@ -38,8 +38,12 @@ CCoordSubset::CCoordSubset(Hub* hub) : CFileVXI(hub) {}
 CCoordSubset::CCoordSubset(Hub* hub, const CFileSpec& spec, int codeMode, int cacheFlag)
     : CFileVXI(hub), m_ownSpec(spec)
 {
-    if (CFileManager* manager = GetFileManager())
+    if (CFileManager* manager = GetFileManager()) {
         m_file = manager->OpenFileForWriting(this, spec, codeMode, cacheFlag);
+        // Kept now: the manager's last error is another file's once the sections open.
+        if (!m_file)
+            m_bindError = manager->GetLastError();
+    }
     if (m_file)
         CompleteTitleAttributes();
     ChooseOptions();

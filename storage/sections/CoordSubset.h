@@ -121,6 +121,9 @@ public:
     // The root's mode for its file's code; 0 when it holds none.
     std::int32_t GetFileMode() const;
     int GetLastError() const;
+    // Why the file manager could not bind the root to its file when it was made (a file
+    // layer error number: in use, not a data file, ...); 0 when it was bound or never tried.
+    int GetBindError() const { return m_bindError; }
     // File mode 4, 9 or 10.
     bool IsWritable() const;
     bool IsAvailable() const override { return IsWritable(); }
@@ -168,6 +171,7 @@ private:
     void Bind(CSubsetFile* file, const CFileSpec& spec);
 
     bool m_open = false;
+    int m_bindError = 0;
     CCoordSubset* m_parent = nullptr;
     CSubsetFile* m_file = nullptr;
     SHubCode m_code;

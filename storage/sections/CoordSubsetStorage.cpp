@@ -5,6 +5,7 @@
 #include "storage/attributes/FileAttr.h"
 #include "storage/hub/Hub.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/FileErrorText.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subset/SubsetSave.h"
 
@@ -49,6 +50,9 @@ void CCoordSubset::Bind(CSubsetFile* file, const CFileSpec& spec)
 {
     m_file = file;
     m_ownSpec = spec;
+    // Why the first file could not be bound says nothing of this one.
+    if (file)
+        m_bindError = 0;
 }
 
 void CCoordSubset::Open()
@@ -219,10 +223,12 @@ void CCoordSubset::ReportOpenFailure()
         return;
     const CFileManager* manager = GetFileManager();
     const CSubsetFile* file = GetFile();
-    int error = manager ? manager->GetLastError() : 0;
+    int error = m_bindError;
+    if (error == 0 && manager)
+        error = manager->GetLastError();
     if (error == 0 && file)
         error = file->GetLastError();
     // Without a reason there is nothing true to tell.
     if (error != 0)
-        CLogMessage().FileError(error, GetFileSpec());
+        ShowFileError(error, GetFileSpec());
 }

@@ -3,6 +3,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "storage/subset/FAttrSubset.h"
+#include "storage/subset/FileErrorText.h"
 
 namespace {
 
@@ -74,5 +75,5 @@ void CFileErrorGathering::ShowFirst() const
     if (first.block == CFAttrSubset::kBlockId && !first.file.GetFullPath().IsEmpty())
         CLogMessage().Warning(CStr(LoadFormat(kListEntryUnreadable) % first.file.GetFullPath().ToWide()));
     else
-        CLogMessage().FileError(first.code, first.file);
+        ShowFileError(first.code, first.file);
 }

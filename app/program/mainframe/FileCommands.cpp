@@ -12,6 +12,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "storage/files/FileTypeData.h"
+#include "storage/files/ProgramFileKinds.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/sections/CoordSubset.h"
@@ -228,10 +229,14 @@ bool CFileCommands::RefusesOtherKindOfFile(const CFileSpec& file) const
     if (named == 0 || !files)
         return false;
     const std::optional<std::uint16_t> held = ReadDocumentTypeOfFile(files->GetFileManager(), file);
-    if (!held || !IsOtherKindOfFile(*held, named))
+    CStr what;
+    if (held && IsOtherKindOfFile(*held, named))
+        what = DocumentKindName(*held);
+    else if (const SProgramFileKind* kind = held ? nullptr : FindProgramFileKind(file.GetFullPath().ToUtf8()))
+        what = CStr(kind->kindName);
+    if (what.IsEmpty())
         return false;
-    CLogMessage().Warning(
-        CStr(LoadFormat(kOtherKindFile) % file.GetFileName() % DocumentKindName(*held) % DocumentKindName(named)));
+    CLogMessage().Warning(CStr(LoadFormat(kOtherKindFile) % file.GetFileName() % what % DocumentKindName(named)));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <vector>
 
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
@@ -32,6 +33,8 @@
 #include "operation/analysis/PortSampleTexts.h"
 #include "operation/analysis/RefusedPortCommand.h"
 #include "operation/analysis/SetupBlock.h"
+#include "operation/analysis/AnalysisTransducer.h"
+#include "operation/analysis/UnreachedTargetsNote.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/ports/OperationSamplesData.h"
@@ -590,6 +593,14 @@ void CAnalysisState::OnPortState(int port, std::int8_t code, std::uint8_t suspen
     StoreWizard();
 }
 
+void CAnalysisState::OnPortStatusText(int port, const CStr&)
+{
+    CCommOperation* operation = Operation();
+    if (!operation || !TakingSample(port) || operation->GetPortMessageCode(port) != kTargetNotReachedEvent)
+        return;
+    m_unreachedTargets[port].push_back(operation->GetPortMessageValue(port, 1));
+}
+
 void CAnalysisState::OnStatusDone()
 {
     if (!m_resyncAtStatusEnd)
@@ -828,7 +839,7 @@ void CAnalysisState::FinishPort(int port)
     if (const auto& log = GetInstrumentLog())
         log->LogAnalysisEvent(CTimeStamp(), text, false);
     LogToSample(*sample, text);
-    LogRunNotes(*sample, *data);
+    LogRunNotes(*sample, *data, port);
     SaveSample(*sample, true);
     SetPortState(port, kFinished);
     StoreWizard();
@@ -836,14 +847,20 @@ void CAnalysisState::FinishPort(int port)
 
 // A run with points whose free space or Po was to be measured and was not (in whole or in
 // part) says in the sample's log what the analyser did not report and which values stood
-// in; and it names its points that lie at or above the Po they are reduced with.
-void CAnalysisState::LogRunNotes(CGasAdsSample& sample, const CGasAdsCollectedData& data)
+// in; it names its points that lie at or above the Po they are reduced with, and the
+// targets the analyser could not reach, for which it stored no point.
+void CAnalysisState::LogRunNotes(CGasAdsSample& sample, const CGasAdsCollectedData& data, int port)
 {
     if (data.GetPointCount() == 0)
         return;
     const bool absoluteTable = data.GetPressTable().GetPoints().IsAbsoluteOnly();
+    const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
+    const CStr unreached = UnreachedTargetsNote(
+        m_unreachedTargets[port], adsorptive ? adsorptive->GetData().maxManifoldPressure.GetValue() : 0.0,
+        adsorptive ? adsorptive->GetAdsorptiveName() : CStr(), AnalysisTransducerFullScale(m_kind),
+        data.GetPointCount());
     for (const CStr& note : {data.GetFreeSpaceBlock().GetUnmeasuredNote(),
-                             data.GetPoAndT().GetUnmeasuredPoNote(absoluteTable), PointsAbovePoNote(data)})
+                             data.GetPoAndT().GetUnmeasuredPoNote(absoluteTable), PointsAbovePoNote(data), unreached})
         if (!note.IsEmpty())
             LogToSample(sample, note);
 }
@@ -905,7 +922,7 @@ void CAnalysisState::EndRunTheAnalyserLost(int port)
         log->LogAnalysisEvent(CTimeStamp(), text, false);
     LogToSample(*sample, text);
     if (kept)
-        LogRunNotes(*sample, *data);
+        LogRunNotes(*sample, *data, port);
     SaveSample(*sample, true);
     SetPortState(port, kFinished);
     CLogMessage().Message(message, 1);

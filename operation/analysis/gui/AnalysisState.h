@@ -112,6 +112,8 @@ public:
     void OnStatusDone() override;
     // The seal request: prompt flag, port count and the ports.
     void OnPortBytes(int port, bool prompt, std::uint8_t count, const std::uint8_t* ports) override;
+    // The port's message: a target the analyser could not reach is kept for the run's log.
+    void OnPortStatusText(int port, const CStr& text) override;
 
     // ---- Other observers ------------------------------------------------------------------
     void OnText(const CStr& text) override;
@@ -149,7 +151,7 @@ private:
     // Saves the sample (flushed when asked) without taking the write for an editor's.
     void SaveSample(CSampleBase& sample, bool flush);
     void LogToSample(CSampleBase& sample, const CStr& text);
-    void LogRunNotes(CGasAdsSample& sample, const CGasAdsCollectedData& data);
+    void LogRunNotes(CGasAdsSample& sample, const CGasAdsCollectedData& data, int port);
     void StoreWizard();
     // A port command; one the channel refuses is reported in the unit log and to the operator.
     bool SendCommand(CCommOperation& operation, bool (CCommOperation::*send)(int), int port);
@@ -181,6 +183,9 @@ private:
     std::array<std::uint16_t, kPorts> m_lastPoTag{};
     // Ports the operator cancelled in this run.
     std::array<std::uint8_t, kPorts> m_cancelled{};
+    // The pressures (mmHg) of the targets the analyser reported it could not reach on each
+    // port in this run, in its order: no point stands for them.
+    std::array<std::vector<double>, kPorts> m_unreachedTargets{};
     std::uint8_t m_requestPending = 0;
     std::uint8_t m_rebuilding = 0;
     std::uint8_t m_resyncAtStatusEnd = 0;

@@ -22,7 +22,9 @@
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/numeric/PsatVsT.h"
 #include "operation/analysis/PoSaturationBand.h"
+#include "operation/analysis/AnalysisTransducer.h"
 #include "operation/analysis/RunReachChecks.h"
+#include "operation/analysis/SetupBlock.h"
 #include "operation/analysis/gui/AnalysisState.h"
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "operation/analysis/gui/GasAdsStatusView.h"
@@ -633,18 +635,22 @@ bool CAnalysisWizard::AddPoWarning(CGasAdsSample& sample, CStr& warnings)
     return true;
 }
 
-void CAnalysisWizard::AddReachWarnings(CGasAdsSample& sample, CStr& warnings)
+void CAnalysisWizard::AddReachWarnings(CGasAdsSample& sample, CStr& warnings) const
 {
     const CGasAdsAnalysisCond* conditions = sample.GetAnalysisCond();
     const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
     if (!conditions || !adsorptive)
         return;
     const CGasCompressibilityTable& properties = adsorptive->GetGasTable();
+    // The p° a run measures at the bath is read off the table the analyser holds, at the bath
+    // as it holds it (both in single precision).
     const std::optional<SSaturationBand> atBath =
-        SaturationBandAt(conditions->PoAndT.enteredTemperature.GetValue(), adsorptive->GetPsatVsT(),
+        SaturationBandAt(static_cast<float>(conditions->PoAndT.enteredTemperature.GetValue()),
+                         setup_block::AnalyserPsatTable(adsorptive->GetPsatVsT()),
                          properties.IsEmpty() ? nullptr : &properties,
                          ShippedPropertyFile(adsorptive->GetAdsorptiveName()));
-    for (const CStr& warning : RunReachWarnings(*conditions, *adsorptive, atBath))
+    for (const CStr& warning :
+         RunReachWarnings(*conditions, *adsorptive, atBath, AnalysisTransducerFullScale(m_kind)))
         warnings += Line(warning);
 }
 

@@ -96,11 +96,12 @@ public:
     // the shipped gas property file. A warning (true) when no bath within a few kelvin has
     // that Po. A measured or calculated Po is never questioned.
     static bool AddPoWarning(CGasAdsSample& sample, CStr& warnings);
-    // What the run asks of the analyser that it cannot give (targets past its manifold or,
-    // in an absolute table, past the gas's saturation pressure at the bath; a p° measured
+    // What the run asks of the analyser that it cannot give (targets past its manifold or
+    // the range of the transducer the window's kind reads or, in an absolute table, past
+    // the gas's saturation pressure at the bath; a p° measured
     // for an absolute table) and a bath temperature outside the adsorptive's saturation
     // table: warnings.
-    static void AddReachWarnings(CGasAdsSample& sample, CStr& warnings);
+    void AddReachWarnings(CGasAdsSample& sample, CStr& warnings) const;
     // The errors of the last refused check, as its error window shows them (empty: none).
     CStr GetPostedErrors() const;
 

@@ -9,6 +9,8 @@ namespace {
 constexpr unsigned kStartingText = 2023;
 // The entry's state of a port whose run goes on (suspended or not).
 constexpr std::int8_t kPortRunning = 1;
+// The analyser's phase code of a free-space measurement.
+constexpr std::int8_t kFreeSpacePhase = 1;
 // The analyser's messages of a port's own evacuation: unrestricted, and at the set rate.
 constexpr std::uint16_t kEvacuationMessage = 12;
 constexpr std::uint16_t kEvacuationMessagePlain = 13;
@@ -54,8 +56,9 @@ void CStatusViewSnk::ShowRunValues(int port, const SPortValues& v) {
     const bool relative = isotherm && absolutePressures == 0;
     ownerView->SetPointCount(port, isotherm && v.pointShown, v.n, v.m);
     ownerView->SetPressure(port, shown && v.pressure.valid, v.pressure.value, -1);
-    ownerView->SetRelativePressure(port, relative && v.relativePressure.valid, v.relativePressure.value, -1);
-    ownerView->SetQuantityAdsorbed(port, isotherm && v.quantity.valid, v.quantity.value);
+    ownerView->SetRelativePressure(port, ShowsPoint(v) && relative && v.relativePressure.valid,
+                                   v.relativePressure.value, -1);
+    ownerView->SetQuantityAdsorbed(port, ShowsPoint(v) && v.quantity.valid, v.quantity.value);
     ownerView->SetPo(port, relative && v.po.valid, v.po.value);
     ownerView->SetTime(port, shown && v.timeValid, v.seconds);
 }
@@ -86,8 +89,10 @@ void CStatusViewSnk::OnPortCode(int port, std::int8_t code, bool error, std::uin
     if (!values) return;
     // The view reads such a port "Idle" (an error is shown as one, not as idle).
     const bool idle = phase == 0 && !error;
-    if (idle == values->idle) return;
+    const bool freeSpace = code == kFreeSpacePhase;
+    if (idle == values->idle && freeSpace == values->freeSpace) return;
     values->idle = idle;
+    values->freeSpace = freeSpace;
     ShowRunValues(port, *values);
 }
 
@@ -111,14 +116,14 @@ void CStatusViewSnk::OnPortDouble2(int port, bool valid, double value) {
     SPortValues* values = Values(port);
     if (!values) return;
     values->relativePressure = {valid, value};
-    ownerView->SetRelativePressure(port, valid && ShowsIsotherm(*values) && absolutePressures == 0, value, -1);
+    ownerView->SetRelativePressure(port, valid && ShowsPoint(*values) && absolutePressures == 0, value, -1);
 }
 
 void CStatusViewSnk::OnPortDouble3(int port, bool valid, double value) {
     SPortValues* values = Values(port);
     if (!values) return;
     values->quantity = {valid, value};
-    ownerView->SetQuantityAdsorbed(port, valid && ShowsIsotherm(*values), value);
+    ownerView->SetQuantityAdsorbed(port, valid && ShowsPoint(*values), value);
 }
 
 void CStatusViewSnk::OnPortDouble4(int port, bool valid, double value) {

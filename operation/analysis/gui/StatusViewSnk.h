@@ -7,7 +7,9 @@
 // record after the port went back to idle. The sink keeps what it was given per port, so
 // that the numbers come back when the port's next run starts.
 // A port that the analyser evacuates (its message is one of the evacuation's, while the
-// port runs) reads as an evacuation: its pressure and time, nothing of an isotherm.
+// port runs) reads as an evacuation: its pressure and time, nothing of an isotherm. A run
+// measuring its free space doses helium: its pressure is the helium's, and it has no p/p°
+// or quantity adsorbed yet.
 
 #include <cstdint>
 #include <vector>
@@ -64,6 +66,8 @@ private:
     // The run values last given for a port, and whether its phase reads idle.
     struct SPortValues {
         bool idle = true;
+        // The phase is the free space's.
+        bool freeSpace = false;
         // The port's state in the analyser's entry (1 while a run goes on), and whether
         // what runs is an evacuation.
         std::int8_t state = 0;
@@ -78,8 +82,10 @@ private:
     // Hands the port's run values to the view, blank while the port is idle; an
     // evacuation's only those an evacuation has.
     void ShowRunValues(int port, const SPortValues& values);
-    // Whether the port shows the values of an isotherm (not idle, not an evacuation).
+    // Whether the port shows the values of an isotherm (not idle, not an evacuation), and
+    // those of an adsorptive's point (not the helium of a free-space phase either).
     static bool ShowsIsotherm(const SPortValues& values) { return !values.idle && !values.evacuating; }
+    static bool ShowsPoint(const SPortValues& values) { return ShowsIsotherm(values) && !values.freeSpace; }
     // The port evacuates or not, as the channel's last status tells with its state.
     void UpdateEvacuation(int port, SPortValues& values);
 

@@ -1,8 +1,10 @@
 #include "reports/framework/reportgen/ReportHeaderParameters.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
@@ -45,6 +47,10 @@ constexpr unsigned kReportTimeLabel = 6870;
 constexpr unsigned kUserLabel = 8823;
 constexpr unsigned kPoLabel = 6930;
 constexpr unsigned kPointsAbovePoLabel = 38175;
+constexpr unsigned kUnreachedTargetsLabel = 39303;
+constexpr unsigned kUnreachedTargetsValue = 39304;
+// The sample's state after a whole run.
+constexpr std::uint16_t kCompleteState = 1;
 constexpr unsigned kThermalLabel = 6871;
 constexpr unsigned kMassLabel = 6872;
 constexpr unsigned kFreeSpaceLabel = 6940;
@@ -132,6 +138,7 @@ public:
         }
         if (const CStr above = m_data ? PointsAbovePoText(*m_data) : CStr(); !above.IsEmpty())
             Add(kPointsAbovePoLabel, above);
+        AddUnreachedTargets();
         Add(kMassLabel, m_info ? m_info->m_mass.m_sampleMass.FormatWithUnits() : CStr());
         if (modelParameters)
             AddModelRows();
@@ -141,6 +148,28 @@ public:
 
 private:
     void Add(unsigned label, const CStr& value) { m_header.AddParameter(CStr(label), value); }
+
+    // A whole run of a pressure table goes through every target, and stores a point for
+    // each one the analyser reaches: fewer points than targets are targets it could not
+    // reach, which have no point (a cancelled or cut-short run says so of its own).
+    void AddUnreachedTargets()
+    {
+        if (!m_data || !m_conditions || m_sample.GetState() != kCompleteState ||
+            m_conditions->IsoCollectType != CGasAdsAnalysisCond::EIsoCollectType::PressureTable)
+            return;
+        std::vector<DPressureAbs> absolute;
+        std::vector<DPressureRel> relative;
+        std::vector<DVolumeAds> doses;
+        std::vector<DEquilibrationInterval> intervals;
+        int adsorption = 0;
+        if (!m_conditions->PressureTable.BuildTargetList(absolute, relative, doses, intervals, adsorption))
+            return;
+        const std::size_t targets = relative.size();
+        const std::size_t points = m_data->GetPointCount();
+        if (points == 0 || points >= targets)
+            return;
+        Add(kUnreachedTargetsLabel, CStr(LoadFormat(kUnreachedTargetsValue) % (targets - points) % targets));
+    }
 
     // How the run ended, by the sample's state: the points of a run that was cancelled or
     // cut short are kept and reported, so its header must not read as a whole run's.

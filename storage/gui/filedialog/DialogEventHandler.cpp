@@ -37,6 +37,7 @@ constexpr unsigned int kOutsideDataArea = 3690;
 constexpr unsigned int kDamagedFile = 36502;
 constexpr unsigned int kNotDataFile = 36503;
 constexpr unsigned int kPartsUnreadable = 36504;
+constexpr unsigned int kOtherProgramFileRefusal = 39206;  // path, what it is
 constexpr std::int32_t kFirstSaveKind = 14;
 constexpr std::int32_t kRelatedKind = 2;
 constexpr std::uint16_t kRelatedKeyA = 300;
@@ -165,6 +166,11 @@ bool CDialogEventHandler::CheckFile(CShellFileDialog& dialog, const CFileSpec& c
         const SItemAttributes::EDamage damage = dialog.Model()->AttributesOf(ToQString(spec.GetFullPath())).damage;
         // A file whose own list entry alone is damaged still opens: its parts are read then,
         // and what could not be read is said by the part it belongs to.
+        if (damage == SItemAttributes::kOtherProgramFile) {
+            const unsigned kind = dialog.Model()->AttributesOf(ToQString(spec.GetFullPath())).otherKindName;
+            WarnOver(&dialog, CStr(LoadFormat(kOtherProgramFileRefusal) % spec.GetFullPath() % CStr(kind)));
+            return false;
+        }
         if (damage != SItemAttributes::kNotDamaged && damage != SItemAttributes::kListEntryUnreadable) {
             const unsigned what = damage == SItemAttributes::kNotDataFile ? kNotDataFile : kPartsUnreadable;
             WarnOver(&dialog, CStr(LoadFormat(kDamagedFile) % spec.GetFullPath() % CStr(what)));

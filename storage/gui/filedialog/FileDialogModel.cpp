@@ -337,6 +337,10 @@ QString CFileDialogModel::CellText(const QModelIndex& folderIndex, int column) c
     if (!folders || !folderIndex.isValid() || folders->isDir(folderIndex))
         return QString();
     const SItemAttributes& attributes = AttributesOf(folders->filePath(folderIndex));
+    // A file of the program's that is no data file is named by its kind where its identity
+    // would stand.
+    if (attributes.damage == SItemAttributes::kOtherProgramFile)
+        return column == kIdentity ? ToQString(CStr(attributes.otherKindMark)) : QString();
     if (attributes.damage != SItemAttributes::kNotDamaged)
         return ToQString(CStr(kDamagedMark));
     if (column == kIdentity)

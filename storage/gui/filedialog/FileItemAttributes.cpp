@@ -6,6 +6,7 @@
 #include "storage/cache/AttributeCache.h"
 #include "storage/cache/CacheEntry.h"
 #include "storage/files/FileTypeData.h"
+#include "storage/files/ProgramFileKinds.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/FileHeader.h"
@@ -48,9 +49,14 @@ SItemAttributes ReadFromFile(const std::string& path)
     if (!IsDocumentKind(path))
         return {};
     SItemAttributes item;
-    if (!CheckFileHeader(read.header))
+    if (!CheckFileHeader(read.header)) {
         item.damage = SItemAttributes::kNotDataFile;
-    else
+        if (const SProgramFileKind* kind = FindProgramFileKind(path)) {
+            item.damage = SItemAttributes::kOtherProgramFile;
+            item.otherKindName = kind->kindName;
+            item.otherKindMark = kind->listMark;
+        }
+    } else
         item.damage = read.directoryRead ? SItemAttributes::kListEntryUnreadable : SItemAttributes::kPartsUnreadable;
     return item;
 }

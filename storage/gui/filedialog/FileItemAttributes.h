@@ -18,13 +18,17 @@ struct SItemAttributes {
     // What is wrong with a file that is there but cannot be read as a data file: not one
     // at all, its list of parts unreadable, or only its own list entry (identity, status,
     // description) unreadable, which leaves its parts to be read when it is opened.
-    enum EDamage { kNotDamaged, kNotDataFile, kPartsUnreadable, kListEntryUnreadable };
+    // A file of one of the program's kinds that are not data files (a calibration saved
+    // under a sample's name) is no data file either, but not damaged: it is named.
+    enum EDamage { kNotDamaged, kNotDataFile, kPartsUnreadable, kListEntryUnreadable, kOtherProgramFile };
 
     CStr identity;
     CStr statusText;         // attribute 3 as stored
     bool known = false;      // the file's attributes were read: it is a data file
     bool hasStatus = false;  // the file carries attribute 3
     EDamage damage = kNotDamaged;
+    unsigned otherKindName = 0;  // kOtherProgramFile: string id of what it is ("a calibration file")
+    unsigned otherKindMark = 0;  // kOtherProgramFile: string id of its list mark
 
     // The status number: attribute 3 as a decimal number, so 0 for a data file that
     // carries no status (adsorptive and parameter files have none); 255 for a file whose

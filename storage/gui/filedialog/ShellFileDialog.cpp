@@ -19,26 +19,40 @@
 #include <vector>
 
 #include "core/gui/QtText.h"
+#include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "platform/gui/Wnd.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
 #include "storage/gui/filedialog/FileDialogModel.h"
 #include "storage/gui/filedialog/FileDialogTypeNames.h"
+#include "storage/gui/filedialog/TypedNames.h"
 #include "storage/gui/selector/FileFilterList.h"
 #include "storage/gui/selector/FileSelector.h"
 
 namespace {
 
-// The names typed in quote marks ("a.SMP" "b.SMP"), every piece between a pair of marks, in
-// the folder shown unless typed with their own; empty when the text holds no quote mark.
-QStringList QuotedFiles(const QString& text, const QDir& folder)
+constexpr unsigned kOutsideQuoteMarks = 39202;  // the text outside the marks
+constexpr unsigned kEmptyQuoteMarks = 39203;
+
+// The names typed in quote marks ("a.SMP" "b.SMP"), in the folder shown unless typed with
+// their own.
+QStringList InFolder(const QStringList& names, const QDir& folder)
 {
     QStringList files;
-    if (!text.contains(QLatin1Char('"')))
-        return files;
-    const QStringList pieces = text.split(QLatin1Char('"'));
-    for (qsizetype i = 1; i < pieces.size(); i += 2)
-        if (!pieces[i].trimmed().isEmpty())
-            files << QDir::cleanPath(folder.absoluteFilePath(pieces[i]));
+    for (const QString& name : names)
+        files << QDir::cleanPath(folder.absoluteFilePath(name));
     return files;
+}
+
+// Why the typed names are refused as a whole, or empty: every name typed is taken or named
+// in the refusal, never passed over.
+CStr RefusalOfTypedNames(const STypedNames& typed)
+{
+    if (!typed.unquoted.isEmpty())
+        return CStr(LoadFormat(kOutsideQuoteMarks) % FromQString(typed.unquoted.front()).ToWide());
+    if (typed.emptyPairs > 0)
+        return CStr(kEmptyQuoteMarks);
+    return CStr();
 }
 
 // "Sample files (*.SMP)", or the patterns alone for a filter without a caption.
@@ -322,9 +336,15 @@ void CShellFileDialog::accept()
     QLineEdit* nameBox = NameBox();
     // Names typed in quote marks are the choice: the dialog's own answer goes by the rows its
     // view selected while they were typed, which miss some of them.
-    QStringList files = nameBox && nameBox->isVisible() && fileMode() != QFileDialog::Directory
-                            ? QuotedFiles(nameBox->text(), directory())
-                            : QStringList();
+    const STypedNames typed = nameBox && nameBox->isVisible() && fileMode() != QFileDialog::Directory
+                                  ? ReadTypedNames(nameBox->text())
+                                  : STypedNames();
+    if (const CStr refusal = RefusalOfTypedNames(typed); !refusal.IsEmpty()) {
+        CWnd owner(this);
+        CLogMessage().Warning(refusal, &owner);
+        return;
+    }
+    QStringList files = InFolder(typed.names, directory());
     if (files.isEmpty())
         files = selectedFiles();
     // A typed pattern filters the view (the type box stays as it is).

@@ -287,7 +287,8 @@ TEST_F(PressureTableGridTest, ARefusedEntryStaysInEditWithTheColumnsRange)
         EXPECT_EQ(editor->selectedText(), QString(c.refused)) << "typing replaces it";
         EXPECT_NE(grid->GetItemError(2, c.col + 1), 0) << c.refused;
         const std::string message = documentGrid->GetGridField()->GetMessage().ToUtf8();
-        EXPECT_EQ(message.rfind("Enter a value from ", 0), 0u) << message;
+        EXPECT_EQ(message.rfind("Row 2, ", 0), 0u) << message;
+        EXPECT_NE(message.find("Enter a value from "), std::string::npos) << message;
         EXPECT_EQ(*table.GetRow(1).GetColumn(NPressureData::relativePressure),
                   *before.GetColumn(NPressureData::relativePressure));
         EXPECT_EQ(table.GetRow(1).GetDoseIncrement().GetValue(), before.GetDoseIncrement().GetValue());
@@ -302,7 +303,8 @@ TEST_F(PressureTableGridTest, ARefusedEntryStaysInEditWithTheColumnsRange)
     // The target case in full: the range of relative pressures, and the value kept.
     OpenDocumentGrid({0.3, 0.35, 0.4});
     gridtest::Enter(grid, 1, 4, "0.3.7");
-    EXPECT_EQ(documentGrid->GetGridField()->GetMessage().ToUtf8(), "Enter a value from 0.000000001 to 1.000000000.");
+    EXPECT_EQ(documentGrid->GetGridField()->GetMessage().ToUtf8(),
+              "Row 2, Target Pressure: \"0.3.7\" is not a number. Enter a value from 0.000000001 to 1.000000000.");
     QTest::keyClicks(QApplication::focusWidget(), "0.37");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(TableTargets()[1], 0.37);

@@ -82,17 +82,31 @@ TEST(DemoDosePlanTest, EachRowDosesItsIncrementUntilItsEndRatio)
 
 // A maximum manifold pressure of 50 mmHg (offset 12260) ends the row below its end ratio
 // (76 mmHg): the sample holds 22.9 cm3 at 50 mmHg, so the 22nd dose stays below it and the
-// 23rd stops there, and the row takes no further point.
+// 23rd stops there, and the row takes no further point. The 23rd dose is not the whole
+// 23 cm3: the manifold takes only what holds the sample at 50 mmHg, 2500 x 0.9x / ((1 -
+// 0.9x)(1 + 89.1x)) at x = 50 / 760, 22.930090 cm3, and the 5 cm3 taken away after it
+// leave 17.930090. The row's end, 76 mmHg, is a target not reached: an entry of its own
+// after the 23rd point, with no point.
 TEST(DemoDosePlanTest, NoDosePassesTheMaximumManifoldPressure)
 {
-    std::vector<std::uint8_t> block = DoseBlock({{true, 1.0f, 0.1f}}, 1);
+    std::vector<std::uint8_t> block = DoseBlock({{true, 1.0f, 0.1f}, {true, 5.0f, 0.05f}}, 1);
     StoreLE<float>(block.data() + 12260, 50.0f);
     const CDemoRunPhysics physics(block, 0);
     const SDemoDosePlan plan = PlanDemoDoses(block.data(), physics, 0, 2000);
-    EXPECT_NEAR(Held(50.0f), 22.9, 0.05);
-    ASSERT_EQ(plan.points.size(), 23u);
+    EXPECT_NEAR(Held(50.0f), 22.930090, 1e-6);
+    ASSERT_EQ(plan.points.size(), 25u);
+    EXPECT_EQ(plan.adsorption, 24);
     EXPECT_LT(plan.points[21].pressure, 50.0f);
+    EXPECT_DOUBLE_EQ(plan.points[21].dosed, 22.0);
     EXPECT_EQ(plan.points[22].pressure, 50.0f);
+    EXPECT_NEAR(plan.points[22].dosed, 22.930090, 1e-6);
+    EXPECT_FALSE(plan.points[23].reached);
+    EXPECT_FLOAT_EQ(plan.points[23].pressure, 76.0f);
+    EXPECT_TRUE(plan.points[24].reached);
+    EXPECT_NEAR(plan.points[24].dosed, 17.930090, 1e-6);
+    EXPECT_NEAR(Held(plan.points[24].pressure), 17.930090, 1e-4);
+    for (std::size_t k = 0; k < 23; ++k)
+        EXPECT_TRUE(plan.points[k].reached) << k;
 }
 
 // A percentage row doses its share of what holds the sample at its end ratio: 8 % of

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -229,6 +231,36 @@ TEST(DemoRunPhysicsTest, ABathOutsideTheTableIsNotReadOffItsEnd) {
     EXPECT_NEAR(760.0 * std::exp(b * (1.0 / 60.0 - 1.0 / t0)), 69.24, 0.01);
 }
 
+// The shipped nitrogen table (ten pairs, 600.193 mmHg at 75.4 K to 903.122 mmHg at 78.85 K),
+// held in single precision: beyond its ends ln p° goes along its end entries' line, slope
+// ln(903.12201 / 600.19299) / (1/78.849998 - 1/75.400002) = -704.140 K, so the demo measures
+// 54.615 mmHg at 60 K, 292.023 at 70 K and 2730.396 at 90 K (as Start names them), and inside
+// the table its fit: 759.833 mmHg at its own 77.35 K entry, within the fit's 0.01 mmHg.
+TEST(DemoRunPhysicsTest, TheShippedNitrogenTableGivesThePoStartNames) {
+    const float pairs[10][2] = {{600.193f, 75.4f},  {634.512f, 75.85f}, {674.383f, 76.35f}, {720.42f, 76.9f},
+                                {742.119f, 77.15f}, {759.833f, 77.35f}, {777.867f, 77.55f}, {805.525f, 77.85f},
+                                {853.268f, 78.35f}, {903.122f, 78.85f}};
+    const struct {
+        float bath;
+        const char* po;  // mmHg, to the digit Start prints
+    } cases[] = {{60.0f, "54.615"}, {70.0f, "292.023"}, {90.0f, "2730.396"}, {77.35f, "759.833"}};
+    for (const auto& c : cases) {
+        SBlock block;
+        block.Kind(0).Float(52, c.bath).Word(12268, 10);
+        for (int i = 0; i < 10; ++i)
+            block.Float(12276 + 4 * i, pairs[i][0]).Float(12316 + 4 * i, pairs[i][1]);
+        const CDemoRunPhysics physics = block.Physics();
+        // The reading goes to the program in single precision.
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "%.3f", static_cast<float>(physics.PoReading()));
+        if (c.bath == 77.35f)
+            EXPECT_NEAR(std::stod(printed), std::stod(c.po), 0.01);
+        else
+            EXPECT_STREQ(printed, c.po) << c.bath;
+        EXPECT_EQ(physics.PoAt(), physics.PoReading()) << c.bath;
+    }
+}
+
 // No point rises past the adsorptive's maximum manifold pressure (offset 12260): with 925 mmHg
 // a Po entered as 2129.8 mmHg takes 0.4 of it (851.92 mmHg) and holds 0.5 (1064.9) at 925;
 // dosed by increments, no point passes 925 either. Without a named maximum nothing holds it.
@@ -242,6 +274,62 @@ TEST(DemoRunPhysicsTest, NoPointPassesTheMaximumManifoldPressure) {
     EXPECT_FLOAT_EQ(physics.PressureAt(0.998f), 925.0f);
     EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f), 1064.9f);
     EXPECT_NEAR(SBlock().Entered(2129.8f, 87.3f).Physics().HighestPressure(), 0.998 * 2129.8, 1e-3);
+}
+
+// A target the run cannot dose to is not reached (the run stores no point for it), never
+// held at the limit: with 925 mmHg named and a Po entered as 2129.8 mmHg, 0.434 asks for
+// 924.33 mmHg and is reached, 0.5 asks for 1064.9 and is not; without a maximum the limit
+// is 0.998 of Po, so 0.998 is reached and 0.999 not. An absolute table (Po 1000, the
+// sample condensing at 760 mmHg) reaches 758 mmHg (0.758) but not 759, above
+// 0.998 x 760 = 758.48.
+TEST(DemoRunPhysicsTest, ATargetPastTheHighestPressureIsNotReached) {
+    const CDemoRunPhysics limited = SBlock().Entered(2129.8f, 87.3f).Float(12260, 925.0f).Physics();
+    struct SCase {
+        const CDemoRunPhysics physics;
+        float target;
+        double pressure;
+        bool reached;
+    } const cases[] = {
+        {limited, 0.4f, 851.92, true},
+        {limited, 0.434f, 924.3332, true},
+        {limited, 0.5f, 1064.9, false},
+        {limited, 0.998f, 2125.5404, false},
+        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.998f, 2125.5404, true},
+        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.999f, 2127.6702, false},
+        {SBlock().Entered(1000.0f, 77.35f).Physics(), 0.758f, 758.0, true},
+        {SBlock().Entered(1000.0f, 77.35f).Physics(), 0.759f, 759.0, false},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_NEAR(c.physics.TargetPressure(c.target), c.pressure, 1e-3) << c.target;
+        EXPECT_EQ(c.physics.Reaches(c.target), c.reached) << c.target;
+    }
+}
+
+// A run of the adsorptive with the krypton mark (offset 12356) reads its points on the
+// 10-Torr transducer, which reads 10 mmHg and more as its end: a target asking for 10 mmHg
+// or more is not reached, though far below the Po and the manifold's maximum. Hand-worked:
+// over an entered Po of 50 mmHg, 0.199 asks for 9.95 mmHg, 0.2 for 10 and 0.25 for 12.5;
+// an absolute table (its targets over 1000) asks 0.0099 for 9.9 mmHg, 0.01 for 10 (the
+// float 0.01 a rounding below it) and 0.0125 for 12.5. Without the mark 12.5 is reached.
+TEST(DemoRunPhysicsTest, AKryptonTargetAtOrAboveTheTenTorrFullScaleIsNotReached) {
+    const CDemoRunPhysics relative = SBlock().Entered(50.0f, 77.35f).Word(12356, 1).Physics();
+    const CDemoRunPhysics absolute = SBlock().Entered(1000.0f, 77.35f).Word(12356, 1).Physics();
+    struct SCase {
+        const CDemoRunPhysics& physics;
+        float target;
+        double pressure;
+        bool reached;
+    };
+    const CDemoRunPhysics unmarked = SBlock().Entered(50.0f, 77.35f).Physics();
+    const SCase cases[] = {
+        {relative, 0.05f, 2.5, true},      {relative, 0.199f, 9.95, true},   {relative, 0.2f, 10.0, false},
+        {relative, 0.25f, 12.5, false},    {absolute, 0.0099f, 9.9, true},   {absolute, 0.01f, 10.0, false},
+        {absolute, 0.0125f, 12.5, false},  {unmarked, 0.25f, 12.5, true},
+    };
+    for (const SCase& c : cases) {
+        EXPECT_NEAR(c.physics.TargetPressure(c.target), c.pressure, 1e-5) << c.target;
+        EXPECT_EQ(c.physics.Reaches(c.target), c.reached) << c.target;
+    }
 }
 
 // The dose holds the sample at its pressure: what it adsorbs plus the gas the free space

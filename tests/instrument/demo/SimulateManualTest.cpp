@@ -95,10 +95,10 @@ TEST(SimulateManualTest, AVolumeCalibrationRecordSendsTheReadingsAsEveryHandledR
 
 // The readings follow what the analyser's runs do, and the readings the program asks for
 // first tell the moment of the status it asks for next. A port evacuation on port 2 at
-// 5 mmHg/s from 350 mmHg: each poll of the readings moves the clock one step (2.5 mmHg);
-// the manifold (and the 10-Torr and 1-Torr transducers at their limits), the port's own
-// transducer and the pump's gauge (in µmHg) read its pressure, and the status that follows
-// shows that pressure. An analysis over an entered p° on port 4 (no saturation table: its
+// 5 mmHg/s from 350 mmHg: each poll of the readings moves the analyser one step (2.5 mmHg);
+// the manifold (and the 10-Torr and 1-Torr transducers at their limits) and the port's own
+// transducer read its pressure, the pump's gauge its top, 1000 µmHg, and the status that
+// follows shows that pressure. An analysis over an entered p° on port 4 (no saturation table: its
 // p° tube reads 760 mmHg) shows its p° tube and the pressure of its point, while the
 // manifold, open to the first port whose run goes on, still reads the evacuation's.
 TEST(SimulateManualTest, TheReadingsFollowTheAnalysersRuns)
@@ -126,7 +126,7 @@ TEST(SimulateManualTest, TheReadingsFollowTheAnalysersRuns)
         EXPECT_EQ(reading(56), pressure);
         EXPECT_EQ(reading(60), 9.9999f);
         EXPECT_EQ(reading(64), 0.99999f);
-        EXPECT_EQ(reading(52), pressure * 1000.0f);
+        EXPECT_EQ(reading(52), 1000.0f);
         EXPECT_EQ(reading(72), pressure);
         EXPECT_EQ(reading(96), 0.0f);
         EXPECT_EQ(reading(48), 298.0f);
@@ -155,6 +155,67 @@ TEST(SimulateManualTest, TheReadingsFollowTheAnalysersRuns)
     EXPECT_EQ(status(3), 380.0);
     EXPECT_EQ(reading(56), static_cast<float>(status(1)));
     EXPECT_GT(reading(56), 0.1f) << "the evacuation still goes on";
+}
+
+// A run's port reads what the run holds, and, the run over, what the pump leaves: port 1
+// measures its free space (helium at 380 mmHg over the sample until its first point), then
+// holds its one point at 380 mmHg (0.5 of an entered p° of 760) at its 60th step, where it
+// ends. From then on the pump halves the port's pressure each step, and the manifold, last
+// open to it, with it: 190 mmHg a step later, 380 / 2^9 = 0.7421875 mmHg nine steps after
+// the end, which the gauge reads as 742.1875 µmHg (above its top of 1000 µmHg it read 1000),
+// and from the 19th step on the pump's lowest, 0.001 mmHg (1 µmHg). The p° tube reads the
+// run's p° until the port is reset.
+TEST(SimulateManualTest, AfterItsRunThePumpEmptiesThePortAndTheManifold)
+{
+    CleanUnit unit;
+    DemoLoop loop;
+    CSimulateOperation& analyser = loop.demo.GetOperationSimulation();
+    linktest::RecordingTransport program(&loop.link, 2, true);
+    const std::uint8_t* r = loop.demo.GetManualSimulation().GetReadings();
+    const auto reading = [r](std::uint32_t at) { return LoadLE<float>(r + at); };
+    const auto poll = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            program.SendPoll();
+            loop.bus.Pump();
+            analyser.ReceiveMessage(0, nullptr, 0);
+        }
+    };
+    std::vector<std::uint8_t> setup(CSimulateOperation::kSetupSize, 0);
+    setup[27] = 1;
+    setup[44] = 1;
+    StoreLE<float>(setup.data() + 48, 760.0f);
+    StoreLE<float>(setup.data() + 220, 0.5f);
+    StoreLE<std::uint16_t>(setup.data() + 12220, 1);
+    StoreLE<std::uint16_t>(setup.data() + 12222, 1);
+    analyser.ReceiveMessage(5, setup.data(), static_cast<std::uint32_t>(setup.size()));
+    const std::uint8_t port = 0;
+    analyser.ReceiveMessage(6, &port, 1);
+    poll(1);
+    EXPECT_EQ(reading(68), 380.0f) << "the free space's helium";
+    EXPECT_EQ(reading(56), 380.0f);
+    EXPECT_EQ(reading(52), 1.0f) << "the pump empties no port";
+    poll(58);
+    EXPECT_EQ(reading(68), 380.0f);
+    poll(1);
+    ASSERT_EQ(analyser.GetStatus()[0], 2) << "the run ended at its point";
+    EXPECT_EQ(reading(68), 380.0f);
+    EXPECT_EQ(reading(56), 380.0f);
+    poll(1);
+    EXPECT_EQ(reading(68), 190.0f);
+    EXPECT_EQ(reading(56), 190.0f);
+    EXPECT_EQ(reading(52), 1000.0f);
+    EXPECT_EQ(reading(92), 760.0f);
+    poll(8);
+    EXPECT_EQ(reading(68), 0.7421875f);
+    EXPECT_EQ(reading(56), 0.7421875f);
+    EXPECT_EQ(reading(60), 0.7421875f);
+    EXPECT_EQ(reading(52), 742.1875f);
+    analyser.ReceiveMessage(14, &port, 1);
+    poll(10);
+    EXPECT_EQ(reading(68), 0.001f);
+    EXPECT_EQ(reading(56), 0.001f);
+    EXPECT_EQ(reading(52), 1.0f);
+    EXPECT_EQ(reading(92), 0.0f) << "the port reset";
 }
 
 class ManualOverLoopbackTest : public ::testing::Test {

@@ -101,8 +101,11 @@ protected:
     Sim& Simulation() { return loop.demo.GetOperationSimulation(); }
     const std::uint8_t* Status() { return Simulation().GetStatus(); }
     void Pump() { loop.bus.Pump(); }
-    void Poll(int count = 1) {
+    // The program's polls, each half a second after the one before (its timer's period), or
+    // the milliseconds given after it (a loaded machine's late timer).
+    void Poll(int count = 1, std::uint32_t every = 500) {
         for (int i = 0; i < count; ++i) {
+            linktest::SetNow(linktest::VirtualNow() + every);
             operation.SendPoll();
             Pump();
         }
@@ -166,13 +169,14 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
     Pump();
     EXPECT_TRUE(Simulation().IsActive(0));
     EXPECT_EQ(State(0), 1);
-    // Its block shows the run from its start (point count, pressures, Po), with nothing of it
-    // measured yet: 0 of its 6 points, no time, no pressure or quantity.
+    // Its block shows the run from its start (point count, Po), with nothing of it measured
+    // yet: 0 of its 6 points, no time, and no pressure, p/p° or quantity (their flag cleared:
+    // a 0 the analyser holds no value for is not shown as one).
     const std::uint8_t* block = BlockOf(Status(), 0);
     EXPECT_EQ(block[27], 2);
     EXPECT_EQ(block[28], 0);
     EXPECT_EQ(block[30], 1);
-    EXPECT_EQ(block[31], 1);
+    EXPECT_EQ(block[31], 0);
     EXPECT_EQ(LoadLE<std::uint32_t>(block + 72), 1u);
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 34), 0);
     EXPECT_EQ(LoadLE<std::uint16_t>(block + 36), 0);
@@ -196,6 +200,7 @@ TEST_F(OperationSimTest, AStartedRunTakesAPointEveryTenStepsAndEndsAtItsCount) {
         const std::uint8_t* point = points + 8 + 16 * (k - 1);
         EXPECT_EQ(LoadLE<std::uint32_t>(point), pressures[k - 1]) << k;
         EXPECT_FLOAT_EQ(LoadLE<float>(point + 4), quantities[k - 1]) << k;
+        EXPECT_EQ(BlockOf(Status(), 0)[31], 1) << k;
         // Its time the run's own: the whole minutes of its steps (two a second), none yet.
         EXPECT_EQ(LoadLE<std::uint16_t>(point + 8), 0) << k;
         EXPECT_EQ(LoadLE<std::uint16_t>(point + 10), 0) << k;
@@ -448,6 +453,88 @@ TEST_F(OperationSimTest, TheCompletedCountStopsAtTheAdsorptionTargets) {
     EXPECT_FLOAT_EQ(LoadLE<float>(points + 8 + 16 * 3), 380.0f);
 }
 
+// Targets past the manifold's maximum (500 mmHg at offset 12260; Po 760 mmHg): 0.9 and 0.95
+// ask for 684 and 722 mmHg. Neither is dosed to nor stored: each takes its share of the
+// run (ten steps of six targets) and shows message 218 with the port, the pressure it asked
+// for and its place in the table; the run goes on down the desorption branch. Four points,
+// two of them adsorption points: 76, 380, then 380 and 76 mmHg again on the way down.
+TEST_F(OperationSimTest, ATargetPastTheManifoldsMaximumGivesNoPointAndIsNamed) {
+    std::vector<std::uint8_t> setup = SetupBlock(1, 1, {0.1f, 0.5f, 0.9f, 0.95f, 0.5f, 0.1f}, 4);
+    StoreLE<float>(setup.data() + 12260, 500.0f);
+    operation.SendSetup(setup.data());
+    operation.SendPort6(1);
+    Pump();
+    const std::uint8_t* points = Simulation().GetPointBuffer(1);
+    const std::uint8_t* block = BlockOf(Status(), 1);
+    const std::uint16_t stored[6] = {1, 2, 2, 2, 3, 4};
+    const std::uint16_t completed[6] = {1, 2, 2, 2, 2, 2};
+    for (int k = 1; k <= 6; ++k) {
+        PollPoint(6);
+        EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), stored[k - 1]) << k;
+        EXPECT_EQ(LoadLE<std::uint16_t>(points), completed[k - 1]) << k;
+        if (k == 3 || k == 4) {
+            EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 218) << k;
+            EXPECT_EQ(LoadLE<float>(block), 2.0f) << k;
+            EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), k == 3 ? 684.0f : 722.0f) << k;
+            EXPECT_EQ(LoadLE<float>(block + 8), static_cast<float>(k)) << k;
+        } else if (k < 6) {
+            EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 221) << k;
+        }
+    }
+    EXPECT_EQ(watcher.states[1], 2);
+    EXPECT_EQ(watcher.counters[1], (std::array<std::uint16_t, 4>{4, 2, 0, 0}));
+    const float pressures[4] = {76.0f, 380.0f, 380.0f, 76.0f};
+    for (int j = 0; j < 4; ++j) EXPECT_FLOAT_EQ(LoadLE<float>(points + 8 + 16 * j), pressures[j]) << j;
+    EXPECT_EQ(LoadLE<float>(points + 8 + 16 * 4), 0.0f);
+}
+
+// A last target not reached (0.9 x 760 = 684 mmHg over a manifold's 500): its message goes
+// with a status of its own, the run still going; the run ends with the next step.
+TEST_F(OperationSimTest, ALastTargetNotReachedIsToldBeforeTheRunEnds) {
+    std::vector<std::uint8_t> setup = SetupBlock(0, 1, {0.1f, 0.9f});
+    StoreLE<float>(setup.data() + 12260, 500.0f);
+    operation.SendSetup(setup.data());
+    operation.SendPort6(0);
+    Pump();
+    Poll(60);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 32), 218);
+    EXPECT_EQ(watcher.states[0], 1);
+    EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetPointBuffer(0) + 2), 1);
+    Poll();
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 32), 201);
+    EXPECT_EQ(watcher.states[0], 2);
+    EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{1, 1, 0, 0}));
+}
+
+// A krypton run (the krypton mark at 12356) over an entered Po of 50 mmHg reads its points
+// on the 10-Torr transducer: its last target, 0.25, asks for 12.5 mmHg, past the 10 mmHg
+// the transducer reads. It takes its share (30 steps of two targets) and shows message 218
+// with the port, 12.5 and its place 2; the run ends only at the next status, so the program
+// reads the message before the end's (201) takes its place. One point: 0.05 x 50 = 2.5 mmHg.
+TEST_F(OperationSimTest, ALastTargetPastTheTransducersEndIsNamedBeforeTheRunEnds) {
+    std::vector<std::uint8_t> setup = SetupBlock(1, 1, {0.05f, 0.25f});
+    StoreLE<float>(setup.data() + 48, 50.0f);
+    StoreLE<std::uint32_t>(setup.data() + 12356, 1);
+    operation.SendSetup(setup.data());
+    operation.SendPort6(1);
+    Pump();
+    const std::uint8_t* block = BlockOf(Status(), 1);
+    PollPoint(2);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 221);
+    PollPoint(2);
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 218);
+    EXPECT_EQ(LoadLE<float>(block), 2.0f);
+    EXPECT_EQ(LoadLE<float>(block + 4), 12.5f);
+    EXPECT_EQ(LoadLE<float>(block + 8), 2.0f);
+    EXPECT_EQ(State(1), 1) << "still running while the message is read";
+    Poll();
+    EXPECT_EQ(LoadLE<std::uint16_t>(block + 32), 201);
+    EXPECT_NE(State(1), 1);
+    const std::uint8_t* points = Simulation().GetPointBuffer(1);
+    EXPECT_EQ(LoadLE<std::uint16_t>(points + 2), 1);
+    EXPECT_EQ(LoadLE<float>(points + 8), 2.5f);
+}
+
 // What the block tells of a run as it goes, hand-worked for five targets (12 steps a
 // point), the first three adsorption, on a block that asks for the measured free space:
 // free space until the first point, then adsorption, desorption from the fourth point on;
@@ -471,6 +558,13 @@ TEST_F(OperationSimTest, TheBlockTellsThePhaseHowFarTheTimeAndWhatItDoes) {
     expect(1, 0, 0, 210, 1.0f, "started: the free space");
     Poll(6);
     expect(1, 50, 3, 210, 1.0f, "half the first point's steps");
+    // Measuring the free space, the run holds helium over the sample: its pressure, as the
+    // port's transducer reads it, and no p/p° or quantity.
+    EXPECT_EQ(block[31], 1);
+    EXPECT_EQ(LoadLE<double>(block + 40), 380.0);
+    EXPECT_EQ(LoadLE<double>(block + 48), 0.0);
+    EXPECT_EQ(LoadLE<double>(block + 56), 0.0);
+    EXPECT_EQ(Simulation().PortPressure(0), 380.0);
     Poll(6);
     expect(2, 33, 6, 221, 1.0f, "the first point: 1 of 3 adsorption points");
     EXPECT_FLOAT_EQ(LoadLE<float>(block + 4), 1.0f);
@@ -509,7 +603,7 @@ TEST_F(OperationSimTest, ACancelledRunSaysSo) {
 TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
     for (const std::uint8_t message : {8, 9}) {
         const int p = message == 8 ? 1 : 2;
-        operation.SendSetup(SetupBlock(p, 2, {0.5f, 1.0f}).data());
+        operation.SendSetup(SetupBlock(p, 2, {0.5f, 0.998f}).data());
         std::uint8_t flags[6] = {};
         flags[p] = 1;
         if (message == 8) operation.SendPortBytes8(flags);
@@ -519,8 +613,9 @@ TEST_F(OperationSimTest, MessagesEightAndNineStartTheirPortsAlike) {
         PollPoint(2);
         PollPoint(2);
         const std::uint8_t* points = Simulation().GetPointBuffer(p);
-        // 0.5 x 760; the target 1 stays below the Po, at 0.998 x 760; both in the run's
-        // first minute. The dose there: (25 + port) x 100 x 0.8982 / (0.1018 x 89.9218) per gram.
+        // 0.5 x 760; the target 0.998, the highest below the Po, at 0.998 x 760; both in the
+        // run's first minute. The dose there: (25 + port) x 100 x 0.8982 / (0.1018 x 89.9218)
+        // per gram. (A target at the Po itself is not reached: see the manifold's test.)
         EXPECT_FLOAT_EQ(LoadLE<float>(points + 8), 380.0f);
         EXPECT_FLOAT_EQ(LoadLE<float>(points + 24), 758.48004f);
         EXPECT_NEAR(LoadLE<float>(points + 28), p == 1 ? 255.1137 : 264.9258, 1e-3);
@@ -580,9 +675,9 @@ TEST_F(OperationSimTest, KindsThatMeasurePoReadItAsTheRunGoesAndTheBlockAsksForT
     EXPECT_EQ(State(3), 2);
 }
 
-// The run's clock is its steps, two a second: the status's seconds, and the whole minutes of
-// its points and Po readings. A run of 150 points takes one a step after its first Po
-// reading: the 118th at step 119 (59 s, minute 0), the 119th at step 120 (60 s, minute 1),
+// The run's clock tells the status's seconds and the whole minutes of its points and Po
+// readings. A run of 150 points, polled every half second, takes one a step after its first
+// Po reading: the 118th at step 119 (59.5 s, minute 0), the 119th at step 120 (60 s, minute 1),
 // each with a reading.
 TEST_F(OperationSimTest, PointsAndReadingsKeepTheRunsClock) {
     operation.SendSetup(SetupBlock(0, 0, std::vector<float>(150, 0.1f)).data());
@@ -604,10 +699,10 @@ TEST_F(OperationSimTest, PointsAndReadingsKeepTheRunsClock) {
     EXPECT_EQ(watcher.counters[0], (std::array<std::uint16_t, 4>{119, 119, 120, 1}));
 }
 
-// The run: suspended two seconds after its start for seventy, then resumed. Its
-// clock went on through the suspension: its five points, taken 76 to 100 s after its start
-// (its 12th to 60th running steps, after 140 held), carry minute 1, not 0, and the status's
-// time at its end is those 100 s.
+// A run suspended two seconds after its start for seventy, then resumed. Its clock went on
+// through the suspension: its five points, taken 76 to 100 s after its start (its 12th to
+// 60th running steps, after 140 held, polled every half second), carry minute 1, not 0, and
+// the status's time at its end is those 100 s.
 TEST_F(OperationSimTest, ASuspendedRunsClockGoesOn) {
     operation.SendSetup(SetupBlock(0, 1, {0.05f, 0.10f, 0.15f, 0.20f, 0.25f}).data());
     operation.SendPort6(0);
@@ -625,6 +720,33 @@ TEST_F(OperationSimTest, ASuspendedRunsClockGoesOn) {
     ASSERT_EQ(LoadLE<std::uint16_t>(points + 2), 5);
     for (int j = 0; j < 5; ++j) EXPECT_EQ(LoadLE<std::uint16_t>(points + 8 + 16 * j + 8), 1) << j;
     EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 100);
+}
+
+// The run's time is its clock's, not the count of the program's polls, which come late on a
+// loaded machine. A five-point run (a point every 12 polls) polled every 3 s, its last poll
+// 13 s after the one before: its points are measured 36, 72, 108, 144 and 190 s after its
+// start and carry minutes 0, 1, 1, 2 and 3; the status's time at its end is 190 s (3:10).
+// Polls 5 % late (525 ms): the 60th poll, 31.5 s after the start, shows 31 s, not the 30 s of
+// 60 half seconds.
+TEST_F(OperationSimTest, TheRunsTimeIsItsClocksWhateverThePolling) {
+    operation.SendSetup(SetupBlock(0, 1, {0.05f, 0.10f, 0.15f, 0.20f, 0.25f}).data());
+    operation.SendPort6(0);
+    Pump();
+    Poll(59, 3000);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 177);
+    Poll(1, 13000);
+    ASSERT_EQ(State(0), 2);
+    const std::uint8_t* points = Simulation().GetPointBuffer(0);
+    ASSERT_EQ(LoadLE<std::uint16_t>(points + 2), 5);
+    const std::uint16_t minutes[5] = {0, 1, 1, 2, 3};
+    for (int j = 0; j < 5; ++j) EXPECT_EQ(LoadLE<std::uint16_t>(points + 8 + 16 * j + 8), minutes[j]) << j;
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 190);
+
+    operation.SendPort14(0);
+    operation.SendPort6(0);
+    Pump();
+    Poll(60, 525);
+    EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 34), 31);
 }
 
 // An unrestricted evacuation: the pump halves the pressure each step from 350 mmHg down to

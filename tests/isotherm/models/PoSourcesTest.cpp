@@ -97,6 +97,20 @@ TEST(PoSourcesTest, PoFromTemperatureFallsBackToTheSublimationPressure)
     EXPECT_NEAR(CPoFromT(80.0, Fit(200.0, 60.0, 2000.0, 80.0), 298.0).GetPo(), 2000.0, 1e-6);
 }
 
+// A bath outside the fit's table has its own Po, not the nearer end's: ln Po along the line
+// of the end entries over 1/T, slope ln 10 / (1/80 - 1/60) = -552.62 K, so 2000 exp(-552.62
+// (1/90 - 1/80)) = 4308.869 mmHg at 90 K and 200 exp(-552.62 (1/50 - 1/60)) = 31.698 at 50 K.
+// A table of one entry has no line: its entry answers.
+TEST(PoSourcesTest, PoFromTBeyondTheTableFollowsItsEndEntriesLine)
+{
+    const CPsatVsT fit = Fit(200.0, 60.0, 2000.0, 80.0);
+    EXPECT_NEAR(CPoFromT(90.0, fit, 298.0).GetPo(), 4308.869, 1e-3);
+    EXPECT_NEAR(CPoFromT(50.0, fit, 298.0).GetPo(), 31.698, 1e-3);
+    CPsatVsT single;
+    single.Add(760.0, 77.35);
+    EXPECT_DOUBLE_EQ(CPoFromT(90.0, single, 298.0).GetPo(), 760.0);
+}
+
 TEST(PoSourcesTest, PoFromPsatGoesThroughTheBathTemperature)
 {
     const CFakeGas psatGas = PsatGas();

@@ -22,8 +22,11 @@ CStr ShippedFile(const char* gas)
 
 // A table of 700 mmHg at 76 K and 800 at 78 K spans 77 K: its own entries bound the band
 // (a bath 3 K off lies past them), and its fit gives 748.981 mmHg there, as the wizard's
-// entered-Po check has it. At 90 K it says nothing, and neither do missing properties.
-TEST(PoSaturationBand, TheTableAnswersWhereItSpansTheTemperature)
+// entered-Po check has it. At 90 K it gives the Po a run there measures: ln p along its end
+// entries' line, slope ln(800/700) / (1/78 - 1/76) = -395.787 K, so
+// 700 exp(-395.787 (1/90 - 1/76)) = 1573.678 mmHg, and 1352.254 and 1813.529 mmHg at 87 and
+// 93 K; the property file has no say then.
+TEST(PoSaturationBand, TheTableAnswersInsideAndBeyondItsEnds)
 {
     CPsatVsT table;
     table.Add(700.0, 76.0);
@@ -33,8 +36,17 @@ TEST(PoSaturationBand, TheTableAnswersWhereItSpansTheTemperature)
     EXPECT_NEAR(band->atBath, 748.981, 5e-4);
     EXPECT_TRUE(band->Holds(760.0));
     EXPECT_FALSE(band->Holds(5000.0));
-    EXPECT_FALSE(SaturationBandAt(90.0, table, nullptr, CStr()));
-    EXPECT_FALSE(SaturationBandAt(90.0, table, nullptr, CStr(u"/no/such/N2.FPI")));
+    for (const CStr& file : {CStr(), CStr(u"/no/such/N2.FPI"), ShippedFile("N2")}) {
+        const auto outside = SaturationBandAt(90.0, table, nullptr, file);
+        ASSERT_TRUE(outside);
+        EXPECT_NEAR(outside->atBath, 1573.678, 5e-4);
+        EXPECT_NEAR(outside->low, 1352.254, 5e-4);
+        EXPECT_NEAR(outside->high, 1813.529, 5e-4);
+    }
+    // One entry gives no line to extend: the table says nothing past it.
+    CPsatVsT single;
+    single.Add(760.0, 77.35);
+    EXPECT_FALSE(SaturationBandAt(90.0, single, nullptr, CStr()));
 }
 
 // Nitrogen boils at 77.355 K under 760 mmHg and its saturation pressure rises by 11.2 % a

@@ -4,6 +4,7 @@
 // tabular options, the point table and the adsorptive choose.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,64 @@ TEST_F(IsothermSampleTable, AnEnteredPoStandsInEveryPointsRow)
     ASSERT_EQ(Shown(*table), (std::vector<EColumn>{A, B, C, D, E, F, G}));
     EXPECT_EQ(Column(*table, E)->GetCellText(0).ToUtf8(), "00:05");
     EXPECT_EQ(Column(*table, G)->dataSetColumn->GetNumbers(), (std::vector<double>{745.5, 745.5, 745.5}));
+}
+
+// p° calculated from a Psat gas: nitrogen's readings (table 700 mmHg at 76 K, 800 at 78 K)
+// give the bath, krypton's table (2 mmHg at 76 K, 4 at 78 K) the p° there. Both fits are lines
+// of ln p over 1/T, so p° = 2 (P / 700)^(ln 2 / ln(8/7)): 2.861316 mmHg for the reading 750 at
+// minute 0 and 3.064966 for 760 at minute 12. The saturation column shows those p°, not the
+// nitrogen readings, and the point of minute 12 was reduced with 3.064966: its 1 mmHg over it
+// is its p/p°.
+TEST_F(IsothermSampleTable, ThePsatGasReadingsShowAsTheAdsorptivesPo)
+{
+    {
+        auto written = CreateGasAdsSample(Manager(), Spec("psat.SMP"), 4);
+        ASSERT_TRUE(written->IsOpen());
+        written->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.5);
+        CGasAdsAnalysisCond& conditions = *written->GetAnalysisCond();
+        conditions.PoAndT.PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromPsat);
+        conditions.PoAndT.temperatureType = 0;
+        conditions.PoAndT.enteredTemperature.SetRawValue(77.0);
+        conditions.PoAndT.psatGasPsatVsT.Clear();
+        conditions.PoAndT.psatGasPsatVsT.Add(700.0, 76.0);
+        conditions.PoAndT.psatGasPsatVsT.Add(800.0, 78.0);
+        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
+        conditions.FreeSpace.WarmFreeSpace.SetRawValue(16.0);
+        conditions.FreeSpace.ColdFreeSpace.SetRawValue(45.0);
+        CAnalysisCondAdsorptiveData& adsorptive = *written->GetAnalysisAdsorptive();
+        adsorptive.GetPsatVsT().Clear();
+        adsorptive.GetPsatVsT().Add(2.0, 76.0);
+        adsorptive.GetPsatVsT().Add(4.0, 78.0);
+        CGasAdsCollectedData& data = *written->GetGasAdsCollectedData();
+        data.SetAnalysisConditions(conditions.PoAndT, conditions.FreeSpace, 0, 0.0, adsorptive.GetFpiFileName(),
+                                   adsorptive.GetCompressibilityData(), 0.0);
+        const SPoint points[] = {{0.5, 5.0, 5}, {1.0, 8.0, 12}};
+        const SReading readings[] = {{750.0, 0}, {760.0, 12}};
+        for (std::uint16_t row = 0; row < 2; ++row) {
+            data.SetPoint(row, points[row].pressure, points[row].dosed, points[row].minute, true);
+            data.AddPoReading(row, readings[row].value, readings[row].minute);
+        }
+        ASSERT_NE(written->Save(CFileSpec::Empty()), 0);
+    }
+    auto psat = CreateGasAdsSample(Manager(), Spec("psat.SMP"), 3);
+    ASSERT_TRUE(psat && psat->IsOpen());
+    CGasAdsReportGen psatIsotherms(*psat);
+    ASSERT_EQ(psatIsotherms.GetCount(), 1);
+    auto& report = dynamic_cast<CIsothermReportType&>(*psat->GetReportOptions()->GetReportList().GetById(102));
+    ASSERT_TRUE(report.DoInitReport(psatIsotherms, 1));
+    CReportTypeData* page = model.AddReportType(CStr(u"psat table"));
+    auto* table = dynamic_cast<CReportTableData*>(report.WriteTablePage(model, page, psatIsotherms, nullptr));
+    ASSERT_NE(table, nullptr);
+    const std::vector<double>& saturation = Column(*table, G)->dataSetColumn->GetNumbers();
+    const std::vector<double>& relative = Column(*table, A)->dataSetColumn->GetNumbers();
+    const std::vector<double>& pressure = Column(*table, B)->dataSetColumn->GetNumbers();
+    // The reading of minute 0 in its own row, the first point (minute 5), the second with the
+    // reading of minute 12.
+    ASSERT_EQ(saturation.size(), 3u);
+    EXPECT_NEAR(saturation[0], 2.861316, 2e-4);
+    EXPECT_TRUE(std::isnan(saturation[1]));
+    EXPECT_NEAR(saturation[2], 3.064966, 2e-4);
+    EXPECT_NEAR(pressure[2] / saturation[2], relative[2], 1e-9);
 }
 
 TEST_F(IsothermSampleTable, ColumnsByDataModeTabularOptionsPointsAndAdsorptive)

@@ -276,6 +276,32 @@ TEST_F(CSampleStateTest, RefusedOpeningIsReportedByMode)
     EXPECT_FALSE(reader.HasOpenFailure());
 }
 
+// A file of random bytes is held by nobody: opening it in any mode is no refusal by another
+// holder, and what is said is that it is damaged (once, by the open failure), never that
+// it is open for editing or in use elsewhere.
+TEST_F(CSampleStateTest, AFileOfRandomBytesIsDamagedNotOpenElsewhere)
+{
+    const CFileSpec spec = File("k-rand.smp");
+    std::string bytes(30000, '\0');
+    std::uint32_t seed = 12345;
+    for (char& byte : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<char>(seed >> 16);
+    }
+    std::ofstream(spec.GetFullPath().ToUtf8(), std::ios::binary) << bytes;
+    const std::string damaged =
+        CStr(LoadFormat(36502) % spec.GetFullPath().ToWide() % CStr(36503u).ToWide()).ToUtf8();
+    for (const int mode : {4, 5, 8, 10}) {
+        SCOPED_TRACE(mode);
+        CMessageCatcher messages;
+        CTestSample sample(manager, spec, mode);
+        EXPECT_FALSE(sample.IsOpen());
+        EXPECT_FALSE(sample.HasOpenFailure());
+        EXPECT_EQ(sample.ReportOpenError(), 0);
+        EXPECT_EQ(*messages.shown, std::vector<std::string>{damaged});
+    }
+}
+
 namespace {
 
 class CWriteObserver : public CBaseEvtNotify<CSampleBase> {

@@ -10,6 +10,7 @@
 #include "core/text/Format.h"
 #include "sample/ports/AnalysisSamplesData.h"
 #include "sample/ports/OperationSamplesData.h"
+#include "storage/files/ProgramFileKinds.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 
@@ -387,6 +388,80 @@ TEST_F(CAnalysisSamplesDataTest, AFileOfAnotherKindIsRefusedAndLeftAsItIs)
     EXPECT_EQ(messages.shown->front(), "x.smp is a method file, not a service test file: it cannot be chosen for a "
                                        "port, and nothing was written into it.");
     EXPECT_EQ(BytesOf(method), before);
+}
+
+// One of the program's own files that is no data file (a stand-in kind here, whose files
+// begin "CALB") found under a sample's name is refused by what it is, as a file of another
+// document kind is, on a port and on a service-test list; no byte of it changes.
+TEST_F(CAnalysisSamplesDataTest, AProgramFileOfAnotherKindIsRefusedByItsKind)
+{
+    ReplaceDocumentType(
+        kType,
+        [](CFileManager& m, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            return std::make_unique<CTestSample>(m, spec, mode);
+        },
+        3, 38552);
+    ReplaceDocumentType(1050, [](CFileManager&, const CFileSpec&, int) { return std::unique_ptr<CCoordSubset>(); }, 3,
+                        38559);
+    SProgramFileKind kind;
+    kind.kindName = 39200;
+    kind.listMark = 39204;
+    kind.holds = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::string start(4, '\0');
+        return in.read(start.data(), 4) && start == "CALB";
+    };
+    RegisterProgramFileKind("test calibration", kind);
+    const CFileSpec calibration = File("k-cal.smp");
+    std::ofstream(calibration.GetFullPath().ToUtf8(), std::ios::binary) << "CALB" << std::string(636, '\x01');
+    const std::string before = BytesOf(calibration);
+
+    CAnalysisSamplesData list(kType, 2, 5, 8);
+    list.SetFileManager(&manager);
+    CServiceTestSamplesData serviceList(kType, 1);
+    serviceList.SetFileManager(&manager);
+    {
+        CMessageCatcher messages;
+        EXPECT_FALSE(list.AssignFileToPort(0, calibration));
+        EXPECT_FALSE(serviceList.AssignFileToPort(0, calibration, 4, true));
+        EXPECT_EQ(*messages.shown,
+                  (std::vector<std::string>{"k-cal.smp is a calibration file, not a sample file: it cannot be chosen "
+                                            "for a port, and nothing was written into it.",
+                                            "k-cal.smp is a calibration file, not a service test file: it cannot be "
+                                            "chosen for a port, and nothing was written into it."}));
+    }
+    EXPECT_EQ(BytesOf(calibration), before);
+    ClearProgramFileKinds();
+}
+
+// A file of random bytes that a service-test list takes is said to be damaged, once: the
+// document that could not open it says why, and no second message says that the document
+// could not be made.
+TEST_F(CAnalysisSamplesDataTest, AServiceTestListSaysOnceThatAFileOfRandomBytesIsDamaged)
+{
+    ReplaceDocumentType(
+        1050,
+        [](CFileManager& m, const CFileSpec& spec, int mode) -> std::unique_ptr<CCoordSubset> {
+            return std::make_unique<CTestSample>(m, spec, mode);
+        },
+        3, 38559);
+    const CFileSpec junk = File("k-rand.svt");
+    std::string bytes(30000, '\0');
+    std::uint32_t seed = 7;
+    for (char& byte : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<char>(seed >> 16);
+    }
+    std::ofstream(junk.GetFullPath().ToUtf8(), std::ios::binary) << bytes;
+    CServiceTestSamplesData list(kType, 1);
+    list.SetFileManager(&manager);
+    CMessageCatcher messages;
+    EXPECT_FALSE(list.AssignFileToPort(0, junk, 4, false));
+    EXPECT_EQ(list.GetSample(0).lock(), nullptr);
+    EXPECT_EQ(*messages.shown, std::vector<std::string>{CStr(LoadFormat(36502) % junk.GetFullPath().ToWide() %
+                                                             CStr(36503u).ToWide())
+                                                            .ToUtf8()});
+    EXPECT_EQ(BytesOf(junk), bytes);
 }
 
 TEST(ParseHeaderStateTest, ReadsDecimalHexadecimalAndOctal)

@@ -201,6 +201,32 @@ TEST_F(ScrDocumentTest, AFileThatIsNoSubsetFileDoesNotOpenAndSaysSo)
     EXPECT_EQ(content, "x");
 }
 
+// A file of random bytes held by nobody is damaged, in whatever mode it is opened: said once
+// (the document's maker and its caller both ask), never "open for editing elsewhere", and the
+// file keeps every byte.
+TEST_F(ScrDocumentTest, AFileOfRandomBytesIsDamagedOnceAndNotOpenElsewhere)
+{
+    std::string bytes(30000, '\0');
+    std::uint32_t seed = 2026;
+    for (char& byte : bytes) {
+        seed = seed * 1664525u + 1013904223u;
+        byte = static_cast<char>(seed >> 24);
+    }
+    std::ofstream(folder.Path() / "k-rand.SVT", std::ios::binary) << bytes;
+    const std::string damaged =
+        CStr(LoadFormat(36502) % SpecOf("k-rand.SVT").GetFullPath().ToWide() % CStr(36503u).ToWide()).ToUtf8();
+    for (const int mode : {3, 4, 5, 10}) {
+        SCOPED_TRACE(mode);
+        messages.shown->clear();
+        auto document = Document("k-rand.SVT", mode);
+        EXPECT_FALSE(document->IsOpen());
+        document->ReportOpenFailure();
+        EXPECT_EQ(*messages.shown, std::vector<std::string>{damaged});
+    }
+    std::ifstream kept(folder.Path() / "k-rand.SVT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), bytes);
+}
+
 // ---- Reports ----------------------------------------------------------------------------------------
 
 struct SReportCase {

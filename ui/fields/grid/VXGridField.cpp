@@ -311,7 +311,26 @@ void CVXGridField::ShowColumnMessage(int col) {
     const CVXBaseColumnInfo* info = FindColumnInfo(col);
     m_message = info ? info->GetMessageText() : CStr();
     m_showsRefusal = false;
+    // A column with no word of its own leaves the line to a cell still in error, where the
+    // table says why it refuses it: the user moved on, but the message keeps naming the entry.
+    if (m_message.IsEmpty()) {
+        m_message = FirstCellRefusal();
+        m_showsRefusal = !m_message.IsEmpty();
+    }
     if (m_owner) m_owner->ShowMessage(m_message);
+}
+
+CStr CVXGridField::FirstCellRefusal() const {
+    const GridCtrl* grid = GetGrid();
+    if (!grid || !m_subEditor) return CStr();
+    for (int row = grid->GetFixedRowCount(); row < grid->GetRowCount(); ++row)
+        for (int col = grid->GetFixedColumnCount(); col < grid->GetColumnCount(); ++col)
+            if (grid->GetItemError(row, col) != 0)
+                if (CStr refusal = m_subEditor->GetRefusalMessage(row - grid->GetFixedRowCount(),
+                                                                  col - grid->GetFixedColumnCount());
+                    !refusal.IsEmpty())
+                    return refusal;
+    return CStr();
 }
 
 // ---- Cells ------------------------------------------------------------------------------------

@@ -92,7 +92,8 @@ public:
     const CBaseFormatter* GetColumnFormatter(int col) const;
     // Deletes the grid column and the description naming that index (the others keep theirs).
     bool DeleteColumn(int col);
-    // The column's message (empty without a description) goes to the owner's message line.
+    // The column's message goes to the owner's message line; a column without one shows the
+    // sub-editor's refusal of the first cell in error instead, when it gives one.
     void ShowColumnMessage(int col);
     // A refused text: the sub-editor's refusal message (the range the cell takes), else the
     // column's message, else the field's out-of-range message, in the owner's message line.
@@ -133,6 +134,8 @@ protected:
 
 private:
     bool IsDataCell(int row, int col) const;
+    // The sub-editor's refusal of the first data cell in error (by rows); empty when none.
+    CStr FirstCellRefusal() const;
     // Adds the row just after the last one (within the sub-editor's maximum); false for a
     // row further on.
     bool MakeRow(int row);

@@ -35,6 +35,9 @@
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "platform/gui/ControlInfo.h"
 #include "reports/fits/BETReportType.h"
+#include "reports/framework/reportgen/ReportHeaderFill.h"
+#include "reports/model/header/ReportHeaderData.h"
+#include "reports/model/items/DataSetColumn.h"
 #include "reports/framework/isodata/GAD.h"
 #include "reports/framework/isodata/GADList.h"
 #include "reports/poresize/BJHReportTypes.h"
@@ -511,11 +514,62 @@ TEST_F(AnalysisDemoBranchesTest, APresetFreeSpaceRunReducesWithThePresetPairAndS
     EXPECT_EQ(cold, 50.0);
 }
 
+// The sample log's entries, one a line.
+std::wstring LogOf(const CGasAdsSample& sample)
+{
+    std::wstring log;
+    if (const auto sampleLog = sample.GetSampleLog())
+        for (const CSampleLogItem& entry : sampleLog->GetEntries())
+            log += entry.GetText().ToWide() + L"\n";
+    return log;
+}
+
+// The report header's value of a label ("(no row)" without one).
+std::string HeaderValue(const CGasAdsSample& sample, unsigned label)
+{
+    CReportHeaderData header;
+    CReportHeaderFill(sample).Fill(header);
+    const CDataSetColumn* labels = header.FindColumn(kHeaderParamLabel1Column);
+    const CDataSetColumn* values = header.FindColumn(kHeaderParamValue1Column);
+    const CDataSetColumn* labels2 = header.FindColumn(kHeaderParamLabel2Column);
+    const CDataSetColumn* values2 = header.FindColumn(kHeaderParamValue2Column);
+    for (const auto& [names, texts] : {std::pair{labels, values}, std::pair{labels2, values2}}) {
+        if (!names || !texts)
+            continue;
+        const auto& n = names->GetStrings();
+        const auto& t = texts->GetStrings();
+        for (std::size_t i = 0; i < n.size() && i < t.size(); ++i)
+            if (n[i] == CStr(label))
+                return t[i].ToUtf8();
+    }
+    return "(no row)";
+}
+
+// Each point of a run at a target of its own: up the adsorption branch every pressure lies
+// above the last, down the desorption branch below it. A target the analyser did not reach
+// is not stored as a copy of another point (the held copies stood in a row at one pressure).
+void ExpectEachPointAtATargetOfItsOwn(const CPressureTable& points, std::uint16_t adsorption)
+{
+    for (std::uint16_t i = 1; i < points.GetCount(); ++i) {
+        if (i == adsorption)
+            continue;
+        const double before = *points[i - 1].GetColumn(NPressureData::measuredPressure);
+        const double pressure = *points[i].GetColumn(NPressureData::measuredPressure);
+        if (i < adsorption)
+            EXPECT_GT(pressure, before) << i;
+        else
+            EXPECT_LT(pressure, before) << i;
+    }
+}
+
 // A method whose Po and bath temperature are entered, nitrogen at 87.3 K and 2129.8 mmHg:
-// the run's pressures go up to nitrogen's maximum manifold pressure, 925 mmHg, where the
-// targets beyond it are held (Start told of them), never above it, and the isotherm the
-// program reduces is the sample's own: never negative, rising up the adsorption branch up
-// to the manifold's maximum.
+// the run's pressures go up to nitrogen's maximum manifold pressure, 925 mmHg (0.4343 of
+// Po). The mesoporous table's 46 targets (26 up: 0.01 to 0.05 by 0.01, to 0.3, 0.8 and 0.95
+// by 0.05, 0.99, 0.995, 0.998; 20 down: 0.995, 0.99, 0.95, 0.9, then 0.85 to 0.1 by 0.05)
+// reach it up to 0.4: 12 up and 7 down (0.4 to 0.1) are measured; the other 27 are not
+// reached and have no point, never one held at 925 (Start told of them). The sample log
+// names them, and the reports' header counts them. The isotherm the program reduces is the
+// sample's own: never negative, rising up the adsorption branch.
 TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
 {
     StartSystem();
@@ -531,9 +585,12 @@ TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
     CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
     data.UpdateThermTransCorrection();
     const CPressureTable& points = data.GetPressTable().GetPoints();
-    ASSERT_EQ(points.GetCount(), 46);
+    ASSERT_EQ(points.GetCount(), 19);
+    EXPECT_EQ(data.GetPressTable().GetAdsorptionCount(), 12);
     const double manifold = 925.0;
-    EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), manifold, 1e-3);
+    EXPECT_NEAR(*points[11].GetColumn(NPressureData::measuredPressure), 0.4 * 2129.8, 1e-2);
+    EXPECT_NEAR(*points[12].GetColumn(NPressureData::measuredPressure), 0.4 * 2129.8, 1e-2);
+    EXPECT_NEAR(*points[18].GetColumn(NPressureData::measuredPressure), 0.1 * 2129.8, 1e-2);
     double previous = 0.0;
     for (std::uint16_t i = 0; i < points.GetCount(); ++i) {
         const double x = *points[i].GetColumn(NPressureData::relativePressure);
@@ -541,28 +598,95 @@ TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
         const double pressure = *points[i].GetColumn(NPressureData::measuredPressure);
         EXPECT_LT(x, 1.0) << i;
         EXPECT_GT(q, 0.0) << i;
-        EXPECT_LE(pressure, manifold + 1e-3) << i;
-        // Up the branch: rising below the manifold's maximum, held at it.
-        if (i < 26 && pressure < manifold - 1e-3)
+        EXPECT_LT(pressure, manifold) << i;
+        if (i < 12)
             EXPECT_GT(q, previous) << i;
-        else if (i < 26)
-            EXPECT_GE(q, previous * (1.0 - 1e-9)) << i;
         previous = q;
         // The sample's own isotherm, 2500 x 0.9x / ((1 - 0.9x)(1 + 89.1x)) cm3 STP/g.
         const double held = 2500.0 * 0.9 * x / ((1.0 - 0.9 * x) * (1.0 + 89.1 * x));
         EXPECT_NEAR(q, held, 0.01 * held) << i;
     }
+    ExpectEachPointAtATargetOfItsOwn(points, 12);
+    const std::wstring log = LogOf(*opened);
+    EXPECT_NE(log.find(L"Targets not reached (27), no point stored for them: "), std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
+    EXPECT_NE(log.find(L"the maximum manifold pressure of N2. Points measured and stored: 19."),
+              std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
+    EXPECT_EQ(HeaderValue(*opened, 39303), "27 of 46, no point stored for them (the sample log names them and why)");
 }
 
-// The sample log's entries, one a line.
-std::wstring LogOf(const CGasAdsSample& sample)
+// The tester's run: nitrogen's maximum manifold pressure set to 400 mmHg, the mesoporous
+// method over the p° the demo analyser reads at 77.3 K, 755.375 mmHg: 400 mmHg is 0.5295 of
+// it, so 14 targets up (to 0.5) and 9 down (0.5 to 0.1) are measured and the 23 between
+// have no point (never 23 copies at 400 mmHg). The first target not reached asks for
+// 0.55 x 755.375 = 415.456 mmHg; the log names every one of them above 400 mmHg.
+TEST_F(AnalysisDemoBranchesTest, TargetsAboveTheManifoldsMaximumAreNotStoredAndAreNamed)
 {
-    std::wstring log;
-    if (const auto sampleLog = sample.GetSampleLog())
-        for (const CSampleLogItem& entry : sampleLog->GetEntries())
-            log += entry.GetText().ToWide() + L"\n";
-    return log;
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSampleWith([](CGasAdsSample& sample) {
+        sample.GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(400.0);
+    });
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    EXPECT_EQ(opened->GetState(), 1);
+    const CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+    const CPressureTable& points = data.GetPressTable().GetPoints();
+    ASSERT_EQ(points.GetCount(), 23);
+    EXPECT_EQ(data.GetPressTable().GetAdsorptionCount(), 14);
+    for (std::uint16_t i = 0; i < points.GetCount(); ++i)
+        EXPECT_LT(*points[i].GetColumn(NPressureData::measuredPressure), 400.0) << i;
+    EXPECT_NEAR(*points[13].GetColumn(NPressureData::relativePressure), 0.5, 1e-4);
+    EXPECT_NEAR(*points[14].GetColumn(NPressureData::relativePressure), 0.5, 1e-4);
+    ExpectEachPointAtATargetOfItsOwn(points, 14);
+    const std::wstring log = LogOf(*opened);
+    EXPECT_NE(log.find(L"Targets not reached (23), no point stored for them: 415.456, "), std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
+    EXPECT_NE(log.find(L"the maximum manifold pressure of N2. Points measured and stored: 23."),
+              std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
+    EXPECT_EQ(HeaderValue(*opened, 39303), "23 of 46, no point stored for them (the sample log names them and why)");
 }
+
+// Dosing by increments past the manifold's maximum (Po 2129.8 mmHg entered at 87.3 K,
+// nitrogen's 925 mmHg): 50 cm3 a dose for the 0.1 g up to 0.99 carries the manifold past
+// 925 mmHg at the last dose. That point is stored at 925 mmHg with what the sample holds
+// there, as the status said, never the whole dose counted as adsorbed: 2500 x 0.9x / ((1 -
+// 0.9x)(1 + 89.1x)) at x = 925 / 2129.8 = 0.434313, 40.4132 cm3 STP/g. The row's end, 0.99
+// x 2129.8 = 2108.502 mmHg, is a target not reached, and the sample log names it.
+TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatTheSampleHolds)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.temperatureType = 0;
+        conditions.PoAndT.SetPo(2129.8);
+        conditions.PoAndT.enteredTemperature.SetRawValue(87.3);
+        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+        auto* row = new CGasAdsDoseOptEntry();
+        row->DoseAmount.SetRawValue(500.0);
+        row->Pressure.SetRawValue(0.99);
+        conditions.DoseOptions.InsertRow(row, 0);
+    });
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+    data.UpdateThermTransCorrection();
+    const CPressureTable& points = data.GetPressTable().GetPoints();
+    ASSERT_GE(points.GetCount(), 2);
+    const std::uint16_t last = static_cast<std::uint16_t>(points.GetCount() - 1);
+    EXPECT_NEAR(*points[last].GetColumn(NPressureData::measuredPressure), 925.0, 1e-3);
+    EXPECT_NEAR(*points[last].GetColumn(NPressureData::volumeAdsorbed), 40.4132, 0.001 * 40.4132);
+    EXPECT_LT(*points[last].GetColumn(NPressureData::quantityDosed), 50.0 * (last + 1));
+    for (std::uint16_t i = 0; i < last; ++i) {
+        EXPECT_NEAR(*points[i].GetColumn(NPressureData::quantityDosed), 50.0 * (i + 1), 1e-3) << i;
+        EXPECT_LT(*points[i].GetColumn(NPressureData::measuredPressure), 925.0) << i;
+    }
+    const std::wstring log = LogOf(*opened);
+    EXPECT_NE(log.find(L"Targets not reached (1), no point stored for them: 2108.502 mmHg above "), std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
+}
+
 
 // Every option that measures Po gets the readings it measures, one as the run starts and
 // one with each of its 46 points, into the table its model reads, and the run is reduced

@@ -29,6 +29,7 @@
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "platform/gui/ControlInfo.h"
+#include "platform/gui/WindowText.h"
 #include "sample/base/SampleBase.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
@@ -95,8 +96,10 @@ protected:
     {
         return CFileSpec(CStr::FromUtf8((folder.Path() / "data" / name).string()));
     }
-    // A sample with the method wizard's nonporous krypton method, the shipped Kr adsorptive.
-    CFileSpec WriteKryptonSample(const std::string& name)
+    // A sample with the method wizard's nonporous krypton method, the shipped Kr adsorptive,
+    // and what the user changed in it (adjust).
+    CFileSpec WriteKryptonSample(const std::string& name,
+                                 const std::function<void(CGasAdsSample&)>& adjust = nullptr)
     {
         const CFileSpec spec = DataFile(name);
         std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
@@ -108,6 +111,8 @@ protected:
         answers.reports[kBetItem] = true;
         EXPECT_TRUE(FillWizardMethod(*sample, answers));
         sample->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.5);
+        if (adjust)
+            adjust(*sample);
         EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
         return spec;
     }
@@ -340,6 +345,69 @@ TEST_F(KryptonWizardRunTest, ContinueEndsEveryPortOfTheRunAndEachLogSaysSo)
         EXPECT_EQ(Count(texts, CStr(LoadFormat(30168) % port)), 1) << port;
         ++port;
     }
+}
+
+// The tester's run: the krypton method with p° entered at 50 mmHg and an absolute table of
+// 2.5 to 12.5 mmHg. Start asks first, naming the two targets at or above the 10-Torr
+// transducer's full scale (10 and 12.5 mmHg); Yes runs it. No point is stored at or above
+// 10 mmHg, where the transducer reads its end (9.9999), and the sample's log names the two
+// targets and why. (The demo's sample condenses at krypton's saturation pressure at the
+// entered bath, a few mmHg: 5 and 7.5 mmHg are named as not reached for that, and 2.5 mmHg
+// is the one point measured.)
+TEST_F(KryptonWizardRunTest, TargetsAtTheTenTorrTransducersEndAreToldAtStartAndGetNoPoint)
+{
+    // p° entered at 50 mmHg; the table's absolute targets held over 1000.
+    const CFileSpec spec = WriteKryptonSample("kr50.SMP", [](CGasAdsSample& sample) {
+        CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.enteredPo.SetRawValue(50.0);
+        conditions.AbsolutePressure = 1;
+        conditions.PressureTable.SetSize(0);
+        for (double target : {2.5, 5.0, 7.5, 10.0, 12.5})
+            conditions.PressureTable.InsertRow(CPressureData(0.0, target / 1000.0, 0.0, 0.0, 0));
+    });
+    CAnalysisWizard* krypton = OpenKryptonWindow({spec});
+    ASSERT_NE(krypton, nullptr);
+    std::string asked;
+    {
+        testgui::ModalSteps modal(
+            [&](QWidget* window) {
+                for (QWidget* child : window->findChildren<QWidget*>())
+                    if (platform::ControlIdOf(child) == 1007)
+                        asked = platform::GetWindowText(child).toStdString();
+                ClickOk(window);
+            },
+            testgui::ModalSteps::IfNoneCame::Fail);
+        krypton->OnButton1();
+        QApplication::processEvents();
+    }
+    EXPECT_NE(asked.find("2 of the run's 5 pressure targets lie at or above 10.000 mmHg, the full scale of the 10-Torr "
+                         "transducer this analysis reads: the analyser cannot measure them (the highest asks for "
+                         "12.500 mmHg)."),
+              std::string::npos)
+        << asked;
+    ASSERT_EQ(krypton->GetStateId(), CAnalysisWizard::kRunning) << krypton->GetPostedErrors().ToUtf8();
+    RunUntil([&] { return krypton->GetStateId() == CAnalysisWizard::kReview; });
+    ASSERT_EQ(krypton->GetStateId(), CAnalysisWizard::kReview);
+    krypton->OnButton3();
+    QApplication::processEvents();
+    std::unique_ptr<CGasAdsSample> stored = Stored(spec);
+    ASSERT_TRUE(stored && stored->IsOpen());
+    const CPressureTable& points = stored->GetGasAdsCollectedData()->GetPressTable().GetPoints();
+    for (std::uint16_t i = 0; i < points.GetCount(); ++i)
+        EXPECT_LT(*points[i].GetColumn(NPressureData::measuredPressure), 10.0) << i;
+    const std::vector<std::string> texts = LogTexts(*stored);
+    std::string log;
+    for (const std::string& text : texts)
+        log += text + "\n";
+    EXPECT_NE(log.find("10.000, 12.500 mmHg at or above 10.000 mmHg, the full scale of the 10-Torr transducer the "
+                       "analysis reads"),
+              std::string::npos)
+        << log;
+    // The last target, 12.5 mmHg, is named too: the end of the run does not hide it.
+    EXPECT_NE(log.find("Targets not reached (4), no point stored for them: "), std::string::npos) << log;
+    EXPECT_NE(log.find("The run's isotherm holds the 1 points measured."), std::string::npos) << log;
+    ASSERT_EQ(points.GetCount(), 1) << log;
 }
 
 // A finished krypton run holds no gas: with its review still open, the unit's run gases are

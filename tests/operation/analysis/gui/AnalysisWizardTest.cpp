@@ -360,9 +360,11 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
                 conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
         };
     };
+    // The table's line extended past its ends gives the Po every run takes there (as the demo
+    // measures it): 700 exp(-395.787 (1/75.9 - 1/76)) = 695.214 mmHg at 75.9 K.
     const CStr bathOutsideTable =
         CStr(u"The entered bath temperature 75.900 K lies outside the saturation table of N2, which covers "
-             u"76.000 K to 78.000 K");
+             u"76.000 K to 78.000 K: N2 has 695.214 mmHg there.");
     const CStr unit = DPressureAbs().GetUnitText();
     const CStr noGrid = LoadFormat(30435) % CStr(u"N2");
     const CStr poOutside = LoadFormat(6607) % unit;
@@ -413,7 +415,12 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
         {"Po 650 with the temperature entered", po(0, 0, 650.0, 77.0), CStr(),
          LoadFormat(36210) % CStr(u"650.000 mmHg") % CStr(u"77.000 K") % CStr(u"748.981 mmHg")},
         {"Po 760 with the temperature entered", po(0, 0, 760.0, 77.0), CStr(), CStr()},
-        {"Po 900 at a bath the table does not span", po(0, 0, 900.0, 90.0), CStr(), CStr()},
+        // Past the table's ends its end entries' line gives the bath's Po, as a run there
+        // takes it: 700 exp(-395.787 (1/90 - 1/76)) = 1573.678 mmHg at 90 K, 1352.254 to
+        // 1813.529 mmHg within 3 K.
+        {"Po 900 at a bath the table does not span", po(0, 0, 900.0, 90.0), CStr(),
+         LoadFormat(36237) % CStr(u"900.000 mmHg") % CStr(u"N2") % CStr(u"90.000 K") % CStr(u"1573.678 mmHg")},
+        {"Po 1573.678 at a bath the table does not span", po(0, 0, 1573.678, 90.0), CStr(), CStr()},
         {"Po 900, absolute", po(0, 1, 900.0, 77.0, 1), CStr(), CStr()},
         {"bath 76 at the table's first", po(7, 0, 760.0, 76.0), CStr(), CStr()},
         {"bath 78 at the table's last", po(7, 0, 760.0, 78.0), CStr(), CStr()},
@@ -464,6 +471,94 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
             EXPECT_TRUE(asked.empty()) << asked;
         else
             EXPECT_TRUE(Asked(c.warning)) << asked;
+    }
+}
+
+// The krypton kind reads its points on the 10-Torr transducer, whose full scale is 10 mmHg:
+// Start warns of the targets at or above it, how many of how many and the highest. The
+// tester's absolute table 2.5 to 12.5 mmHg (held over 1000) has two of five there (10 and
+// 12.5 mmHg); the relative one 0.05 to 0.25 at the entered p° of 50 mmHg asks the same
+// pressures. Up to 9.99 mmHg nothing is told, nor for the high kind, which reads the
+// 1000-Torr transducer.
+TEST_F(AnalysisWizardTest, TheKryptonKindWarnsOfTargetsAtOrAboveItsTransducersFullScale)
+{
+    const CStr twoOfFive = CStr::FromUtf8(
+        "2 of the run's 5 pressure targets lie at or above 10.000 mmHg, the full scale of the 10-Torr transducer "
+        "this analysis reads: the analyser cannot measure them (the highest asks for 12.500 mmHg).");
+    struct Case {
+        const char* name;
+        EAnalysisKind kind;
+        std::uint16_t absolute;
+        std::vector<double> targets;
+        bool told;
+    };
+    const Case cases[] = {
+        {"krypton, absolute 2.5 to 12.5 mmHg", EAnalysisKind::Krypton, 1, {0.0025, 0.005, 0.0075, 0.01, 0.0125}, true},
+        {"krypton, relative 0.05 to 0.25 of 50 mmHg", EAnalysisKind::Krypton, 0, {0.05, 0.1, 0.15, 0.2, 0.25}, true},
+        {"krypton, absolute up to 9.99 mmHg", EAnalysisKind::Krypton, 1, {0.0025, 0.005, 0.00999}, false},
+        {"high, absolute 2.5 to 12.5 mmHg", EAnalysisKind::High, 1, {0.0025, 0.005, 0.0075, 0.01, 0.0125}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->ClearAnalysisGasName();
+        CAnalysisWizard& w = Wizard(c.kind);
+        auto sample = Sample(std::string(c.name) + ".smp");
+        sample->GetAnalysisAdsorptive()->GetData().dosingOptionA = c.kind == EAnalysisKind::Krypton ? 1 : 0;
+        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+        conditions.Backfill.BackfillOn = 1;
+        conditions.AbsolutePressure = c.absolute;
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.temperatureType = 0;
+        conditions.PoAndT.enteredPo.SetRawValue(50.0);
+        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
+        conditions.PressureTable.SetSize(0);
+        for (double target : c.targets)
+            conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
+        w.GetSamples()->SetSample(0, sample);
+        EXPECT_TRUE(Check(w, true)) << w.GetPostedErrors().ToUtf8();
+        EXPECT_EQ(Asked(twoOfFive), c.told) << asked;
+        if (!c.told)
+            EXPECT_EQ(asked.find("10-Torr"), std::string::npos) << asked;
+    }
+}
+
+// The shipped nitrogen table runs from 600.193 mmHg at 75.4 K to 903.122 mmHg at 78.85 K. A
+// bath outside it has the p° the demo analyser measures there, off the table it is handed (in
+// single precision: 600.19299 mmHg, 75.400002 K, 903.12201 mmHg, 78.849998 K): ln p along
+// the end entries' line, slope ln(903.12201 / 600.19299) / (1/78.849998 - 1/75.400002)
+// = -704.140 K, gives 54.615 mmHg at 60 K, 292.023 at 70 K and 2730.396 at 90 K (the table
+// in double precision would give 292.024 and 2730.392). Start names those values.
+TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoTheRunMeasures)
+{
+    const double pairs[10][2] = {{600.193, 75.4},  {634.512, 75.85}, {674.383, 76.35}, {720.42, 76.9},
+                                 {742.119, 77.15}, {759.833, 77.35}, {777.867, 77.55}, {805.525, 77.85},
+                                 {853.268, 78.35}, {903.122, 78.85}};
+    const struct {
+        double bath;
+        const char16_t* text;
+    } cases[] = {{60.0, u"The entered bath temperature 60.000 K lies outside the saturation table of N2, which "
+                        u"covers 75.400 K to 78.850 K: N2 has 54.615 mmHg there."},
+                 {70.0, u"The entered bath temperature 70.000 K lies outside the saturation table of N2, which "
+                        u"covers 75.400 K to 78.850 K: N2 has 292.023 mmHg there."},
+                 {90.0, u"The entered bath temperature 90.000 K lies outside the saturation table of N2, which "
+                        u"covers 75.400 K to 78.850 K: N2 has 2730.396 mmHg there."}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bath);
+        config->ClearAnalysisGasName();
+        CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+        auto sample = Sample("bath " + std::to_string(static_cast<int>(c.bath)) + ".smp");
+        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        for (const auto& pair : pairs)
+            table.Add(pair[0], pair[1]);
+        sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
+        PoAndTDC& po = sample->GetAnalysisCond()->PoAndT;
+        po.PoType = 5;  // measured at each point
+        po.temperatureType = 0;
+        po.enteredTemperature.SetRawValue(c.bath);
+        w.GetSamples()->SetSample(0, sample);
+        Check(w, true);
+        EXPECT_TRUE(Asked(CStr(c.text))) << asked;
     }
 }
 

@@ -223,6 +223,53 @@ TEST_F(StatusViewSnkTest, AnIdlePortShowsNoValuesOfItsLastRun) {
     expect(later, running, "running again");
 }
 
+// A run measuring its free space holds helium over the sample: the view shows that pressure
+// and the run's p°, and no p/p° or quantity adsorbed, whatever the record holds there (0);
+// its first point in adsorption shows them. A record whose flag of pressure, p/p° and quantity
+// is cleared (nothing measured yet) shows none of them.
+TEST_F(StatusViewSnkTest, TheFreeSpacePhaseShowsItsHeliumPressureAndNoPointYet) {
+    CFullStatusView full(host.frame, unit.get());
+    CLastPointStatusView lastPoint(host.frame, unit.get(), 6, 6);
+    std::vector<std::uint8_t> record(CCommOperation::kStatusSize, 0);
+    const std::size_t block = 192 + 80 * 2;  // port 2
+    const auto send = [&] {
+        unit->GetOperation()->ReceiveMessage(100, record.data(), static_cast<std::uint32_t>(record.size()));
+    };
+    Put<std::int8_t>(record, block + 27, 1);
+    record[block + 30] = 1;
+    record[block + 31] = 1;
+    Put<std::uint16_t>(record, block + 34, 3);
+    Put<std::uint16_t>(record, block + 38, 20);
+    Put<double>(record, block + 40, 380.0);
+    Put<std::uint32_t>(record, block + 72, 1);
+    Put<double>(record, block + 64, 766.0);
+    send();
+    for (const CGasAdsStatusView* view : {static_cast<const CGasAdsStatusView*>(&full),
+                                          static_cast<const CGasAdsStatusView*>(&lastPoint)}) {
+        const auto* data = view->GetPortData(2);
+        EXPECT_EQ(Text(data->pressureText), "380.000");
+        EXPECT_EQ(Text(data->relativePressureText), "");
+        EXPECT_EQ(Text(data->quantityText), "");
+        EXPECT_EQ(Text(data->poText), "766.000");
+        EXPECT_EQ(Text(data->timeText), "0:03");
+    }
+    Put<std::int8_t>(record, block + 27, 2);
+    Put<std::uint16_t>(record, block + 36, 1);
+    Put<double>(record, block + 40, 190.0);
+    Put<double>(record, block + 48, 190.0 / 766.0);
+    Put<double>(record, block + 56, 30.0);
+    send();
+    const auto* data = full.GetPortData(2);
+    EXPECT_EQ(Text(data->pressureText), "190.000");
+    EXPECT_EQ(Text(data->relativePressureText), "0.2480");
+    EXPECT_FALSE(Text(data->quantityText).empty());
+    record[block + 31] = 0;
+    send();
+    EXPECT_EQ(Text(data->pressureText), "");
+    EXPECT_EQ(Text(data->relativePressureText), "");
+    EXPECT_EQ(Text(data->quantityText), "");
+}
+
 // A run the analyser holds: its entry's suspended flag and its block's flag 26 (which the
 // views otherwise read as an error). Suspended, every status view reads the run as
 // suspended, not as an error; cancelled and reset, the port reads idle and empty.

@@ -91,6 +91,31 @@ TEST_F(AllReadingsViewTest, TwoPortsGetRowsForPortsZeroAndOne) {
     EXPECT_NE(ControlText(*view, 15252).find("Port 2"), std::string::npos);
 }
 
+// Each row's label names what the row shows: a port's first row, its pressure (offset 68 +
+// 4i), "Port N pressure"; its second, its p° tube (92 + 4i), "Port N " and the units' symbol
+// of p°; in every template.
+TEST_F(AllReadingsViewTest, EachPortRowIsLabelledWithWhatItShows) {
+    for (const int ports : {6, 4, 2}) {
+        auto view = Make(ports, true, true, false);
+        // The label at the left of a value control, on its row.
+        const auto labelOf = [&view](int control) -> std::string {
+            const QWidget* value = view->GetDlgItem(control);
+            if (value == nullptr) return "<no control>";
+            for (const QLabel* label : view->findChildren<QLabel*>())
+                if (label->geometry().right() < value->geometry().left() && label->geometry().top() == value->geometry().top())
+                    return label->text().toStdString();
+            return "<no label>";
+        };
+        for (int i = 0; i < ports; ++i) {
+            const std::string port = "Port " + std::to_string(i + 1) + " ";
+            EXPECT_EQ(labelOf(15200 + i), port + "pressure") << ports << " ports, port " << i + 1;
+            EXPECT_EQ(labelOf(15233 + i), port + "p°") << ports << " ports, port " << i + 1;
+            EXPECT_EQ(view->GetReadingDefs()[5 + 2 * i].valueOffset, 68 + 4 * i);
+            EXPECT_EQ(view->GetReadingDefs()[6 + 2 * i].valueOffset, 92 + 4 * i);
+        }
+    }
+}
+
 TEST_F(AllReadingsViewTest, ValuesGoToTheirRows) {
     auto view = Make(6, true, true, false);
     view->OnReadings(Record({{56, 50.0f}, {128, 49.5f}, {48, 25.25f}, {68 + 4 * 5, 12.0f}, {164 + 4 * 5, 13.0f},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
@@ -285,9 +286,10 @@ TEST_F(ReportHeaderFill, EveryPoOptionNamesThePoTheRunUsed)
         {"measured once, in the sample tube", PoEnum::MeasureSample, {759.5}, false,
          "759.500 mmHg (Measured in sample tube)"},
         {"absolute table", PoEnum::Enter, {}, true, "760.000 mmHg entered (absolute pressure table)"},
-        // The adsorptive's own p° at 90 K, not the entered 760 the run does not use.
+        // Nitrogen's own p° at 90 K (about 3.6 bar, 2700 mmHg; its saturation table gives
+        // 2730.392), not the entered 760 the run does not use.
         {"calculated from the bath temperature", PoEnum::CalculateFromTemperature, {}, false,
-         "903.122 mmHg (Calculated from analysis temperature)"},
+         "2730.392 mmHg (Calculated from analysis temperature)"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -309,6 +311,33 @@ TEST_F(ReportHeaderFill, EveryPoOptionNamesThePoTheRunUsed)
         EXPECT_EQ(Value(6930), c.po);
         EXPECT_EQ(Value(6867), "90.000 K");
     }
+}
+
+// A whole run of a table of five targets (0.1, 0.2, 0.3, then 0.5 and 0.4 down) that stored
+// three points: the analyser reached three, and the header says that 2 of the 5 have no
+// point. A run with a point for every target, a cancelled one (its own note says it is
+// part of a run), entered data and a run dosed by increments have no such row.
+TEST_F(ReportHeaderFill, TargetsTheRunDidNotReachAreCounted)
+{
+    CPressureTable& table = Conditions().PressureTable;
+    table.Clear();
+    for (const double target : {0.1, 0.2, 0.3, 0.5, 0.4})
+        ASSERT_TRUE(table.InsertRow(CPressureData(0, target, 0, 0, 0)));
+    const std::vector<double> none(3, 0.0);
+    ASSERT_TRUE(Data().GetPressTable().ReplacePoints({75.0, 150.0, 300.0}, none, none, {10.0, 20.0, 30.0}, 2));
+    sample->SetState(1);
+    EXPECT_EQ(Value(39303), "2 of 5, no point stored for them (the sample log names them and why)");
+    for (const std::uint16_t state : {128, 4}) {
+        sample->SetState(state);
+        EXPECT_EQ(Value(39303), "(no row)") << state;
+    }
+    sample->SetState(1);
+    Conditions().IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+    EXPECT_EQ(Value(39303), "(no row)");
+    Conditions().IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
+    const std::vector<double> five(5, 0.0);
+    ASSERT_TRUE(Data().GetPressTable().ReplacePoints({75.0, 150.0, 225.0, 375.0, 300.0}, five, five, {1, 2, 3, 4, 5}, 3));
+    EXPECT_EQ(Value(39303), "(no row)");
 }
 
 TEST_F(ReportHeaderFill, InstrumentModelText)

@@ -18,6 +18,7 @@
 #include "core/text/Format.h"
 #include "storage/cache/AttributeCache.h"
 #include "storage/files/FileTypeData.h"
+#include "storage/files/ProgramFileKinds.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
 #include "storage/gui/filedialog/FileDialogModel.h"
 #include "storage/gui/filedialog/ShellFileDialog.h"
@@ -702,6 +703,74 @@ TEST_F(ShellFileDialogTest, ADamagedFileIsListedWithItsMarkAndChoosingItSaysWhat
         EXPECT_EQ(messages.Texts(),
                   std::vector<std::string>{CStr(LoadFormat(36502) % Text(folder / name) % CStr(what)).ToUtf8()});
     }
+}
+
+// Names typed together that do not all stand between their own quote marks are refused by
+// what was typed, the dialog staying open with the line as it was: a name typed outside the
+// marks (one name or two, the dialog cannot tell) and a pair of marks holding no name.
+TEST_F(ShellFileDialogTest, TypedNamesOutsideOrWithoutQuoteMarksAreRefusedByWhatWasTyped)
+{
+    struct Case {
+        const char* typed;
+        CStr message;
+    } const cases[] = {
+        {"\"alpha.smp\" bravo.smp \"hidden.smp\"", CStr(LoadFormat(39202) % S("bravo.smp"))},
+        {"G4 abs.smp \"alpha.smp\"", CStr(LoadFormat(39202) % S("G4 abs.smp"))},
+        {"\"alpha.smp\" \"bravo.smp\" tail", CStr(LoadFormat(39202) % S("tail"))},
+        {"\"\" \"\"", CStr(39203u)},
+        {"\"alpha.smp\" \"  \"", CStr(39203u)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.Clear();
+        SFileSelectType type = Kind(3);
+        CFileSelector selector(type, Start());
+        const bool accepted = Run(selector, [&](Dialog& d) {
+            ASSERT_TRUE(d.WaitForRows({"alpha.smp", "bravo.smp"}));
+            d.Choose(QString::fromLatin1(c.typed));
+            EXPECT_TRUE(d.IsOpen());
+            EXPECT_EQ(d.dialog->NameBox()->text(), QString::fromLatin1(c.typed));
+            d.Cancel();
+        });
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(selector.GetSelection().size(), 0u);
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.message.ToUtf8()});
+    }
+}
+
+// A file the program writes that is no data file (a stand-in kind here, whose files begin
+// "CALB") is listed under a sample's name with its kind, not as damaged, and choosing it says
+// what it is and keeps the dialog open.
+TEST_F(ShellFileDialogTest, AProgramFileOfAnotherKindIsListedAndRefusedByItsKind)
+{
+    SProgramFileKind kind;
+    kind.kindName = 39200;
+    kind.listMark = 39204;
+    kind.holds = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        std::string start(4, '\0');
+        return in.read(start.data(), 4) && start == "CALB";
+    };
+    RegisterProgramFileKind("test calibration", kind);
+    std::ofstream(folder / "k-cal.smp", std::ios::binary) << "CALB" << std::string(636, '\x01');
+    std::ofstream(folder / "garbage.smp") << "not a data file";
+    SFileSelectType type = Kind(3);
+    CFileSelector selector(type, Start());
+    messages.Clear();
+    const bool accepted = Run(selector, [&](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows({"alpha.smp", "k-cal.smp", "garbage.smp"}));
+        EXPECT_TRUE(messages.All().empty());
+        EXPECT_EQ(d.Cell("k-cal.smp", kIdentity), ToQString(CStr(39204u)));
+        EXPECT_EQ(d.Cell("k-cal.smp", kStatus), QString());
+        EXPECT_EQ(d.Cell("garbage.smp", kIdentity), ToQString(CStr(36501u)));
+        d.Choose(QStringLiteral("k-cal.smp"));
+        EXPECT_TRUE(d.IsOpen());
+        d.Cancel();
+    });
+    ClearProgramFileKinds();
+    EXPECT_FALSE(accepted);
+    EXPECT_EQ(messages.Texts(),
+              std::vector<std::string>{CStr(LoadFormat(39206) % Text(folder / "k-cal.smp") % CStr(39200u)).ToUtf8()});
 }
 
 // A Linux file named "..\..\evil.smp" is one file of the folder: choosing it (by its

@@ -1,0 +1,67 @@
+#include "operation/analysis/UnreachedTargetsNote.h"
+
+#include <string>
+#include <vector>
+
+#include "core/quantities/QuantityTypes.h"
+#include "core/text/Format.h"
+#include "operation/analysis/AnalysisTransducer.h"
+
+namespace {
+
+constexpr unsigned kUnreachedNote = 39300;
+constexpr unsigned kUnreachedAboveManifold = 39301;
+constexpr unsigned kUnreachedBelowManifold = 39302;
+constexpr unsigned kUnreachedPastTransducer = 39451;
+
+// The pressures as the report shows them, one unit after the last.
+std::wstring UnreachedPressureList(const std::vector<double>& pressures)
+{
+    std::wstring list;
+    DPoPress shown;
+    for (const double pressure : pressures) {
+        shown.SetRawValue(pressure);
+        if (!list.empty())
+            list += L", ";
+        list += shown.GetSecondText().ToWide();
+    }
+    return list + L" " + shown.GetUnitText().ToWide();
+}
+
+}  // namespace
+
+CStr UnreachedTargetsNote(const std::vector<double>& pressures, double manifold, const CStr& gas,
+                          double fullScale, std::uint16_t measured)
+{
+    if (pressures.empty())
+        return CStr();
+    std::vector<double> above;
+    std::vector<double> pastScale;
+    std::vector<double> below;
+    for (const double pressure : pressures)
+        (manifold > 0.0 && pressure > manifold       ? above
+         : AtTransducerEnd(pressure, fullScale) ? pastScale
+                                                : below)
+            .push_back(pressure);
+    std::wstring why;
+    if (!above.empty()) {
+        DManifoldPress limit;
+        limit.SetRawValue(manifold);
+        why = CStr(LoadFormat(kUnreachedAboveManifold) % UnreachedPressureList(above) %
+                   limit.FormatWithUnits().ToWide() % gas.ToWide())
+                  .ToWide();
+    }
+    if (!pastScale.empty()) {
+        if (!why.empty())
+            why += L"; ";
+        why += CStr(LoadFormat(kUnreachedPastTransducer) % UnreachedPressureList(pastScale) %
+                    UnreachedPressureList({fullScale}))
+                   .ToWide();
+    }
+    if (!below.empty()) {
+        if (!why.empty())
+            why += L"; ";
+        why += CStr(LoadFormat(kUnreachedBelowManifold) % UnreachedPressureList(below)).ToWide();
+    }
+    return CStr(LoadFormat(kUnreachedNote) % pressures.size() % why % measured);
+}

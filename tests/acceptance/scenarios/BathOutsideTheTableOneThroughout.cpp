@@ -1,0 +1,85 @@
+// A nitrogen sample whose p° is measured for each point in a bath of 60 K, below the shipped
+// saturation table (75.4 to 78.85 K): Start says which p° nitrogen has there, and the run
+// measures and reduces with that same p°. The table's end entries' line gives it (worked by
+// hand in the unit tests): 54.615 mmHg. The question, the sample's log, the stored readings
+// and the isotherm table's saturation column all name it.
+#include <string>
+#include <vector>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/ProgramFiles.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+// Places in the main window (1024 x 720 at the first start) of the controls that have no key,
+// with its document window maximized.
+constexpr int kMeasuredEachX = 28, kMeasuredEachY = 211;  // Po and Temperature: "p° measured for each point"
+constexpr int kBathX = 453, kBathY = 197;                 // Po and Temperature: "Analysis temperature"
+constexpr int kStartX = 120, kStartY = 687;               // analysis window: "Start"
+
+const char* const kSample = "Bath 60";
+const char* const kPoText = "N2 has 54.615 mmHg there";
+
+bool AnyHolds(const std::vector<std::string>& texts, const std::string& part)
+{
+    for (const std::string& text : texts)
+        if (text.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class BathOutsideTheTableOneThroughout : public AcceptanceTest {};
+
+TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOnePo)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+
+    // The wizard's mesoporous method; a sample of it, p° measured for each point at 60 K.
+    SaveTheWizardsMesoporousMethod(desktop, main);
+    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    OpenThePoAndTemperaturePage(desktop, main);
+    desktop.ClickInWindow(main, kMeasuredEachX, kMeasuredEachY);
+    desktop.ClickInWindow(main, kBathX, kBathY);
+    desktop.Key("ctrl+a");
+    desktop.Type("60");
+    SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
+    SaveTheSampleAs(desktop, main, kSample);
+
+    // Start: the question names the bath outside the table and nitrogen's p° there; Yes runs.
+    ChooseOnPort1(desktop, main, kSample);
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    desktop.WaitForBoxInFront(main, "the question about the bath outside the saturation table after Start");
+    desktop.Screenshot("start-question");
+    desktop.Key("alt+y");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
+    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
+    desktop.Screenshot("finished");
+
+    // The sample's log keeps what Start said.
+    const auto file = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");
+    EXPECT_TRUE(AnyHolds(Utf16Strings(file), kPoText)) << "the sample's log names " << kPoText;
+
+    // Each point row of the isotherm table: p/p°, pressure, quantity, p° (the reading the point
+    // was reduced with), the p° Start named to its printed digit, the pressure over it p/p°.
+    const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
+    const std::vector<std::vector<double>> rows = NumberTableAfter(reports, "Isotherm Tabular Report");
+    ASSERT_FALSE(rows.empty()) << reports;
+    for (const std::vector<double>& row : rows) {
+        ASSERT_EQ(row.size(), 4u) << reports;
+        EXPECT_NEAR(row[3], 54.615, 5e-4) << reports;
+        // The analyser hands its pressures in single precision: seven digits.
+        EXPECT_NEAR(row[1] / row[3], row[0], 2e-7 * row[0]) << reports;
+    }
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE

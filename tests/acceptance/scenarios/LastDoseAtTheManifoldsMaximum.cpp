@@ -1,0 +1,120 @@
+// The tester's dose run: a sample of the Method Wizard's mesoporous method dosed by increments
+// (All Sections > Analysis Conditions: Dosing, Dosing Options...: one row, 100 cm³/g up to
+// 0.99) with its adsorptive's maximum manifold pressure at 400 mmHg. The dose that carries the
+// manifold past 400 mmHg stores its point at 400 mmHg with what the sample holds there, as the
+// status said: over the demo's p° (755.375 mmHg) 0.529538, where the sample holds 2500 x
+// 0.9x / ((1 - 0.9x)(1 + 89.1x)) = 47.2443 cm³/g, never the whole dose counted as adsorbed.
+// The row's end, 0.99 x 755.375 = 747.822 mmHg, is a target not reached: the log names it.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/ProgramFiles.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+const char* const kSample = "Dosed to 400";
+
+// Places in the main window's content (1024 x 720, the document window maximised).
+constexpr int kAdsorptiveX = 320, kAdsorptiveY = 107;      // Analysis Conditions: "Adsorptive..."
+constexpr int kDosingX = 28, kDosingY = 202;               // Analysis Conditions: "Dosing"
+constexpr int kDosingOptionsX = 269, kDosingOptionsY = 236;  // Analysis Conditions: "Dosing Options..."
+constexpr int kFirstRowX = 58, kFirstRowY = 69;            // Dosing Options: the first row
+constexpr int kSelectX = 43, kSelectY = 688;               // Dosing Options: "Select"
+constexpr int kStartX = 120, kStartY = 687;                // analysis window: "Start"
+
+bool HasText(const std::vector<std::string>& texts, const std::string& part)
+{
+    for (const std::string& text : texts)
+        if (text.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The page in front: Close, and Yes (Enter) to keep what was typed for the sample's save.
+void CloseKeeping(ProgramSession& desktop, WindowId main, const std::string& page)
+{
+    desktop.Key("alt+c");
+    const WindowId keep = desktop.WaitForBoxInFront(main, "the question after Close on " + page);
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(keep); }, "the question gone after Yes on " + page);
+}
+
+}  // namespace
+
+class LastDoseAtTheManifoldsMaximum : public AcceptanceTest {};
+
+TEST_F(LastDoseAtTheManifoldsMaximum, TheLastPointIsWhatTheSampleHoldsThere)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+
+    SaveTheWizardsMesoporousMethod(desktop, main);
+    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    OpenAnAnalysisConditionsPage(desktop, main, kAdsorptiveX, kAdsorptiveY, "Analysis Adsorptive");
+    desktop.Key("alt+p ctrl+a");
+    desktop.Type("400");
+    desktop.Key("Tab");
+    CloseKeeping(desktop, main, "the Adsorptive page");
+
+    // Dosing, then its options: one row, 0.99 by a fixed 100 cm³/g.
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (desktop.ActiveWindowTitle().find("[Dosing Options]") != std::string::npos)
+                return true;
+            if (polls++ % 20 == 0) {
+                desktop.ClickInWindow(main, kDosingX, kDosingY);
+                desktop.ClickInWindow(main, kDosingOptionsX, kDosingOptionsY);
+            }
+            return false;
+        },
+        "the Dosing Options page after Dosing and Dosing Options...");
+    // The page's one row (0.1 by 1 cm³/g), edited.
+    desktop.ClickInWindow(main, kFirstRowX, kFirstRowY);
+    desktop.Key("alt+e");
+    desktop.WaitForActiveWindow("^Edit Dosing Row$", "the row's dialog after Edit...");
+    desktop.Key("alt+p ctrl+a");
+    desktop.Type("0.99");
+    desktop.Key("alt+a Tab ctrl+a");
+    desktop.Type("100");
+    desktop.Screenshot("dosing-row");
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return desktop.ActiveWindowTitle().find("[Dosing Options]") != std::string::npos; },
+                      "the Dosing Options page again after OK");
+    desktop.Screenshot("dosing-options");
+    desktop.ClickInWindow(main, kSelectX, kSelectY);
+    desktop.WaitForDocumentWindow("Untitled 2", "the sample's window after the page's Select");
+    SaveTheSampleAs(desktop, main, kSample);
+
+    ChooseOnPort1(desktop, main, kSample);
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    desktop.WaitForBoxInFront(main, "the question about the dose row's end above the manifold's maximum after Start");
+    desktop.Key("alt+y");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
+    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
+    desktop.Screenshot("run-ended");
+
+    const std::string exported = ExportCollectedDataAsText(desktop, kSample);
+    const std::vector<std::vector<double>> rows = NumberTableAfter(exported, "Isotherm Data");
+    ASSERT_GE(rows.size(), 2u) << "the exported collected data:\n" << exported;
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+        EXPECT_LT(rows[i][0], 0.529) << "a dose below the manifold's maximum, point " << i;
+    EXPECT_NEAR(rows.back()[0], 0.529538, 1e-5) << exported;
+    EXPECT_NEAR(rows.back()[1], 47.2443, 0.001 * 47.2443) << exported;
+
+    const std::vector<std::string> log =
+        Utf16Strings(desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP"), 20);
+    EXPECT_TRUE(HasText(log, "Targets not reached (1), no point stored for them: 747.822 mmHg above 400.00 mmHg"))
+        << "the sample's log names the row's end not reached";
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE

@@ -1,0 +1,100 @@
+// The tester's run: a sample of the Method Wizard's mesoporous method whose adsorptive's
+// maximum manifold pressure is set to 400 mmHg on its Adsorptive page (All Sections >
+// Analysis Conditions > Adsorptive...). Start asks first, as targets lie above it; Yes runs
+// it. Over the demo's p° (755.375 mmHg) 400 mmHg is 0.5295: the 14 targets up to 0.5 and the
+// 9 down from 0.5 are measured, the 23 between are not reached and have no point, never 23
+// rows at 400 mmHg. The exported isotherm holds the 23 points measured, each at a target of
+// its own; the sample's log names the targets not reached and why, and the saved reports'
+// header counts them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/ProgramFiles.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+const char* const kSample = "Manifold 400";
+const char* const kPage = "Analysis Adsorptive";
+
+// Places in the main window's content (1024 x 720, the document window maximised).
+constexpr int kAdsorptiveX = 320, kAdsorptiveY = 107;  // Analysis Conditions: "Adsorptive..."
+constexpr int kStartX = 120, kStartY = 687;            // analysis window: "Start"
+
+bool HasText(const std::vector<std::string>& texts, const std::string& part)
+{
+    for (const std::string& text : texts)
+        if (text.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class UnreachedTargetsAreSkipped : public AcceptanceTest {};
+
+TEST_F(UnreachedTargetsAreSkipped, TargetsAboveTheManifoldsMaximumHaveNoPointAndAreNamed)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+
+    SaveTheWizardsMesoporousMethod(desktop, main);
+    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    OpenAnAnalysisConditionsPage(desktop, main, kAdsorptiveX, kAdsorptiveY, kPage);
+    // Maximum manifold &pressure: 400, then the page's Close, Yes: kept for the sample's save.
+    desktop.Key("alt+p ctrl+a");
+    desktop.Type("400");
+    desktop.Key("Tab");
+    desktop.Screenshot("manifold-400");
+    desktop.Key("alt+c");
+    const WindowId keep = desktop.WaitForBoxInFront(main, "the question after Close on the changed page");
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(keep); }, "the question gone after Yes");
+    SaveTheSampleAs(desktop, main, kSample);
+    EXPECT_TRUE(FileHoldsDouble(desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP"), 400.0))
+        << "the maximum manifold pressure typed is saved with the sample";
+
+    ChooseOnPort1(desktop, main, kSample);
+    desktop.ClickInWindow(main, kStartX, kStartY);
+    desktop.WaitForBoxInFront(main, "the question about the targets above the manifold's maximum after Start");
+    desktop.Screenshot("start-question");
+    desktop.Key("alt+y");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
+    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
+    desktop.Screenshot("run-ended");
+
+    const std::string exported = ExportCollectedDataAsText(desktop, kSample);
+    const std::vector<std::vector<double>> rows = NumberTableAfter(exported, "Isotherm Data");
+    ASSERT_EQ(rows.size(), 23u) << "the exported collected data:\n" << exported;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 2u) << i;
+        EXPECT_LT(rows[i][0], 400.0 / 755.375) << "p/p° of point " << i;
+        // Up to 0.5 (point 14), then down from 0.5: never one target's pressure twice in a row.
+        if (i > 0 && i < 14)
+            EXPECT_GT(rows[i][0], rows[i - 1][0]) << "the adsorption branch rises at point " << i;
+        if (i > 14)
+            EXPECT_LT(rows[i][0], rows[i - 1][0]) << "the desorption branch falls at point " << i;
+    }
+    EXPECT_NEAR(rows[13][0], 0.5, 0.0005) << exported;
+
+    const std::vector<std::string> log =
+        Utf16Strings(desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP"), 20);
+    EXPECT_TRUE(HasText(log, "Targets not reached (23), no point stored for them: 415.456, "))
+        << "the sample's log names the targets not reached";
+    EXPECT_TRUE(HasText(log, "the maximum manifold pressure of N2. Points measured and stored: 23."))
+        << "and why";
+
+    const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
+    EXPECT_NE(reports.find("Targets not reached:"), std::string::npos) << reports;
+    EXPECT_NE(reports.find("23 of 46, no point stored for them"), std::string::npos) << reports;
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE
