@@ -129,6 +129,10 @@ public:
     CStr GetUnmeasuredPoNote(bool absoluteTable) const;
     // The report header's text of that Po, for such a run (empty for any other).
     CStr GetUnmeasuredPoText(bool absoluteTable) const;
+    // The report header's text of the Po every run was reduced with: that of an unmeasured
+    // Po as above, else the model's Po (lowest to highest over the readings) and how the
+    // option obtained it. Empty without a model (a PoType above 8).
+    CStr GetUsedPoText(bool absoluteTable) const;
     // Minutes of the last reading of psatTable / measureEachTable / the run's table; 0 when empty.
     std::uint16_t GetLastPsatMinutes() const;
     std::uint16_t GetLastMeasureEachMinutes() const;

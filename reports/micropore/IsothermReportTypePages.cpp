@@ -153,6 +153,11 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
                 for (std::size_t i = 0; i < values.size() && i < times.size(); ++i)
                     readings.push_back({poModel ? PoOfItsMoment(*poModel, times[i]) : values[i],
                                         times[i] / kMillisecondsPerMinute});
+                // An entered Po, or one calculated from the bath temperature, has no readings:
+                // each point shows the Po it was reduced with.
+                if (readings.empty() && dataMode == 0 && poModel)
+                    for (const SIsothermTablePoint& point : points)
+                        readings.push_back({poModel->GetPoAtTime(point.minute * kMillisecondsPerMinute), point.minute});
             }
         }
     }

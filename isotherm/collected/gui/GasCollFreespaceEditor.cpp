@@ -117,15 +117,12 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(unsigned int templateId, CGasAd
 {
     m_block.PushSnapshot();
 
-    // The holders of the sample tell whether its free space may still come from the
-    // analyser; without both measured values a measured type cannot stand then.
+    // The holders of the sample tell whether it may be edited. Opening changes nothing: the
+    // type stays the one the run used (a measured run without both values reads "entered
+    // (not measured by the run)", a preset run "preset values"), and Entered is the user's
+    // choice.
     CodeRequest lockRequest(0, CodeRequest::kAskLockMask);
     const int answer = RequestHolders(lockRequest);
-    const bool measuredType = m_block.FreeSpaceType == EnumFreeSpaceType::Measured ||
-                              m_block.FreeSpaceType == EnumFreeSpaceType::MeasuredPreset;
-    // Before a run the type is the analysis conditions' and stays so: the run measures.
-    if (answer == CBaseVXI::kAgree && measuredType && !BothMeasured() && HasRunStarted(m_data))
-        m_block.FreeSpaceType = EnumFreeSpaceType::Entered;
 
     CreateTypeFields();
     CreateValueFields();
@@ -187,13 +184,16 @@ void CGasCollFreespaceEditor::CreateTypeFields()
     SetCurrentField(m_types);
     m_types->AddClickHandler(this, &Editor_::OnTypeClicked, kFirstTypeButton);
 
-    // Measured values handed over with the conditions (preset) have a button of their own.
-    const bool preset = m_block.IsPresetConditions();
+    // Measured values handed over with the conditions (preset) have a button of their own;
+    // a stored file knows them by its type (the hand-over is not stored). The analyser
+    // measures nothing with them: the preset pair stands as the measured one.
+    const bool preset =
+        m_block.IsPresetConditions() || m_block.FreeSpaceType == EnumFreeSpaceType::MeasuredPreset;
     const bool both = BothMeasured();
     m_types->ShowButton(kMeasuredButton, !preset);
     m_types->ShowButton(kPresetButton, preset);
     m_types->EnableButton(kMeasuredButton, both && !preset);
-    m_types->EnableButton(kPresetButton, both && preset);
+    m_types->EnableButton(kPresetButton, preset);
     m_types->EnableButton(kQuasiButton, false);
     m_types->ShowButton(kQuasiButton, false);
     m_types->EnableButton(kCalculatedButton, m_block.GetDocumentTube() != nullptr);

@@ -124,14 +124,15 @@ public:
             Add(kUserLabel, GetUserDescription());
         // A Po the run was to measure and did not stands named as what it is.
         // So does the entered Po of an absolute table, which the analyser runs without one.
-        const CStr unmeasuredPo =
-            m_data ? m_data->GetPoAndT().GetUnmeasuredPoText(m_data->GetPressTable().GetPoints().IsAbsoluteOnly())
-                   : CStr();
+        const bool absoluteTable = m_data && m_data->GetPressTable().GetPoints().IsAbsoluteOnly();
+        const CStr unmeasuredPo = m_data ? m_data->GetPoAndT().GetUnmeasuredPoText(absoluteTable) : CStr();
         if (modelParameters) {
             Add(kPoLabel, unmeasuredPo.IsEmpty() ? WithUnits<DPoPress>(m_data ? m_data->GetPo() : 0.0) : unmeasuredPo);
         } else {
-            if (!unmeasuredPo.IsEmpty())
-                Add(kPoLabel, unmeasuredPo);
+            // Every run names the Po it was reduced with and how it was obtained, beside
+            // its bath temperature: relative pressures mean nothing without it.
+            if (m_data)
+                Add(kPoLabel, m_data->GetPoAndT().GetUsedPoText(absoluteTable));
             const CGasAdsReportOpt* options = m_sample.GetReportOptions();
             Add(kThermalLabel, YesNo(options && options->GetUseThermTransCorrection() != 0));
         }

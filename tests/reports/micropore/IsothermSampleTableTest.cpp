@@ -12,6 +12,7 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/pot/PoAndTDC.h"
+#include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/pot/PoTempOptions.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
@@ -184,6 +185,22 @@ TEST_F(IsothermSampleTable, ReadingRowsMergeWithThePointsByTheirMinute)
         EXPECT_DOUBLE_EQ(pressures[point + 1u], *isotherm.Points.GetRow(point).GetColumn(1)) << point;
     EXPECT_EQ(Column(*table, B)->dataSetColumn->GetNumbers()[1], 50.0);
     EXPECT_GT(Column(*table, C)->dataSetColumn->GetNumbers()[3], 0.0);
+}
+
+// An entered p° has no readings: each point's row shows the p° it was reduced with (745.5
+// mmHg entered, at 90 K), and no reading row comes before the points.
+TEST_F(IsothermSampleTable, AnEnteredPoStandsInEveryPointsRow)
+{
+    CGasCollPoAndT& po = sample->GetGasAdsCollectedData()->GetPoAndT();
+    po.PoType = static_cast<std::uint16_t>(PoEnum::Enter);
+    po.enteredPo.SetRawValue(745.5);
+    po.enteredTemperature.SetRawValue(90.0);
+    SetTabularOptions(1);
+    CReportTableData* table = WriteTable();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(Shown(*table), (std::vector<EColumn>{A, B, C, D, E, F, G}));
+    EXPECT_EQ(Column(*table, E)->GetCellText(0).ToUtf8(), "00:05");
+    EXPECT_EQ(Column(*table, G)->dataSetColumn->GetNumbers(), (std::vector<double>{745.5, 745.5, 745.5}));
 }
 
 // p° calculated from a Psat gas: nitrogen's readings (table 700 mmHg at 76 K, 800 at 78 K)

@@ -172,22 +172,29 @@ TEST_F(CollFreespaceEditorTest, TheOffsetLayoutClearsAColdValueBeyondTen)
 }
 
 // Values handed over with the conditions (preset) are measured values of their own kind:
-// their button stands in for the measured one, and either needs both readings.
+// their button stands in for the measured one. The measured one needs both readings; the
+// preset one stands without them (the analyser measures nothing with a preset pair), also
+// in a stored file, which knows the hand-over by its type alone.
 TEST_F(CollFreespaceEditorTest, PresetConditionsOfferTheirOwnButton)
 {
     const struct {
         EnumFreeSpaceType handedOver;
         bool bothMeasured;
         bool measuredShown, measuredEnabled, presetShown, presetEnabled;
+        bool stored = false;  // the type read from a file: no hand-over in this session
     } cases[] = {
         {EnumFreeSpaceType::MeasuredPreset, true, false, false, true, true},
         {EnumFreeSpaceType::Measured, true, true, true, false, false},
         {EnumFreeSpaceType::Measured, false, true, false, false, false},
-        {EnumFreeSpaceType::MeasuredPreset, false, false, false, true, false},
+        {EnumFreeSpaceType::MeasuredPreset, false, false, false, true, true},
+        {EnumFreeSpaceType::MeasuredPreset, false, false, false, true, true, true},
     };
     for (const auto& c : cases) {
         MakeData({});
-        Block().SetConditions(c.handedOver, 20.0, 30.0, 6.2e-05, 0.0);
+        if (c.stored)
+            Block().FreeSpaceType = c.handedOver;
+        else
+            Block().SetConditions(c.handedOver, 20.0, 30.0, 6.2e-05, 0.0);
         Block().WarmMeasuredState = 1;
         Block().ColdMeasuredState = c.bothMeasured ? 1 : 0;
         Open();
@@ -201,16 +208,18 @@ TEST_F(CollFreespaceEditorTest, PresetConditionsOfferTheirOwnButton)
     }
 }
 
-// When the sample's holders answer, a measured type without both readings cannot stand.
-TEST_F(CollFreespaceEditorTest, AnAnsweringHubTurnsAHalfMeasuredTypeIntoEntered)
+// Opening the page after a run changes no byte, whether the sample's holders answer or
+// not: the type stays the one the run used, which the report header names (a measured run
+// one value short reads "entered (not measured by the run)", a preset run "preset values").
+TEST_F(CollFreespaceEditorTest, OpeningThePageKeepsTheTypeTheRunUsed)
 {
     const struct {
         EnumFreeSpaceType type;
         bool coldMeasured, answered;
         EnumFreeSpaceType opened;
     } cases[] = {
-        {EnumFreeSpaceType::Measured, false, true, EnumFreeSpaceType::Entered},
-        {EnumFreeSpaceType::MeasuredPreset, false, true, EnumFreeSpaceType::Entered},
+        {EnumFreeSpaceType::Measured, false, true, EnumFreeSpaceType::Measured},
+        {EnumFreeSpaceType::MeasuredPreset, false, true, EnumFreeSpaceType::MeasuredPreset},
         {EnumFreeSpaceType::Measured, true, true, EnumFreeSpaceType::Measured},
         {EnumFreeSpaceType::Measured, false, false, EnumFreeSpaceType::Measured},
         {EnumFreeSpaceType::Calculated, false, true, EnumFreeSpaceType::Calculated},
@@ -243,7 +252,7 @@ TEST_F(CollFreespaceEditorTest, BeforeARunThePageShowsTheConditionsGreyedWithThe
         Block().FreeSpaceType = EnumFreeSpaceType::Measured;
         LockWith(8);
         Open(true);
-        EXPECT_EQ(Block().FreeSpaceType, started ? EnumFreeSpaceType::Entered : EnumFreeSpaceType::Measured);
+        EXPECT_EQ(Block().FreeSpaceType, EnumFreeSpaceType::Measured);
         for (int id : fields) {
             ASSERT_NE(Control(*page, id), nullptr) << id;
             EXPECT_EQ(Control(*page, id)->toolTip(), started ? QString() : reason) << id;
@@ -253,6 +262,9 @@ TEST_F(CollFreespaceEditorTest, BeforeARunThePageShowsTheConditionsGreyedWithThe
         }
         if (started) {
             EXPECT_TRUE(Enabled(*page, 102));
+            // Entered is the user's choice; it opens the values.
+            Click(*page, 102);
+            EXPECT_EQ(Block().FreeSpaceType, EnumFreeSpaceType::Entered);
             EXPECT_TRUE(Enabled(*page, Page::kWarmEdit));
         }
         // Loading again (a unit change, a recalculation) keeps them so.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/pot/PoTempOptions.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
 #include "core/log/Logger.h"
@@ -520,6 +521,25 @@ TEST_F(SelectSampleStateTest, ThePoAndBathTemperatureTakeNoEntryWhereTheRunMeasu
     // Taking an entry again, the fields show a value again.
     for (int id : {380, 383})
         EXPECT_FALSE(qobject_cast<QLineEdit*>(Control(id))->text().isEmpty()) << id;
+}
+
+// p° calculated from the bath temperature: the run takes the adsorptive's p° at that
+// temperature, never an entered one, so the field shows none (not the sample's stored 760)
+// and says why, while the bath temperature it is calculated from takes an entry.
+TEST_F(SelectSampleStateTest, APoCalculatedFromTheBathTemperatureShowsNoEnteredPo)
+{
+    held[0] = GasSample("fromtemperature.smp", "N2", 760.0);
+    PoAndTDC& conditions = std::dynamic_pointer_cast<CGasAdsSample>(held[0])->GetAnalysisCond()->PoAndT;
+    conditions.PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+    conditions.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
+    Open(6, EAnalysisKind::Standard);
+    EXPECT_FALSE(Control(380)->isEnabled());
+    EXPECT_EQ(Control(380)->toolTip().toStdString(), statusviews::Text(38010u));
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(380))->text().toStdString(), "");
+    EXPECT_TRUE(Control(383)->isEnabled());
+    qobject_cast<QLineEdit*>(Control(380))->setText(QStringLiteral("900"));
+    view->GetSubEditor()->StorePorts();
+    EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 760.0);
 }
 
 // "Absolute pressures" ticked: the analyser runs the table without p°, and the run's relative

@@ -17,6 +17,7 @@
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/equil/GasAdsAnalysisEquil.h"
 #include "conditions/points/PressureData.h"
+#include "conditions/pot/PoTempOptions.h"
 #include "conditions/tables/PressureTable.h"
 #include "core/options/OptionFlags.h"
 #include "core/text/Format.h"
@@ -154,12 +155,12 @@ TEST_F(ReportHeaderFill, ParameterRowsByFileFlags)
         bool userAccounts;
         std::vector<unsigned> labels;
     } const cases[] = {
-        {"other files", {}, 0, false, {6864, 6865, 6866, 6867, 6870, 6871, 6872, 6873, 6874, 6876, 6877, 6900, 6901}},
+        {"other files", {}, 0, false, {6864, 6865, 6866, 6867, 6870, 6930, 6871, 6872, 6873, 6874, 6876, 6877, 6900, 6901}},
         {"other files, user accounts",
          {},
          0,
          true,
-         {6864, 6865, 6866, 6867, 6870, 8823, 6871, 6872, 6873, 6874, 6876, 6877, 6900, 6901}},
+         {6864, 6865, 6866, 6867, 6870, 8823, 6930, 6871, 6872, 6873, 6874, 6876, 6877, 6900, 6901}},
         {"model files, interval, user accounts",
          {1030},
          0,
@@ -261,11 +262,55 @@ TEST_F(ReportHeaderFill, AnUnmeasuredPoAndPointsAbovePoAreNamed)
 
     po.measureIntervalTable.SetPoint(0, 997.9, 0);
     Data().Recalculate(false);
-    EXPECT_EQ(Value(6930), "(no row)");
+    EXPECT_EQ(Value(6930), "997.900 mmHg (Measured at intervals)");
     EXPECT_EQ(Value(38175), "1 of 2 (p/p° up to 1.0000)");
     po.measureIntervalTable.SetPoint(0, 1000.0, 0);
     Data().Recalculate(false);
     EXPECT_EQ(Value(38175), "(no row)");
+}
+
+// Every run names the p° it was reduced with and how it was obtained, whatever the p° option,
+// beside its bath temperature (an entered 760 mmHg at 90 K among them).
+TEST_F(ReportHeaderFill, EveryPoOptionNamesThePoTheRunUsed)
+{
+    struct SCase {
+        const char* what;
+        PoEnum option;
+        std::vector<double> readings;  // of the option's own table, one a minute
+        bool absolute;
+        std::string po;
+    } const cases[] = {
+        {"entered", PoEnum::Enter, {}, false, "760.000 mmHg (Entered)"},
+        {"measured for each point", PoEnum::MeasureEach, {758.0, 761.25}, false,
+         "758.000 mmHg to 761.250 mmHg (Measured for each point)"},
+        {"measured once, in the sample tube", PoEnum::MeasureSample, {759.5}, false,
+         "759.500 mmHg (Measured in sample tube)"},
+        {"absolute table", PoEnum::Enter, {}, true, "760.000 mmHg entered (absolute pressure table)"},
+        // Nitrogen's own p° at 90 K (about 3.6 bar, 2700 mmHg; its saturation table gives
+        // 2730.392), not the entered 760 the run does not use.
+        {"calculated from the bath temperature", PoEnum::CalculateFromTemperature, {}, false,
+         "2730.392 mmHg (Calculated from analysis temperature)"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CGasCollPoAndT& po = Data().GetPoAndT();
+        po.Reset();
+        po.PoType = static_cast<std::uint16_t>(c.option);
+        po.enteredPo.SetRawValue(760.0);
+        po.enteredTemperature.SetRawValue(90.0);
+        for (std::size_t i = 0; i < c.readings.size(); ++i) {
+            if (c.option == PoEnum::MeasureSample)
+                po.SetPoOverSample(c.readings[i], 0);
+            else
+                po.SetRunReading(static_cast<std::uint16_t>(i), c.readings[i], static_cast<std::uint16_t>(i));
+        }
+        const std::vector<double> none(1, 0.0);
+        Data().GetPressTable().ReplacePoints({380.0}, none, none, {0.5}, 0);
+        Data().GetPressTable().GetPoints().SetAbsoluteOnly(c.absolute);
+        Data().Recalculate(false);
+        EXPECT_EQ(Value(6930), c.po);
+        EXPECT_EQ(Value(6867), "90.000 K");
+    }
 }
 
 // A whole run of a table of five targets (0.1, 0.2, 0.3, then 0.5 and 0.4 down) that stored
