@@ -90,10 +90,14 @@ constexpr SReportRect kLangmuirGraphRect{75, 0, 775, 630};
 
 CStr PressureTitle() { return WithLabel(kLangmuirPressureHeader, DPressureAbs().GetUnitText()); }
 CStr AdsorbedQuantityTitle(unsigned int formatId) { return WithLabel(formatId, DVolumeAds().GetUnitText()); }
+// p/Q with p in the user's notation, in the pressure unit over the quantity-adsorbed unit: the
+// units its values are shown in.
 CStr TransformTitle(unsigned int formatId)
 {
-    return CStr(LoadFormat(formatId) % UnitLabel(GasPressureSym_T::Instance()).ToWide() %
-                DLangmuirTransform().GetUnitText().ToWide());
+    // The symbol's second label is the symbol alone ("p"; the first reads "p, p°").
+    const CStr symbol = GetBaseUnits().GetLabel(CUnitsTypeList(GasPressureSym_T::Instance()), true);
+    return CStr(LoadFormat(formatId) % symbol.ToWide() %
+                DPressureAbs().GetUnitText().ToWide() % DVolumeAds().GetUnitText().ToWide());
 }
 
 CDisplay PressureDisplay() { return CDisplay(DPressureAbs::StaticFormatter()); }
