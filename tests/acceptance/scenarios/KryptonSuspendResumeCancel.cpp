@@ -210,6 +210,7 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     desktop.ClickInWindow(main, kCancelX, kHeaderY);
     const WindowId question =
         desktop.WaitForActiveWindow("^Cancel Analysis", "the question of Cancel");
+    desktop.Screenshot("cancel-question");
     const Place asked = PlaceOf(desktop, question);
     desktop.ClickInWindow(question, asked.width * 111 / 200, asked.height * 104 / 118);  // its Yes
     desktop.WaitForNoWindow("^Cancel Analysis", "the question of Cancel answered");
