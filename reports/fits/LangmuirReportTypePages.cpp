@@ -38,6 +38,7 @@
 namespace {
 
 using NFitPages::LinkBelowOrAlone;
+using NFitPages::PressureSymbol;
 using NFitPages::UnitLabel;
 using NFitPages::WithLabel;
 using NFitPages::Quantity;
@@ -94,9 +95,7 @@ CStr AdsorbedQuantityTitle(unsigned int formatId) { return WithLabel(formatId, D
 // units its values are shown in.
 CStr TransformTitle(unsigned int formatId)
 {
-    // The symbol's second label is the symbol alone ("p"; the first reads "p, p°").
-    const CStr symbol = GetBaseUnits().GetLabel(CUnitsTypeList(GasPressureSym_T::Instance()), true);
-    return CStr(LoadFormat(formatId) % symbol.ToWide() %
+    return CStr(LoadFormat(formatId) % PressureSymbol().ToWide() %
                 DPressureAbs().GetUnitText().ToWide() % DVolumeAds().GetUnitText().ToWide());
 }
 
