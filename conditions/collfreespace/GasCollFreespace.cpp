@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include "conditions/collfreespace/PortVolume.h"
 #include "core/data/ReadWholeOrNothing.h"
@@ -295,6 +296,20 @@ CStr CGasCollFreespace::GetTypeText() const
 {
     const unsigned id = GetTypeTextId();
     return id != 0 ? CStr(id) : CStr();
+}
+
+CStr CGasCollFreespace::GetMethodText() const
+{
+    static constexpr std::pair<unsigned, unsigned> kMethodNames[] = {
+        {kTextMeasured, 39500},         {kTextNotMeasured, 39501},      {kTextEntered, 39502},
+        {kTextQuasiEquilibrium, 39503}, {kTextCalculated, 39504},       {kTextNone, 39505},
+        {kTextEnteredNotMeasured, 39506}, {kTextPresetValues, 39507},
+    };
+    const unsigned id = GetTypeTextId();
+    for (const auto& [typeText, methodText] : kMethodNames)
+        if (typeText == id)
+            return CStr(methodText);
+    return CStr();
 }
 
 unsigned CGasCollFreespace::GetEditorTemplateId() const

@@ -133,6 +133,8 @@ public:
     // The report-header text id of the type; 0 (no text) above 7.
     unsigned GetTypeTextId() const;
     CStr GetTypeText() const;
+    // The same method named on its own ("measured"), for a row whose label says "free space".
+    CStr GetMethodText() const;
     unsigned GetEditorTemplateId() const;
 
     // Merging with a newer copy of the file: the measured part (states, values, tags,

@@ -71,9 +71,10 @@ CGasAdsDoseOptEditor::CGasAdsDoseOptEditor(unsigned int templateId, CGasAdsDoseO
     if (HasControl(kLowPressureSwitch))
         AddLowPressureFields();
     InitFields();
-    // Pressure and dose line up under their headings.
+    // Pressure and dose line up under their headings; the dose's column starts beyond the
+    // widest pressure with its unit and leaves room for the dose with its own.
     if (m_list)
-        m_list->SetTabStops({0, 49, 99});
+        m_list->SetTabStops({0, 74});
 
     CodeRequest request(0, CodeRequest::kAskLockMask);
     RequestHolders(request);

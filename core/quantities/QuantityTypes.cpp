@@ -189,7 +189,8 @@ DOUBLE_QUANTITY(DTempCHeaterDegas, Units(AbsTempInternalC_T::Instance()), 20, 40
 DOUBLE_QUANTITY(DTemperature, Units(AbsTemp_T::Instance()), 10, 50, 25, Fix(5, 2), Fix(0, 2))
 DOUBLE_QUANTITY(DThermalConductivity, NoUnits(), 0.01, 100, 1, Fix(6, 2), Fix(0, 2))
 DOUBLE_QUANTITY(DThickness, Units(SmallLength_T::Instance()), 0, 100, 1, Fix(8, 4), Fix(0, 4))
-DOUBLE_QUANTITY(DVacLevelStd, Units(GasPressure_T::Instance()), 1e-07, 1000, 0.01, Sci(9, 2), Sci(0, 0))
+// Reports write the first format's two decimals: with none, 0.01 mmHg read "1e-03" in kPa.
+DOUBLE_QUANTITY(DVacLevelStd, Units(GasPressure_T::Instance()), 1e-07, 1000, 0.01, Sci(9, 2), Sci(0, 2))
 DOUBLE_QUANTITY(DVacSet, Units(GasVacLevel_T::Instance()), 1, 500, 10, Fix(3, 0), Fix(0, 0))
 DOUBLE_QUANTITY(DVacuumLevel, Units(GasPressure_T::Instance()), 1e-08, 1, 0.05, Sci(8, 1, -8), Sci(0, 1, -8))
 DOUBLE_QUANTITY(DVaporParamA, NoUnits(), 0, 9999.9999, 0, Fix(9, 4), Fix(0, 4))

@@ -37,7 +37,7 @@ using NBETLangmuirPages::SampleCaption;
 
 constexpr unsigned int kRouquerolGraphTitle = 5208;
 constexpr unsigned int kRelativePressureTitle = 5205;  // filled with the relative-pressure label
-constexpr unsigned int kTransformTitle = 5206;         // filled with the inverse relative-pressure label
+constexpr unsigned int kTransformTitle = 5206;         // filled with the inverse relative-pressure label and the unit of 1/Q
 constexpr unsigned int kRouquerolTitle = 5209;         // relative-pressure, then quantity label
 
 // The second curve of each isotherm holds the points outside the fit range.
@@ -207,7 +207,8 @@ void CBETReportType::SetBETAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y, 
     if (isotherm)
         y->title = DVolumeAds().GetUnitText();
     else
-        y->title = CStr(LoadFormat(kTransformTitle) % UnitLabel(GasInvRelativePressure_T::Instance()).ToWide());
+        y->title = CStr(LoadFormat(kTransformTitle) % UnitLabel(GasInvRelativePressure_T::Instance()).ToWide() %
+                        DBETTransform().GetUnitText().ToWide());
 }
 
 void CBETReportType::SetRouquerolAxisTitles(CRSGraphAxisData* x, CRSGraphAxisData* y)

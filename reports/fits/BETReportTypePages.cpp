@@ -209,21 +209,22 @@ CReportDataItemBase* CBETReportType::WriteTablePage(CReportModel& model, CReport
     CReportColumnTable points(report, &last, CStr(), 3, kTableLeft, kTableRight, model);
     LinkBelowOrAlone(*points.GetTable(), previous);
     struct SColumn {
-        unsigned int header;
-        CStr label;
+        CStr title;
         std::int32_t width;
         SNumberFormat format;
     };
+    // The transform's heading writes p°/p in the user's notation and then its own unit, that of 1/Q.
     const SColumn columns[] = {
-        {kBETPressureHeader, UnitLabel(GasRelativePressure_T::Instance()), kPressureColumnWidth,
+        {WithLabel(kBETPressureHeader, UnitLabel(GasRelativePressure_T::Instance())), kPressureColumnWidth,
          DPressureRel::StaticFormatter().GetSecondFormat()},
-        {kBETQuantityHeader, DVolumeAds().GetUnitText(), kQuantityColumnWidth,
+        {WithLabel(kBETQuantityHeader, DVolumeAds().GetUnitText()), kQuantityColumnWidth,
          DVolumeAds::StaticFormatter().GetSecondFormat()},
-        {kBETTransformHeader, UnitLabel(GasInvRelativePressure_T::Instance()), kTransformColumnWidth,
-         DBETTransform::StaticFormatter().GetSecondFormat()},
+        {CStr(LoadFormat(kBETTransformHeader) % UnitLabel(GasInvRelativePressure_T::Instance()).ToWide() %
+              DBETTransform().GetUnitText().ToWide()),
+         kTransformColumnWidth, DBETTransform::StaticFormatter().GetSecondFormat()},
     };
     for (std::uint16_t c = 0; c < 3; ++c) {
-        points.SetColumnTitle(c, WithLabel(columns[c].header, columns[c].label));
+        points.SetColumnTitle(c, columns[c].title);
         if (STableColumnInfo* info = points.GetColumnInfo(c)) {
             SetColumnNumberFormat(*info, columns[c].format);
             info->columnWidth = columns[c].width;

@@ -3,6 +3,7 @@
 #include "core/text/Format.h"
 #include "core/quantities/Formatter.h"
 #include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
 #include "reports/fits/FitPageLayout.h"
 #include "reports/model/items/DataSetColumn.h"
@@ -27,6 +28,16 @@ CStr UnitLabel(const CUnitsType& type)
 CStr WithLabel(unsigned int formatId, const CStr& label)
 {
     return CStr(LoadFormat(formatId) % label.ToWide());
+}
+
+CStr PressureSymbol()
+{
+    return GetBaseUnits().GetLabel(CUnitsTypeList(GasPressureSym_T::Instance()), true);
+}
+
+CStr WithPressureSymbolAndUnit(unsigned int formatId)
+{
+    return CStr(LoadFormat(formatId) % PressureSymbol().ToWide() % UnitLabel(GasPressure_T::Instance()).ToWide());
 }
 
 CDataSetColumn* NewColumn(CReportModel& model, const CStr& name, const std::vector<double>& values)

@@ -23,6 +23,12 @@ void LinkBelowOrAlone(CReportDataItemBase& item, CReportDataItemBase* after);
 CStr UnitLabel(const CUnitsType& type);
 // The format text of the id filled with the label.
 CStr WithLabel(unsigned int formatId, const CStr& label);
+// The pressure symbol of the user's notation alone ("p" or "P"): the unit type's second
+// label (its first names the pair, "p, p°").
+CStr PressureSymbol();
+// The format text of the id filled with the pressure symbol and the label of the user's
+// pressure unit: "log(p/mmHg)".
+CStr WithPressureSymbolAndUnit(unsigned int formatId);
 // A new data-set column of the model holding the values under the name.
 CDataSetColumn* NewColumn(CReportModel& model, const CStr& name, const std::vector<double>& values);
 

@@ -38,6 +38,7 @@ namespace {
 
 using NFitPages::NewColumn;
 using NFitPages::UnitLabel;
+using NFitPages::WithPressureSymbolAndUnit;
 
 constexpr unsigned int kOverlayCaption = 5059;
 
@@ -196,7 +197,7 @@ CReportDataItemBase* CFreundlichReportType::WriteResultsPage(CReportTypeData* re
          DPressureAbs::StaticFormatter().GetSecondFormat(), 100},
         {WithText(kFreundlichQuantityHeader, DVolumeAds().GetUnitText()),
          DVolumeAds::StaticFormatter().GetSecondFormat(), 80},
-        {WithText(kLogPressureHeader, UnitLabel(GasPressureSym_T::Instance())),
+        {WithPressureSymbolAndUnit(kLogPressureHeader),
          DLogPressureAbs::StaticFormatter().GetSecondFormat(), 100},
         {CStr(kLogQuantityHeader), DLogVolumeAds::StaticFormatter().GetSecondFormat(), 80},
     };
@@ -246,7 +247,7 @@ CReportGraphData* CFreundlichReportType::WriteGraphPage(const CStr& caption, CRe
     CRSGraphAxisData* x =
         graph->AddAxis(kAxisBottomX, NFitPages::kXAxis,
                        isothermMode ? WithText(NFitTexts::kPressureAxis, UnitLabel(GasPressure_T::Instance()))
-                                    : WithText(kLogPressureAxis, UnitLabel(GasPressureSym_T::Instance())));
+                                    : WithPressureSymbolAndUnit(kLogPressureAxis));
     CRSGraphAxisData* y =
         graph->AddAxis(kAxisLeftY, NFitPages::kYAxis,
                        WithText(isothermMode ? kFreundlichQuantityHeader : kLogQuantityAxis, quantityUnit));

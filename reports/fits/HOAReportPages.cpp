@@ -53,7 +53,7 @@ constexpr unsigned kHeatColumn = 7164;
 constexpr unsigned kUncertaintyColumn = 7165;
 constexpr unsigned kIsostereGraphTitle = 7180;
 constexpr unsigned kInverseTemperatureAxis = 7181;
-constexpr unsigned kLnPressureAxis = 7182;  // filled with the pressure unit symbol
+constexpr unsigned kLnPressureAxis = 7182;  // ln of the pressure in the user's unit: symbol and unit
 constexpr unsigned kHeatGraphTitle = 7183;
 constexpr unsigned kQuantityAxis = 7184;    // filled with the quantity unit label
 constexpr unsigned kHeatAxis = 7190;
@@ -247,7 +247,7 @@ int CHOAReport::WriteIsostereGraph(CReportModel& model, CReportTypeData& report,
     CReportGraphData* graph = AddGraph(report, kIsostereGraphTitle);
     if (graph == nullptr)
         return value;
-    AddAxes(*graph, CStr(kInverseTemperatureAxis), WithUnitLabel(kLnPressureAxis, GasPressureSym_T::Instance()));
+    AddAxes(*graph, CStr(kInverseTemperatureAxis), NFitPages::WithPressureSymbolAndUnit(kLnPressureAxis));
     for (const CHOAIsostere& isostere : m_isosteres)
         if (!AddIsostereCurve(isostere, model, *graph))
             break;

@@ -38,6 +38,7 @@
 namespace {
 
 using NFitPages::LinkBelowOrAlone;
+using NFitPages::PressureSymbol;
 using NFitPages::UnitLabel;
 using NFitPages::WithLabel;
 using NFitPages::Quantity;
@@ -90,10 +91,12 @@ constexpr SReportRect kLangmuirGraphRect{75, 0, 775, 630};
 
 CStr PressureTitle() { return WithLabel(kLangmuirPressureHeader, DPressureAbs().GetUnitText()); }
 CStr AdsorbedQuantityTitle(unsigned int formatId) { return WithLabel(formatId, DVolumeAds().GetUnitText()); }
+// p/Q with p in the user's notation, in the pressure unit over the quantity-adsorbed unit: the
+// units its values are shown in.
 CStr TransformTitle(unsigned int formatId)
 {
-    return CStr(LoadFormat(formatId) % UnitLabel(GasPressureSym_T::Instance()).ToWide() %
-                DLangmuirTransform().GetUnitText().ToWide());
+    return CStr(LoadFormat(formatId) % PressureSymbol().ToWide() %
+                DPressureAbs().GetUnitText().ToWide() % DVolumeAds().GetUnitText().ToWide());
 }
 
 CDisplay PressureDisplay() { return CDisplay(DPressureAbs::StaticFormatter()); }

@@ -34,6 +34,7 @@ namespace {
 using NFitPages::CDisplay;
 using NFitPages::NewColumn;
 using NFitPages::UnitLabel;
+using NFitPages::WithPressureSymbolAndUnit;
 using NFitPages::WithLabel;
 
 constexpr unsigned int kTemkinResultsTitle = 7242;
@@ -196,7 +197,7 @@ CReportDataItemBase* CTemkinReportType::WriteResultsPage(CReportTypeData* report
          DPressureAbs::StaticFormatter().GetSecondFormat()},
         {WithLabel(kTemkinQuantityHeader, DVolumeAds().GetUnitText()), 80,
          DVolumeAds::StaticFormatter().GetSecondFormat()},
-        {WithLabel(kLnPressureHeader, UnitLabel(GasPressureSym_T::Instance())), 100,
+        {WithPressureSymbolAndUnit(kLnPressureHeader), 100,
          DLnPressureAbs::StaticFormatter().GetSecondFormat()},
     };
     for (std::uint16_t c = 0; c < 3; ++c) {
@@ -234,7 +235,7 @@ CReportGraphData* CTemkinReportType::WriteGraphPage(const CStr& caption, CReport
     m_currentGraph = graph;
 
     const CStr xTitle = isotherm ? WithLabel(NFitTexts::kPressureAxis, UnitLabel(GasPressure_T::Instance()))
-                                 : WithLabel(kTemkinLnPressureAxis, UnitLabel(GasPressureSym_T::Instance()));
+                                 : WithLabel(kTemkinLnPressureAxis, UnitLabel(GasPressure_T::Instance()));
     CRSGraphAxisData* x = graph->AddAxis(kAxisBottomX, NFitPages::kXAxis, xTitle);
     CRSGraphAxisData* y =
         graph->AddAxis(kAxisLeftY, NFitPages::kYAxis, WithLabel(kTemkinQuantityAxis, DVolumeAds().GetUnitText()));
@@ -265,7 +266,8 @@ CRSGraphCurveData* CTemkinReportType::AddTemkinCurves(CReportModel& model, int i
         xs.push_back(xUnits(shown[i].X()));
         ys.push_back(quantity(shown[i].Y()));
     }
-    const CStr pressureLabel = isotherm ? UnitLabel(GasPressure_T::Instance()) : UnitLabel(GasPressureSym_T::Instance());
+    // ln P is taken of the pressure in the user's unit, which both columns name.
+    const CStr pressureLabel = UnitLabel(GasPressure_T::Instance());
     const CStr quantityLabel = DVolumeAds().GetUnitText();
     CDataSetColumn* xColumn =
         NewColumn(model, WithLabel(isotherm ? NFitTexts::kPressureAxis : kTemkinLnPressureAxis, pressureLabel), xs);

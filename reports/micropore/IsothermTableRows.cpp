@@ -21,10 +21,9 @@ CStr Increment(std::uint32_t minute, std::uint32_t previous)
 
 }  // namespace
 
+// A point taken in the run's first minute shows 00:00: a time like any other.
 CStr FormatElapsedTime(std::uint32_t minutes)
 {
-    if (minutes == 0)
-        return CStr();
     char text[24];
     std::snprintf(text, sizeof text, "%02u:%02u", static_cast<unsigned>(minutes / 60),
                   static_cast<unsigned>(minutes % 60));

@@ -32,7 +32,7 @@ struct SIsothermTableRow {
 
 namespace NIsothermTable {
 
-// Empty for 0 minutes, else "hh:mm".
+// "hh:mm", 00:00 for the first minute.
 CStr FormatElapsedTime(std::uint32_t minutes);
 // Quantity adsorbed (cm3 STP per gram) in weight percent for the molar mass.
 double WeightPercent(double quantity, double molWeight);

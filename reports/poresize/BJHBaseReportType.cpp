@@ -178,7 +178,9 @@ void CBJHBaseReportType::SetDefaults()
     m_thicknessEquation = CThicknessFunction::HarkinsJura;
     for (int type = 0; type < CThicknessFunction::TypeCount; ++type)
         ResetCurve(*GetEquation(type), type);
+    // A report ticked as it comes prints its table; the plots are the user's to add.
     m_reportSelection.fill(0);
+    m_reportSelection[BJHTabularPage] = 1;
     m_correction = CBJHCalc::Faas;
     m_smoothDerivative = 0;
     m_cumulativeFromSmall = CumulativeFromLargest;

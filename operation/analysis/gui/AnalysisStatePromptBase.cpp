@@ -62,14 +62,29 @@ unsigned CAnalysisStatePromptBase::LogTextId(int kind) {
     }
 }
 
-CAnalysisStatePromptBase::CAnalysisStatePromptBase(QWidget* parent, int kind, const CStr& caption,
+unsigned CAnalysisStatePromptBase::TitleId(int kind) {
+    switch (kind) {
+        case 0:
+            return 39510;
+        case 1:
+            return 39511;
+        case 2:
+            return 39512;
+        default:
+            return 39513;
+    }
+}
+
+CAnalysisStatePromptBase::CAnalysisStatePromptBase(QWidget* parent, int kind, const CStr& question,
                                                    CWizardHeader* owner, CAnalysisStateInterface* target,
                                                    std::shared_ptr<CAnalysisSamplesData> list)
-    : CVXFormDialog(parent, OffersPortsFor(kind, list.get(), target) ? kPortsTemplate : kPlainTemplate, caption),
+    : CVXFormDialog(parent, OffersPortsFor(kind, list.get(), target) ? kPortsTemplate : kPlainTemplate,
+                    CStr(TitleId(kind))),
       header(owner),
       commandTarget(target),
       samples(std::move(list)),
-      commandKind(kind) {
+      commandKind(kind),
+      m_question(question) {
     m_offersPorts = OffersPortsFor(kind, samples.get(), target);
     if (samples && commandTarget)
         for (int port = 0; port < samples->GetPortCount(); ++port)
@@ -86,10 +101,8 @@ CAnalysisStatePromptBase::CAnalysisStatePromptBase(QWidget* parent, int kind, co
         for (int g = 0; g < samples->GetPortCount() && g < kBoxes; ++g)
             if (PortChoosable(g) && commandTarget)
                 samples->SetPortFlag(g, commandTarget->IsCommandApplicable(commandKind, g) ? 1 : 0);
-    } else {
-        auto* text = AddField(std::make_unique<CVXStaticField>(kCaptionText));
-        if (text) text->SetText(caption);
     }
+    if (auto* text = AddField(std::make_unique<CVXStaticField>(kCaptionText))) text->SetText(m_question);
 }
 
 CAnalysisStatePromptBase::~CAnalysisStatePromptBase() { samples.reset(); }
@@ -114,9 +127,8 @@ bool CAnalysisStatePromptBase::OnInitDialog() {
             else
                 box->Enable(PortChoosable(g));
         }
-    } else if (CVXField* text = FindField(kCaptionText)) {
-        text->SetText(GetCaptionArgument());
     }
+    if (CVXField* text = FindField(kCaptionText)) text->SetText(m_question);
     if (QWidget* ok = GetDlgItem(IDOK)) platform::SetWindowText(ok, ToQString(CStr(kYesCaption)));
     if (QWidget* no = GetDlgItem(IDCANCEL)) platform::SetWindowText(no, ToQString(CStr(kNoCaption)));
     // OK of the cancel prompt abandons the running analysis: Enter keeps it.

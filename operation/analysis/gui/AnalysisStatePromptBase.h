@@ -23,7 +23,9 @@ public:
     // The command kinds.
     static constexpr int kCancelCommand = 0;
 
-    CAnalysisStatePromptBase(QWidget* parent, int kind, const CStr& caption, CWizardHeader* header,
+    // The question ("Cancel the analysis on Unit 1: S/N ...?") stands in the window; its title
+    // names the command alone, which a title bar shows whole.
+    CAnalysisStatePromptBase(QWidget* parent, int kind, const CStr& question, CWizardHeader* header,
                              CAnalysisStateInterface* target, std::shared_ptr<CAnalysisSamplesData> samples);
     ~CAnalysisStatePromptBase() override;
 
@@ -32,6 +34,8 @@ public:
 
     // The log text of a command kind.
     static unsigned LogTextId(int kind);
+    // The window title of a command kind.
+    static unsigned TitleId(int kind);
     // Tells the operator, over the analysis window and once the call in hand has returned,
     // that a cancel came too late.
     static void ShowLateCancel(CWizardHeader* header, const CStr& text);
@@ -52,6 +56,7 @@ private:
     std::shared_ptr<CAnalysisSamplesData> samples;
     std::uint16_t spare = 0;
     int commandKind;
+    CStr m_question;
     bool m_offersPorts = false;
     // Per port: the command applied to it when the prompt opened.
     std::vector<bool> m_applicableAtOpen;

@@ -3,9 +3,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
 #include "core/text/Format.h"
+#include "operation/analysis/gui/StatusSampleText.h"
 #include "operation/analysis/gui/StatusViewDrawing.h"
 
 namespace {
@@ -51,17 +51,7 @@ void CGasAdsLastPointStatusView::DrawLastPointHeader(QPainter& painter, const QR
 
 void CGasAdsLastPointStatusView::DrawDataRow(QPainter& painter, const QRect& row, const SPortData& data) {
     const QRect first = Cell(row, 0);
-    CStr sample = data.sampleText;
-    const QFontMetrics metrics(painter.font());
-    if (metrics.horizontalAdvance(ToQString(sample)) >= first.width()) {
-        // The longest lead of the text that still fits sets the compacted path's length.
-        int n = 0;
-        while (n < sample.GetLength() &&
-               metrics.horizontalAdvance(ToQString(sample.Left(n + 1))) < first.width())
-            ++n;
-        sample = CFileSpec(data.sampleText).GetCompactPath(n);
-    }
-    DrawText(painter, first, sample, kCentred);
+    DrawText(painter, first, FittedSamplePath(QFontMetrics(painter.font()), first.width(), data.sampleText), kCentred);
     if (!AnyPortStarted()) {
         DrawText(painter, MergedCell(first, row), data.message, kLeft);
         return;

@@ -11,6 +11,7 @@
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsTypeList.h"
+#include "operation/analysis/gui/StatusSampleText.h"
 #include "operation/analysis/gui/StatusViewDrawing.h"
 #include "ui/frames/DialogFonts.h"
 
@@ -397,9 +398,10 @@ void CGasAdsStatusView::DrawSampleLine(QPainter& painter, const QRect& line, con
     const int labelRight = line.left() + static_cast<int>(std::trunc(w));
     DrawText(painter, RectFromEdges(line.left(), line.top(), labelRight, line.bottom() + 1), m_labels[kSampleLineLabel],
              Qt::AlignCenter | Qt::TextSingleLine);
-    DrawText(painter,
-             RectFromEdges(labelRight, line.top(), labelRight + static_cast<int>(std::trunc(6 * w)), line.bottom() + 1),
-             data.sampleText, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
+    const QRect place =
+        RectFromEdges(labelRight, line.top(), labelRight + static_cast<int>(std::trunc(6 * w)), line.bottom() + 1);
+    DrawText(painter, place, FittedSamplePath(QFontMetrics(painter.font()), place.width(), data.sampleText),
+             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine);
 }
 
 void CGasAdsStatusView::DrawHeaderRow(QPainter& painter, const QRect& row) {

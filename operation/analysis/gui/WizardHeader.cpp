@@ -185,9 +185,9 @@ void CWizardHeader::SetLiveGraph(CLiveGraphBase* graph) {
 
 int CWizardHeader::OpenCommandPrompt(int kind, unsigned captionId) {
     if (!commandTarget) return 1;
-    const CStr caption = LoadFormat(captionId) % (config ? config->GetTitle() : CStr());
+    const CStr question = LoadFormat(captionId) % (config ? config->GetTitle() : CStr());
     promptOwner.reset();
-    auto* prompt = new CAnalysisStatePromptBase(GetWnd(), kind, caption, this, commandTarget, samples);
+    auto* prompt = new CAnalysisStatePromptBase(GetWnd(), kind, question, this, commandTarget, samples);
     promptOwner = CModelessOwner::Create(prompt, GetWnd());
     return 1;
 }

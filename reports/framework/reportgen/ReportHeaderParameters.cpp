@@ -70,7 +70,6 @@ constexpr unsigned kSecondsUnit = 1451;
 constexpr unsigned kMinutesUnit = 1452;
 constexpr unsigned kYes = 1480;
 constexpr unsigned kNo = 1481;
-constexpr unsigned kNoFreeSpace = 6690;
 constexpr unsigned kNoDose = 6890;
 
 template <class Quantity>
@@ -209,7 +208,7 @@ private:
         }
     }
 
-    CStr FreeSpaceMethod() const { return m_data ? m_data->GetFreeSpaceBlock().GetTypeText() : CStr(); }
+    CStr FreeSpaceMethod() const { return m_data ? m_data->GetFreeSpaceBlock().GetMethodText() : CStr(); }
     CStr Density() const { return m_info ? m_info->m_mass.m_density.FormatWithUnits() : CStr(); }
 
     void AddModelRows()
@@ -243,18 +242,13 @@ private:
         const bool alternate = m_data && m_data->IsRefpropData();
         const unsigned warmLabel = alternate ? kAlternateWarmLabel : kWarmLabel;
         const unsigned coldLabel = alternate ? kAlternateColdLabel : kColdLabel;
-        if (m_warm != 0.0) {
-            Add(warmLabel, CStr(MakeFormat(CStr(u"%s %s")) % WithUnits<DFreespaceVolume>(m_warm).ToWide() %
-                                FreeSpaceMethod().ToWide()));
+        // Each value on its own row, and the method on one of its own: a quasi-equilibrium
+        // free space (or none) has no value to show.
+        if (m_warm != 0.0)
+            Add(warmLabel, WithUnits<DFreespaceVolume>(m_warm));
+        if (m_warm != 0.0 || m_cold != 0.0)
             Add(coldLabel, WithUnits<DFreespaceVolume>(m_cold));
-        } else if (m_cold != 0.0) {
-            const DFreespaceVolume cold = QuantityOf<DFreespaceVolume>(m_cold);
-            Add(coldLabel, CStr(MakeFormat(CStr(u"%s %s %s")) % cold.GetSecondText().ToWide() %
-                                cold.GetUnitText().ToWide() % FreeSpaceMethod().ToWide()));
-        } else {
-            Add(kWarmLabel, CStr(kNoFreeSpace));
-            Add(kColdLabel, CStr(kNoFreeSpace));
-        }
+        Add(kFreeSpaceMethodLabel, FreeSpaceMethod());
     }
 
     const CGasAdsSample& m_sample;

@@ -61,9 +61,9 @@ TEST_F(DemoRunStaysPhysical, TheWizardsMethodGivesARisingIsothermBelowPoWithItsF
     }
     EXPECT_NEAR(rows[25][0], 0.998, 0.0005) << "the top of the run";
 
-    // One clock: the isotherm table's elapsed times (hh:mm, none shown in a run's first
-    // minute) within the header's start and end (a run of half a minute); the p° beside
-    // every point one and the same reading.
+    // One clock: the isotherm table's elapsed times (hh:mm, 00:00 in a run's first minute)
+    // within the header's start and end (a run of half a minute); the p° beside every point
+    // one and the same reading.
     const std::size_t table = reports.find("Isotherm Tabular Report");
     ASSERT_NE(table, std::string::npos) << reports;
     const std::string tabular = reports.substr(table, reports.find("S/N:", table) - table);
@@ -73,14 +73,15 @@ TEST_F(DemoRunStaysPhysical, TheWizardsMethodGivesARisingIsothermBelowPoWithItsF
     const std::regex elapsed(" (\\d\\d):(\\d\\d) ");
     for (std::sregex_iterator it(tabular.begin(), tabular.end(), elapsed), end; it != end; ++it)
         EXPECT_LE(std::stoi((*it)[1]) * 60 + std::stoi((*it)[2]), runMinutes) << it->str() << "\n" << tabular;
-    const std::vector<std::vector<double>> tabled = NumberTableAfter(tabular, "Isotherm Tabular Report");
+    // The numbers of each row, its hh:mm time left out.
+    const std::vector<std::vector<double>> tabled =
+        NumberTableAfter(std::regex_replace(tabular, std::regex(" \\d\\d:\\d\\d "), "  "), "Isotherm Tabular Report");
     ASSERT_EQ(tabled.size(), 46u) << tabular;
     for (const std::vector<double>& row : tabled)
         EXPECT_EQ(row.back(), tabled.front().back()) << tabular;
 
     // The reports: the free space the analyser measured, and areas a material can have.
-    EXPECT_NE(reports.find("Free space: measured"), std::string::npos) << reports;
-    EXPECT_EQ(reports.find("Free space: entered"), std::string::npos) << reports;
+    EXPECT_EQ(PrintedValue(reports, "Free space method"), "measured") << reports;
     const std::string bet = PrintedValue(reports, "BET Surface Area");
     ASSERT_FALSE(bet.empty()) << reports;
     EXPECT_GT(std::stod(bet), 50.0);

@@ -196,23 +196,24 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     desktop.Screenshot("running");
 
     // Suspend, OK: the log says so and the window offers Resume instead.
-    Command(desktop, main, kSuspendX, "Suspend the analysis on Unit 1");
+    Command(desktop, main, kSuspendX, "Suspend Analysis");
     WaitForLogEntry(desktop, "Suspend requested for", "Kr glass.SMP on port 1.", "the suspend in the unit's log");
     WaitForHeader(desktop, main, false, true, true, "the suspended run's window offering Resume");
     desktop.Screenshot("suspended");
 
     // Resume, OK: the run goes on.
-    Command(desktop, main, kResumeX, "Resume the analysis on Unit 1");
+    Command(desktop, main, kResumeX, "Resume Analysis");
     WaitForLogEntry(desktop, "Resume requested for", "Kr glass.SMP on port 1.", "the resume in the unit's log");
     WaitForHeader(desktop, main, true, false, true, "the resumed run's window offering Suspend again");
 
     // Cancel: its question keeps the run on Enter, so the user clicks its Yes.
     desktop.ClickInWindow(main, kCancelX, kHeaderY);
     const WindowId question =
-        desktop.WaitForActiveWindow("^Cancel the analysis on Unit 1", "the question of Cancel");
+        desktop.WaitForActiveWindow("^Cancel Analysis", "the question of Cancel");
+    desktop.Screenshot("cancel-question");
     const Place asked = PlaceOf(desktop, question);
     desktop.ClickInWindow(question, asked.width * 111 / 200, asked.height * 104 / 118);  // its Yes
-    desktop.WaitForNoWindow("^Cancel the analysis on Unit 1", "the question of Cancel answered");
+    desktop.WaitForNoWindow("^Cancel Analysis", "the question of Cancel answered");
     WaitForLogEntry(desktop, "Cancel requested for", "Kr glass.SMP on port 1.", "the cancel in the unit's log");
     WaitForLogEntry(desktop, "Kr glass.SMP on port 1 was cancelled by the operator", "holds the points",
                     "the run's end by the cancel");

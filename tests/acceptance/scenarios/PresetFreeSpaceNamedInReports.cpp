@@ -56,8 +56,7 @@ TEST_F(PresetFreeSpaceNamedInReports, TheReportsOfAPresetRunSayPresetValues)
     // Opened again from its file (its window's pages built anew), its reports saved.
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
     EXPECT_EQ(ReadProgramBytes(file), afterTheRun) << "opening the sample and its reports changed its file";
-    EXPECT_NE(reports.find("Free space: preset values"), std::string::npos) << reports;
-    EXPECT_EQ(reports.find("Free space: entered"), std::string::npos) << reports;
+    EXPECT_EQ(PrintedValue(reports, "Free space method"), "preset values") << reports;
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 

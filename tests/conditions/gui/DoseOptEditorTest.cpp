@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QListWidget>
+#include <cstdlib>
 #include <deque>
 #include <vector>
 
 #include "conditions/dosing/GasAdsDoseOpt.h"
 #include "conditions/dosing/GasAdsDoseOptEntry.h"
 #include "core/gui/QtText.h"
+#include "platform/gui/DialogUnits.h"
 #include "core/quantities/QuantityTypes.h"
 #include "tests/conditions/gui/ConditionEditorsSupport.h"
 #include "tests/core/quantities/ThreadLocale.h"
@@ -228,6 +230,36 @@ TEST_F(DoseOptEditorTest, StateOneLocksTheWholePageAndStateTwoOnlyWithoutOption7
         EXPECT_EQ(Enabled(*page, Page::kAddButton), !c.locked) << "a read-only page stays read-only";
         EXPECT_EQ(page->IsReadOnly(), c.locked) << c.state;
         document.reset();
+    }
+}
+
+// Every line of the list shows its pressure and its dose whole, each with its unit: the dose
+// starts at its column, under its heading, and ends inside the list.
+TEST_F(DoseOptEditorTest, EachLineShowsItsDoseWithItsUnitUnderItsHeading)
+{
+    for (const bool absolute : {false, true}) {
+        SCOPED_TRACE(absolute ? "absolute pressures" : "relative pressures");
+        Rows({0.05, 0.3, 0.99});
+        block.GetRow(1)->DoseAmount.SetValue(50.0);
+        Open(absolute);
+        auto* list = qobject_cast<QListWidget*>(Control(*page, Page::kList));
+        QWidget* heading = Control(*page, Page::kDoseHeading);
+        ASSERT_TRUE(list && heading);
+        const QFontMetrics metrics(list->font());
+        const int doseColumn = platform::DialogBaseUnits::OfFont(list->font()).ToPixelsX(74);
+        const int room = list->viewport()->width();
+        const int columnInPage = list->geometry().left() + list->viewport()->geometry().left() + doseColumn;
+        EXPECT_LE(std::abs(heading->geometry().left() - columnInPage), 6) << "the heading over the dose column";
+        for (const QString& line : Lines()) {
+            const QStringList parts = line.split(QLatin1Char('\t'));
+            if (parts.size() < 2)
+                continue;  // the closing line
+            EXPECT_LT(metrics.horizontalAdvance(parts[0] + QLatin1Char(' ')), doseColumn) << line.toStdString();
+            EXPECT_LE(doseColumn + metrics.horizontalAdvance(parts[1]) + 4, room) << line.toStdString();
+            EXPECT_TRUE(parts[1].endsWith(QString::fromUtf8("cm³/g STP"))) << line.toStdString();
+        }
+        delete frame;
+        frame = nullptr;
     }
 }
 

@@ -69,6 +69,23 @@ TEST_F(FormatWithUnitsTest, ReportFormatNotFieldFormat)
     EXPECT_EQ(soak.FormatWithUnits(), Text("   10 ") + soak.GetUnitText());
 }
 
+// A degas vacuum level keeps its digits in every pressure unit: 0.01 mmHg is 1.333 Pa,
+// 0.001333 kPa, 0.01333 mbar.
+TEST_F(FormatWithUnitsTest, AVacuumLevelKeepsItsDigitsInEveryUnit)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const struct {
+        std::uint16_t choice;
+        const char* text;
+    } cases[] = {{34, "1.00e-02 mmHg"}, {kKPa, "1.33e-03 kPa"}, {33, "1.33e-02 mbar"}};
+    for (const auto& c : cases) {
+        Use(GasPressure_T::Instance(), c.choice);
+        DVacLevelStd level;
+        level = 0.01;
+        EXPECT_EQ(level.FormatWithUnits().ToUtf8(), c.text);
+    }
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

@@ -163,8 +163,7 @@ TEST_F(BETPages, TablePageOfTheHandCheckedIsotherm)
     auto* points = dynamic_cast<CReportTableData*>(items[1]);
     ASSERT_EQ(points->GetColumnCount(), 3u);
     EXPECT_EQ(points->GetColumn(0)->title, CStr(LoadFormat(5183) % Label(GasRelativePressure_T::Instance()).ToWide()));
-    EXPECT_EQ(points->GetColumn(2)->title,
-              CStr(LoadFormat(5185) % Label(GasInvRelativePressure_T::Instance()).ToWide()));
+    EXPECT_EQ(points->GetColumn(2)->title.ToUtf8(), "1/[Q(p°/p - 1)] (g/cm³ STP)");
     const std::int32_t widths[] = {90, 80, 100};
     const std::int32_t decimals[] = {9, 4, 6};
     for (std::size_t c = 0; c < 3; ++c) {

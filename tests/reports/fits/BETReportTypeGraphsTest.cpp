@@ -224,22 +224,27 @@ TEST_F(BETEditorGraphs, AxisTitlesFollowTheUnits)
     CBaseUnits& units = GetBaseUnits();
     const std::uint16_t relative = units.GetActiveChoice(GasRelativePressure_T::Instance());
     const std::uint16_t inverse = units.GetActiveChoice(GasInvRelativePressure_T::Instance());
+    const std::uint16_t amount = units.GetActiveChoice(GasAmountAdsorbed_T::Instance());
+    // The transform's unit is that of 1/Q; the pressure symbols follow the notation.
     const struct {
         const char* what;
         int kind;  // 0 BET, 1 BET with the isotherm flag, 2 Rouquerol
         std::uint16_t choice;  // of both relative-pressure unit types
+        std::uint16_t amount;  // 27 cm³/g STP, 26 mmol/g
         const char* x;
         const char* y;
     } cases[] = {
-        {"BET", 0, 39, "Relative Pressure (p/p°)", "1/[Q(p°/p - 1)] (p°/p)"},
-        {"isotherm", 1, 39, "Relative Pressure (p/p°)", "cm³/g STP"},
-        {"Rouquerol", 2, 39, "Relative Pressure (p/p°)", "(1 - p/p°) Q (cm³/g STP)"},
-        {"BET in P/Po", 0, 38, "Relative Pressure (P/Po)", "1/[Q(p°/p - 1)] (Po/P)"},
-        {"Rouquerol in P/Po", 2, 38, "Relative Pressure (P/Po)", "(1 - P/Po) Q (cm³/g STP)"},
+        {"BET", 0, 39, 27, "Relative Pressure (p/p°)", "1/[Q(p°/p - 1)] (g/cm³ STP)"},
+        {"BET in mmol/g", 0, 39, 26, "Relative Pressure (p/p°)", "1/[Q(p°/p - 1)] (g/mmol)"},
+        {"isotherm", 1, 39, 27, "Relative Pressure (p/p°)", "cm³/g STP"},
+        {"Rouquerol", 2, 39, 27, "Relative Pressure (p/p°)", "(1 - p/p°) Q (cm³/g STP)"},
+        {"BET in P/Po", 0, 38, 27, "Relative Pressure (P/Po)", "1/[Q(Po/P - 1)] (g/cm³ STP)"},
+        {"Rouquerol in P/Po", 2, 38, 27, "Relative Pressure (P/Po)", "(1 - P/Po) Q (cm³/g STP)"},
     };
     for (const auto& c : cases) {
         units.SetActiveChoice(GasRelativePressure_T::Instance(), c.choice);
         units.SetActiveChoice(GasInvRelativePressure_T::Instance(), c.choice);
+        units.SetActiveChoice(GasAmountAdsorbed_T::Instance(), c.amount);
         if (c.kind == 2)
             CBETReportType::SetRouquerolAxisTitles(&x, &y);
         else
@@ -249,6 +254,7 @@ TEST_F(BETEditorGraphs, AxisTitlesFollowTheUnits)
     }
     units.SetActiveChoice(GasRelativePressure_T::Instance(), relative);
     units.SetActiveChoice(GasInvRelativePressure_T::Instance(), inverse);
+    units.SetActiveChoice(GasAmountAdsorbed_T::Instance(), amount);
     // Either axis missing: nothing changes.
     y.title = CStr(u"kept");
     CBETReportType::SetBETAxisTitles(nullptr, &y, false);

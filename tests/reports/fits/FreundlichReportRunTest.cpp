@@ -262,6 +262,8 @@ TEST_F(FreundlichRun, LogColumnsShowEachRowsOwnPoint)
     EXPECT_EQ(TableCell(points, 3, 1), logV.FormatSecond(std::log10(5.0)));
     EXPECT_EQ(TableCell(points, 2, 2), logP.FormatSecond(2.0));
     EXPECT_EQ(TableCell(points, 3, 2), logV.FormatSecond(1.0));
+    // The logarithm of the pressure over its unit, p in the page's notation.
+    EXPECT_EQ(dynamic_cast<CReportTableData*>(points)->GetColumn(2)->title.ToUtf8(), "log(p/mmHg)");
 }
 
 TEST_F(FreundlichRun, SummaryShowsKAsTheResultsPage)

@@ -453,6 +453,9 @@ TEST_F(HOAReportOutput, AnIsostereOfTwoPointsGivesACurveOfTwoPointsWithABlueFitL
     EXPECT_EQ(curve->GetColumn(kSlotX)->GetCount(), 2u);
     ASSERT_NE(curve->GetFitLine(), nullptr);
     EXPECT_EQ(curve->GetFitLine()->color, 0xFF0000u);
+    // ln of the pressure in the user's unit, which the axis names (p in the page's notation).
+    ASSERT_NE(graph->FindAxis(2), nullptr);
+    EXPECT_EQ(graph->FindAxis(2)->title.ToUtf8(), "ln(p/mmHg)");
 }
 
 }  // namespace

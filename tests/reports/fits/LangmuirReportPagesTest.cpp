@@ -131,6 +131,8 @@ TEST_F(LangmuirPages, ResultsRowsOfSampleL1AndThePointsInsideTheFitRange)
     }
     auto* points = dynamic_cast<CReportTableData*>(rows[1]);
     ASSERT_EQ(points->GetColumnCount(), 3u);
+    // p/Q in the pressure unit over the quantity-adsorbed unit, p in the page's notation.
+    EXPECT_EQ(points->GetColumn(2)->title.ToUtf8(), "p/Q (mmHg/(cm³/g STP))");
     EXPECT_EQ(points->GetColumn(0)->GetRowCount(), 11u);
     // Restricted to 0 to 400 (+ a hair): eight points, the one at 400 included.
     auto* restricted = dynamic_cast<CReportTableData*>(items[1]);

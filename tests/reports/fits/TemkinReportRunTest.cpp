@@ -153,6 +153,21 @@ TEST_F(TemkinReport, AGetsTheInversePressureLabel)
     EXPECT_TRUE(HasRow(ResultRows(), "A|0.5010 ± 0.0023 " + perPressure));
 }
 
+// ln P is of the pressure in the user's unit: the column names the symbol and that unit.
+TEST_F(TemkinReport, TheLnPressureColumnNamesThePressureUnit)
+{
+    AddIsotherm(T1());
+    ASSERT_TRUE(Init());
+    CReportTypeData* page = model.AddReportType(CStr(u"results"));
+    Report().WritePage(0, model, page, list, nullptr);
+    std::vector<std::string> titles;
+    for (CReportDataItemBase* item : Items(*page))
+        if (auto* table = dynamic_cast<CReportTableData*>(item))
+            for (std::size_t c = 0; c < table->GetColumnCount(); ++c)
+                titles.push_back(table->GetColumn(c)->title.ToUtf8());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "ln(p/mmHg)"), titles.end()) << testing::PrintToString(titles);
+}
+
 TEST_F(TemkinReport, PagesFollowTheFlagsWithTheErrorPageFirst)
 {
     struct SCase {

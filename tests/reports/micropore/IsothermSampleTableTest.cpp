@@ -156,7 +156,7 @@ TEST_F(IsothermSampleTable, ReadingRowsMergeWithThePointsByTheirMinute)
     ASSERT_NE(table, nullptr);
     ASSERT_EQ(Shown(*table), (std::vector<EColumn>{A, B, C, D, E, F, G}));
 
-    // The reading at minute 0 comes first: no numbers, no time, no increment; the
+    // The reading at minute 0 comes first: no numbers, time 00:00, no increment; the
     // reading at minute 12 sits in the second point's row; the one at minute 30, after
     // the last point, is not written.
     STableColumnInfo* elapsed = Column(*table, E);
@@ -164,7 +164,7 @@ TEST_F(IsothermSampleTable, ReadingRowsMergeWithThePointsByTheirMinute)
     STableColumnInfo* saturation = Column(*table, G);
     STableColumnInfo* relative = Column(*table, A);
     ASSERT_EQ(elapsed->GetRowCount(), 4u);
-    const std::vector<std::string> times{"", "00:05", "00:12", "00:20"};
+    const std::vector<std::string> times{"00:00", "00:05", "00:12", "00:20"};
     const std::vector<std::string> steps{"", "0005", "0007", "0008"};
     for (std::size_t row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);

@@ -17,11 +17,11 @@ TEST(IsothermTableRows, ReadingsMergeByMinute)
     const std::vector<SIsothermReading> readings{{761, 0}, {762, 12}, {763, 30}};
     const std::vector<SIsothermTableRow> rows = BuildRows(points, readings, 0, 1.0, 28.01);
     ASSERT_EQ(rows.size(), 4u);
-    // The reading before the first point: numbers empty, no time and no increment.
+    // The reading before the first point: numbers empty, its time 00:00, no increment.
     EXPECT_TRUE(std::isnan(rows[0].relativePressure));
     EXPECT_TRUE(std::isnan(rows[0].quantity));
     EXPECT_TRUE(std::isnan(rows[0].weightPercent));
-    EXPECT_TRUE(rows[0].elapsed.IsEmpty());
+    EXPECT_EQ(rows[0].elapsed.ToUtf8(), "00:00");
     EXPECT_TRUE(rows[0].increment.IsEmpty());
     EXPECT_EQ(rows[0].saturation, 761);
     const char* elapsed[] = {"00:05", "00:12", "00:20"};
@@ -55,7 +55,7 @@ TEST(IsothermTableRows, ElapsedTimeAndWeightPercent)
         std::uint32_t minutes;
         const char* text;
     };
-    for (const SCase& c : {SCase{0, ""}, SCase{5, "00:05"}, SCase{61, "01:01"}, SCase{6000, "100:00"}})
+    for (const SCase& c : {SCase{0, "00:00"}, SCase{1, "00:01"}, SCase{5, "00:05"}, SCase{59, "00:59"}, SCase{60, "01:00"}, SCase{61, "01:01"}, SCase{6000, "100:00"}})
         EXPECT_EQ(FormatElapsedTime(c.minutes).ToUtf8(), c.text);
     EXPECT_NEAR(NIsothermTable::WeightPercent(22.414, 28.01), 2.801, 1e-12);
     EXPECT_NEAR(NIsothermTable::WeightPercent(150, 39.948), 26.734183992147763, 1e-12);

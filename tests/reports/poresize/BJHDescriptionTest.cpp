@@ -56,13 +56,13 @@ TEST(BJHDescription, DefaultsInTheShapeOfTheMemberList)
         for (std::size_t i = 0; i < names.size(); ++i)
             EXPECT_EQ(options.members[i].label.ToUtf8(), names[i]) << i;
 
-        // Eight report switches, all off, named by the report enumeration.
+        // Eight report switches, only the table's on, named by the report enumeration.
         const NMeta::STypeValue& pages = options.members[10];
         ASSERT_EQ(pages.members.size(), 8u);
         for (std::size_t i = 0; i < 8; ++i) {
             EXPECT_EQ(pages.members[i].label.ToUtf8(), GetBJHReportText(static_cast<int>(i)).ToUtf8());
-            EXPECT_EQ(pages.members[i].value.ToUtf8(), "0");
-            EXPECT_EQ(pages.members[i].display.ToUtf8(), Text(1481));
+            EXPECT_EQ(pages.members[i].value.ToUtf8(), i == 0 ? "1" : "0");
+            EXPECT_EQ(pages.members[i].display.ToUtf8(), Text(i == 0 ? 1480 : 1481));
         }
         // The column choice: its base part holds the six choices "1" to "6".
         const NMeta::STypeValue& columns = options.members[17];

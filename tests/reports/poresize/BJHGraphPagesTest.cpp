@@ -57,6 +57,8 @@ protected:
     CBJHBaseReportType& OneGraph(std::uint16_t kind, std::uint16_t number = 107)
     {
         CBJHBaseReportType& report = Report(number);
+        // The graph alone: without the table the defaults print.
+        report.SetReportSelection(BJHTabularPage, 0);
         report.SetReportSelection(1, 1);
         report.GetPlot(0).graphKind = kind;
         return report;

@@ -56,7 +56,9 @@ CBJHRecordBytes DefaultRecord()
     bytes.UserCurve({{0.0, 0.0}}, CStr(5049u).Text());
     bytes.DefaultCurve(KrukJaroniecSayariEquation(), T::KrukJaroniecSayari, 5050);
     bytes.F64(17.0).F64(3000.0).F64(0.0);
-    for (int i = 0; i < 8; ++i)
+    // The report switches: the table on, the six graphs and the summary off.
+    bytes.U16(1);
+    for (int i = 1; i < 8; ++i)
         bytes.U16(0);
     bytes.U16(1).U16(0).U16(2).U16(0);
     bytes.FixedPores({10.0, 5.0}).Adsorbates({{"N2", 9.53}, {"Ar", 10.44}}).Columns({11, 1, 2, 3, 6, 7});

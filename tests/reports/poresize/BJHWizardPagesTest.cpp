@@ -45,7 +45,7 @@ TEST_F(BJHRun, TheWizardsBJHReportsPrintTheirTableAndDistributions)
         CBJHBaseReportType& report = Report(c.number);
         report.SetDefaults();
         ASSERT_TRUE(report.DoInitReport(list, 1));
-        EXPECT_EQ(report.GetPageCount(), 0) << "the record's defaults print nothing";
+        EXPECT_EQ(report.GetPageCount(), 1) << "the record's defaults print the table";
 
         SMethodWizardAnswers answers;
         answers.material = 1;  // mesoporous

@@ -371,6 +371,23 @@ TEST_F(GasAdsStatusViewTest, LastPointViewCompactsALongSamplePath) {
     EXPECT_TRUE(compacted);
 }
 
+// The full view's sample line: a path longer than its place is shortened to fit, its file's
+// name kept, not cut off at the place's edge.
+TEST_F(GasAdsStatusViewTest, FullViewFitsALongSamplePathToItsLine) {
+    auto* view = new Recording<CGasAdsStatusView>(host.frame, 1, RGB(0, 0, 0), RGB(255, 255, 255));
+    view->resize(400, 200);
+    const CStr path(u"/home/operator/analyses/2026/december/long-folder-name/sample-000123.smp");
+    view->SetSampleText(0, path);
+    view->Paint();
+    EXPECT_FALSE(view->Drew(Text(path)));
+    const statusviews::DrawnText* line = nullptr;
+    for (const auto& entry : view->drawn)
+        if (entry.text.find("sample-000123.smp") != std::string::npos) line = &entry;
+    ASSERT_NE(line, nullptr);
+    EXPECT_NE(line->text.find("..."), std::string::npos) << line->text;
+    EXPECT_EQ(line->text.rfind("/home/", 0), 0u) << line->text;
+}
+
 TEST_F(GasAdsStatusViewTest, LiveGraphViewShowsTitleAndMessagePerPort) {
     auto* view = new Recording<CGasAdsLiveGraphStatusView>(host.frame, 2, std::vector<std::uint8_t>{0, 1},
                                                            RGB(0, 0, 0), RGB(255, 255, 255));

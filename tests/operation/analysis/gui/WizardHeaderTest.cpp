@@ -16,6 +16,7 @@
 #include "instrument/config/InstConfig4810.h"
 #include "operation/analysis/AnalysisStateInterface.h"
 #include "operation/analysis/gui/WizardFrameBase.h"
+#include "operation/analysis/gui/AnalysisStatePromptBase.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "sample/ports/AnalysisSamplesData.h"
 #include "tests/core/log/FakeLogUI.h"
@@ -193,10 +194,22 @@ TEST_F(WizardHeaderTest, EachCommandHasItsOwnIconAndTooltipAndCancelFollowsTheOt
     ASSERT_NE(frame->header->GetPromptOwner(), nullptr);
     CVXFormDialog* prompt = frame->header->GetPromptOwner()->GetDialog();
     ASSERT_NE(prompt, nullptr);
+    // The title names the command alone, short enough for any title bar; the question with
+    // the unit's whole name stands in the window, on as many lines as it takes.
     const QString title = prompt->GetWnd()->windowTitle();
-    EXPECT_TRUE(title.startsWith("Cancel the analysis on ")) << title.toStdString();
+    EXPECT_EQ(title.toStdString(), "Cancel Analysis");
     EXPECT_GT(prompt->GetWnd()->width(), QFontMetrics(QApplication::font()).horizontalAdvance(title) + 64)
         << "room for the whole title beside the title bar's icon and buttons";
+    auto* question = qobject_cast<QLabel*>(prompt->GetDlgItem(CAnalysisStatePromptBase::kCaptionText));
+    ASSERT_NE(question, nullptr);
+    const std::string asked = question->text().toStdString();
+    EXPECT_EQ(asked.rfind("Cancel the analysis on ", 0), 0u) << asked;
+    EXPECT_EQ(asked.back(), '?') << asked;
+    EXPECT_TRUE(question->wordWrap());
+    const QFontMetrics metrics(question->font());
+    EXPECT_LE(metrics.boundingRect(question->rect(), Qt::TextWordWrap, question->text()).height(),
+              question->height())
+        << "the whole question fits its place: " << asked;
     delete frame;
 }
 

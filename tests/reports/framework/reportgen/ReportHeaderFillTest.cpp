@@ -155,12 +155,12 @@ TEST_F(ReportHeaderFill, ParameterRowsByFileFlags)
         bool userAccounts;
         std::vector<unsigned> labels;
     } const cases[] = {
-        {"other files", {}, 0, false, {6864, 6865, 6866, 6867, 6870, 6930, 6871, 6872, 6873, 6874, 6876, 6877, 6900, 6901}},
+        {"other files", {}, 0, false, {6864, 6865, 6866, 6867, 6870, 6930, 6871, 6872, 6873, 6874, 6937, 6876, 6877, 6900, 6901}},
         {"other files, user accounts",
          {},
          0,
          true,
-         {6864, 6865, 6866, 6867, 6870, 8823, 6930, 6871, 6872, 6873, 6874, 6876, 6877, 6900, 6901}},
+         {6864, 6865, 6866, 6867, 6870, 8823, 6930, 6871, 6872, 6873, 6874, 6937, 6876, 6877, 6900, 6901}},
         {"model files, interval, user accounts",
          {1030},
          0,
@@ -210,15 +210,21 @@ TEST_F(ReportHeaderFill, FreeSpaceRows)
         std::vector<int> flags;
         std::vector<Pair> rows;
     } const cases[] = {
-        {"both zero", 0.0, 0.0, {}, {{Text(6873), Text(6690)}, {Text(6874), Text(6690)}}},
-        {"cold only", 0.0, 12.5, {}, {{Text(6874), "12.5000 cm\u00b3 Free space: entered"}}},
-        {"both", 30.25, 12.5, {}, {{Text(6873), "30.2500 cm\u00b3 Free space: entered"}, {Text(6874), "12.5000 cm\u00b3"}}},
+        // Each value on its row, the method on its own row after them.
+        {"both zero", 0.0, 0.0, {}, {{"Free space method:", "entered"}}},
+        {"cold only", 0.0, 12.5, {}, {{"Cold free space:", "12.5000 cm\u00b3"}, {"Free space method:", "entered"}}},
+        {"both",
+         30.25,
+         12.5,
+         {},
+         {{"Warm free space:", "30.2500 cm\u00b3"}, {"Cold free space:", "12.5000 cm\u00b3"}, {"Free space method:", "entered"}}},
         {"both, alternative model",
          30.25,
          12.5,
          {7180},
-         {{Text(8149), "30.2500 cm\u00b3 Free space: entered"}, {Text(8150), "12.5000 cm\u00b3"}}},
-        {"both zero, alternative model", 0.0, 0.0, {7180}, {{Text(6873), Text(6690)}, {Text(6874), Text(6690)}}},
+         {{"Ambient free space:", "30.2500 cm\u00b3"}, {"Analysis free space:", "12.5000 cm\u00b3"},
+          {"Free space method:", "entered"}}},
+        {"both zero, alternative model", 0.0, 0.0, {7180}, {{"Free space method:", "entered"}}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,7 +233,7 @@ TEST_F(ReportHeaderFill, FreeSpaceRows)
         std::vector<Pair> rows;
         for (const Pair& pair : Parameters())
             if (pair.first == Text(6873) || pair.first == Text(6874) || pair.first == Text(8149) ||
-                pair.first == Text(8150))
+                pair.first == Text(8150) || pair.first == Text(6937))
                 rows.push_back(pair);
         EXPECT_EQ(rows, c.rows);
     }
@@ -238,8 +244,9 @@ TEST_F(ReportHeaderFill, FreeSpaceRows)
 TEST_F(ReportHeaderFill, APresetFreeSpaceIsNamedAsThePresetPair)
 {
     Data().GetFreeSpaceBlock().SetConditions(EnumFreeSpaceType::MeasuredPreset, 45.0, 16.0, 0.0, 0.0);
-    EXPECT_EQ(Value(6873), "16.0000 cm\u00b3 Free space: preset values");
+    EXPECT_EQ(Value(6873), "16.0000 cm\u00b3");
     EXPECT_EQ(Value(6874), "45.0000 cm\u00b3");
+    EXPECT_EQ(Value(6937), "preset values");
 }
 
 // A Po option that measures Po with none of its readings names the entered Po that stood
