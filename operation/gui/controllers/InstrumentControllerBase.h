@@ -78,6 +78,8 @@ public:
     // item says why (its tooltip and status tip) when there is a reason, an enabled one nothing.
     void SetCommandEnabled(int id, bool enable, const CStr& why = CStr());
     bool IsCommandEnabled() const { return m_commandEnabled; }
+    // Why the command is grayed; empty while it is enabled.
+    const CStr& GetCommandReason() const { return m_commandWhy; }
 
     // ---- Told by the frame ----------------------------------------------------------------
     void OnFrameCreated(CInstrumentSystemFrame* frame);

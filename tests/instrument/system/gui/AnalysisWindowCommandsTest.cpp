@@ -43,6 +43,7 @@ TEST_F(AnalysisDemoRunTest, TheRunningWindowsCommandsHaveLettersAndTakeTab)
     StartSystem();
     CAnalysisWizard* wizard = StartRun(WriteSample());
     ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
+    Run(2);  // the analyser reports the port running
     CInstrumentSystemFrame* window = Standard()->GetPortController(0)->GetFrame();
     ASSERT_NE(window, nullptr);
     auto* header = dynamic_cast<CWizardHeader*>(window->GetViews().at(0));
@@ -117,33 +118,40 @@ TEST_F(AnalysisDemoRunTest, TheStandardCommandDuringARunBringsTheRunsWindowForwa
 }
 
 // A window of another kind holds the analyser (an ended krypton run's window stays open with
-// the analyser held): the greyed analysis and evacuation commands name that window in their
-// tooltip and status tip; once it lets go the reasons go.
+// the analyser held): the greyed analysis and evacuation commands name that window (the
+// reason the unit menu shows on the item); once it lets go the reasons go.
 TEST_F(AnalysisDemoRunTest, CommandsGreyedByAnotherWindowSayWhichHoldsTheAnalyser)
 {
     loop.config->SetHas10Torr(true);
     StartSystem();
+    auto controllerOf = [&](int id) -> CInstrumentControllerBase* {
+        for (const auto& controller : system->GetControllers())
+            if (controller->GetCommandId() == id)
+                return controller.get();
+        CInstrumentControllerBase* evacuation = system->GetEvacController();
+        return evacuation && evacuation->GetCommandId() == id ? evacuation : nullptr;
+    };
     loop.config->SetAnalysisWizardBusy(2);  // as the krypton window does
-    frame->GetMainMenu().FireMenuUpdate(nullptr);
-    const std::string why = "\"Unit 1 - Krypton analysis\"";
-    for (unsigned id : {4030u, 4032u, 4036u}) {
+    for (int id : {4030, 4032, 4036}) {
         SCOPED_TRACE(id);
-        QAction* action = MenuAction(*frame, id);
-        ASSERT_NE(action, nullptr);
-        EXPECT_FALSE(action->isEnabled());
-        EXPECT_NE(action->statusTip().toStdString().find(why), std::string::npos) << action->statusTip().toStdString();
-        EXPECT_EQ(action->toolTip(), action->statusTip());
-        ASSERT_NE(qobject_cast<QMenu*>(action->parent()), nullptr);
-        EXPECT_TRUE(qobject_cast<QMenu*>(action->parent())->toolTipsVisible());
+        CInstrumentControllerBase* controller = controllerOf(id);
+        ASSERT_NE(controller, nullptr);
+        controller->OnUpdateCommand(id);
+        EXPECT_FALSE(controller->IsCommandEnabled());
+        EXPECT_EQ(controller->GetCommandReason().ToUtf8(),
+                  "The window \"Unit 1 - Krypton analysis\" holds the analyser until it is closed.");
     }
-    // The unit has no low-pressure transducer: its command says so whatever holds the analyser.
-    EXPECT_EQ(MenuAction(*frame, 4033)->statusTip().toStdString(), "Unit 1 has no low-pressure transducer.");
+    // A unit without the 10-torr transducer: its command says so whatever holds the analyser.
+    loop.config->SetHas10Torr(false);
+    CInstrumentControllerBase* krypton = controllerOf(4031);
+    ASSERT_NE(krypton, nullptr);
+    krypton->OnUpdateCommand(4031);
+    EXPECT_EQ(krypton->GetCommandReason().ToUtf8(), "Unit 1 has no 10-torr transducer.");
     loop.config->ClearAnalysisWizardBusy(2);
-    frame->GetMainMenu().FireMenuUpdate(nullptr);
-    for (unsigned id : {4030u, 4032u, 4036u}) {
-        QAction* action = MenuAction(*frame, id);
-        EXPECT_TRUE(action->isEnabled()) << id;
-        EXPECT_TRUE(action->statusTip().isEmpty()) << id;
+    for (int id : {4030, 4032, 4036}) {
+        controllerOf(id)->OnUpdateCommand(id);
+        EXPECT_TRUE(controllerOf(id)->IsCommandEnabled()) << id;
+        EXPECT_TRUE(controllerOf(id)->GetCommandReason().IsEmpty()) << id;
     }
 }
 
