@@ -14,16 +14,33 @@ using namespace acceptance;
 
 namespace {
 
-// Waits for a window of the program's other than the main window in front (a command's
-// question), answers it with Enter and waits for the main window in front again.
-void AnswerWithEnter(ProgramSession& desktop, WindowId main, const std::string& step)
+// A window of the program's other than the main window in front (a command's question).
+bool QuestionInFront(ProgramSession& desktop, WindowId main)
 {
+    const std::optional<WindowId> active = desktop.ActiveWindow();
+    return active && *active != main && desktop.IsMapped(*active);
+}
+
+// Presses the command's keys until its question is in front: the header offers the command
+// once the analyser has reported the port's run, a moment after the window shows the run.
+void AskByKeys(ProgramSession& desktop, WindowId main, const std::string& keys, const std::string& step)
+{
+    int polls = 0;
     desktop.WaitUntil(
         [&] {
-            const std::optional<WindowId> active = desktop.ActiveWindow();
-            return active && *active != main && desktop.IsMapped(*active);
+            if (QuestionInFront(desktop, main))
+                return true;
+            if (polls++ % 10 == 0)
+                desktop.Key(keys);
+            return false;
         },
         step);
+}
+
+// Answers the question in front with Enter and waits for the main window in front again.
+void AnswerWithEnter(ProgramSession& desktop, WindowId main, const std::string& step)
+{
+    desktop.WaitUntil([&] { return QuestionInFront(desktop, main); }, step);
     desktop.Key("Return");
     desktop.WaitUntil([&] { return desktop.ActiveWindow() == main; }, step + ", answered");
 }
@@ -41,10 +58,10 @@ TEST_F(RunCommandsByKeys, SuspendAndResumeByTheirLettersAndTheStandardCommandBri
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "ByKeys");
     StartAnalysisOnPort1(desktop, main, "ByKeys");
 
-    desktop.Key("alt+p");
+    AskByKeys(desktop, main, "alt+p", "the question of Suspend after Alt+P");
     AnswerWithEnter(desktop, main, "the question of Suspend after Alt+P");
     desktop.WaitForUnitLog("Suspend requested for", "the run suspended by Alt+P, Enter");
-    desktop.Key("alt+u");
+    AskByKeys(desktop, main, "alt+u", "the question of Resume after Alt+U");
     AnswerWithEnter(desktop, main, "the question of Resume after Alt+U");
     desktop.WaitForUnitLog("Resume requested for", "the run resumed by Alt+U, Enter");
 
