@@ -1,6 +1,7 @@
 #include "platform/gui/IconPushButton.h"
 
 #include <QStyleOptionButton>
+#include <QPen>
 #include <QStylePainter>
 #include <algorithm>
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kFrameRoom = 6;  // the button's frame and a little space around the picture
 constexpr int kSmallestSide = 8;
+constexpr int kFocusMarkWidth = 2;
+constexpr int kFocusMarkInset = 2;
 
 }  // namespace
 
@@ -43,6 +46,14 @@ void IconPushButton::paintEvent(QPaintEvent* event) {
     initStyleOption(&option);
     option.text.clear();
     painter.drawControl(QStyle::CE_PushButton, option);
+    // A picture button has no caption for the style to frame: the keyboard's place is marked
+    // round the picture, plainly enough to find among a row of pictures.
+    if (hasFocus()) {
+        QPen pen(palette().color(QPalette::Highlight), kFocusMarkWidth);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(kFocusMarkInset, kFocusMarkInset, -kFocusMarkInset - 1, -kFocusMarkInset - 1));
+    }
 }
 
 }  // namespace platform

@@ -100,6 +100,16 @@ bool EnableMenuItem(const QWidget* menu, unsigned commandId, bool enable) {
     return action != nullptr;
 }
 
+bool SetMenuItemReason(const QWidget* menu, unsigned commandId, const QString& why) {
+    QMenu* holder = nullptr;
+    QAction* action = FindAction(menu, commandId, &holder);
+    if (!action) return false;
+    action->setToolTip(why);
+    action->setStatusTip(why);
+    if (holder && !why.isEmpty()) holder->setToolTipsVisible(true);
+    return true;
+}
+
 bool CheckMenuItem(const QWidget* menu, unsigned commandId, bool check) {
     QAction* action = FindMenuAction(menu, commandId);
     if (!action) return false;

@@ -10,6 +10,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QString;
 class QWidget;
 
 namespace platform {
@@ -31,6 +32,10 @@ QAction* FindMenuAction(const QWidget* menu, unsigned commandId);
 QMenu* FindMenuOf(const QWidget* menu, unsigned commandId);
 // Enables or grays the item; false when there is no item with the id.
 bool EnableMenuItem(const QWidget* menu, unsigned commandId, bool enable);
+// Why the item is grayed, as its tooltip and its status tip (the main window's status line
+// while it is pointed at); its menu shows tooltips. Empty takes the reason away. False when
+// there is no item with the id.
+bool SetMenuItemReason(const QWidget* menu, unsigned commandId, const QString& why);
 // Checks or unchecks the item; false when there is no item with the id.
 bool CheckMenuItem(const QWidget* menu, unsigned commandId, bool check);
 

@@ -46,6 +46,11 @@ bool CMenu::EnableMenuItem(unsigned int commandId, bool enable) {
     return bar && platform::EnableMenuItem(bar, commandId, enable);
 }
 
+bool CMenu::SetMenuItemReason(unsigned int commandId, const QString& why) {
+    QMenuBar* bar = GetMenuBar();
+    return bar && platform::SetMenuItemReason(bar, commandId, why);
+}
+
 bool CMenu::CheckMenuItem(unsigned int commandId, bool check) {
     QMenuBar* bar = GetMenuBar();
     return bar && platform::CheckMenuItem(bar, commandId, check);

@@ -9,6 +9,7 @@
 
 class QMenu;
 class QMenuBar;
+class QString;
 
 namespace res {
 struct MenuResource;
@@ -41,6 +42,8 @@ public:
     // menu; false when there is none.
     bool EnableMenuItem(unsigned int commandId, bool enable);
     bool CheckMenuItem(unsigned int commandId, bool check);
+    // Why the item is grayed (its tooltip and status tip); empty takes it away.
+    bool SetMenuItemReason(unsigned int commandId, const QString& why);
 
 private:
     QPointer<QObject> m_bar;  // the QMenuBar; kept as QObject so this header stays light

@@ -1,15 +1,19 @@
 #include "operation/analysis/gui/AnalysisControllers.h"
 
+#include <QMdiArea>
+
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/options/OptionFlags.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
 #include "logs/eventlog/InstLogInterfaces.h"
+#include "operation/analysis/AnalyserHeldReason.h"
 #include "operation/analysis/gui/AnalysisFrame.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "sample/document/InstrumentWindowDesc.h"
+#include "ui/frames/MdiClient.h"
 
 namespace {
 
@@ -17,6 +21,11 @@ constexpr std::uint32_t kIcon = 4070;
 // The standard windows' rows (one per port) and their title once the port is known.
 constexpr int kStandardRows = 6;
 constexpr unsigned kControllerPortTitle = 36301;
+// Why the 10-torr and low-pressure commands are grayed on a unit without the transducer.
+constexpr unsigned kNo10TorrText = 39608;
+constexpr unsigned kNoLowPressureText = 39609;
+// The standard command with a run going on: its window, or another port's for a new run?
+constexpr unsigned kRunningWindowQuestion = 39610;
 
 SInstrumentWindowDesc Desc(std::uint16_t offset, const char16_t* name, std::uint32_t title, std::uint32_t minimized)
 {
@@ -95,13 +104,15 @@ void CAnalysisController::OnUpdateCommand(int id)
     CInstConfig4810* config = Config();
     const CAnalysisWizard* wizard = GetAnalysisWizard();
     bool enabled = (config && config->IsIdle()) || (wizard && wizard->IsActive());
+    // A grayed command says why: the transducer the unit lacks, else what holds the analyser.
+    CStr why = !enabled && config ? WhyAnalyserHeld(*config, true) : CStr();
     if (!IsOptionSet(kAllKindsOption) && config) {
-        if (m_row == 7 && !config->Has10Torr())
+        if ((m_row == 7 && !config->Has10Torr()) || (m_row == 8 && !config->HasLowPressureGauge())) {
             enabled = false;
-        if (m_row == 8 && !config->HasLowPressureGauge())
-            enabled = false;
+            why = CStr(LoadFormat(m_row == 7 ? kNo10TorrText : kNoLowPressureText) % config->GetUnitNumber());
+        }
     }
-    SetCommandEnabled(id, enabled);
+    SetCommandEnabled(id, enabled, why);
 }
 
 void CAnalysisController::UpdateTitle()
@@ -159,6 +170,29 @@ CAnalysisController* CStandardAnalysisController::GetPortController(int port) co
     return port >= 0 && port < 6 ? m_portControllers[port].get() : nullptr;
 }
 
+CAnalysisController* CStandardAnalysisController::RunningController() const
+{
+    // After the window in front when that is one of the runs, so that the command again and
+    // again goes round the runs' windows.
+    CAnalysisController* first = nullptr;
+    bool afterFront = false;
+    for (const auto& controller : m_portControllers) {
+        if (!controller)
+            break;
+        const CAnalysisWizard* wizard = controller->GetAnalysisWizard();
+        if (!wizard || !wizard->IsAnalysing())
+            continue;
+        if (afterFront)
+            return controller.get();
+        if (!first)
+            first = controller.get();
+        const QMdiArea* area = GetViewFrameMdiArea();
+        afterFront = area && controller->GetFrame() && controller->GetFrame()->GetSubWindow() &&
+                     area->activeSubWindow() == controller->GetFrame()->GetSubWindow();
+    }
+    return first;
+}
+
 int CStandardAnalysisController::OnCommand(zEvent*)
 {
     // A port between its idle state and a run (choosing its samples) is shown first.
@@ -175,6 +209,22 @@ int CStandardAnalysisController::OnCommand(zEvent*)
     bool allInUse = true;
     for (int port = 0; port < 6 && m_portControllers[port]; ++port)
         allInUse = allInUse && config && config->IsAnalysisPortInUse(port);
+    // With a run going on the operator may mean its window, or another port's for a new run:
+    // he is asked, its window the default; with no port free its window comes at once.
+    if (CAnalysisController* running = RunningController()) {
+        if (!allInUse) {
+            CLogMessage question;
+            question.AskYesNo(CStr(LoadFormat(kRunningWindowQuestion) %
+                                   (running->GetAnalysisWizard()->GetAnalysisPort() + 1)));
+            if (question.IsYes()) {
+                running->Show();
+                return 1;
+            }
+        } else {
+            running->Show();
+            return 1;
+        }
+    }
     if (allInUse) {
         CLogMessage().Message(CAnalysisController::kAllPortsInUseMessage, 1);
         return 1;
@@ -197,7 +247,16 @@ void CStandardAnalysisController::OnUpdateCommand(int id)
         for (const auto& controller : m_portControllers)
             if (controller && controller->GetAnalysisWizard() && !controller->GetAnalysisWizard()->IsAnalysing())
                 enabled = true;
-    SetCommandEnabled(id, enabled);
+    // A run's window is always there to bring forward.
+    if (RunningController())
+        enabled = true;
+    CStr why;
+    if (!enabled && config) {
+        why = WhyAnalyserHeld(*config, false);
+        if (why.IsEmpty())
+            why = CStr(CAnalysisController::kAllPortsInUseMessage);
+    }
+    SetCommandEnabled(id, enabled, why);
 }
 
 std::unique_ptr<CInstrumentControllerBase> CreateAnalysisController(

@@ -83,7 +83,8 @@ public:
 
     // No window of its own.
     void CreateFrame() override {}
-    // Opens the window of the port in selection, else of the first free port (30149 when
+    // Opens the window of the port in selection; with a run going on asks whether its window
+    // is meant (brought forward) or another port's; else the first free port's (30149 when
     // every port is in use).
     int OnCommand(zEvent* event) override;
     void OnUpdateCommand(int id) override;
@@ -91,6 +92,10 @@ public:
     CAnalysisController* GetPortController(int port) const;
 
 private:
+    // The port controller of a run going on, the one after the window in front first; null
+    // when no standard analysis runs.
+    CAnalysisController* RunningController() const;
+
     CInstrument* m_instrument;  // not owned
     std::shared_ptr<NInstLog::CInstLogBase> m_instrumentLog;
     std::array<std::unique_ptr<CAnalysisController>, 6> m_portControllers;

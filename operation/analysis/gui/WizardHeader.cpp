@@ -25,6 +25,9 @@ const CStr kSizingCaption(u"HHHHHHHH");
 // A run that ended while the prompt of an operator command was open, by the command's kind
 // (0 cancel, 1 suspend, 2 resume, 3 continue).
 constexpr unsigned kUnconfirmedCommandTexts[] = {36213, 37510, 37511, 37512};
+constexpr unsigned kSuspendCaption = 39600;
+constexpr unsigned kResumeCaption = 39601;
+constexpr unsigned kContinueCaption = 39602;
 
 // The screen destination of the sample buttons' reports, made once.
 CReportDest& ScreenDestination() {
@@ -115,7 +118,9 @@ void CWizardHeader::BuildSampleButtons(const CAnalysisSamplesData& list) {
 
 void CWizardHeader::ShowCommands(CAnalysisStateInterface* target, std::shared_ptr<CAnalysisSamplesData> list) {
     commandTarget = target;
-    if (target) CreateCommandButtons(2051, 2052, 2053, 2176, 2177, 2175);
+    // The captions carry the commands' letters (the buttons show their pictures, the tooltips
+    // name the letters), so that a run is suspended or resumed by keys as well.
+    if (target) CreateCommandButtons(2051, 2052, 2053, kSuspendCaption, kResumeCaption, kContinueCaption);
     if (list) BuildSampleButtons(*list);
     LayoutFields();
 }

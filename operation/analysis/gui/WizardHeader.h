@@ -29,7 +29,7 @@ public:
     // Cancel, beside the three commands: enabled while any of them is.
     static constexpr int kCommandButtonCancel = 504;
     static constexpr unsigned kCancelIcon = 36220;
-    static constexpr unsigned kCancelCaption = 36205;
+    static constexpr unsigned kCancelCaption = 39603;
     static constexpr int kFirstSampleButton = 520;
     static constexpr int kSampleLabel = 550;
     static constexpr int kGraphButton = 551;

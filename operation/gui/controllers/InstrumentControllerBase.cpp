@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/mainframe/MainFrameBase.h"
+#include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "instrument/config/InstConfigBase.h"
@@ -117,7 +118,10 @@ void CInstrumentControllerBase::CloseDown()
 
 void CInstrumentControllerBase::OnUnavailableCommand(int /*id*/)
 {
-    CLogMessage().Warning(kUnavailableWarningId, nullptr);
+    if (!m_commandWhy.IsEmpty())
+        CLogMessage().Warning(m_commandWhy, nullptr);
+    else
+        CLogMessage().Warning(kUnavailableWarningId, nullptr);
 }
 
 void CInstrumentControllerBase::OnUpdateCommand(int /*id*/) {}
@@ -134,10 +138,17 @@ int CInstrumentControllerBase::OnCommand(zEvent* /*event*/)
     return 1;
 }
 
-void CInstrumentControllerBase::SetCommandEnabled(int id, bool enable)
+void CInstrumentControllerBase::SetCommandEnabled(int id, bool enable, const CStr& why)
 {
-    if (id == m_commandId) m_commandEnabled = enable;
-    if (zMenu* menu = MainMenu()) menu->EnableMenuItem(static_cast<unsigned>(id), enable);
+    const CStr reason = enable ? CStr() : why;
+    if (id == m_commandId) {
+        m_commandEnabled = enable;
+        m_commandWhy = reason;
+    }
+    if (zMenu* menu = MainMenu()) {
+        menu->EnableMenuItem(static_cast<unsigned>(id), enable);
+        menu->SetMenuItemReason(static_cast<unsigned>(id), ToQString(reason));
+    }
 }
 
 int CInstrumentControllerBase::OnMenuUpdate(zEvent* /*event*/)

@@ -74,9 +74,12 @@ public:
     CInstrumentSystemFrame* GetFrame() const { return m_frame; }
     const std::shared_ptr<CInstConfigBase>& GetConfig() const { return m_config; }
     CWindowPlacementSetting& GetPlacement() { return m_placement; }
-    // Grays or enables the main-menu item and remembers it for the command's check.
-    void SetCommandEnabled(int id, bool enable);
+    // Grays or enables the main-menu item and remembers it for the command's check; a grayed
+    // item says why (its tooltip and status tip) when there is a reason, an enabled one nothing.
+    void SetCommandEnabled(int id, bool enable, const CStr& why = CStr());
     bool IsCommandEnabled() const { return m_commandEnabled; }
+    // Why the command is grayed; empty while it is enabled.
+    const CStr& GetCommandReason() const { return m_commandWhy; }
 
     // ---- Told by the frame ----------------------------------------------------------------
     void OnFrameCreated(CInstrumentSystemFrame* frame);
@@ -107,6 +110,7 @@ private:
     std::uint32_t m_minimizedTitleId = 0;
     std::uint32_t m_iconId = 0;
     bool m_commandEnabled = true;
+    CStr m_commandWhy;  // why the command is grayed; empty when enabled or unknown
     bool m_handlersAdded = false;
     std::unique_ptr<CWidgetPlacementWindow> m_placementWindow;
 };

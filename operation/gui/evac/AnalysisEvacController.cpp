@@ -3,6 +3,7 @@
 #include "core/log/LogMessage.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/unit/Instrument.h"
+#include "operation/analysis/AnalyserHeldReason.h"
 #include "operation/gui/evac/AnalysisEvacPortController.h"
 #include "operation/gui/evac/AnalysisEvacWizzard.h"
 #include "sample/document/InstrumentWindowDesc.h"
@@ -26,7 +27,10 @@ void CAnalysisEvacController::OnUpdateCommand(int id)
 {
     if (id != GetCommandId()) return;
     const auto config = m_instrument->GetConfig();
-    SetCommandEnabled(id, config && (config->IsIdle() || config->AnyAnalysisPortInUse()));
+    const bool enabled = config && (config->IsIdle() || config->AnyAnalysisPortInUse());
+    // Grayed, it names what holds the analyser (the window of a high, krypton or micropore
+    // analysis, a calibration).
+    SetCommandEnabled(id, enabled, !enabled && config ? WhyAnalyserHeld(*config, false) : CStr());
 }
 
 int CAnalysisEvacController::OnCommand(zEvent* /*event*/)

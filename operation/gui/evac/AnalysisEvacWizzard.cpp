@@ -22,6 +22,8 @@
 #include "ui/fields/edit/VXStaticField.h"
 #include "ui/frames/VXFormView.h"
 #include "ui/runonce/RunOnceScope.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/wizard/WizzardButtonView.h"
 #include "ui/wizard/WizzardView.h"
 
 namespace {
@@ -30,9 +32,10 @@ constexpr unsigned kStartTextId = 2030;
 // Button 3 says what it does: it closes the window, or during a run asks whether to cancel it.
 constexpr unsigned kCloseTextId = 36262;
 constexpr unsigned kCancelEvacuationTextId = 38300;
-constexpr unsigned kContinueTextId = 2175;
-constexpr unsigned kSuspendTextId = 2176;
-constexpr unsigned kResumeTextId = 2177;
+// The running evacuation's commands, each with its letter.
+constexpr unsigned kContinueTextId = 39602;
+constexpr unsigned kSuspendTextId = 39600;
+constexpr unsigned kResumeTextId = 39601;
 constexpr unsigned kSuspendedMessageId = 36311;
 constexpr unsigned kContinueLogId = 30173;
 constexpr unsigned kSuspendLogId = 30174;
@@ -239,6 +242,13 @@ void CAnalysisEvacWizzard::OnButton1()
         for (int button : {0, 1, 3}) SetButtonEnabled(button, true);
         UpdateViews();
         SaveRecord();
+        // The keyboard goes on to the run's first command (Suspend), not to Continue, which
+        // Start's button has become and a second Enter would otherwise press.
+        if (CWizzardButtonView* bar = GetButtonView())
+            if (CVXButtonField* suspend = bar->GetButton(0)) {
+                bar->SetCurrentField(suspend);
+                suspend->SetFocus();
+            }
     } else if (m_record->evacState == kRunning) {
         ShowMonitor(WizardWindow(), FromQString(platform::ProgramCaption()), PortText(kContinueQuestionId),
                     kConfirmContinue);

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QApplication>
 #include <QPixmap>
 
 #include "platform/gui/DialogTemplateBuilder.h"
@@ -144,6 +145,36 @@ TEST_F(IconControlTest, SettingAnIconReplacesThePictureAndOnlyOnPictureStatics) 
     EXPECT_TRUE(text->pixmap().isNull());
     EXPECT_EQ(text->text(), "Text");
     platform::SetStaticIcon(nullptr, LoadResourceIcon(207u));  // nothing happens
+}
+
+// The keyboard's place on a picture button is a ring in the highlight colour round the
+// picture, not the style's faint frame alone: Tab through a row of pictures shows where it is.
+TEST(IconPushButtonTest, AFocusedPictureButtonIsRingedInTheHighlightColour) {
+    QWidget window;
+    window.resize(200, 100);
+    auto* first = new platform::IconPushButton(&window);
+    auto* second = new platform::IconPushButton(&window);
+    for (platform::IconPushButton* button : {first, second}) {
+        button->setText(QStringLiteral("Sus&pend"));
+        button->SetPicture(LoadResourceIcon(2051u));
+        button->setFocusPolicy(Qt::StrongFocus);
+    }
+    first->setGeometry(10, 10, 35, 35);
+    second->setGeometry(60, 10, 35, 35);
+    ASSERT_TRUE(testgui::ShowActive(&window));
+    first->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(first->hasFocus());
+    const QColor highlight = first->palette().color(QPalette::Highlight);
+    // Halfway down the left side, on the ring (2 pixels in, 2 wide).
+    auto ringed = [&](QWidget* button) {
+        const QImage image = button->grab().toImage();
+        for (int x = 1; x <= 4; ++x)
+            if (image.pixelColor(x, 17) == highlight) return true;
+        return false;
+    };
+    EXPECT_TRUE(ringed(first));
+    EXPECT_FALSE(ringed(second)) << "no ring without the focus";
 }
 
 TEST(IconPushButtonTest, ShowsThePictureFittedToTheButtonAndKeepsTheCaption) {

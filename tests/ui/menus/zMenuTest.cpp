@@ -59,6 +59,25 @@ TEST(zMenuTest, MenuIsBuiltFromItsResourceOnce) {
     EXPECT_FALSE(menu.CheckMenuItem(4242, true));
 }
 
+// A grayed item says why in its tooltip, which its menu then shows, and in its status tip;
+// an empty reason takes both away; an unknown id is refused.
+TEST(zMenuTest, AGrayedItemCarriesItsReason) {
+    zMenu menu;
+    EXPECT_FALSE(menu.SetMenuItemReason(kExit, QStringLiteral("why"))) << "no menu yet";
+    ASSERT_TRUE(menu.LoadMenu(kMenu));
+    EXPECT_FALSE(menu.SetMenuItemReason(0xFFFEu, QStringLiteral("why")));
+    QAction* exit = platform::FindMenuAction(menu.GetMenuBar(), kExit);
+    ASSERT_NE(exit, nullptr);
+    EXPECT_FALSE(menu.GetSubMenu(0)->toolTipsVisible());
+    ASSERT_TRUE(menu.SetMenuItemReason(kExit, QStringLiteral("A run holds the analyser.")));
+    EXPECT_EQ(exit->toolTip(), "A run holds the analyser.");
+    EXPECT_EQ(exit->statusTip(), "A run holds the analyser.");
+    EXPECT_TRUE(menu.GetSubMenu(0)->toolTipsVisible());
+    ASSERT_TRUE(menu.SetMenuItemReason(kExit, QString()));
+    EXPECT_TRUE(exit->statusTip().isEmpty());
+    EXPECT_EQ(exit->toolTip(), "Exit") << "Qt's own tooltip, the text, which the menu does not show";
+}
+
 TEST(zMenuTest, WindowThatTookTheMenuOwnsIt) {
     auto window = std::make_unique<QMainWindow>();
     QPointer<QMenuBar> bar;

@@ -4,6 +4,7 @@
 #include <QRect>
 
 #include "core/gui/QtText.h"
+#include "core/text/Format.h"
 #include "platform/gui/ControlInfo.h"
 #include "platform/gui/DialogFonts.h"
 #include "platform/gui/IconPushButton.h"
@@ -17,12 +18,19 @@ using namespace res::style;
 namespace {
 constexpr std::uint32_t kDefaultButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP;  // 0x50010000
 
-// The caption as a tooltip: the mnemonic's first '&' goes.
-QString TooltipText(const CStr& caption) {
+// An icon button's tooltip with its letter ("Suspend (Alt+P)"): the picture shows no letter.
+constexpr unsigned kTooltipWithLetterId = 39604;
+
+// The caption as a tooltip: the mnemonic's first '&' goes; a button that shows its picture
+// names the letter it marked, which the picture does not show.
+QString TooltipText(const CStr& caption, bool picture) {
     QString text = ToQString(caption);
     const qsizetype amp = text.indexOf(u'&');
-    if (amp >= 0) text.remove(amp, 1);
-    return text;
+    if (amp < 0) return text;
+    text.remove(amp, 1);
+    if (!picture || amp >= text.size() || text.at(amp) == u'&' || text.at(amp).isSpace()) return text;
+    const QString letter = text.at(amp).toUpper();
+    return ToQString(CStr(LoadFormat(kTooltipWithLetterId) % FromQString(text) % FromQString(letter)));
 }
 
 // An icon button shows the picture of its icon resource instead of its caption.
@@ -78,7 +86,10 @@ CVXButtonField::CVXButtonField(IFieldOwner* owner, const QRect& rect, std::uint3
 void CVXButtonField::AttachCreated(IFieldOwner* owner, QPushButton* button, std::uint32_t style, const CStr& caption,
                                    unsigned int iconId) {
     platform::SetControlInfo(button, m_controlId, platform::ControlClass::Button, style);
-    if (iconId != 0) button->setToolTip(TooltipText(caption));
+    if (iconId != 0) {
+        const auto* icon = qobject_cast<platform::IconPushButton*>(button);
+        button->setToolTip(TooltipText(caption, icon && icon->ShowsPicture()));
+    }
     if (!CVXField::Attach(owner)) return;
     SubclassWindow(button);
     ApplyState();

@@ -80,8 +80,13 @@ protected:
     // The standard window opened next (the unit command opens the next free port's).
     CAnalysisWizard* OpenNextStandardWindow(CAnalysisWizard* except = nullptr)
     {
+        // With a run going on the command asks whether the run's window is meant: No, another
+        // port's for a new analysis.
+        const int answer = shown->answer;
+        shown->answer = 1;
         frame->OnCommand(4030, 0);
         QApplication::processEvents();
+        shown->answer = answer;
         for (int port = 0; port < 6; ++port) {
             CAnalysisController* controller = Standard()->GetPortController(port);
             CAnalysisWizard* wizard = controller ? controller->GetAnalysisWizard() : nullptr;

@@ -166,10 +166,11 @@ TEST_F(WizardHeaderTest, EachCommandHasItsOwnIconAndTooltipAndCancelFollowsTheOt
         unsigned icon;
         const char* tip;
     };
-    const Command commands[] = {{CWizardHeader::kCommandButtonA, 2053, "Continue"},
-                                {CWizardHeader::kCommandButtonB, 2051, "Suspend"},
-                                {CWizardHeader::kCommandButtonC, 2052, "Resume"},
-                                {CWizardHeader::kCommandButtonCancel, CWizardHeader::kCancelIcon, "Cancel"}};
+    // Each tooltip names the command's letter, which its picture does not show.
+    const Command commands[] = {{CWizardHeader::kCommandButtonA, 2053, "Continue (Alt+T)"},
+                                {CWizardHeader::kCommandButtonB, 2051, "Suspend (Alt+P)"},
+                                {CWizardHeader::kCommandButtonC, 2052, "Resume (Alt+U)"},
+                                {CWizardHeader::kCommandButtonCancel, CWizardHeader::kCancelIcon, "Cancel (Alt+L)"}};
     std::set<std::string> pictures;
     for (const Command& c : commands) {
         SCOPED_TRACE(c.tip);

@@ -3,6 +3,7 @@
 // analyser reports (message 14), the record in the unit's data file and its take-up at a
 // restart, and the mends for an analyser with fewer than six ports.
 #include "tests/operation/gui/evac/AnalysisEvacTestSupport.h"
+#include "ui/wizard/WizzardButtonView.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -110,8 +111,13 @@ TEST_F(EvacTest, StartSendsMessage7LogsAndStoresTheRunningState)
     EXPECT_EQ(StoredBlock(0)[1], 2);
     EXPECT_TRUE(IsInRunOnceScope());
     EXPECT_TRUE(Wizard(0).IsButtonVisible(0));
-    EXPECT_EQ(ButtonText(0, 0), "Suspend");
-    EXPECT_EQ(ButtonText(0, 1), "Continue");
+    EXPECT_EQ(ButtonText(0, 0), "Sus&pend");
+    EXPECT_EQ(ButtonText(0, 1), "Con&tinue");
+    // The keyboard goes on to Suspend, the run's first command, not to Continue, which Start's
+    // button has become.
+    CWizzardButtonView* bar = Wizard(0).GetButtonView();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetCurrentField(), bar->GetButton(0));
     ASSERT_NE(Wizard(0).GetRunningPage(), nullptr);
     EXPECT_EQ(platform::GetWindowText(Item(Wizard(0), 100)).toStdString(), "Evacuating port 1");
 }
@@ -184,11 +190,11 @@ TEST_F(EvacTest, ConfirmedCommandsAreSentAndRefusedOnesAreNot)
 
     // The analyser's suspended flag turns button 0 into the resume command.
     Status(0, 1, 1);
-    EXPECT_EQ(ButtonText(0, 0), "Resume");
+    EXPECT_EQ(ButtonText(0, 0), "Res&ume");
     EXPECT_EQ(Answer(0, 0, true), "Resume the evacuation of port 1?");
     EXPECT_EQ(Sent(), (std::vector<SSent>{{12, Port(0)}}));
     Status(0, 1, 0);
-    EXPECT_EQ(ButtonText(0, 0), "Suspend");
+    EXPECT_EQ(ButtonText(0, 0), "Sus&pend");
 
     EXPECT_EQ(Answer(0, 1, true), "Send the continue command to the evacuation of port 1?");
     EXPECT_EQ(Sent(), (std::vector<SSent>{{10, Port(0)}}));
@@ -260,7 +266,7 @@ TEST_F(EvacTest, ARestartTakesUpOnlyAnEvacuationTheAnalyserStillRuns)
         EXPECT_EQ(IsInRunOnceScope(), c.resumed) << what;
         if (c.resumed) {
             EXPECT_EQ(Wizard(2).GetEvacState(), CAnalysisEvacWizzard::kRunning);
-            EXPECT_EQ(ButtonText(2, 1), "Continue");
+            EXPECT_EQ(ButtonText(2, 1), "Con&tinue");
             EXPECT_TRUE(Wizard(2).IsButtonEnabled(0));
             EXPECT_NE(Wizard(2).GetRunningPage(), nullptr);
             EXPECT_EQ(StoredBlock(2), Record(2, c.port));

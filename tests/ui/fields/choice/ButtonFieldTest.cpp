@@ -114,6 +114,7 @@ TEST(ButtonFieldTest, ButtonMadeAtRunTimeCarriesItsIdFontAndTooltip) {
     EXPECT_TRUE(go->isVisible());
     EXPECT_TRUE(go->toolTip().isEmpty());
     EXPECT_TRUE(go->shortcut().isEmpty()) << "the view handles the mnemonic, not a frame-wide Qt shortcut";
+    // 4711 names no icon: the caption shows, its letter with it.
     EXPECT_EQ(withIcon.GetWindow()->toolTip().toStdString(), "Browse && find") << "only the first '&' goes";
 
     QTest::mouseClick(go, Qt::LeftButton);
@@ -150,9 +151,10 @@ TEST(ButtonFieldTest, IconButtonsShowTheirPictureAndKeepTheCaptionAsTooltip) {
         EXPECT_TRUE(button->ShowsPicture());
         EXPECT_FALSE(button->icon().isNull());
     }
-    EXPECT_EQ(made.GetWindow()->toolTip().toStdString(), "Suspend");
+    // The picture shows no letter: the tooltip names it.
+    EXPECT_EQ(made.GetWindow()->toolTip().toStdString(), "Suspend (Alt+S)");
     EXPECT_EQ(qobject_cast<QPushButton*>(made.GetWindow())->text(), "&Suspend") << "the caption stays the window text";
-    EXPECT_EQ(replaced.GetWindow()->toolTip().toStdString(), "Open");
+    EXPECT_EQ(replaced.GetWindow()->toolTip().toStdString(), "Open (Alt+O)");
 
     auto* fallback = dynamic_cast<platform::IconPushButton*>(missing.GetWindow());
     ASSERT_NE(fallback, nullptr);

@@ -1,0 +1,158 @@
+// The commands of a running analysis window by keys, and the unit menu's analysis commands
+// while a run goes on, offscreen in the real main frame over the simulated analyser: the
+// header's operator commands have letters and take Tab with the focus shown; the standard
+// command with a run going on brings the run's window forward (or, answered No, opens a
+// window for another port); a command greyed because another window holds the analyser
+// says so.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "core/log/LogMessage.h"
+#include "operation/analysis/gui/WizardHeader.h"
+#include "platform/gui/MenuBuilder.h"
+#include "platform/gui/WindowText.h"
+#include "tests/instrument/system/gui/AnalysisDemoRunFixture.h"
+
+namespace VESTRA_TEST_FILE {
+
+namespace {
+
+using analysis_demo_test::AnalysisDemoRunTest;
+
+QAction* MenuAction(CMainFrameBase& frame, unsigned id)
+{
+    return platform::FindMenuAction(frame.GetMainMenu().GetMenuBar(), id);
+}
+
+QWidget* PressTab(QWidget* from)
+{
+    QTest::keyClick(from, Qt::Key_Tab);
+    QApplication::processEvents();
+    return QApplication::focusWidget();
+}
+
+}  // namespace
+
+// During a run the header's four commands carry their letters and the tooltip tells them;
+// Tab from the view list reaches each enabled one, and a focused one shows it.
+TEST_F(AnalysisDemoRunTest, TheRunningWindowsCommandsHaveLettersAndTakeTab)
+{
+    StartSystem();
+    CAnalysisWizard* wizard = StartRun(WriteSample());
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
+    Run(2);  // the analyser reports the port running
+    CInstrumentSystemFrame* window = Standard()->GetPortController(0)->GetFrame();
+    ASSERT_NE(window, nullptr);
+    auto* header = dynamic_cast<CWizardHeader*>(window->GetViews().at(0));
+    ASSERT_NE(header, nullptr);
+    struct Command {
+        int id;
+        const char* caption;
+        const char* tip;
+        bool enabled;
+    };
+    const Command commands[] = {{CWizardHeader::kCommandButtonB, "Sus&pend", "Suspend (Alt+P)", true},
+                                {CWizardHeader::kCommandButtonC, "Res&ume", "Resume (Alt+U)", false},
+                                {CWizardHeader::kCommandButtonA, "Con&tinue", "Continue (Alt+T)", true},
+                                {CWizardHeader::kCommandButtonCancel, "Cance&l", "Cancel (Alt+L)", true}};
+    for (const Command& c : commands) {
+        SCOPED_TRACE(c.caption);
+        auto* button = qobject_cast<QAbstractButton*>(header->GetDlgItem(c.id));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(platform::GetWindowText(button).toStdString(), c.caption);
+        EXPECT_EQ(button->toolTip().toStdString(), c.tip);
+        EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+        EXPECT_EQ(button->isEnabled(), c.enabled);
+    }
+    // Tab from the view list goes through the enabled commands.
+    QWidget* combo = header->GetDlgItem(CWizardHeaderViewBase::kViewCombo);
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    std::vector<QWidget*> round{QApplication::focusWidget()};
+    for (int i = 0; i < 40 && round.back() != nullptr; ++i) {
+        QWidget* next = PressTab(round.back());
+        if (next == round.front())
+            break;
+        round.push_back(next);
+    }
+    for (const Command& c : commands) {
+        if (!c.enabled)
+            continue;
+        QWidget* button = header->GetDlgItem(c.id);
+        EXPECT_NE(std::find(round.begin(), round.end(), button), round.end()) << c.caption;
+    }
+}
+
+// Unit 1 > Standard Analysis... with port 1's run going on asks whether its window is meant:
+// Yes (the default) brings it forward and opens no second window; No opens the next free
+// port's window for another analysis.
+TEST_F(AnalysisDemoRunTest, TheStandardCommandDuringARunBringsTheRunsWindowForward)
+{
+    StartSystem();
+    CAnalysisWizard* wizard = StartRun(WriteSample());
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
+    CInstrumentSystemFrame* running = Standard()->GetPortController(0)->GetFrame();
+    ASSERT_NE(running, nullptr);
+    // Another window in front: the unit's log.
+    frame->OnCommand(4004, 0);
+    QApplication::processEvents();
+    ASSERT_NE(frame->GetMdiArea()->activeSubWindow(), running->GetSubWindow());
+
+    shown->texts.clear();
+    shown->answer = CLogMessage::Yes;
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown->Showed("port 1")) << "the question names the running port";
+    EXPECT_EQ(frame->GetMdiArea()->activeSubWindow(), running->GetSubWindow());
+    EXPECT_EQ(Standard()->GetPortController(1)->GetFrame(), nullptr) << "no second window";
+
+    shown->answer = CLogMessage::No;
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    ASSERT_NE(Standard()->GetPortController(1)->GetFrame(), nullptr);
+    EXPECT_EQ(frame->GetMdiArea()->activeSubWindow(), Standard()->GetPortController(1)->GetFrame()->GetSubWindow());
+}
+
+// A window of another kind holds the analyser (an ended krypton run's window stays open with
+// the analyser held): the greyed analysis and evacuation commands name that window (the
+// reason the unit menu shows on the item); once it lets go the reasons go.
+TEST_F(AnalysisDemoRunTest, CommandsGreyedByAnotherWindowSayWhichHoldsTheAnalyser)
+{
+    loop.config->SetHas10Torr(true);
+    StartSystem();
+    auto controllerOf = [&](int id) -> CInstrumentControllerBase* {
+        for (const auto& controller : system->GetControllers())
+            if (controller->GetCommandId() == id)
+                return controller.get();
+        CInstrumentControllerBase* evacuation = system->GetEvacController();
+        return evacuation && evacuation->GetCommandId() == id ? evacuation : nullptr;
+    };
+    loop.config->SetAnalysisWizardBusy(2);  // as the krypton window does
+    for (int id : {4030, 4032, 4036}) {
+        SCOPED_TRACE(id);
+        CInstrumentControllerBase* controller = controllerOf(id);
+        ASSERT_NE(controller, nullptr);
+        controller->OnUpdateCommand(id);
+        EXPECT_FALSE(controller->IsCommandEnabled());
+        EXPECT_EQ(controller->GetCommandReason().ToUtf8(),
+                  "The window \"Unit 1 - Krypton analysis\" holds the analyser until it is closed.");
+    }
+    // A unit without the 10-torr transducer: its command says so whatever holds the analyser.
+    loop.config->SetHas10Torr(false);
+    CInstrumentControllerBase* krypton = controllerOf(4031);
+    ASSERT_NE(krypton, nullptr);
+    krypton->OnUpdateCommand(4031);
+    EXPECT_EQ(krypton->GetCommandReason().ToUtf8(), "Unit 1 has no 10-torr transducer.");
+    loop.config->ClearAnalysisWizardBusy(2);
+    for (int id : {4030, 4032, 4036}) {
+        controllerOf(id)->OnUpdateCommand(id);
+        EXPECT_TRUE(controllerOf(id)->IsCommandEnabled()) << id;
+        EXPECT_TRUE(controllerOf(id)->GetCommandReason().IsEmpty()) << id;
+    }
+}
+
+}  // namespace VESTRA_TEST_FILE
