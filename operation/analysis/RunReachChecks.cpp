@@ -94,12 +94,14 @@ double RunBathTemperature(const PoAndTDC& po, const CAdsorptiveDataSubset& adsor
     double bath = po.enteredTemperature.GetValue();
     if (!BathFromEnteredPo(po))
         return bath;
-    const CGasCompressibilityTable& properties = adsorptive.GetGasTable();
-    if (GetLinkedFlag(po, NAdsorptiveFlags::kFlagFluidModelProperties) && !properties.IsEmpty()) {
+    // Without the properties (or where they refuse the p°) the run keeps the entered bath.
+    if (GetLinkedFlag(po, NAdsorptiveFlags::kFlagFluidModelProperties)) {
+        const CGasCompressibilityTable& properties = adsorptive.GetGasTable();
+        if (properties.IsEmpty())
+            return bath;
         const double fromModel = CEnteredPo(po.GetPo().GetValue(), properties, kReachAmbientTemperature)
                                      .GetAnalysisTemperature();
-        if (fromModel > 0.0)
-            return fromModel;
+        return fromModel > 0.0 ? fromModel : bath;
     }
     double fromPo = 0.0;
     if (adsorptive.GetPsatVsT().TAtPsat(fromPo, po.GetPo().GetValue()))

@@ -534,16 +534,19 @@ TEST_F(AnalysisWizardTest, TheKryptonKindWarnsOfTargetsAtOrAboveItsTransducersFu
 // the document takes its saturation from them (option 7179, as this program's documents do);
 // Start names that bath. The properties run from 705 mmHg at 76 K to 805 mmHg at 78 K:
 // 1 / (1/76 - ln(760/705) (1/76 - 1/78) / ln(805/705)) = 77.120 K. A document without the
-// option is reduced along the saturation table (700 to 800 mmHg): 77.219 K.
+// option is reduced along the saturation table (700 to 800 mmHg): 77.219 K. An adsorptive
+// without properties leaves the run at its entered bath, 77.350 K.
 TEST_F(AnalysisWizardTest, StartNamesTheBathAnEnteredPoGivesThroughTheRelationTheRunIsReducedWith)
 {
     const struct {
         std::vector<std::int32_t> flags;
+        bool properties;
         const char16_t* bath;
-    } cases[] = {{{7179}, u"77.120 K"}, {{}, u"77.219 K"}};
+    } cases[] = {{{7179}, true, u"77.120 K"}, {{}, true, u"77.219 K"}, {{7179}, false, u"77.350 K"}};
     int made = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.flags.empty() ? "the saturation table" : "the adsorptive's own relations");
+        SCOPED_TRACE(std::string(c.flags.empty() ? "the saturation table" : "the adsorptive's own relations") +
+                     (c.properties ? "" : ", none"));
         config->ClearAnalysisGasName();
         CAnalysisWizard& w = Wizard(EAnalysisKind::High);
         auto sample = Sample("relations" + std::to_string(++made) + ".smp");
@@ -560,7 +563,8 @@ TEST_F(AnalysisWizardTest, StartNamesTheBathAnEnteredPoGivesThroughTheRelationTh
         properties.psat[0] = 705.0;
         properties.psat[1] = 805.0;
         properties.psub = CNumVector<double>(2);
-        sample->GetAnalysisAdsorptive()->GetGasTable().SetData(std::move(properties));
+        sample->GetAnalysisAdsorptive()->GetGasTable().SetData(c.properties ? std::move(properties)
+                                                                            : SGasPropertyData());
         CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
         table.Clear();
         table.Add(700.0, 76.0);
