@@ -7,8 +7,12 @@
 #include "conditions/pot/PoTempOptions.h"
 #include "core/text/Format.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/adsorptive/AdsorptiveFlags.h"
+#include "isotherm/gas/GasCompressibilityTable.h"
+#include "isotherm/models/PoEntered.h"
 #include "isotherm/numeric/PsatVsT.h"
 #include "operation/analysis/AnalysisTransducer.h"
+#include "storage/sections/LinkedOptions.h"
 
 namespace {
 
@@ -20,6 +24,8 @@ constexpr unsigned kBathOutsideSaturationTableOnly = 38754;
 constexpr unsigned kTargetsPastTransducer = 39450;
 // A target of an absolute table is held as its pressure over 1000.
 constexpr double kAbsoluteTargetScale = 1000.0;
+// The ambient temperature the model is given; the bath it finds does not depend on it.
+constexpr double kReachAmbientTemperature = 298.0;
 
 template <class Quantity>
 std::wstring ReachText(double value)
@@ -79,16 +85,27 @@ double CondensingPressure(const PoAndTDC& po, const std::optional<SSaturationBan
     return atBath ? atBath->atBath : 0.0;
 }
 
-// The bath temperature of the run: entered, or where the adsorptive's saturation table has
-// the entered p°.
+// The bath temperature of the run: entered, or where the adsorptive saturates at the entered
+// p°, through the relation the run's points are reduced with: the adsorptive's own properties
+// in a document that takes them from there (its collected data's Po model does), else its
+// saturation table.
 double RunBathTemperature(const PoAndTDC& po, const CAdsorptiveDataSubset& adsorptive)
 {
     double bath = po.enteredTemperature.GetValue();
-    if (BathFromEnteredPo(po)) {
-        double fromPo = 0.0;
-        if (adsorptive.GetPsatVsT().TAtPsat(fromPo, po.GetPo().GetValue()))
-            bath = fromPo;
+    if (!BathFromEnteredPo(po))
+        return bath;
+    // Without the properties (or where they refuse the p°) the run keeps the entered bath.
+    if (GetLinkedFlag(po, NAdsorptiveFlags::kFlagFluidModelProperties)) {
+        const CGasCompressibilityTable& properties = adsorptive.GetGasTable();
+        if (properties.IsEmpty())
+            return bath;
+        const double fromModel = CEnteredPo(po.GetPo().GetValue(), properties, kReachAmbientTemperature)
+                                     .GetAnalysisTemperature();
+        return fromModel > 0.0 ? fromModel : bath;
     }
+    double fromPo = 0.0;
+    if (adsorptive.GetPsatVsT().TAtPsat(fromPo, po.GetPo().GetValue()))
+        bath = fromPo;
     return bath;
 }
 

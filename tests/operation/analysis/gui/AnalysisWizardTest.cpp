@@ -46,6 +46,7 @@
 #include "tests/app/accounts/AccountsTestSupport.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
+#include "tests/sample/tube/SectionFileFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace VESTRA_TEST_FILE {
@@ -528,6 +529,64 @@ TEST_F(AnalysisWizardTest, TheKryptonKindWarnsOfTargetsAtOrAboveItsTransducersFu
 // the end entries' line, slope ln(903.12201 / 600.19299) / (1/78.849998 - 1/75.400002)
 // = -704.140 K, gives 54.615 mmHg at 60 K, 292.023 at 70 K and 2730.396 at 90 K (the table
 // in double precision would give 292.024 and 2730.392). Start names those values.
+// An absolute table run at an entered p° of 760 mmHg with the bath temperature found from it is
+// reduced at the temperature where the adsorptive's own properties saturate at 760 mmHg when
+// the document takes its saturation from them (option 7179, as this program's documents do);
+// Start names that bath. The properties run from 705 mmHg at 76 K to 805 mmHg at 78 K:
+// 1 / (1/76 - ln(760/705) (1/76 - 1/78) / ln(805/705)) = 77.120 K. A document without the
+// option is reduced along the saturation table (700 to 800 mmHg): 77.219 K. An adsorptive
+// without properties leaves the run at its entered bath, 77.350 K.
+TEST_F(AnalysisWizardTest, StartNamesTheBathAnEnteredPoGivesThroughTheRelationTheRunIsReducedWith)
+{
+    const struct {
+        std::vector<std::int32_t> flags;
+        bool properties;
+        const char16_t* bath;
+    } cases[] = {{{7179}, true, u"77.120 K"}, {{}, true, u"77.219 K"}, {{7179}, false, u"77.350 K"}};
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.flags.empty() ? "the saturation table" : "the adsorptive's own relations") +
+                     (c.properties ? "" : ", none"));
+        config->ClearAnalysisGasName();
+        CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+        auto sample = Sample("relations" + std::to_string(++made) + ".smp");
+        sample->SetOptionsFor(section_files::ProgramWithFlags(c.flags));
+        SGasPropertyData properties;
+        properties.criticalTemperature = 126.2;
+        properties.criticalPressure = 25000.0;
+        properties.pressures = CNumVector<double>(2);
+        properties.pressures[1] = 1000.0;
+        properties.temperatures = CNumVector<double>(2);
+        properties.temperatures[0] = 76.0;
+        properties.temperatures[1] = 78.0;
+        properties.psat = CNumVector<double>(2);
+        properties.psat[0] = 705.0;
+        properties.psat[1] = 805.0;
+        properties.psub = CNumVector<double>(2);
+        sample->GetAnalysisAdsorptive()->GetGasTable().SetData(c.properties ? std::move(properties)
+                                                                            : SGasPropertyData());
+        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        table.Add(700.0, 76.0);
+        table.Add(800.0, 78.0);
+        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+        conditions.Backfill.BackfillOn = 1;
+        conditions.AbsolutePressure = 1;
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.temperatureType = 1;
+        conditions.PoAndT.enteredPo.SetRawValue(760.0);
+        conditions.PoAndT.enteredTemperature.SetRawValue(77.35);
+        conditions.PressureTable.SetSize(0);
+        for (double target : {0.5, 0.7, 0.76})
+            conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
+        w.GetSamples()->SetSample(0, sample);
+        Check(w, false);
+        EXPECT_TRUE(Asked(LoadFormat(38751) % 1 % 3 % CStr(u"760.000 mmHg") % CStr(u"N2") % CStr(c.bath) %
+                          CStr(u"760.000 mmHg")))
+            << asked;
+    }
+}
+
 TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoTheRunMeasures)
 {
     const double pairs[10][2] = {{600.193, 75.4},  {634.512, 75.85}, {674.383, 76.35}, {720.42, 76.9},
