@@ -25,7 +25,6 @@ constexpr int kAdsorptiveX = 253, kAdsorptiveY = 127;      // the Method Wizard'
 constexpr int kFinishX = 401, kFinishY = 287;               // the Method Wizard's "Finish"
 constexpr int kSaveAsX = 43, kSaveAsY = 687;                // a document window's "Save As..."
 constexpr int kChoosePort1X = 462, kChoosePort1Y = 72;      // krypton window: "Choose..." of Port 1
-
 // The running window's header: its command buttons.
 constexpr int kHeaderY = 34;
 constexpr int kSuspendX = 255, kResumeX = 301, kCancelX = 390;

@@ -182,6 +182,7 @@ void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& na
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");
     desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
+    desktop.WaitForEnabledButton(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
     desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
     desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
     EnterFileName(desktop, name + ".SMP");
