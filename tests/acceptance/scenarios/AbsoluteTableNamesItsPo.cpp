@@ -22,7 +22,6 @@ const char* const kSample = "Absolute run";
 constexpr int kViewListX = 642, kViewListY = 687;           // a sample window's view list
 constexpr int kConditionsTabX = 639, kConditionsTabY = 35;  // All Sections: "Analysis Conditions"
 constexpr int kAbsoluteX = 18, kAbsoluteY = 137;            // Analysis Conditions: "Absolute pressures"
-constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start"
 
 }  // namespace
 
@@ -45,7 +44,7 @@ TEST_F(AbsoluteTableNamesItsPo, StartAsksFirstAndTheReportsNameTheEnteredPo)
 
     // Start: the question comes first (a window of the program's name over the main window).
     ChooseOnPort1(desktop, main, kSample);
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     const WindowId question =
         desktop.WaitForBoxInFront(main, "the question about the targets the analyser cannot reach after Start");
     desktop.Screenshot("start-question");

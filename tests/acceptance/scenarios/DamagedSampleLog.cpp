@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 #include "tests/acceptance/support/ProgramFiles.h"
 
 namespace VESTRA_TEST_FILE {
@@ -41,7 +42,6 @@ constexpr int kAddLogEntryX = 418, kAddLogEntryY = 66;    // Basic Editor: "Add 
 constexpr int kMassX = 164, kMassY = 163;                 // Basic Editor: "Sample mass:"
 constexpr int kMethodX = 232, kMethodY = 93;              // Basic Editor: "Method:"
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;    // analysis window: "Choose..." of Port 1
-constexpr int kStartX = 120, kStartY = 687;               // analysis window: "Start"
 constexpr int kReportsX = 979, kReportsY = 687;            // a sample window's "Reports"
 // The report window's tab after the method's six, on the screen: the Sample Log's.
 constexpr int kSampleLogTabX = 1077, kSampleLogTabY = 179;
@@ -244,14 +244,6 @@ std::vector<std::string> ProgramLogLinesNaming(const std::filesystem::path& log,
     return lines;
 }
 
-// Types a file name into the file dialog in front: its "File name" field (Alt+N), all of it.
-void EnterFileName(ProgramSession& desktop, const std::string& name)
-{
-    desktop.Key("alt+n ctrl+a");
-    desktop.Type(name);
-    desktop.Key("Return");
-}
-
 // Ctrl+Q as a user gives it: again when the first changed nothing.
 void Quit(ProgramSession& desktop)
 {
@@ -416,7 +408,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     desktop.Key("Return");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window with the copy on Port 1");
     // Start: the run begins without telling the same again.
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the copy on Port 1");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
     desktop.WaitForUnitLog("Damaged run.SMP on port 1 finished.", "the end of the run", Seconds(600));
     EXPECT_EQ(toldAbout("Damaged run.SMP").size(), 1u) << "the messages about the copy after Start and the run";

@@ -9,14 +9,14 @@
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
 
 // Places in the main window (1024 x 720 at a first start) with its document window
-// maximized: the Evacuate Port window's Start, and its Suspend once the evacuation runs.
-constexpr int kStartX = 120;
-constexpr int kStartY = 687;
+// maximized: the Evacuate Port window's Suspend once the evacuation runs (its Start is
+// DemoSampleSteps's ClickStartWhenEnabled).
 constexpr int kSuspendX = 43;
 constexpr int kSuspendY = 687;
 
@@ -57,7 +57,7 @@ TEST_F(EvacuationCancelAsksFirst, EnterKeepsTheEvacuationAndYesCancelsIt)
     desktop.MaximizeDocumentWindows();
     desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port...");
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start of the Evacuate Port window");
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
     desktop.ClickInWindow(main, kSuspendX, kSuspendY);
     WaitForQuestion(main, "the question \"Suspend the evacuation of port 1?\" after Suspend");

@@ -23,7 +23,6 @@ namespace {
 // with its document window maximized.
 constexpr int kEnteredPoX = 28, kEnteredPoY = 153;          // Po and Temperature: "Entered p° and temperature"
 constexpr int kPoX = 88, kPoY = 301;                    // analysis window: the p° field
-constexpr int kStartX = 120, kStartY = 687;             // analysis window: "Start"
 
 // p° 5000 typed on the page, Start: the question in front (a window of the program's name
 // over the main window), returned.
@@ -32,7 +31,7 @@ WindowId StartWithAnImpossiblePo(ProgramSession& desktop, WindowId main, const s
     desktop.ClickInWindow(main, kPoX, kPoY);
     desktop.Key("ctrl+a");
     desktop.Type("5000");
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start after p° 5000 typed");
     return desktop.WaitForBoxInFront(main, step);
 }
 

@@ -25,7 +25,6 @@ constexpr int kAdsorptiveX = 253, kAdsorptiveY = 127;      // the Method Wizard'
 constexpr int kFinishX = 401, kFinishY = 287;               // the Method Wizard's "Finish"
 constexpr int kSaveAsX = 43, kSaveAsY = 687;                // a document window's "Save As..."
 constexpr int kChoosePort1X = 462, kChoosePort1Y = 72;      // krypton window: "Choose..." of Port 1
-constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start", then "Next >"
 // The running window's header: its command buttons.
 constexpr int kHeaderY = 34;
 constexpr int kSuspendX = 255, kResumeX = 301, kCancelX = 390;
@@ -190,7 +189,7 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     EnterFileName(desktop, "Kr glass.SMP");
     desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton window with the sample on Port 1");
     // Start lies where it lies in every analysis window: the window fits the workspace.
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForUnitLog("Kr glass.SMP started on port 1.", "the run's start");
     WaitForHeader(desktop, main, true, false, true, "the running window offering Suspend and Cancel");
     desktop.Screenshot("running");
@@ -223,12 +222,12 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     desktop.Screenshot("cancelled");
 
     // The program answers and port 1 is free: Next >, the second sample on it, Start.
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Next > after the cancelled run");
     desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
     desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1 after the cancelled run");
     EnterFileName(desktop, "Kr glass 2.SMP");
     desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton window with the second sample on Port 1");
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the second sample on Port 1");
     desktop.WaitForUnitLog("Kr glass 2.SMP started on port 1.", "the next run's start on the freed port");
     WaitForHeader(desktop, main, true, false, true, "the next run's window offering Suspend and Cancel");
     EXPECT_TRUE(desktop.ProgramAlive());

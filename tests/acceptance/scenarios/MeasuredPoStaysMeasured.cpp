@@ -22,7 +22,6 @@ namespace {
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
 constexpr int kPoX = 88, kPoY = 301;                        // analysis window: the p° field
-constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start"
 
 std::string FileBytes(const std::filesystem::path& file)
 {
@@ -76,7 +75,7 @@ TEST_F(MeasuredPoStaysMeasured, ThePoPageShowsItAndTheAnalysisWindowTakesNoPoFor
     desktop.ClickInWindow(main, kPoX, kPoY);
     desktop.Key("ctrl+a");
     desktop.Type("5000");
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start after 5000 typed into the p° field");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start, no question");
 
     // The file the run writes keeps the method's choice and never the typed p°.

@@ -41,7 +41,6 @@ void ShowTheStatusWindow(ProgramSession& desktop, WindowId main, const std::stri
 }
 
 // The Evacuate Port window's Start, in the main window.
-constexpr int kStartX = 120, kStartY = 687;
 
 }  // namespace
 
@@ -59,7 +58,7 @@ TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThrough
     // segment fills towards the bar's right end, no analysis phase with it.
     desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port...");
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start of the Evacuate Port window");
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
     ShowTheStatusWindow(desktop, main, "Unit 1 > Status during the evacuation");
     desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kGreen, kEvacuationFrom, 1.0, "evacuating") > 0.0; },

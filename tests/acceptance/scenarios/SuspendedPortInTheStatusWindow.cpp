@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 #include "tests/acceptance/support/StatusWindowBar.h"
 
 namespace VESTRA_TEST_FILE {
@@ -16,7 +17,6 @@ namespace {
 
 // Places in the main window (1024 x 720 at a first start) with its document window
 // maximized: the Evacuate Port window's Start, then its Suspend.
-constexpr int kStartX = 120, kStartY = 687;
 constexpr int kSuspendX = 43, kSuspendY = 687;
 const char* const kErrorRed = "rgb(192,0,0)";
 const char* const kFirstPhaseGreen = "rgb(0,128,0)";
@@ -64,7 +64,7 @@ TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotErro
     // Unit 1 > Evacuate Port..., Start, Suspend, Yes.
     desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port...");
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start of the Evacuate Port window");
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
     // The evacuation's bar fills as the pressure falls: suspended once it has come some way,
     // from its window in front again.

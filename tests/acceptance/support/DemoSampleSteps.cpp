@@ -23,6 +23,8 @@ constexpr int kPoPageX = 269, kPoPageY = 269;               // Analysis Conditio
 constexpr int kPoPageSelectX = 43, kPoPageSelectY = 688;    // the Po and Temperature page's "Select"
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;      // analysis window: "Choose..." of Port 1
 constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start"
+// Port 1's "Sample file" field of the analysis window: its text from x to x + width.
+constexpr int kSampleFile1X = 80, kSampleFile1Width = 180, kSampleFile1Y = 90;
 // A sample window's "Reports", from the main window's bottom edge: a window restored from a
 // stored place may be a few pixels shorter than at the first start.
 constexpr int kReportsX = 979, kReportsFromBottom = 33;
@@ -180,16 +182,25 @@ void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& na
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");
     desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
+    desktop.WaitForEnabledButton(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
     desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
     desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
     EnterFileName(desktop, name + ".SMP");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window with the sample on Port 1");
+    desktop.WaitForFieldText(main, kSampleFile1X, kSampleFile1Y, kSampleFile1Width,
+                             "the chosen sample shown on Port 1");
+}
+
+void ClickStartWhenEnabled(ProgramSession& desktop, WindowId main, const std::string& step)
+{
+    desktop.WaitForEnabledButton(main, kStartX, kStartY, step);
+    desktop.ClickInWindow(main, kStartX, kStartY);
 }
 
 void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
 {
     ChooseOnPort1(desktop, main, name);
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start of the analysis window with the sample on Port 1");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
 }
 

@@ -46,8 +46,13 @@ void OpenThePoAndTemperaturePage(ProgramSession& desktop, WindowId main);
 void SelectOnThePoAndTemperaturePage(ProgramSession& desktop, WindowId main, const std::string& sampleWindow);
 
 // Unit 1 > Standard Analysis...: Choose... "<name>.SMP" on Port 1; returns once the analysis
-// window shows it.
+// window shows it: its name in Port 1's "Sample file" field (the window's title is the same
+// before the choice and after it).
 void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name);
+// The "Start" of the unit's window in front (the analysis, krypton and evacuation windows keep
+// it at one place; "Next >" after a run), clicked once it is enabled: a click on a Start not yet
+// enabled by the step before is lost.
+void ClickStartWhenEnabled(ProgramSession& desktop, WindowId main, const std::string& step);
 // The same, then Start, up to the run's live window.
 void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name);
 // The same, then the run to its end, as the unit's log says, and Next >: the analysis window

@@ -215,6 +215,50 @@ std::vector<WindowId> ProgramSession::FindWindows(const std::string& titleRegex)
     return ParseWindowIds(TryTool({"xdotool", "search", "--onlyvisible", "--name", titleRegex}).output);
 }
 
+// ---- What a control inside a window shows ----
+
+bool ProgramSession::ShowsDarkText(WindowId window, int x, int y, int width, int height)
+{
+    // Antialiased black text has pixels near 0; a greyed text stays above 150 in the styles
+    // the program draws with, an empty field's white and the frames' greys higher still.
+    constexpr int kDarkest = 96;
+    const std::string crop =
+        std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y);
+    const ToolResult pixels = TryTool({"import", "-window", std::to_string(window), "-crop", crop, "-depth", "8", "txt:-"});
+    if (pixels.exitStatus != 0)
+        return false;  // the window went or changed between two looks: look again
+    std::istringstream lines(pixels.output);
+    for (std::string line; std::getline(lines, line);) {
+        // "3,4: (12,12,12)  #0C0C0C  ...": the first bracket holds the channels.
+        const auto open = line.find('(');
+        if (open == std::string::npos)
+            continue;
+        int red = 255, green = 255, blue = 255;
+        char comma = 0;
+        std::istringstream channels(line.substr(open + 1));
+        if (channels >> red >> comma >> green >> comma >> blue && std::max({red, green, blue}) < kDarkest)
+            return true;
+    }
+    return false;
+}
+
+void ProgramSession::WaitForEnabledButton(WindowId window, int x, int y, const std::string& step,
+                                          acceptance::Seconds limit)
+{
+    // The middle of the button: its text, inside its border and focus frame.
+    constexpr int kHalfWidth = 20, kHalfHeight = 5;
+    WaitUntil([&] { return ShowsDarkText(window, x - kHalfWidth, y - kHalfHeight, 2 * kHalfWidth, 2 * kHalfHeight); },
+              step + " (the button at " + std::to_string(x) + "," + std::to_string(y) + " enabled)", limit);
+}
+
+void ProgramSession::WaitForFieldText(WindowId window, int x, int y, int width, const std::string& step,
+                                      acceptance::Seconds limit)
+{
+    constexpr int kHalfHeight = 5;
+    WaitUntil([&] { return ShowsDarkText(window, x, y - kHalfHeight, width, 2 * kHalfHeight); },
+              step + " (text in the field at " + std::to_string(x) + "," + std::to_string(y) + ")", limit);
+}
+
 void ProgramSession::WaitUntil(const std::function<bool()>& holds, const std::string& step,
                                acceptance::Seconds limit)
 {

@@ -121,6 +121,22 @@ public:
     // 288, 147).
     void ClickInWindow(WindowId window, int x, int y, int button = 1);
 
+    // ---- What a control inside a window shows (X sees no widget of the main window) ----
+    // Whether the rectangle of the window's content (from its top left, as ClickInWindow
+    // counts) holds a dark pixel: the text of an enabled button or of a filled field, which a
+    // greyed text, an empty field, a border and the focus frame never are. Read from the screen
+    // with ImageMagick's import.
+    bool ShowsDarkText(WindowId window, int x, int y, int width, int height);
+    // Waits until the button centred at x, y of the window's content shows its text in the
+    // enabled colour: a click before that is lost (a disabled button takes none), and a
+    // button enabled by what a step just chose is enabled only once the program has taken it.
+    void WaitForEnabledButton(WindowId window, int x, int y, const std::string& step,
+                              Seconds limit = kStepLimit);
+    // Waits until the field whose text starts at x (left edge inside the field) and is centred
+    // at y shows text within width pixels: a chosen sample's name, a value filled in.
+    void WaitForFieldText(WindowId window, int x, int y, int width, const std::string& step,
+                          Seconds limit = kStepLimit);
+
     // ---- Files and other waits ----
     void WaitForFile(const std::filesystem::path& file, const std::string& step, Seconds limit = kStepLimit);
     // Polls holds() until it is true; throws StepFailed naming the step otherwise.
