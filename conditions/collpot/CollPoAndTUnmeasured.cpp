@@ -6,6 +6,7 @@
 #include <string>
 
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/collpot/PoWithUnits.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "isotherm/models/PoAndT.h"
@@ -25,13 +26,6 @@ constexpr unsigned kTextEnteredPoOfAbsoluteTable = 38755;
 constexpr unsigned kNoteEnteredPoOfAbsoluteTable = 38756;
 constexpr unsigned kTextAbsoluteTableNotMeasured = 38757;
 constexpr unsigned kNoteAbsoluteTableNotMeasured = 38758;
-
-CStr PoText(double po)
-{
-    DPoPress shown;
-    shown.SetRawValue(po);
-    return shown.FormatWithUnits();
-}
 
 }  // namespace
 
@@ -72,17 +66,17 @@ CStr CGasCollPoAndT::NameStandInPo(unsigned enteredTextId, unsigned psatTextId, 
 {
     if (!LacksRunPo())
         return CStr();
-    const std::wstring entered = PoText(enteredPo.GetValue()).ToWide();
+    const std::wstring entered = PoWithUnits(enteredPo.GetValue()).ToWide();
     if (PoType != static_cast<std::uint16_t>(PoEnum::CalculateFromPsat))
         return CStr(LoadFormat(enteredTextId) % entered);
     const std::shared_ptr<CPoAndT> model = GetPoModel();
-    const std::wstring given = PoText(model ? model->GetPo() : 0.0).ToWide();
+    const std::wstring given = PoWithUnits(model ? model->GetPo() : 0.0).ToWide();
     return psatPoFirst ? CStr(LoadFormat(psatTextId) % given % entered) : CStr(LoadFormat(psatTextId) % entered % given);
 }
 
 CStr CGasCollPoAndT::NameAbsoluteTablePo(unsigned enteredTextId, unsigned standInTextId) const
 {
-    const std::wstring entered = PoText(enteredPo.GetValue()).ToWide();
+    const std::wstring entered = PoWithUnits(enteredPo.GetValue()).ToWide();
     if (PoType == static_cast<std::uint16_t>(PoEnum::Enter))
         return CStr(LoadFormat(enteredTextId) % entered);
     // A Psat gas's missing readings say so in their own words.

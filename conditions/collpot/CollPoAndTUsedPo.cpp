@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/collpot/PoWithUnits.h"
 #include "conditions/pot/PoTempOptions.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
@@ -14,13 +15,6 @@ namespace {
 // highest Po over the run's readings.
 constexpr unsigned kTextOnePo = 39550;
 constexpr unsigned kTextPoRange = 39551;
-
-CStr UsedPoWithUnits(double po)
-{
-    DPoPress shown;
-    shown.SetRawValue(po);
-    return shown.FormatWithUnits();
-}
 
 }  // namespace
 
@@ -37,8 +31,8 @@ CStr CGasCollPoAndT::GetUsedPoText(bool absoluteTable) const
         return CStr();
     const auto [lowest, highest] = std::minmax_element(values.begin(), values.end());
     const std::wstring how = PoTypeReportText(PoType, HasDocumentFlag(kFlagMeasureIntervalWording)).ToWide();
-    const CStr low = UsedPoWithUnits(*lowest);
-    const CStr high = UsedPoWithUnits(*highest);
+    const CStr low = PoWithUnits(*lowest);
+    const CStr high = PoWithUnits(*highest);
     if (low == high)
         return CStr(LoadFormat(kTextOnePo) % low.ToWide() % how);
     return CStr(LoadFormat(kTextPoRange) % low.ToWide() % high.ToWide() % how);
