@@ -218,6 +218,11 @@ void CGasAdsSample::SetDefaults()
 
 void CGasAdsSample::SetState(std::uint16_t state)
 {
+    // Data become entered by hand: they start from the conditions as they are now, and are
+    // the user's from then on (the conditions no longer replace them).
+    if (state == kEnteredDataState && GetState() != kEnteredDataState && m_collectedData &&
+        !HasRunStarted(*m_collectedData))
+        GiveAnalysisConditions();
     CSampleBase::SetState(state);
     // An analysis starts: the reports that follow the gas (the HK parameters, the
     // summary's single-point pressure) take the one it runs with.

@@ -87,4 +87,20 @@ TEST_F(CollectedDataFollowsConditionsTest, ShowsTheConditionsUntilARunStarts)
     }
 }
 
+// Data that become entered by hand start from the conditions as they are at that moment.
+TEST_F(CollectedDataFollowsConditionsTest, DataEnteredByHandStartFromTheConditions)
+{
+    auto sample = CreateGasAdsSample(Manager(), Spec("switched.SMP"), 4);
+    ASSERT_TRUE(sample->IsOpen());
+    CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
+    data.GetPoAndT().PoType = 0;
+    data.GetFreeSpaceBlock().FreeSpaceType = EnumFreeSpaceType::Entered;
+    sample->GetAnalysisCond()->PoAndT.PoType = 5;
+    sample->GetAnalysisCond()->FreeSpace.FreeSpaceType = EnumFreeSpaceType::Measured;
+    sample->GetSampleInformation()->m_collectedDataType = 1;
+    sample->SetState(CSampleBase::kEnteredDataState);
+    EXPECT_EQ(data.GetPoAndT().PoType, 5);
+    EXPECT_EQ(data.GetFreeSpaceBlock().FreeSpaceType, EnumFreeSpaceType::Measured);
+}
+
 }  // namespace VESTRA_TEST_FILE
