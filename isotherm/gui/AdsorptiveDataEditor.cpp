@@ -399,6 +399,8 @@ CFileSelectComboField* CAdsorptiveDataEditor::AddAdsorptiveFileCombo(int control
     auto combo = std::make_unique<CFileSelectComboField>(controlId, AdsorptiveCategory(), boundText,
                                                          AdsorptivePattern(), true, requiredText);
     combo->SetShowBrowse(false);
+    // A record that names no gas shows none (not the library's first file).
+    combo->SetEmptyEntry(true);
     // Neither mixtures nor vapour-mode adsorptives make up a mixture.
     combo->AddAttributeFilter(kMixtureAttribute, 0);
     combo->AddAttributeFilter(NAdsorptiveFlags::kDosingModeAttribute, VaporModeText(), false);

@@ -3,7 +3,7 @@
 // analysis conditions' Po, temperature and free space again: after a read, over what an
 // older save left in the collected block, and when the isotherm page opens, after the
 // conditions were changed in the session. A sample a run has started on keeps what its run
-// used.
+// used, and so does a sample whose data are entered by hand.
 
 class CGasAdsSample;
 

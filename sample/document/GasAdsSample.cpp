@@ -153,8 +153,14 @@ void FollowAnalysisConditionsUntilARun(CGasAdsSample& sample)
     // The collected block of a sample no run has started on (and of every method) holds
     // nothing measured: what it shows is the Po, temperature and free space the run will
     // take from the analysis conditions at its start, not what an older save left there.
+    // Data entered by hand are the user's: no run will take the conditions for them, and the
+    // import completes its points with the values the isotherm page shows. While a file is
+    // read the sample's state is not known yet: the sample information's choice tells.
     const CGasAdsCollectedData* data = sample.GetGasAdsCollectedData();
-    if (data && !HasRunStarted(*data))
+    const CSampleInformationBase* info = sample.GetSampleInformation();
+    const bool enteredByHand = sample.GetCollectedDataType() == CSampleBase::kEnteredDataState ||
+                               (info != nullptr && info->m_collectedDataType != 0);
+    if (data && !HasRunStarted(*data) && !enteredByHand)
         sample.GiveAnalysisConditions();
 }
 
@@ -212,6 +218,11 @@ void CGasAdsSample::SetDefaults()
 
 void CGasAdsSample::SetState(std::uint16_t state)
 {
+    // Data become entered by hand: they start from the conditions as they are now, and are
+    // the user's from then on (the conditions no longer replace them).
+    if (state == kEnteredDataState && GetState() != kEnteredDataState && m_collectedData &&
+        !HasRunStarted(*m_collectedData))
+        GiveAnalysisConditions();
     CSampleBase::SetState(state);
     // An analysis starts: the reports that follow the gas (the HK parameters, the
     // summary's single-point pressure) take the one it runs with.

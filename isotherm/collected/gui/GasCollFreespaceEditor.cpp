@@ -146,16 +146,47 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(unsigned int templateId, CGasAd
     m_constructed = true;
 }
 
+bool CGasCollFreespaceEditor::ValuesFollowConditions() const
+{
+    return !HasRunStarted(m_data);
+}
+
 void CGasCollFreespaceEditor::GreyUntilARun()
 {
-    if (HasRunStarted(m_data))
+    const bool follow = ValuesFollowConditions();
+    if (follow) {
+        // The run takes its free space and nonideality from the analysis conditions when it
+        // starts: nothing typed or chosen here before then would be used.
+        for (CVXField* field : {static_cast<CVXField*>(m_types), static_cast<CVXField*>(m_switch)})
+            EnableWithReason(this, field, 0, kFollowsConditionsReason);
+        for (int id : {kWarmEdit, kColdEdit, kFactorEdit, kCorrectionCheck, kLoadButton, kSaveButton})
+            EnableWithReason(this, FindField(id), 0, kFollowsConditionsReason);
+        m_greyed = true;
         return;
-    // The run takes its free space and nonideality from the analysis conditions when it
-    // starts: nothing typed or chosen here before then would be used.
-    for (CVXField* field : {static_cast<CVXField*>(m_types), static_cast<CVXField*>(m_switch)})
-        EnableWithReason(this, field, 0, kFollowsConditionsReason);
+    }
+    if (!m_greyed)
+        return;
+    // The values became the user's (points came in, or the page learnt the data are entered
+    // by hand): the reason goes, and every field takes the state its own rule gives it.
+    m_greyed = false;
     for (int id : {kWarmEdit, kColdEdit, kFactorEdit, kCorrectionCheck, kLoadButton, kSaveButton})
-        EnableWithReason(this, FindField(id), 0, kFollowsConditionsReason);
+        EnableWithReason(this, FindField(id), 0, 0);
+    if (m_types) {
+        EnableWithReason(this, m_types, 0, 0);
+        ApplyTypeButtonRules();
+        m_types->Load();
+    }
+    if (m_switch) {
+        EnableWithReason(this, m_switch, 0, 0);
+        m_switch->Load();
+    }
+    if (!IsOffsetLayout() && m_data.IsModelText8620()) {
+        EnableField(kLoadButton, false);
+        EnableField(kSaveButton, false);
+    }
+    UpdatePropertyFileDisplay();
+    if (m_block.FreeSpaceType == EnumFreeSpaceType::Entered && FindField(kFactorEdit))
+        EnableField(kFactorEdit, true);
 }
 
 CGasCollFreespaceEditor::~CGasCollFreespaceEditor() = default;
@@ -184,6 +215,23 @@ void CGasCollFreespaceEditor::CreateTypeFields()
     SetCurrentField(m_types);
     m_types->AddClickHandler(this, &Editor_::OnTypeClicked, kFirstTypeButton);
 
+    ApplyTypeButtonRules();
+
+    auto* cold = AddField(std::make_unique<CVXStaticField>(kMeasuredColdText));
+    AddNotifiedField(cold, kUpdateMask);
+    m_types->EnableWhenSelected(cold, kMeasuredButton);
+    if (!offset)
+        m_types->EnableWhenSelected(cold, kPresetButton);
+    if (!offset && HasControl(kMeasuredWarmText)) {
+        auto* warm = AddField(std::make_unique<CVXStaticField>(kMeasuredWarmText));
+        AddNotifiedField(warm, kUpdateMask);
+        m_types->EnableWhenSelected(warm, kMeasuredButton);
+        m_types->EnableWhenSelected(warm, kPresetButton);
+    }
+}
+
+void CGasCollFreespaceEditor::ApplyTypeButtonRules()
+{
     // Measured values handed over with the conditions (preset) have a button of their own;
     // a stored file knows them by its type (the hand-over is not stored). The analyser
     // measures nothing with them: the preset pair stands as the measured one.
@@ -197,18 +245,6 @@ void CGasCollFreespaceEditor::CreateTypeFields()
     m_types->EnableButton(kQuasiButton, false);
     m_types->ShowButton(kQuasiButton, false);
     m_types->EnableButton(kCalculatedButton, m_block.GetDocumentTube() != nullptr);
-
-    auto* cold = AddField(std::make_unique<CVXStaticField>(kMeasuredColdText));
-    AddNotifiedField(cold, kUpdateMask);
-    m_types->EnableWhenSelected(cold, kMeasuredButton);
-    if (!offset)
-        m_types->EnableWhenSelected(cold, kPresetButton);
-    if (!offset && HasControl(kMeasuredWarmText)) {
-        auto* warm = AddField(std::make_unique<CVXStaticField>(kMeasuredWarmText));
-        AddNotifiedField(warm, kUpdateMask);
-        m_types->EnableWhenSelected(warm, kMeasuredButton);
-        m_types->EnableWhenSelected(warm, kPresetButton);
-    }
 }
 
 void CGasCollFreespaceEditor::CreateValueFields()

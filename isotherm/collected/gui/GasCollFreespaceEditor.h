@@ -12,7 +12,8 @@
 //
 // Until a run has started on the data, the page shows the analysis conditions' free space
 // (the sample document hands them over) greyed with the reason: the run takes them again
-// when it starts, so nothing chosen here would be used.
+// when it starts, so nothing chosen here would be used. Data that no run will ever make
+// (entered by hand) are the user's from the start: ValuesFollowConditions says which.
 //
 // When the page opens, the block, the gas property table and its file name are kept, so
 // that cancelling (RevertChanges) gives all three back.
@@ -77,6 +78,9 @@ protected:
     // The gas property file to load (save: to write); false when the user cancelled.
     // The file selector of parameter files; tests answer in its place.
     virtual bool ChoosePropertyFile(bool save, CStr& path);
+    // Whether the block shows what a run will take from the analysis conditions (nothing
+    // typed here would be used): until a run has started. Asked on every load of the fields.
+    virtual bool ValuesFollowConditions() const;
 
 private:
     bool IsOffsetLayout() const;
@@ -90,8 +94,12 @@ private:
     void ShowPortVolume();
     void UpdatePropertyFileDisplay();
     void WidenForRefpropData();
-    // Until a run has started, the free-space and nonideality fields are greyed with why.
+    // While the values follow the conditions, the free-space and nonideality fields are
+    // greyed with why; once they are the user's (a run started, or data entered by hand)
+    // each is enabled again by its own rule.
     void GreyUntilARun();
+    // The type buttons each state of the readings offers.
+    void ApplyTypeButtonRules();
     // Accepts (true) or refuses a property file's read status, with its warning.
     bool AcceptPropertyFile(int status, const CStr& path);
     // Recalculates the isotherm once, tells the other holders and calls the hook.
@@ -110,6 +118,8 @@ private:
     CVXRadioField* m_switch = nullptr;
     bool m_widened = false;
     bool m_constructed = false;
+    // The fields are greyed because the values follow the conditions.
+    bool m_greyed = false;
     // What cancelling gives back besides the block's own snapshot.
     std::unique_ptr<CCompressibilityDataContainer> m_savedCompressibility;
     CStr m_savedPropertyFileName;

@@ -17,7 +17,6 @@
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
-#include "isotherm/collected/CollectedRunStarted.h"
 #include "isotherm/range/PressureRange.h"
 #include "platform/TextCodec.h"
 #include "reports/fits/SummaryReportType.h"
@@ -144,6 +143,11 @@ std::uint16_t CIsothermInteractiveEditor::CollectedDataType() const
     // The sample's kind of data (its state), not the sample information's choice that asks for it.
     const auto* sample = dynamic_cast<const CSampleBase*>(m_collected.GetRoot());
     return sample != nullptr ? sample->GetCollectedDataType() : 0;
+}
+
+bool CIsothermInteractiveEditor::ValuesFollowConditions() const
+{
+    return CollectedDataType() != CSampleBase::kEnteredDataState && CGasCollFreespaceEditor::ValuesFollowConditions();
 }
 
 CReportGraphPointWin* CIsothermInteractiveEditor::GetPointWindow(std::int32_t pane) const
@@ -361,8 +365,8 @@ int CIsothermInteractiveEditor::OnPoAndTClicked(zEvent*)
     // Until a run has started, the page shows the pair the run will take from the analysis
     // conditions when it starts: nothing chosen or typed on it would be used. The form is
     // greyed as a whole (the page enables its choices by the readings when it loads again);
-    // its Select and Cancel stay.
-    if (!HasRunStarted(m_collected)) {
+    // its Select and Cancel stay. Data entered by hand take the pair chosen here.
+    if (ValuesFollowConditions()) {
         const QString why = ToQString(CStr(kFollowsConditionsReason));
         if (CContainer* page = container->GetChild(container->FindChild(static_cast<int>(templateId)))) {
             for (Editor* editor : page->GetEditors()) {

@@ -87,6 +87,9 @@ protected:
     virtual bool ChooseTextFile(CStr& path);
     // The clipboard's text; empty when it holds none. Tests answer in its place.
     virtual CStr ReadClipboardText() const;
+    // Data entered by hand never follow the conditions: no run will take them again, and
+    // the import completes its points with the free space and nonideality shown here.
+    bool ValuesFollowConditions() const override;
 
 private:
     GAD* FirstIsotherm() const;

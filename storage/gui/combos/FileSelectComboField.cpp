@@ -75,7 +75,8 @@ void CFileSelectComboField::FillFiles()
             continue;
         // A file without a description is shown by its name rather than as a blank item.
         const CStr& text = record.description.IsEmpty() ? record.fileName : record.description;
-        AddItemData(text, AddPath(file.GetFullPath()), i == 0 && noValue);
+        // Without a value the first file is shown, unless the list has an entry for none.
+        AddItemData(text, AddPath(file.GetFullPath()), i == 0 && noValue && !m_emptyEntry);
     }
 }
 
@@ -92,7 +93,8 @@ void CFileSelectComboField::Rebuild(bool force)
     ResetContent();
     m_paths.clear();
     if (m_emptyEntry) {
-        AddItemData(m_emptyText, kNoFile, false);
+        // No value is shown as the entry for none.
+        AddItemData(m_emptyText, kNoFile, !m_boundText || m_boundText->IsEmpty());
         AddPath(CStr());
     }
     // A list of descriptions shows the document's value first, whatever the files read.

@@ -40,7 +40,8 @@ public:
     // bound text := text, then a forced rebuild.
     void SetValue(const CStr& text);
     void SetShowBrowse(bool show);
-    // An item without a file at the top of the list.
+    // An item without a file at the top of the list; it is the one selected while there is
+    // no value.
     void SetEmptyEntry(bool on, const CStr& text = CStr());
     void AddAttributeFilter(std::uint16_t attributeId, const CStr& value, bool mustEqual);
     // The value as decimal text, which must equal.

@@ -6,6 +6,7 @@
 // cross-sectional area was typed.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <functional>
 #include <set>
@@ -203,6 +204,32 @@ TEST_F(AdsorptiveFieldsKeepTheirValuesTest, OpeningTheFormChangesNothingAndTheMi
         EXPECT_TRUE(Control(id)->isVisible()) << id;
         EXPECT_FALSE(Control(id)->isEnabled()) << id;
     }
+}
+
+// A record that names no gas shows none in the greyed gas combos (not argon, the library's
+// first file); once "Gas mixture" is ticked the gas picked in each combo is the record's.
+TEST_F(AdsorptiveFieldsKeepTheirValuesTest, TheGasCombosShowTheRecordsGasesAndTakeTheOnePicked)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    OpenNitrogen();
+    const auto shown = [this](int id) { return qobject_cast<QComboBox*>(Control(id))->currentText().toStdString(); };
+    for (int id : {E::kBalanceGasCombo, E::kActiveGasCombo}) {
+        ASSERT_NE(qobject_cast<QComboBox*>(Control(id)), nullptr) << id;
+        EXPECT_EQ(shown(id), "") << id;
+    }
+    ASSERT_NO_FATAL_FAILURE(Take({E::kGasMixture}));
+    EXPECT_EQ(Data().gasMixture, 1);
+    EXPECT_EQ(shown(E::kBalanceGasCombo), "");
+    EXPECT_TRUE(Data().balanceGasFile.IsEmpty());
+    EXPECT_TRUE(Data().activeGasFile.IsEmpty());
+
+    ASSERT_TRUE(Control(E::kBalanceGasCombo)->isEnabled());
+    Choose(E::kBalanceGasCombo, "Helium");
+    EXPECT_EQ(shown(E::kBalanceGasCombo), "Helium");
+    EXPECT_EQ(Data().balanceGasFile.ToUtf8(), "Helium");
+    Choose(E::kActiveGasCombo, "Argon");
+    EXPECT_EQ(Data().activeGasFile.ToUtf8(), "Argon");
+    EXPECT_EQ(Data().balanceGasFile.ToUtf8(), "Helium");
 }
 
 TEST_F(AdsorptiveFieldsKeepTheirValuesTest, AChangedFieldChangesItsMemberAlone)

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "conditions/collfreespace/GasCollFreespace.h"
 #include "core/gui/QtText.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
@@ -41,6 +42,7 @@
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
 #include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
+#include "tests/sample/tube/SectionFileFixture.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -94,8 +96,10 @@ protected:
     // A sample of the collected-data type (the sample's state: 1 complete, 2 an analysis
     // under way, 4 entered by hand, 8 no data) with the isotherm (relative pressures) in its
     // collected data, the sample information's collected-data choice, its isotherm and
-    // summary reports, and the isotherm's interactive page open.
-    CIsothermInteractiveEditor* Open(std::uint16_t dataType, std::uint16_t plotType = 0, std::uint16_t choice = 0)
+    // summary reports, and the isotherm's interactive page open. Without points the data
+    // hold no isotherm yet (no run started, nothing imported).
+    CIsothermInteractiveEditor* Open(std::uint16_t dataType, std::uint16_t plotType = 0, std::uint16_t choice = 0,
+                                     bool points = true)
     {
         const std::string name = "i" + std::to_string(documents.size()) + ".SMP";
         documents.push_back(CreateGasAdsSample(Manager(), Spec(name.c_str()), 4));
@@ -103,7 +107,10 @@ protected:
         data = dynamic_cast<CGasAdsCollectedData*>(sample->GetCollectedData());
         if (data == nullptr)
             return nullptr;
-        data->StoreImportedPoints(true, kPressures, kQuantities);
+        if (!programFlags.empty())
+            sample->SetOptionsFor(section_files::ProgramWithFlags(programFlags));
+        if (points)
+            data->StoreImportedPoints(true, kPressures, kQuantities);
         sample->SetState(dataType);
         sample->GetSampleInformation()->m_collectedDataType = choice;
         CReportListBase& list = EmptyReportList(*sample);
@@ -132,6 +139,8 @@ protected:
     CIsothermReportType* isotherm = nullptr;
     CSummaryReportType* summary = nullptr;
     CContainer* window = nullptr;
+    // The creating program's flags of the samples opened, when not the default ones.
+    std::vector<std::int32_t> programFlags;
 };
 
 }  // namespace
@@ -154,6 +163,57 @@ TEST_F(IsothermInteractiveEditorTest, TheImportButtonsGoWithImportedData)
         EXPECT_EQ(FirstCount(*editor), 4);
         for (int id : {122, 124})
             EXPECT_EQ(Control(*editor, id)->isVisibleTo(editor->GetWnd()), c.shown) << c.type << " " << id;
+    }
+}
+
+// The import completes its points with the free space and the nonideality the page shows, and
+// the reduction uses them: data entered by hand take them from the user before and after an
+// import, on every display of the page. Before a run of the analyser they are the conditions'
+// and greyed with the reason, on every display too.
+TEST_F(IsothermInteractiveEditorTest, TheNonidealityControlsAreTheSameOnEveryDisplay)
+{
+    const QString reason = QStringLiteral("Set by the analysis conditions until a run starts: the run takes its p°, "
+                                          "temperature and free space from them.");
+    // This program's files offer both the gas property table and the nonideality factor.
+    programFlags = {7172, 7181};
+    struct SCase {
+        const char* what;
+        std::uint16_t type;
+        bool points;
+        bool usersOwn;
+    };
+    for (const SCase& c : {SCase{"entered, nothing imported yet", 4, false, true},
+                           SCase{"entered, imported", 4, true, true}, SCase{"no data, before a run", 8, false, false},
+                           SCase{"measured", 1, true, true}}) {
+        SCOPED_TRACE(c.what);
+        CIsothermInteractiveEditor* editor = Open(c.type, 0, c.type == 4 ? 1 : 0, c.points);
+        ASSERT_NE(editor, nullptr);
+        for (const char* display : {"first display", "after a view switch"}) {
+            SCOPED_TRACE(display);
+            // The factor is typed while it is chosen (and with an entered free space), the
+            // property file while the table is.
+            const bool factor = data->GetFreeSpaceBlock().NonidealitySwitch == 1;
+            const bool entered = data->GetFreeSpaceBlock().FreeSpaceType == EnumFreeSpaceType::Entered;
+            const struct {
+                int id;
+                bool enabled;
+            } controls[] = {{CGasCollFreespaceEditor::kTableButton, c.usersOwn},
+                            {CGasCollFreespaceEditor::kFactorButton, c.usersOwn},
+                            {CGasCollFreespaceEditor::kFactorEdit, c.usersOwn && (factor || entered)},
+                            {CGasCollFreespaceEditor::kLoadButton, c.usersOwn && !factor}};
+            for (const auto& control : controls) {
+                QWidget* widget = Control(*editor, control.id);
+                ASSERT_NE(widget, nullptr) << control.id;
+                EXPECT_TRUE(widget->isVisibleTo(editor->GetWnd())) << control.id;
+                EXPECT_EQ(widget->isEnabled(), control.enabled) << control.id;
+                EXPECT_EQ(widget->toolTip(), c.usersOwn ? QString() : reason) << control.id;
+            }
+            window->SetView(0);
+            window->SetView(2);
+            QApplication::processEvents();
+            editor = dynamic_cast<CIsothermInteractiveEditor*>(window->GetCurrentEditor());
+            ASSERT_NE(editor, nullptr);
+        }
     }
 }
 
