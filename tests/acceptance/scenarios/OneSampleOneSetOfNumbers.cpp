@@ -161,15 +161,15 @@ TEST_F(OneSampleOneSetOfNumbers, TheReportTheExportAndSPCsRecalculationAgree)
     EXPECT_NEAR(std::stod(betRows.back()[0]), 0.30, 1e-6) << "the point at the upper bound";
 
     // The isotherm's first point: the report's tabular report (relative pressure, absolute
-    // pressure, quantity adsorbed, time) and the exported collected data (relative pressure,
-    // quantity adsorbed).
+    // pressure, quantity adsorbed, time, and the p° the point was reduced with) and the exported
+    // collected data (relative pressure, quantity adsorbed).
     std::vector<std::string> reportFirst;
     for (const std::vector<std::string>& row : PrintedRowsAfter(reports, "Isotherm Tabular Report"))
-        if (row.size() == 4) {
+        if (row.size() >= 4) {
             reportFirst = row;
             break;
         }
-    ASSERT_EQ(reportFirst.size(), 4u) << "no point in the isotherm table of the saved reports:\n" << reports;
+    ASSERT_GE(reportFirst.size(), 4u) << "no point in the isotherm table of the saved reports:\n" << reports;
     const std::vector<std::vector<double>> exportRows = NumberTableAfter(exported, "Isotherm Data");
     ASSERT_GE(exportRows.size(), 2u) << "the exported collected data:\n" << exported;
     ASSERT_EQ(exportRows[0].size(), 2u);

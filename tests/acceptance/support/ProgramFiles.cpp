@@ -1,6 +1,7 @@
 #include "tests/acceptance/support/ProgramFiles.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -27,6 +28,14 @@ bool IsNumber(const std::string& word)
     std::istringstream in(word);
     double value = 0;
     return (in >> value) && in.peek() == std::char_traits<char>::eof();
+}
+
+// An "hh:mm" elapsed time, a column of the isotherm table that is no number.
+bool IsElapsedTime(const std::string& word)
+{
+    return word.size() == 5 && word[2] == ':' && std::isdigit(static_cast<unsigned char>(word[0])) &&
+           std::isdigit(static_cast<unsigned char>(word[1])) && std::isdigit(static_cast<unsigned char>(word[3])) &&
+           std::isdigit(static_cast<unsigned char>(word[4]));
 }
 
 }  // namespace
@@ -103,6 +112,8 @@ std::vector<std::vector<double>> NumberTableAfter(const std::string& text, const
         std::istringstream words(line);
         std::vector<double> row;
         for (std::string word; words >> word;) {
+            if (IsElapsedTime(word))
+                continue;
             if (!IsNumber(word))
                 return rows;
             row.push_back(std::stod(word));

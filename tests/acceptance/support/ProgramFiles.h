@@ -14,8 +14,9 @@ std::string ReadProgramText(const std::filesystem::path& file);
 std::vector<std::string> Utf16Strings(const std::filesystem::path& file, std::size_t minimumLength = 4);
 
 // The rows of numbers of a text table: the lines after the first dashed rule ("-----") that
-// follows the first line containing heading, up to the first line that is not all numbers.
-// Empty when the heading or the rule is missing.
+// follows the first line containing heading, up to the first line that is not all numbers
+// (an "hh:mm" elapsed time is left out of its row). Empty when the heading or the rule is
+// missing.
 std::vector<std::vector<double>> NumberTableAfter(const std::string& text, const std::string& heading);
 
 // The word after "label:" on the first line holding it, a printed number of a report ("" when
