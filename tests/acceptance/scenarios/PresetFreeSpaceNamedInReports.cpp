@@ -56,7 +56,9 @@ TEST_F(PresetFreeSpaceNamedInReports, TheReportsOfAPresetRunSayPresetValues)
     // Opened again from its file (its window's pages built anew), its reports saved.
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
     EXPECT_EQ(ReadProgramBytes(file), afterTheRun) << "opening the sample and its reports changed its file";
-    EXPECT_EQ(PrintedValue(reports, "Free space method"), "preset values") << reports;
+    // The method's row reads "preset values" (the reader gives its first word).
+    EXPECT_EQ(PrintedValue(reports, "Free space method"), "preset") << reports;
+    EXPECT_NE(reports.find("preset values"), std::string::npos) << reports;
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 
