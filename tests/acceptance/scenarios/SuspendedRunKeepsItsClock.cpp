@@ -90,13 +90,13 @@ TEST_F(SuspendedRunKeepsItsClock, PointsAfterAResumeCarryTheMinutesSinceTheStart
     StartAnalysisOnPort1(desktop, main, kSample);
     WaitForLogEntry(desktop, std::string(kSample) + ".SMP started on port 1.", "the run's start");
 
-    Command(desktop, main, kSuspendX, "Suspend the analysis on Unit 1");
+    Command(desktop, main, kSuspendX, "Suspend Analysis");
     WaitForLogEntry(desktop, "Suspend requested for", "the suspend");
     desktop.Screenshot("suspended");
     // More than a minute since Start, then Resume.
     desktop.WaitUntil([&] { return std::chrono::steady_clock::now() - clicked >= Seconds(65); },
                       "65 s since Start");
-    Command(desktop, main, kResumeX, "Resume the analysis on Unit 1");
+    Command(desktop, main, kResumeX, "Resume Analysis");
     WaitForLogEntry(desktop, "Resume requested for", "the resume");
     desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the run's end", Seconds(600));
 
