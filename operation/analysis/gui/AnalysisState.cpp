@@ -848,19 +848,22 @@ void CAnalysisState::FinishPort(int port)
 // A run with points whose free space or Po was to be measured and was not (in whole or in
 // part) says in the sample's log what the analyser did not report and which values stood
 // in; it names its points that lie at or above the Po they are reduced with, and the
-// targets the analyser could not reach, for which it stored no point.
+// targets the analyser could not reach, for which it stored no point (also when it could
+// reach none: then that is why the run ended without a point).
 void CAnalysisState::LogRunNotes(CGasAdsSample& sample, const CGasAdsCollectedData& data, int port)
 {
-    if (data.GetPointCount() == 0)
-        return;
     const bool absoluteTable = data.GetPressTable().GetPoints().IsAbsoluteOnly();
     const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
     const CStr unreached = UnreachedTargetsNote(
         m_unreachedTargets[port], adsorptive ? adsorptive->GetData().maxManifoldPressure.GetValue() : 0.0,
         adsorptive ? adsorptive->GetAdsorptiveName() : CStr(), AnalysisTransducerFullScale(m_kind),
         data.GetPointCount());
-    for (const CStr& note : {data.GetFreeSpaceBlock().GetUnmeasuredNote(),
-                             data.GetPoAndT().GetUnmeasuredPoNote(absoluteTable), PointsAbovePoNote(data), unreached})
+    const std::vector<CStr> notes =
+        data.GetPointCount() == 0
+            ? std::vector<CStr>{unreached}
+            : std::vector<CStr>{data.GetFreeSpaceBlock().GetUnmeasuredNote(),
+                                data.GetPoAndT().GetUnmeasuredPoNote(absoluteTable), PointsAbovePoNote(data), unreached};
+    for (const CStr& note : notes)
         if (!note.IsEmpty())
             LogToSample(sample, note);
 }

@@ -688,6 +688,25 @@ TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatT
 }
 
 
+// A maximum manifold pressure below every target: the analyser reaches none, the run ends
+// without a point, and the sample log still says why: each target named, none stored.
+TEST_F(AnalysisDemoBranchesTest, ARunThatReachesNoTargetNamesThemAll)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSampleWith([](CGasAdsSample& sample) {
+        sample.GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(0.5);
+    });
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    EXPECT_EQ(opened->GetGasAdsCollectedData()->GetPointCount(), 0);
+    const std::wstring log = LogOf(*opened);
+    EXPECT_NE(log.find(L"Targets not reached (46), no point stored for them: "), std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
+    EXPECT_NE(log.find(L"the maximum manifold pressure of N2. Points measured and stored: 0."), std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
+}
+
+
 // Every option that measures Po gets the readings it measures, one as the run starts and
 // one with each of its 46 points, into the table its model reads, and the run is reduced
 // with them: measured at intervals and in the Po tube the Po tube's readings, calculated
