@@ -60,11 +60,11 @@ std::unique_ptr<CMassSpecTable> CMassSpecTable::OpenIn(Hub* hub, const CFileSpec
     MoveAsideIfUnreadable(file);
     auto table = std::make_unique<CMassSpecTable>(hub, file);
     table->Open();
-    // A missing file leaves the table reset from the definition (reading resets it
-    // on failure), which the save below then writes anew; the subset file replaces
-    // nothing on disk before the new content is complete.
-    table->Load(CFileSpec(), kReadCodeMode);
-    if (table->Save(CFileSpec())) {
+    // A library that reads is used as it stands: starting the program changes no byte of
+    // it. A missing one leaves the table reset from the definition (reading resets it on
+    // failure), which the save below then writes anew; the subset file replaces nothing on
+    // disk before the new content is complete.
+    if (!table->Load(CFileSpec(), kReadCodeMode) && table->Save(CFileSpec())) {
         if (CSubsetFile* file = table->GetFile())
             file->Commit();
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -111,6 +112,19 @@ TEST_F(MassSpecTableTest, FirstStartPutsTheDefinedGasesInReverseAndRefusesZeroMa
     EXPECT_EQ(table->GetAt(1).name.Text(), u"B");
     EXPECT_EQ(table->GetAt(2).name.Text(), u"A");
     EXPECT_FALSE(std::filesystem::exists(folder / "MS-GAS.BAK"));
+}
+
+TEST_F(MassSpecTableTest, ALibraryThatReadsIsNotWrittenAgain)
+{
+    WriteText(folder / "MS-GAS.DEF", kDefinition);
+    { OpenTable(); }
+    const std::filesystem::path library = folder / "MS-GAS.DAT";
+    const std::string written = ReadBytes(library);
+    const auto time = std::filesystem::last_write_time(library) - std::chrono::hours(1);
+    std::filesystem::last_write_time(library, time);
+    EXPECT_EQ(OpenTable()->GetCount(), 2);
+    EXPECT_EQ(ReadBytes(library), written);
+    EXPECT_EQ(std::filesystem::last_write_time(library), time) << "the library is not written again";
 }
 
 TEST_F(MassSpecTableTest, AnUnreadableLibraryIsKeptAsBackupAndWrittenAnew)
