@@ -207,6 +207,11 @@ bool CAlphaSEditor::LoadReferenceFile(const CStr& path)
         WarnAbout(FileErrorFormat, path);
         return false;
     }
+    // A file with a line that is not a point loads nothing: the table keeps its points.
+    if (read.fault.kind != ETableLineFault::None) {
+        CLogMessage().Warning(alphas_file::ReferenceRefusal(CFileSpec(path).GetFileName(), read.fault));
+        return false;
+    }
     SetTitle(path);
     TDynamicTableBase<CVXPoint, 0>& table = m_report.GetReferenceTable();
     table.SetSize(0);
