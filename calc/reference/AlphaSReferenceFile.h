@@ -24,7 +24,7 @@
 
 namespace alphas_file {
 
-// A line of this many characters or more refuses the file.
+// Characters a line may hold; a longer line refuses the file.
 constexpr std::size_t kMaxLineChars = 999;
 // Points read at most.
 constexpr std::size_t kMaxPoints = 10000;

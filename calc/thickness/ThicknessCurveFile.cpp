@@ -39,7 +39,7 @@ bool IsAcceptedPoint(double pressure, double thickness)
 
 STableLineFault ReadCurve(std::istream& in, CNumVector<double>& pressures, CNumVector<double>& thicknesses)
 {
-    SNumberTable table = ReadNumberTable(in, -1);
+    const SNumberTable table = ReadNumberTable(in, -1);
     if (table.fault.kind != ETableLineFault::None)
         return table.fault;
     std::vector<double> p;

@@ -6,7 +6,7 @@
 // Reading takes the lines of numbers in file order, without sorting: a line that holds
 // a number must be exactly one pair, each token wholly a number (words after it are
 // remarks), or the whole file is refused with the line and the fault, and so is a line
-// of 999 characters or more (see NumberTableLines.h). Lines of words (headings,
+// of 1,000 characters or more (see NumberTableLines.h). Lines of words (headings,
 // comments) are skipped. A pair is taken when 0 < P/Po < 1 and 0 < t < 100 Å, others
 // are left out. Both CR LF and LF line ends read. The numbers are always stored units,
 // whatever the user shows, so a saved curve loads back unchanged.
@@ -20,7 +20,7 @@
 
 namespace thickness_file {
 
-// A line of this many characters or more refuses the file.
+// Characters a line may hold; a longer line refuses the file.
 constexpr std::size_t kMaxLineChars = 999;
 
 // Whether a point may stand in a thickness curve.

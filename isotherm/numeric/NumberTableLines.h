@@ -17,7 +17,7 @@ class CStr;
 enum class ETableLineRead { Line, End, TooLong };
 
 // One line without its line feed; position counts the characters taken. TooLong when
-// the line reaches NNumberPairText::MaxLineLength characters.
+// the line holds more than NNumberPairText::MaxLineLength characters.
 ETableLineRead ReadTableLine(std::istream& in, std::string& line, long long& position);
 
 // The tokens of a line, separated by blanks, commas, tabs, carriage returns and the
@@ -37,7 +37,7 @@ enum class ETableLineFault {
     NotANumber,          // token: a token that is not wholly a number
     OneNumber,           // the line holds one number only
     MoreThanTwoNumbers,  // token: a third number (a decimal comma splits "0,5" into two)
-    LineTooLong,         // NNumberPairText::MaxLineLength characters or more
+    LineTooLong,         // more than NNumberPairText::MaxLineLength characters
 };
 
 struct STableLineFault {
