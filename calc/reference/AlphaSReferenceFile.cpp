@@ -5,33 +5,30 @@
 #include <string_view>
 
 #include "core/quantities/QuantityTypes.h"
+#include "core/text/Format.h"
+#include "core/text/Str.h"
 #include "isotherm/numeric/NumberPairText.h"
+#include "isotherm/numeric/NumberTableLines.h"
 #include "platform/AtomicFile.h"
 
 namespace alphas_file {
 
 namespace {
 
+constexpr unsigned kReferenceNotLoaded = 39744;    // %1% the file
+constexpr unsigned kReferenceKeepsItsPoints = 39743;
+
 constexpr std::string_view kAreaKey = "Area=";
 
-bool IsHeaderBlank(char c)
+// The first token after the line's first '=' when it is meant as a number, and then
+// wholly one; 0 when there is none or it is a word. Words after it are remarks.
+STableLineFault ReadArea(std::string_view line, double& area)
 {
-    return c == ' ' || c == '\t' || c == '\n';
-}
-
-// The first token after the line's first '=', read as a number; 0 when there is none.
-double ReadArea(std::string_view line)
-{
-    std::size_t pos = line.find('=') + 1;
-    while (pos < line.size() && IsHeaderBlank(line[pos]))
-        ++pos;
-    std::size_t end = pos;
-    while (end < line.size() && !IsHeaderBlank(line[end]))
-        ++end;
-    double area = 0.0;
-    if (end == pos || !ParseNumber(line.substr(pos, end - pos), area))
-        return 0.0;
-    return area;
+    const std::vector<std::string_view> tokens = SplitTableLine(line.substr(line.find('=') + 1));
+    area = 0.0;
+    if (!tokens.empty() && BeginsLikeNumber(tokens.front()) && !ParseWholeNumber(tokens.front(), area))
+        return {ETableLineFault::NotANumber, 0, std::string(tokens.front())};
+    return {};
 }
 
 // The "C" text a default stream would write ("0.1", "12.5", "0.0001", "1e-09"), with
@@ -61,39 +58,64 @@ bool IsAcceptedPoint(double x, double y)
 SReference ReadReference(std::istream& in)
 {
     SReference reference;
-    char line[kMaxLineChars + 1];
-    bool first = true;
-    bool firstData = true;
-    while (true) {
-        in.getline(line, sizeof line);
-        const std::streamsize got = in.gcount();
-        if (got == 0 && !in.good())
-            break;
-        // A line longer than the buffer leaves the stream failed with the first 999
-        // characters read: they are used and the reading ends.
-        const bool cut = in.fail() && !in.eof();
-        const std::string_view text(line);
-        const bool header = first && text.find(kAreaKey) != std::string_view::npos;
-        if (header) {
-            reference.area = ReadArea(text);
-        } else {
-            double x = 0.0;
-            double y = 0.0;
-            if (ParseNumberPair(text, x, y) && IsAcceptedPoint(x, y)) {
-                reference.points.push_back({x, y});
-                if (reference.points.size() >= kMaxPoints) {
-                    reference.endedEarly = true;
-                    break;
-                }
-            } else if (firstData) {
-                reference.endedEarly = true;
-                break;
-            }
-            firstData = false;
+    std::size_t line = LineNumberAtStreamPosition(in);
+    long long position = static_cast<long long>(in.tellg());
+    long long lineStart = position;
+    std::string text;
+    ETableLineRead read = ReadTableLine(in, text, position);
+    // The area line is the first or none; any other first line is the first data line.
+    if (read == ETableLineRead::Line && text.find(kAreaKey) != std::string::npos) {
+        reference.fault = ReadArea(text, reference.area);
+        if (reference.fault.kind != ETableLineFault::None) {
+            reference.fault.line = line;
+            reference.area = 0.0;
+            return reference;
         }
-        first = false;
-        if (cut || !in.good())
+        ++line;
+        lineStart = position;
+        read = ReadTableLine(in, text, position);
+    }
+    if (read == ETableLineRead::End)
+        return reference;
+    if (read == ETableLineRead::TooLong) {
+        reference = SReference();
+        reference.fault = {ETableLineFault::LineTooLong, line, {}};
+        return reference;
+    }
+    // A first data line that is no point ends the reading, told: a heading, not a table.
+    const std::vector<std::string_view> tokens = SplitTableLine(text);
+    double x = 0.0;
+    double y = 0.0;
+    if (tokens.empty() || !BeginsLikeNumber(tokens.front())) {
+        reference.endedEarly = true;
+        return reference;
+    }
+    if (const STableLineFault fault = ReadTablePair(tokens, x, y); fault.kind != ETableLineFault::None) {
+        reference = SReference();
+        reference.fault = fault;
+        reference.fault.line = line;
+        return reference;
+    }
+    if (!IsAcceptedPoint(x, y)) {
+        reference.endedEarly = true;
+        return reference;
+    }
+    in.clear();
+    in.seekg(lineStart);
+    const SNumberTable table = ReadNumberTable(in, -1);
+    if (table.fault.kind != ETableLineFault::None) {
+        reference = SReference();
+        reference.fault = table.fault;
+        return reference;
+    }
+    for (std::size_t i = 0; i < table.first.size(); ++i) {
+        if (!IsAcceptedPoint(table.first[i], table.second[i]))
+            continue;
+        reference.points.push_back({table.first[i], table.second[i]});
+        if (reference.points.size() >= kMaxPoints) {
+            reference.endedEarly = true;
             break;
+        }
     }
     return reference;
 }
@@ -105,6 +127,12 @@ bool ReadReferenceFile(const std::filesystem::path& path, SReference& reference)
         return false;
     reference = ReadReference(in);
     return true;
+}
+
+CStr ReferenceRefusal(const CStr& name, const STableLineFault& fault)
+{
+    return CStr(LoadFormat(kReferenceNotLoaded) % name.ToWide()) + CStr(u"\n\n") + TableLineFaultText(fault) +
+           CStr(u"\n\n") + CStr(kReferenceKeepsItsPoints);
 }
 
 std::string FormatReference(double area, const std::vector<SPoint>& points)

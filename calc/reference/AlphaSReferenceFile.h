@@ -4,13 +4,15 @@
 // the relative pressure and the alpha-s value, each written as the shortest "C" locale
 // number that reads back exactly, separated by a tab, lines ended by CR LF.
 //
-// Reading takes the first two numbers of each line (separated by blanks, commas, tabs),
-// in file order, without sorting. A point is accepted when 0 < P/Po < 1 and 0 < alpha-s
-// < 1000; later lines that give none are skipped, but a first data line that gives none
-// ends the reading (a heading, not a reference table), and so does the 10,000th point:
-// both are reported so the user learns the table is not what the file holds. At most 999
-// characters of a line are used: a longer line is used up to there and ends the reading.
-// Both CR LF and LF line ends read.
+// Reading takes the points in file order, without sorting. The area is the first token
+// after "Area="; when it begins like a number it must be wholly one (a word gives 0).
+// Each line that holds a number must be exactly one pair, each token wholly a number
+// (words after it are remarks), or the whole file is refused with the line and the
+// fault, and so is a line of 1,000 characters or more (see NumberTableLines.h). A point
+// is accepted when 0 < P/Po < 1 and 0 < alpha-s < 1000; later lines that give none
+// are skipped, but a first data line that gives none ends the reading (a heading, not a
+// reference table), and so does the 10,000th point: both are reported so the user
+// learns the table is not what the file holds. Both CR LF and LF line ends read.
 
 #include <cstddef>
 #include <filesystem>
@@ -18,9 +20,11 @@
 #include <string>
 #include <vector>
 
+#include "isotherm/numeric/NumberTableLines.h"
+
 namespace alphas_file {
 
-// Characters of a line that are used; a longer line ends the reading.
+// Characters a line may hold; a longer line refuses the file.
 constexpr std::size_t kMaxLineChars = 999;
 // Points read at most.
 constexpr std::size_t kMaxPoints = 10000;
@@ -35,6 +39,8 @@ struct SReference {
     std::vector<SPoint> points;
     // The reading stopped at a first data line without a point or at the point limit.
     bool endedEarly = false;
+    // Why the file is refused; then area and points are empty.
+    STableLineFault fault;
 };
 
 // Whether a point may stand in a reference table.
@@ -43,6 +49,9 @@ bool IsAcceptedPoint(double x, double y);
 SReference ReadReference(std::istream& in);
 // False when the file cannot be opened; the reference then stays as it was.
 bool ReadReferenceFile(const std::filesystem::path& path, SReference& reference);
+// What the user is told of a refused file: its name, the line and the fault, and that
+// the table keeps its points.
+CStr ReferenceRefusal(const CStr& name, const STableLineFault& fault);
 
 // The file's text: the area line, then one line per point.
 std::string FormatReference(double area, const std::vector<SPoint>& points);

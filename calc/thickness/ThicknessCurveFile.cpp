@@ -7,12 +7,17 @@
 
 #include "isotherm/numeric/NumVectorOfValues.h"
 #include "core/quantities/QuantityTypes.h"
-#include "isotherm/numeric/NumberPairText.h"
+#include "core/text/Format.h"
+#include "core/text/Str.h"
+#include "isotherm/numeric/NumberTableLines.h"
 #include "platform/AtomicFile.h"
 
 namespace thickness_file {
 
 namespace {
+
+constexpr unsigned kCurveNotLoaded = 39742;       // %1% the file
+constexpr unsigned kTableKeepsItsPoints = 39743;
 
 // The shortest "C" text that reads back to the same double: a simple value looks as
 // a default stream writes it ("0.1", "4", "1e-09"), and no digit is lost, so a point
@@ -32,40 +37,38 @@ bool IsAcceptedPoint(double pressure, double thickness)
            thickness < DThickness::StaticFormatter().GetMaximum();
 }
 
-void ReadCurve(std::istream& in, CNumVector<double>& pressures, CNumVector<double>& thicknesses)
+STableLineFault ReadCurve(std::istream& in, CNumVector<double>& pressures, CNumVector<double>& thicknesses)
 {
+    const SNumberTable table = ReadNumberTable(in, -1);
+    if (table.fault.kind != ETableLineFault::None)
+        return table.fault;
     std::vector<double> p;
     std::vector<double> t;
-    char line[kMaxLineChars + 1];
-    while (true) {
-        in.getline(line, sizeof line);
-        const std::streamsize got = in.gcount();
-        if (got == 0 && !in.good())
-            break;
-        // A line longer than the buffer leaves the stream failed with the first 999
-        // characters read: they are used and the reading ends.
-        const bool cut = in.fail() && !in.eof();
-        double pressure = 0.0;
-        double thickness = 0.0;
-        if (ParseNumberPair(std::string_view(line), pressure, thickness) && IsAcceptedPoint(pressure, thickness)) {
-            p.push_back(pressure);
-            t.push_back(thickness);
+    for (std::size_t i = 0; i < table.first.size(); ++i) {
+        if (IsAcceptedPoint(table.first[i], table.second[i])) {
+            p.push_back(table.first[i]);
+            t.push_back(table.second[i]);
         }
-        if (cut || !in.good())
-            break;
     }
     pressures = ToNumVector(p);
     thicknesses = ToNumVector(t);
+    return {};
 }
 
-bool ReadCurveFile(const std::filesystem::path& path, CNumVector<double>& pressures,
-                   CNumVector<double>& thicknesses)
+bool ReadCurveFile(const std::filesystem::path& path, CNumVector<double>& pressures, CNumVector<double>& thicknesses,
+                   STableLineFault& fault)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
         return false;
-    ReadCurve(in, pressures, thicknesses);
+    fault = ReadCurve(in, pressures, thicknesses);
     return true;
+}
+
+CStr CurveRefusal(const CStr& name, const STableLineFault& fault)
+{
+    return CStr(LoadFormat(kCurveNotLoaded) % name.ToWide()) + CStr(u"\n\n") + TableLineFaultText(fault) +
+           CStr(u"\n\n") + CStr(kTableKeepsItsPoints);
 }
 
 std::string FormatCurve(const CNumVector<double>& pressures, const CNumVector<double>& thicknesses)

@@ -3,32 +3,40 @@
 // pressure, a tab and the thickness in ångströms, each written as the shortest "C"
 // locale number that reads back exactly, lines ended by CR LF.
 //
-// Reading takes the first two numbers of each line (separated by blanks, commas, tabs),
-// in file order, without sorting. A line is accepted when 0 < P/Po < 1 and 0 < t <
-// 100 Å; other lines, headers and comments are skipped. At most 999 characters of a
-// line are used: a longer line is used up to there and ends the reading. Both CR LF and
-// LF line ends read. The numbers are always stored units, whatever the user shows, so
-// a saved curve loads back unchanged.
+// Reading takes the lines of numbers in file order, without sorting: a line that holds
+// a number must be exactly one pair, each token wholly a number (words after it are
+// remarks), or the whole file is refused with the line and the fault, and so is a line
+// of 1,000 characters or more (see NumberTableLines.h). Lines of words (headings,
+// comments) are skipped. A pair is taken when 0 < P/Po < 1 and 0 < t < 100 Å, others
+// are left out. Both CR LF and LF line ends read. The numbers are always stored units,
+// whatever the user shows, so a saved curve loads back unchanged.
 
 #include <filesystem>
 #include <iosfwd>
 #include <string>
 
 #include "isotherm/numeric/NumVector.h"
+#include "isotherm/numeric/NumberTableLines.h"
 
 namespace thickness_file {
 
-// Characters of a line that are used; a longer line ends the reading.
+// Characters a line may hold; a longer line refuses the file.
 constexpr std::size_t kMaxLineChars = 999;
 
 // Whether a point may stand in a thickness curve.
 bool IsAcceptedPoint(double pressure, double thickness);
 
-// The accepted points of the text, in order (the vectors are replaced).
-void ReadCurve(std::istream& in, CNumVector<double>& pressures, CNumVector<double>& thicknesses);
-// False when the file cannot be opened; the vectors then stay as they were.
-bool ReadCurveFile(const std::filesystem::path& path, CNumVector<double>& pressures,
-                   CNumVector<double>& thicknesses);
+// The accepted points of the text, in order (the vectors are replaced); on a refused
+// text the fault, and the vectors stay as they were.
+STableLineFault ReadCurve(std::istream& in, CNumVector<double>& pressures, CNumVector<double>& thicknesses);
+// False when the file cannot be opened; the vectors then stay as they were, and so
+// they do when the file is refused (fault set).
+bool ReadCurveFile(const std::filesystem::path& path, CNumVector<double>& pressures, CNumVector<double>& thicknesses,
+                   STableLineFault& fault);
+
+// What the user is told of a refused file: its name, the line and the fault, and that
+// the table keeps its points.
+CStr CurveRefusal(const CStr& name, const STableLineFault& fault);
 
 // The file's text for the points (as many lines as the shorter vector has values).
 std::string FormatCurve(const CNumVector<double>& pressures, const CNumVector<double>& thicknesses);

@@ -129,8 +129,9 @@ void BM_LoadThousandLineThicknessCurve(benchmark::State& state)
     }
     CNumVector<double> p;
     CNumVector<double> t;
+    STableLineFault fault;
     for (auto _ : state) {
-        thickness_file::ReadCurveFile(path, p, t);
+        thickness_file::ReadCurveFile(path, p, t, fault);
         benchmark::DoNotOptimize(p.GetData());
     }
     if (p.GetCount() != kPoints)

@@ -238,8 +238,14 @@ bool CTCurveTable::LoadFromPath(const CStr& path)
 {
     CNumVector<double> pressures;
     CNumVector<double> thicknesses;
-    if (!thickness_file::ReadCurveFile(PathOf(path), pressures, thicknesses)) {
+    STableLineFault fault;
+    if (!thickness_file::ReadCurveFile(PathOf(path), pressures, thicknesses, fault)) {
         CLogMessage().Warning(CStr(LoadFormat(FileErrorFormat) % path.ToWide()));
+        return false;
+    }
+    // A file with a line that is not a point loads nothing: the table keeps its points.
+    if (fault.kind != ETableLineFault::None) {
+        CLogMessage().Warning(thickness_file::CurveRefusal(CFileSpec(path).GetFileName(), fault));
         return false;
     }
     m_editor->SetTitle(path);

@@ -183,7 +183,10 @@ int CAlphaSEditor::OnSaveReference(zEvent*)
 
 void CAlphaSEditor::LoadReference(const CStr& path)
 {
-    LoadReferenceFile(path);
+    // A refused file leaves the reference as it was, its name included: the name must
+    // describe the table.
+    if (LoadReferenceFile(path) == EReferenceLoad::Refused)
+        return;
     ShowReferenceName(CFileSpec(path).GetCompactPath(kCompactPathLength));
     LoadFields();
     SetModified(true);
@@ -200,12 +203,17 @@ bool CAlphaSEditor::SaveReference(const CStr& path)
     return true;
 }
 
-bool CAlphaSEditor::LoadReferenceFile(const CStr& path)
+CAlphaSEditor::EReferenceLoad CAlphaSEditor::LoadReferenceFile(const CStr& path)
 {
     alphas_file::SReference read;
     if (!alphas_file::ReadReferenceFile(PathOf(path), read)) {
         WarnAbout(FileErrorFormat, path);
-        return false;
+        return EReferenceLoad::Unreadable;
+    }
+    // A file with a line that is not a point loads nothing: the table keeps its points.
+    if (read.fault.kind != ETableLineFault::None) {
+        CLogMessage().Warning(alphas_file::ReferenceRefusal(CFileSpec(path).GetFileName(), read.fault));
+        return EReferenceLoad::Refused;
     }
     SetTitle(path);
     TDynamicTableBase<CVXPoint, 0>& table = m_report.GetReferenceTable();
@@ -215,7 +223,7 @@ bool CAlphaSEditor::LoadReferenceFile(const CStr& path)
     m_report.SetSurfaceArea(read.area);
     if (read.endedEarly)
         WarnAbout(ReadShortFormat, path);
-    return true;
+    return EReferenceLoad::Loaded;
 }
 
 bool CAlphaSEditor::SaveReferenceFile(const CStr& path)

@@ -29,15 +29,19 @@ public:
     // The save button: asks for a file name, then saves (SaveReference).
     int OnSaveReference(zEvent* event);
     // What the buttons do with the chosen path. Loading replaces table, area and name, and
-    // marks the editor modified (the name even when the file cannot be read); saving sets
-    // the name only when the file was written, and marks nothing.
+    // marks the editor modified (the name even when the file cannot be read; nothing at all
+    // when the file is refused); saving sets the name only when the file was written, and
+    // marks nothing.
     void LoadReference(const CStr& path);
     bool SaveReference(const CStr& path);
 
+    enum class EReferenceLoad { Loaded, Unreadable, Refused };
     // Reads the file into the report's table and area; a file that cannot be read is
-    // reported with its path (5593) and changes nothing, one read only in part (a heading
-    // for a first line, 10,000 points) is reported with 5595 and keeps what was read.
-    bool LoadReferenceFile(const CStr& path);
+    // reported with its path (5593) and changes nothing, one with a line that is not a
+    // point is refused naming the file, the line and the fault and changes nothing, one
+    // read only in part (a heading for a first line, 10,000 points) is reported with 5595
+    // and keeps what was read.
+    EReferenceLoad LoadReferenceFile(const CStr& path);
     // Writes the area and the grid's rows; false (reported with 5593) when the file could
     // not be written, which leaves any file there as it was. Nothing without a grid.
     bool SaveReferenceFile(const CStr& path);

@@ -26,6 +26,7 @@ constexpr unsigned int kNoIncrementsReason = 3117;
 constexpr unsigned int kListFullLine = 3118;
 constexpr unsigned int kLongLineReason = 3121;
 constexpr unsigned int kTooFewReason = 3131;
+constexpr unsigned int kListUnchanged = 39745;
 
 // Unit choices the text's units convert from.
 constexpr std::uint16_t kAngstromChoice = 1;
@@ -269,7 +270,7 @@ double ConvertPoreSize(double value, EPoreSizeUnit unit, bool diameter)
     return BJHPoreDim_T::Instance().ConvertFromDisplay(angstrom, diameter ? kDiameterChoice : kRadiusChoice);
 }
 
-EPoreDataResult ParsePoreDataSet(std::istream& in, CImportedPoreDataSetList& list, bool* more)
+EPoreDataResult ParsePoreDataSet(std::istream& in, CImportedPoreDataSetList& list, bool* more, STableLineFault* fault)
 {
     if (more != nullptr)
         *more = false;
@@ -288,14 +289,19 @@ EPoreDataResult ParsePoreDataSet(std::istream& in, CImportedPoreDataSetList& lis
     if (!incremental && !IsType(header.type, L"cumulative"))
         return kPoreDataType;
 
-    std::vector<double> sizes;
-    std::vector<double> volumes;
     // The points end just before the line that holds the next "(".
-    if (!ReadNumberPairs(in, sizes, volumes, kMaxPoreDataPoints, header.nextDataSet))
-        return kPoreDataUnreadable;
-    if (in.fail() && !in.eof())
+    SNumberTable table = ReadNumberTable(in, header.nextDataSet, kMaxPoreDataPoints);
+    if (table.fault.kind == ETableLineFault::LineTooLong)
         return kPoreDataLongLine;
+    if (table.fault.kind != ETableLineFault::None) {
+        if (fault != nullptr)
+            *fault = table.fault;
+        return kPoreDataBadLine;
+    }
     in.clear();
+    std::vector<double>& sizes = table.first;
+    std::vector<double>& volumes = table.second;
+    const bool truncated = sizes.size() >= static_cast<std::size_t>(kMaxPoreDataPoints);
     if (sizes.size() < 2)
         return kPoreDataTooFewPoints;
     bool increasing = false;
@@ -334,7 +340,7 @@ EPoreDataResult ParsePoreDataSet(std::istream& in, CImportedPoreDataSetList& lis
     // A set read into a full list is not imported, and is not said to be.
     if (!list.Append(set))
         return kPoreDataListFull;
-    if (sizes.size() >= static_cast<std::size_t>(kMaxPoreDataPoints))
+    if (truncated)
         return kPoreDataTruncated;
     return header.nextDataSet == -1 ? kPoreDataLast : kPoreDataMore;
 }
@@ -348,9 +354,18 @@ int ParsePoreDataText(std::istream& in, CImportedPoreDataSetList& list, CStr& me
     int accepted = 0;
     bool problem = false;
     bool report = false;
+    // A refused text leaves the list as it was, with the sets read before the fault.
+    const CImportedPoreDataSetList before = list;
     for (int k = 1;; ++k) {
         bool more = false;
-        const EPoreDataResult code = ParsePoreDataSet(in, list, &more);
+        STableLineFault fault;
+        const EPoreDataResult code = ParsePoreDataSet(in, list, &more, &fault);
+        if (code == kPoreDataBadLine) {
+            list = before;
+            message = LoadFormat(kReportHeading) % std::wstring(source.ToWide());
+            message += CStr(u"\n\n") + TableLineFaultText(fault) + CStr(u"\n\n") + CStr(kListUnchanged);
+            return 0;
+        }
         if (code == kPoreDataLast || code == kPoreDataMore) {
             ++accepted;
             log += CStr(LoadFormat(kImportedLine) % k);

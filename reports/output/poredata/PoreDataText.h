@@ -5,12 +5,15 @@
 // A text holds data sets, each a header line and data lines. The header line reads
 // "name (size unit, volume unit, type)", or else is a column heading with two
 // parenthesised units ("Pore Radius (µm)  Incremental Intrusion (mL/g)") whose name is
-// the last line without "(" before it. Data lines begin with a size and a volume. The
-// text is 8-bit (Windows-1252); numbers use the point whatever the user's locale.
+// the last line without "(" before it. A data line is a size and a volume, each token
+// wholly a number (words after them are remarks); a line that holds a number and is not
+// such a pair refuses the whole text (see NumberTableLines.h). The text is 8-bit
+// (Windows-1252); numbers use the point whatever the user's locale.
 
 #include <iosfwd>
 
 #include "core/text/Str.h"
+#include "isotherm/numeric/NumberTableLines.h"
 
 class CImportedPoreDataSetList;
 
@@ -30,6 +33,7 @@ enum EPoreDataResult : int {
     kPoreDataType = 11,          // neither cumulative nor incremental
     kPoreDataListFull = 12,      // read, but the list already holds 25 sets
     kPoreDataLongLine = 13,      // a line of 1,000 characters or more stopped the reading
+    kPoreDataBadLine = 14,       // a line holds a number but is no pair: the text is refused
 };
 
 // Size units as ParsePoreSizeUnit answers them.
@@ -62,11 +66,15 @@ EPoreVolumeUnit ParsePoreVolumeUnit(const CStr& text);
 double ConvertPoreSize(double value, EPoreSizeUnit unit, bool diameter);
 
 // Parses the next data set and appends it when it is valid and the list holds fewer
-// than 25. When more is given it tells whether another data set follows.
-EPoreDataResult ParsePoreDataSet(std::istream& in, CImportedPoreDataSetList& list, bool* more = nullptr);
+// than 25. When more is given it tells whether another data set follows; when fault is
+// given it receives the line of a kPoreDataBadLine.
+EPoreDataResult ParsePoreDataSet(std::istream& in, CImportedPoreDataSetList& list, bool* more = nullptr,
+                                 STableLineFault* fault = nullptr);
 
 // Parses data set after data set into the list; the number accepted. message is the
-// report of the problems that stopped the import (empty when none), naming source.
+// report of the problems that stopped the import (empty when none), naming source. A
+// text with a line that holds a number but is no pair imports nothing: the list stays
+// as it was and the message names the line and the fault.
 int ParsePoreDataText(std::istream& in, CImportedPoreDataSetList& list, CStr& message, const CStr& source);
 
 // The clipboard's prefix step: whether the first data set imported from firstNew on

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/text/Str.h"
 #include "tests/support/TempFolder.h"
 
 namespace VESTRA_TEST_FILE {
@@ -24,6 +25,7 @@ struct SRead {
     double area;
     Points points;
     bool endedEarly;
+    ETableLineFault fault;
 };
 
 SRead Read(const std::string& text)
@@ -33,7 +35,7 @@ SRead Read(const std::string& text)
     Points points;
     for (const alphas_file::SPoint& p : reference.points)
         points.emplace_back(p.x, p.y);
-    return {reference.area, points, reference.endedEarly};
+    return {reference.area, points, reference.endedEarly, reference.fault.kind};
 }
 
 TEST(AlphaSReferenceFileTest, ReadsTheHeaderAndThePointsAsTheFileGivesThem)
@@ -51,7 +53,13 @@ TEST(AlphaSReferenceFileTest, ReadsTheHeaderAndThePointsAsTheFileGivesThem)
         {"no area line", "0.1 0.5\n0.2,0.8\n0.3\t1.0\n", 0.0, three, false},
         {"CR LF lines, last line unended", "Area=12.5\r\n0.1 0.5\r\n0.2,0.8\r\n0.3\t1.0", 12.5, three, false},
         {"area after blanks, text after it", "Area=  \t7.25 m2/g\n0.1 0.5\n", 7.25, {{0.1, 0.5}}, false},
-        {"area that does not read", "Area=abc\n0.1 0.5\n", 0.0, {{0.1, 0.5}}, false},
+        {"area that is a word", "Area=abc\n0.1 0.5\n", 0.0, {{0.1, 0.5}}, false},
+        {"a word before the first pair", "x 0.5 0.6\n0.2 0.8\n", 0.0, {}, true},
+        {"blank first data line", "Area=3\n\n0.1 0.5\n", 3.0, {}, true},
+        {"remarks after the pairs", "Area=3\n0.1 0.5 ref\n0.2 0.8\nend of table\n", 3.0, {{0.1, 0.5}, {0.2, 0.8}},
+         false},
+        // The table a sample exports: no area line, nine and four significant digits.
+        {"sample export", "0.1\t0.25\r\n0.4\t1\r\n0.7\t1.5\r\n", 0.0, {{0.1, 0.25}, {0.4, 1.0}, {0.7, 1.5}}, false},
         {"area missing", "Area=\n0.1 0.5\n", 0.0, {{0.1, 0.5}}, false},
         {"area line not first is no header", "0.1 0.5\nArea=5\n0.2 0.8\n", 0.0, {{0.1, 0.5}, {0.2, 0.8}}, false},
         {"heading line", "P/Po alpha-s\n0.1 0.5\n", 0.0, {}, true},
@@ -70,7 +78,7 @@ TEST(AlphaSReferenceFileTest, ReadsTheHeaderAndThePointsAsTheFileGivesThem)
 
 TEST(AlphaSReferenceFileTest, PointsOutOfRangeAreSkippedAfterTheFirstAndEndTheReadingAsTheFirst)
 {
-    const char* lines[] = {"0 0.5", "1 0.5", "0.5 0", "0.5 1000", "0.5 1500", "-0.1 0.5", "0.5", "x 0.5 0.6"};
+    const char* lines[] = {"0 0.5", "1 0.5", "0.5 0", "0.5 1000", "0.5 1500", "-0.1 0.5"};
     for (const char* line : lines) {
         const SRead after = Read(std::string("0.1 0.5\n") + line + "\n0.2 0.8\n");
         EXPECT_EQ(after.points, (Points{{0.1, 0.5}, {0.2, 0.8}})) << line;
@@ -101,25 +109,46 @@ TEST(AlphaSReferenceFileTest, TheTenThousandthPointEndsTheReadingWithTheWarning)
     EXPECT_EQ(Read(fewer).points.size(), 9999u);
 }
 
-TEST(AlphaSReferenceFileTest, ALineLongerThan999CharactersIsCutAndEndsTheReading)
+// A file with a line that is not a point, or an area that is not wholly a number, is
+// refused whole: nothing of it is read, and the user reads the file, the line and the fault.
+TEST(AlphaSReferenceFileTest, ALineThatIsNoPointRefusesTheFileNamingTheLine)
 {
-    std::string second = "0.3 1.0";
-    second.append(1500 - second.size(), ' ');
-    EXPECT_EQ(Read("0.1 0.5\n" + second + "\n0.4 1.2\n").points, (Points{{0.1, 0.5}, {0.3, 1.0}}));
-    // The second number beyond character 999 is not seen.
-    std::string late(995, ' ');
-    late += "0.3 1.0";
-    EXPECT_EQ(Read("0.1 0.5\n" + late + "\n0.4 1.2\n").points, (Points{{0.1, 0.5}}));
-    // A line of exactly 999 characters is whole.
+    struct Case {
+        std::string text;
+        std::string refusal;
+    };
+    const std::string head = "The alpha-s reference could not be loaded from silica.ALS.\n\n";
+    const std::string tail = "\n\nNothing was loaded: the table keeps its points.";
+    std::string longHeader = "Area=2.5";
+    longHeader.append(1200, ' ');
+    const Case cases[] = {
+        {"Area=12.5\n0.1 0.5\n0.2 0.8\n0.1l0 0.9\n", "Line 4: '0.1l0' is not a number."},
+        {"Area=12.5\r\n0.1l0\t0.5\r\n", "Line 2: '0.1l0' is not a number."},
+        {"0.1 0.5\n0.2 0.8x\n", "Line 2: '0.8x' is not a number."},
+        {"Area=12.5m2\n0.1 0.5\n", "Line 1: '12.5m2' is not a number."},
+        {"Area=12.5\n0.5\n0.6 0.9\n", "Line 2: The line has one number; two are needed."},
+        {"0.1 0.5\n0.5\n", "Line 2: The line has one number; two are needed."},
+        {"0.1 0.5\nx 0.5 0.6\n0.2 0.8\n", "Line 2: 'x' is not a number."},
+        {"0.1 0.5\n0,2 0,8\n", "Line 2: The line has a third number, 0; two are needed. Numbers are written with a "
+                               "decimal point, for example 0.125."},
+        {"0.1 0.5\n0.3 1.0" + std::string(993, ' ') + "\n0.4 1.2\n", "Line 2: The line is longer than 999 characters."},
+        {longHeader + "\n0.1 0.5\n", "Line 1: The line is longer than 999 characters."},
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.text, std::ios::binary);
+        const alphas_file::SReference read = alphas_file::ReadReference(in);
+        EXPECT_EQ(alphas_file::ReferenceRefusal(CStr(u"silica.ALS"), read.fault).ToUtf8(), head + c.refusal + tail);
+        EXPECT_EQ(read.area, 0.0) << c.text;
+        EXPECT_TRUE(read.points.empty()) << c.text;
+        EXPECT_FALSE(read.endedEarly) << c.text;
+    }
+}
+
+TEST(AlphaSReferenceFileTest, ALineOf999CharactersIsWhole)
+{
     std::string exact = "0.3 1.0";
     exact.append(999 - exact.size(), ' ');
     EXPECT_EQ(Read("0.1 0.5\n" + exact + "\n0.4 1.2\n").points, (Points{{0.1, 0.5}, {0.3, 1.0}, {0.4, 1.2}}));
-    // A header line cut at 999 characters: its number is read, nothing follows.
-    std::string header = "Area=2.5";
-    header.append(1200, ' ');
-    const SRead cut = Read(header + "\n0.1 0.5\n");
-    EXPECT_EQ(cut.area, 2.5);
-    EXPECT_TRUE(cut.points.empty());
 }
 
 TEST(AlphaSReferenceFileTest, NumbersReadAndWriteInTheClassicLocaleWhateverTheUsersLocale)
@@ -132,13 +161,15 @@ TEST(AlphaSReferenceFileTest, NumbersReadAndWriteInTheClassicLocaleWhateverTheUs
         previous = std::locale::global(std::locale("de_DE.UTF-8"));
     } catch (const std::exception&) {
     }
-    const SRead read = Read("Area=12.5\n0.1 0.5\n0,2 0,8\n");
+    const SRead read = Read("Area=12.5\n0.1 0.5\n");
+    const SRead comma = Read("Area=12.5\n0.1 0.5\n0,2 0,8\n");
     const std::string written = alphas_file::FormatReference(12.5, {{0.1, 0.5}});
     std::locale::global(previous);
     std::setlocale(LC_NUMERIC, before.c_str());
     EXPECT_EQ(read.area, 12.5);
-    // "0,2 0,8" is the pair (0, 2): out of range, skipped.
     EXPECT_EQ(read.points, (Points{{0.1, 0.5}}));
+    // "0,2 0,8" is four numbers, never (0.2, 0.8) nor the pair (0, 2): the file is refused.
+    EXPECT_EQ(comma.fault, ETableLineFault::MoreThanTwoNumbers);
     EXPECT_EQ(written, "Area=12.5\r\n0.1\t0.5\r\n");
 }
 

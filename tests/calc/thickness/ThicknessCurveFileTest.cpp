@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/text/Str.h"
 #include "tests/support/TempFolder.h"
 
 namespace VESTRA_TEST_FILE {
@@ -54,23 +55,46 @@ TEST(ThicknessCurveFileTest, PointsOutsideTheRangesAreSkipped)
     };
     const Case cases[] = {
         {"1.0 5.0", false},  {"0.5 -1", false}, {"0.5 150", false}, {"0 5", false},     {"0.5 0", false},
-        {"0.5 100", false},  {"0.5 99.9999", true}, {"0.999 5", true}, {"1e-9 0.001", true}, {"0.5", false},
-        {"x 0.5 5", false},  {"nan 5", false},  {"0.5 inf", false},
+        {"0.5 100", false},  {"0.5 99.9999", true}, {"0.999 5", true}, {"1e-9 0.001", true},
+        {"x 0.5 5", false},  {"nan 5", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Read(std::string(c.line) + "\n").size(), c.taken ? 1u : 0u) << c.line;
 }
 
-TEST(ThicknessCurveFileTest, ALineLongerThan999CharactersEndsTheReading)
+// A file with a line that is not a point is refused whole: the table keeps its points,
+// and the user reads the file, the line and the fault.
+TEST(ThicknessCurveFileTest, ALineThatIsNoPointRefusesTheFileNamingTheLine)
 {
-    std::string second = "0.3 4.5";
-    second.append(1500 - second.size(), ' ');
-    EXPECT_EQ(Read("0.1 4\n" + second + "\n0.4 6\n"), (Points{{0.1, 4}, {0.3, 4.5}}));
-    // The second number beyond character 999 is not seen.
-    std::string late(995, ' ');
-    late += "0.3 4.5";
-    EXPECT_EQ(Read("0.1 4\n" + late + "\n0.4 6\n"), (Points{{0.1, 4}}));
-    // A line of exactly 999 characters is whole.
+    struct Case {
+        std::string text;
+        std::string refusal;
+    };
+    const std::string head = "The thickness curve could not be loaded from silica.THK.\n\n";
+    const std::string tail = "\n\nNothing was loaded: the table keeps its points.";
+    const Case cases[] = {
+        {"0.1 4\n0.2 5\n0.1l0 6\n", "Line 3: '0.1l0' is not a number."},
+        {"Curve\r\n0.1\t4\r\n0.2\t5A\r\n", "Line 3: '5A' is not a number."},
+        {"0.1 4\n0.5\n0.6 9\n", "Line 2: The line has one number; two are needed."},
+        {"0.1 4\n0,2 5,5\n", "Line 2: The line has a third number, 5; two are needed. Numbers are written with a "
+                              "decimal point, for example 0.125."},
+        {"0.5 inf\n", "Line 1: 'inf' is not a number."},
+        {"0.1 4\n0.3 4.5" + std::string(993, ' ') + "\n0.4 6\n", "Line 2: The line is longer than 999 characters."},
+    };
+    for (const Case& c : cases) {
+        CNumVector<double> p = Values({0.2});
+        CNumVector<double> t = Values({3});
+        std::istringstream in(c.text, std::ios::binary);
+        const STableLineFault fault = thickness_file::ReadCurve(in, p, t);
+        EXPECT_EQ(thickness_file::CurveRefusal(CStr(u"silica.THK"), fault).ToUtf8(), head + c.refusal + tail);
+        ASSERT_EQ(p.GetCount(), 1u) << c.text;
+        EXPECT_EQ(p[0], 0.2) << c.text;
+        EXPECT_EQ(t[0], 3.0) << c.text;
+    }
+}
+
+TEST(ThicknessCurveFileTest, ALineOf999CharactersIsWhole)
+{
     std::string exact = "0.3 4.5";
     exact.append(999 - exact.size(), ' ');
     EXPECT_EQ(Read("0.1 4\n" + exact + "\n0.4 6\n"), (Points{{0.1, 4}, {0.3, 4.5}, {0.4, 6}}));
@@ -96,9 +120,11 @@ TEST(ThicknessCurveFileTest, FilesAreReplacedWholeAndAMissingFileIsNoCurve)
 
     CNumVector<double> pressures = Values({0.2});
     CNumVector<double> thicknesses = Values({3});
-    EXPECT_FALSE(thickness_file::ReadCurveFile(folder.Path() / "missing.THK", pressures, thicknesses));
+    STableLineFault fault;
+    EXPECT_FALSE(thickness_file::ReadCurveFile(folder.Path() / "missing.THK", pressures, thicknesses, fault));
     EXPECT_EQ(pressures.GetCount(), 1u);
-    EXPECT_TRUE(thickness_file::ReadCurveFile(path, pressures, thicknesses));
+    EXPECT_TRUE(thickness_file::ReadCurveFile(path, pressures, thicknesses, fault));
+    EXPECT_EQ(fault.kind, ETableLineFault::None);
     EXPECT_EQ(pressures.GetCount(), 2u);
     EXPECT_EQ(thicknesses[1], 8.0);
     // A folder that does not exist cannot take the file.

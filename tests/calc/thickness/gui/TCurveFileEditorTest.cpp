@@ -271,6 +271,27 @@ TEST_F(TCurveFileEditorTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
     EXPECT_EQ(PointsOf(equation), (Points{{0.1, 4.0}}));
 }
 
+// "0.1l0" was read as 0.1 and the curve loaded without a word: the file is refused,
+// the user reads the file, the line and the token, and the editor keeps its curve.
+TEST_F(TCurveFileEditorTest, AFileWithATokenThatIsNoNumberIsRefusedAndChangesNothing)
+{
+    Open({{0.1, 4.0}, {0.2, 5.0}});
+    const CStr titleBefore = editor->GetTitle();
+    const CStr nameBefore = equation.GetName();
+    std::ofstream(Path("typo.THK"), std::ios::binary) << "0.05\t3\r\n0.1l0\t4\r\n0.3\t6\r\n";
+    shown->clear();
+    owner->resultsChanged = 0;
+    EXPECT_FALSE(editor->GetTable()->LoadFromPath(PathText("typo.THK")));
+    ASSERT_EQ(shown->size(), 1u);
+    EXPECT_EQ(shown->front(), "The thickness curve could not be loaded from typo.THK.\n\nLine 2: '0.1l0' is not a "
+                              "number.\n\nNothing was loaded: the table keeps its points.");
+    EXPECT_EQ(PointsOf(equation), (Points{{0.1, 4.0}, {0.2, 5.0}}));
+    EXPECT_EQ(grid->GetRowCount(), 3);
+    EXPECT_EQ(editor->GetTitle(), titleBefore);
+    EXPECT_EQ(equation.GetName(), nameBefore);
+    EXPECT_EQ(owner->resultsChanged, 0);
+}
+
 TEST_F(TCurveFileEditorTest, SavingWritesStoredValuesWithCrLfAndReportsAFailure)
 {
     Open({{0.1, 4.0}, {0.5, 8.25}});

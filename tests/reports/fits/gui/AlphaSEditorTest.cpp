@@ -431,6 +431,31 @@ TEST_F(AlphaSEditorTest, AFileThatCannotBeReadChangesNothingButTheName)
     EXPECT_EQ(report->GetTableTitle(), CFileSpec(PathText("missing.ALS")).GetCompactPath(54));
 }
 
+// "0.1l0" was read as 0.1 and the table loaded without a word: the file is refused, the
+// user reads the file, the line and the token, and table, area and name stay as they were.
+TEST_F(AlphaSEditorTest, AFileWithATokenThatIsNoNumberIsRefusedAndChangesNothing)
+{
+    Open({{0.5, 2.0}});
+    report->SetSurfaceArea(3.0);
+    editor->ShowReferenceName(CStr(u"kept.ALS"));
+    editor->SetModified(false);
+    editor->resultsChanged = 0;
+    const CStr titleBefore = editor->GetTitle();
+    WriteFile("typo.ALS", "Area=12.5\r\n0.1\t0.5\r\n0.1l0\t0.8\r\n");
+    editor->LoadReference(PathText("typo.ALS"));
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_EQ(Shown().front(), "The alpha-s reference could not be loaded from typo.ALS.\n\nLine 3: '0.1l0' is not "
+                               "a number.\n\nNothing was loaded: the table keeps its points.");
+    EXPECT_EQ(Table(), (Points{{0.5, 2.0}}));
+    EXPECT_EQ(Grid()->GetRowCount(), 2);
+    EXPECT_EQ(report->GetSurfaceArea().GetValue(), 3.0);
+    EXPECT_EQ(report->GetTableTitle(), CStr(u"kept.ALS"));
+    EXPECT_EQ(ShownName(), "kept.ALS");
+    EXPECT_EQ(editor->GetTitle(), titleBefore);
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(editor->resultsChanged, 0);
+}
+
 TEST_F(AlphaSEditorTest, WithoutTheGridLoadingStillReplacesTheReferenceAndNothingIsSaved)
 {
     Open({{0.5, 2.0}}, CAlphaSReportType::kInteractiveTemplate);

@@ -152,7 +152,9 @@ TEST_F(SurfaceAreaSelectorTest, OKWritesTheCurveInStoredUnitsWhateverLengthIsSho
         })) << length;
         CNumVector<double> pressures;
         CNumVector<double> thicknesses;
-        ASSERT_TRUE(thickness_file::ReadCurveFile(Output("curve.THK"), pressures, thicknesses)) << length;
+        STableLineFault fault;
+        ASSERT_TRUE(thickness_file::ReadCurveFile(Output("curve.THK"), pressures, thicknesses, fault)) << length;
+        ASSERT_EQ(fault.kind, ETableLineFault::None) << length;
         ASSERT_EQ(pressures.GetCount(), 3u);
         // 0.0015468 x 10000 / 250 = 0.061872 Angstrom per cm3/g STP.
         const double expected[3][2] = {{0.1, 3.71232}, {0.2, 4.33104}, {0.3, 4.94976}};

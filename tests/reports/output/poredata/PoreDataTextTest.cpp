@@ -150,7 +150,8 @@ TEST(PoreDataText, ResultsOfOneDataSet)
         {"S (yd, cm3/g, incremental)\n1 1\n2 2\n", kPoreDataSizeUnit},
         {"S (nm, l/g, incremental)\n1 1\n2 2\n", kPoreDataVolumeUnit},
         {"S (nm, cm3/g, differential)\n1 1\n2 2\n", kPoreDataType},
-        {"S (nm, cm3/g, incremental)\nnan 1\ninf 2\n1e999 3\n2 0.1\n", kPoreDataTooFewPoints},
+        {"S (nm, cm3/g, incremental)\nnan 1\ninf 2\n1e999 3\n2 0.1\n", kPoreDataBadLine},
+        {"S (nm, cm3/g, incremental)\n2 0.1\n5 0.2 mean\nnote 1\n", kPoreDataLast},
         {"S (nm, cm3/g, cumulative)\n2 0.1\n5 0.1\n10 0.1\n", kPoreDataNoIncrements},
     };
     for (const auto& c : cases) {
@@ -222,6 +223,46 @@ TEST(PoreDataText, ALineOfAThousandCharactersStopsTheImportWithAReport)
     const SImport beforeHeader = Import(std::string(1200, '(') + "\n" + DataSet("S", 2));
     EXPECT_EQ(beforeHeader.accepted, 0);
     EXPECT_FALSE(beforeHeader.message.IsEmpty());
+}
+
+// A text with a line that holds a number but is no pair imports nothing, also of the sets
+// before it: the list stays as it was, and the report names the line and the fault.
+TEST(PoreDataText, ALineThatIsNoPairRefusesTheWholeText)
+{
+    struct Case {
+        std::string text;
+        std::string fault;
+    };
+    const std::string head = "Importing pore data from test.txt:\n\n";
+    const std::string tail = "\n\nNothing was imported: the list of imported data sets is unchanged.";
+    const Case cases[] = {
+        {"S (nm, cm3/g, incremental)\n2 0.1\n5 0.2\n0.1l0 0.3\n", "Line 4: '0.1l0' is not a number."},
+        {"S (nm, cm3/g, incremental)\n2 0.1\n5\n10 0.3\n", "Line 3: The line has one number; two are needed."},
+        {"S (nm, cm3/g, incremental)\r\n2 0,1\r\n5 0.2\r\n",
+         "Line 2: The line has a third number, 1; two are needed. Numbers are written with a decimal point, for "
+         "example 0.125."},
+        // The second set's fault refuses the first set as well.
+        {DataSet("A", 3) + "B (nm, cm3/g, incremental)\n1 0.1\n2 0.1x\n", "Line 7: '0.1x' is not a number."},
+        {DataSet("A", 3) + "Intrusion 2\nB (nm, cm3/g, incremental)\n1 0.1\nabc 2 0.1\n3 0.1\n",
+         "Line 8: 'abc' is not a number."},
+    };
+    for (const Case& c : cases) {
+        const SImport import = Import(c.text, 1);
+        EXPECT_EQ(import.accepted, 0) << c.text;
+        EXPECT_EQ(import.list.GetCount(), 1) << c.text;
+        EXPECT_EQ(import.message.ToUtf8(), head + c.fault + tail) << c.text;
+    }
+}
+
+// A name line with a number between two sets is the next set's name, not a fault.
+TEST(PoreDataText, ANameLineWithANumberBetweenSetsIsNoFault)
+{
+    const SImport import = Import(DataSet("A", 2) + "Intrusion for Cycle 2\r\nPore Radius (nm)  Incremental (mL/g)\r\n"
+                                                    "5 0.2\r\n2.5 0.3\r\n");
+    EXPECT_EQ(import.accepted, 2);
+    ASSERT_EQ(import.list.GetCount(), 2);
+    EXPECT_EQ(import.list.GetAt(1).name, CStr(u"Intrusion for Cycle 2"));
+    EXPECT_TRUE(import.message.IsEmpty());
 }
 
 TEST(PoreDataText, AnUnreadableStreamImportsNothingQuietly)

@@ -103,6 +103,26 @@ TEST_F(ImportedDataDialogTest, ImportsDeletesAndCancelPutsTheListBack)
     EXPECT_EQ(list.GetAt(0).name, CStr(u"Old"));
 }
 
+// "0.1l0" was read as 0.1 and the sets imported without a word: the file is refused
+// whole, the list shows what it held, and the report names the file, the line and the token.
+TEST_F(ImportedDataDialogTest, AFileWithATokenThatIsNoNumberImportsNothing)
+{
+    std::ofstream(file.string()) << "A (nm, cm3/g, incremental)\n10 0.1\n5 0.2\n"
+                                    "B (nm, cm3/g, incremental)\n10 0.1\n0.1l0 0.2\n";
+    CStr message;
+    EXPECT_TRUE(testgui::RunWhileModal([&] { return list.EditImportedData(nullptr); }, [&](QWidget* dialog) {
+        QTest::mouseClick(Button(dialog, "&Import File..."), Qt::LeftButton);
+        EXPECT_EQ(Names(dialog), QStringList{"Old"});
+        message = CImportedDataDialog::GetRunning()->GetLastMessage();
+        QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
+    }));
+    EXPECT_EQ(message.ToUtf8(), "Importing pore data from " + file.string() +
+                                    ":\n\nLine 6: '0.1l0' is not a number.\n\nNothing was imported: the list of "
+                                    "imported data sets is unchanged.");
+    ASSERT_EQ(list.GetCount(), 1);
+    EXPECT_EQ(list.GetAt(0).name, CStr(u"Old"));
+}
+
 TEST_F(ImportedDataDialogTest, OkKeepsTheImportedSets)
 {
     EXPECT_TRUE(testgui::RunWhileModal([&] { return list.EditImportedData(nullptr); }, [&](QWidget* dialog) {
