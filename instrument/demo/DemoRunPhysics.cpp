@@ -93,9 +93,11 @@ CGasCompressibilityTable RunPropertyGrid(std::span<const std::uint8_t> image)
 
 // The Po of a kind that takes it from the block or the Psat gas: entered, or, from the
 // Psat gas's reading, the adsorptive's saturation pressure at the temperature where the Psat
-// gas has that reading, both tables read as the program reads them; 0 for the others.
-double FixedPo(const std::uint8_t* block, std::uint8_t kind, double psatGasReading,
-               const CGasCompressibilityTable& grid)
+// gas has that reading, both tables read as the program reads them; 0 for the others. The
+// block carries no relation of the Psat gas, so both go by their tables: the Psat gas's
+// table with the adsorptive's grid would give another Po than the program's wherever the
+// two are one gas.
+double FixedPo(const std::uint8_t* block, std::uint8_t kind, double psatGasReading)
 {
     switch (kind) {
     case kRunPoEntered: {
@@ -105,7 +107,7 @@ double FixedPo(const std::uint8_t* block, std::uint8_t kind, double psatGasReadi
     case kRunPoFromPsatGas: {
         const double temperature =
             NPoLookup::TemperatureAtPsat(SetupPsatTable(block + kRunPoGasTableAt), psatGasReading);
-        const double po = AdsorptivePsatAt(grid, SetupPsatTable(block + kRunAdsorptiveTableAt), temperature);
+        const double po = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), temperature);
         return po > 0.0 ? po : kRunDefaultPo;
     }
     default:
@@ -141,7 +143,7 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     if (!(psatGas > 0.0))
         psatGas = LoadLE<float>(block + kRunPoAt);
     m_psatGasReading = psatGas > 0.0 ? psatGas : kRunDefaultPo;
-    m_fixedPo = FixedPo(block, m_kind, m_psatGasReading, m_gas);
+    m_fixedPo = FixedPo(block, m_kind, m_psatGasReading);
     m_absoluteTable = m_kind == kRunPoEntered && LoadLE<float>(block + kRunPoAt) == kRunAbsoluteTablePo;
     m_manifold = LoadLE<float>(block + kRunManifoldAt);
     // Only a krypton analysis runs the adsorptive with the krypton mark, and it reads its

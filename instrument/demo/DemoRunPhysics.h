@@ -8,9 +8,10 @@
 // sample adsorbs there plus the gas left in the free space, reckoned with the gas law the
 // block asks for, so that the program's reduction gives back a rising, non-negative
 // isotherm for every Po, bath temperature and adsorptive. The adsorptive's saturation
-// pressure is that of the relation the program reduces the run with: its property grid in
-// the block, where the grid knows it; else its saturation table (beyond the table's ends
-// along the line of its end entries).
+// pressure at the bath is that of the relation the program reduces the run with: its
+// property grid in the block, where the grid knows it; else its saturation table (beyond the
+// table's ends along the line of its end entries). A Po calculated from the Psat gas goes by
+// the two saturation tables alone: the block holds no relation of the Psat gas.
 
 #include <cstdint>
 #include <span>

@@ -212,10 +212,11 @@ TEST(DemoRunPhysicsTest, APoFromThePsatGasFollowsItsReadings) {
 // whatever gas law the block asks for. Through the grid's entries, ln P linear in 1/T:
 // b = ln(773.075401 / 728.701878) / (1/77.5 - 1/77) = -705.50035 K, so nitrogen has
 // 728.701878 x exp(b (1/77.35 - 1/77)) = 759.54781 mmHg at 77.35 K and 755.07992 mmHg at
-// 77.3 K. A Po calculated from the Psat gas takes the adsorptive's at the temperature the
-// Psat gas's reading gives (77.35 K: 660 and 860 mmHg at 76 and 78 K, read at 77.35 K). The
-// block holds the bath in single precision (77.349998 K, 77.300003 K): some 0.0003 mmHg; the
-// Psat gas's table gives the temperature back from its reading within 0.00003 K: 0.003 mmHg.
+// 77.3 K. The block holds the bath in single precision (77.349998 K, 77.300003 K): some
+// 0.0003 mmHg. A Po calculated from the Psat gas goes by the tables alone (the block holds no
+// relation of the Psat gas): the adsorptive's table's 759.833 mmHg at the 77.35 K where the
+// Psat gas (660 and 860 mmHg at 76 and 78 K) has its reading, within the 0.01 mmHg of the
+// table's fit.
 TEST(DemoRunPhysicsTest, TheAdsorptivesSaturationIsThatOfItsPropertyGrid) {
     const struct {
         std::uint8_t kind;
@@ -223,7 +224,7 @@ TEST(DemoRunPhysicsTest, TheAdsorptivesSaturationIsThatOfItsPropertyGrid) {
         bool nonideality;
         double po;
     } cases[] = {{0, 77.35f, false, 759.54781}, {5, 77.35f, true, 759.54781}, {4, 77.3f, false, 755.07992},
-                 {3, 77.3f, true, 755.07992},   {2, 77.35f, false, 759.54781}};
+                 {3, 77.3f, true, 755.07992},   {2, 77.35f, false, 759.833}};
     for (const auto& c : cases) {
         SBlock block;
         block.Kind(c.kind).Float(52, c.bath).Word(12360, c.nonideality ? 1 : 0).Float(12264, 5e-4f);
@@ -231,7 +232,7 @@ TEST(DemoRunPhysicsTest, TheAdsorptivesSaturationIsThatOfItsPropertyGrid) {
         block.Word(60, 2).Float(68, 660.0f).Float(72, 860.0f).Float(108, 76.0f).Float(112, 78.0f);
         block.NitrogenGrid();
         const CDemoRunPhysics physics = block.Physics();
-        EXPECT_NEAR(physics.PoAt(), c.po, c.kind == 2 ? 3e-3 : 5e-4) << int(c.kind) << " " << c.bath;
+        EXPECT_NEAR(physics.PoAt(), c.po, c.kind == 2 ? 1e-2 : 5e-4) << int(c.kind) << " " << c.bath;
         if (c.kind != 2) {
             EXPECT_NEAR(physics.PoReading(), c.po, 5e-4) << int(c.kind) << " " << c.bath;
         }
