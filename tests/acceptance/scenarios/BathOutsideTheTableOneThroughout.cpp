@@ -78,8 +78,9 @@ TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOne
     for (const std::vector<double>& row : rows) {
         ASSERT_EQ(row.size(), 4u) << reports;
         EXPECT_NEAR(row[3], 52.370, 5e-4) << reports;
-        // The analyser hands its pressures in single precision: seven digits.
-        EXPECT_NEAR(row[1] / row[3], row[0], 2e-7 * row[0]) << reports;
+        // The analyser hands its pressures in single precision: seven digits; the table prints
+        // them to the sixth decimal (half a unit of it over p°: 1e-8 at 0.52 mmHg).
+        EXPECT_NEAR(row[1] / row[3], row[0], 2e-7 * row[0] + 5e-7 / row[3]) << reports;
     }
     EXPECT_TRUE(desktop.ProgramAlive());
 }
