@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 #include <span>
 #include <vector>
 
@@ -65,9 +67,36 @@ CPsatVsT SetupPsatTable(const std::uint8_t* table)
     return fit;
 }
 
+// The adsorptive's saturation pressure at a temperature as the program reduces the run with
+// it: through the relation of the property grid the block carries, where that answers; else
+// off the block's saturation table.
+double AdsorptivePsatAt(const CGasCompressibilityTable& grid, const CPsatVsT& table, double temperature)
+{
+    const double fromGrid = grid.IsEmpty() ? 0.0 : NPoLookup::PsatAtTemperature(grid, temperature);
+    return fromGrid > 0.0 ? fromGrid : NPoLookup::PsatAtTemperature(table, temperature);
+}
+
+// The block's property grid, its saturation relation open at every temperature and pressure
+// the grid spans: the grid carries none of the gas's constants, and a critical point of 0
+// would refuse every lookup.
+CGasCompressibilityTable RunPropertyGrid(std::span<const std::uint8_t> image)
+{
+    CGasCompressibilityTable grid;
+    if (!grid.ReadSetupImage(image))
+        return grid;
+    SGasPropertyData data = grid.GetData();
+    data.criticalTemperature = std::numeric_limits<double>::max();
+    data.criticalPressure = std::numeric_limits<double>::max();
+    grid.SetData(std::move(data));
+    return grid;
+}
+
 // The Po of a kind that takes it from the block or the Psat gas: entered, or, from the
 // Psat gas's reading, the adsorptive's saturation pressure at the temperature where the Psat
-// gas has that reading, both tables read as the program reads them; 0 for the others.
+// gas has that reading, both tables read as the program reads them; 0 for the others. The
+// block carries no relation of the Psat gas, so both go by their tables: the Psat gas's
+// table with the adsorptive's grid would give another Po than the program's wherever the
+// two are one gas.
 double FixedPo(const std::uint8_t* block, std::uint8_t kind, double psatGasReading)
 {
     switch (kind) {
@@ -104,7 +133,10 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     const float mass = LoadLE<float>(block + kRunMassAt);
     // A sample the block gives no mass is taken as one gram: the quantity per gram stands.
     m_mass = mass > 0.0f ? mass : 1.0;
-    const double psat = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
+    // The grid gives the free space's gas (by the block's switch) and, as the program reduces
+    // the run through it, the adsorptive's saturation pressures.
+    m_gas = RunPropertyGrid(setup.subspan(kRunGridAt, CGasCompressibilityTable::SetupImageSize));
+    const double psat = AdsorptivePsatAt(m_gas, SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
     m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
     // The Psat gas reads its saturation pressure at the bath, the block's Po without its table.
     double psatGas = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunPoGasTableAt), m_bath);
@@ -126,8 +158,6 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     m_nonidealityFactor = LoadLE<float>(block + kRunNonidealityFactorAt);
     m_freeSpaceFactor = CGasAdsCollectedData::GetFreeSpaceFactorSetting();
     m_nonidealityCorrection = CGasAdsCollectedData::GetNonidealityCorrectionSetting();
-    if (!m_usesNonidealityFactor)
-        (void)m_gas.ReadSetupImage(setup.subspan(kRunGridAt, CGasCompressibilityTable::SetupImageSize));
 }
 
 bool CDemoRunPhysics::MeasuresPoReadings() const

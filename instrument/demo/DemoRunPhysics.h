@@ -1,13 +1,17 @@
 #pragma once
 // The simulated analyser's physics of one port's run, read from the port's set-up block:
-// the Po it runs over (entered, or the adsorptive's saturation pressure at the bath, read
-// from its table, or beyond its ends along its slope, measured by the simulated Po tube or calculated from the readings of the
-// Psat gas), the bath temperature, the free spaces it doses into, and the simulated
+// the Po it runs over (entered, or the adsorptive's saturation pressure at the bath, measured
+// by the simulated Po tube or calculated from the readings of the Psat gas), the bath
+// temperature, the free spaces it doses into, and the simulated
 // sample's isotherm. A point's pressure stays below the Po the sample condenses at; its
 // dose is what brings the sample to that pressure: the quantity the
 // sample adsorbs there plus the gas left in the free space, reckoned with the gas law the
 // block asks for, so that the program's reduction gives back a rising, non-negative
-// isotherm for every Po, bath temperature and adsorptive.
+// isotherm for every Po, bath temperature and adsorptive. The adsorptive's saturation
+// pressure at the bath is that of the relation the program reduces the run with: its
+// property grid in the block, where the grid knows it; else its saturation table (beyond the
+// table's ends along the line of its end entries). A Po calculated from the Psat gas goes by
+// the two saturation tables alone: the block holds no relation of the Psat gas.
 
 #include <cstdint>
 #include <span>
@@ -35,7 +39,7 @@ public:
     bool ReadsPsatGas() const;
     // What the run reads, whenever and on whichever port: the Po tube the adsorptive's
     // saturation pressure at the bath; the Psat gas its own there (the block's Po without
-    // its table); 760 mmHg without a table to go by.
+    // its table); 760 mmHg without a grid or table to go by.
     double PoReading() const;
 
     // The Po the run runs over, steady through the run, as the program reckons it from
@@ -95,7 +99,8 @@ private:
     bool m_measuresFreeSpace;
     float m_enteredWarm;
     float m_enteredCold;
-    // The gas law the block asks for: the nonideality factor, or the property grid.
+    // The gas law the block asks for: the nonideality factor, or the property grid (read
+    // whatever the block asks: its saturation relation counts either way).
     bool m_usesNonidealityFactor;
     float m_nonidealityFactor;
     // The free-space factor and nonideality correction the program reduces a run's points

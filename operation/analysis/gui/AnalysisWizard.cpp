@@ -21,6 +21,7 @@
 #include "instrument/unit/Instrument.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/numeric/PsatVsT.h"
+#include "isotherm/models/PoLookups.h"
 #include "operation/analysis/PoSaturationBand.h"
 #include "operation/analysis/AnalysisTransducer.h"
 #include "operation/analysis/RunReachChecks.h"
@@ -642,13 +643,19 @@ void CAnalysisWizard::AddReachWarnings(CGasAdsSample& sample, CStr& warnings) co
     if (!conditions || !adsorptive)
         return;
     const CGasCompressibilityTable& properties = adsorptive->GetGasTable();
-    // The p° a run measures at the bath is read off the table the analyser holds, at the bath
-    // as it holds it (both in single precision).
-    const std::optional<SSaturationBand> atBath =
-        SaturationBandAt(static_cast<float>(conditions->PoAndT.enteredTemperature.GetValue()),
-                         setup_block::AnalyserPsatTable(adsorptive->GetPsatVsT()),
-                         properties.IsEmpty() ? nullptr : &properties,
-                         ShippedPropertyFile(adsorptive->GetAdsorptiveName()));
+    // The p° a run measures at the bath is the adsorptive's saturation pressure there through
+    // the properties the run is sent and reduced with; without them (or where they know none)
+    // it is read off the table the analyser holds, at the bath as it holds it (both in single
+    // precision).
+    const float bath = static_cast<float>(conditions->PoAndT.enteredTemperature.GetValue());
+    std::optional<SSaturationBand> atBath;
+    if (const double fromProperties = properties.IsEmpty() ? 0.0 : NPoLookup::PsatAtTemperature(properties, bath);
+        fromProperties > 0.0)
+        atBath = SSaturationBand{fromProperties, fromProperties, fromProperties};
+    else
+        atBath = SaturationBandAt(bath, setup_block::AnalyserPsatTable(adsorptive->GetPsatVsT()),
+                                  properties.IsEmpty() ? nullptr : &properties,
+                                  ShippedPropertyFile(adsorptive->GetAdsorptiveName()));
     for (const CStr& warning :
          RunReachWarnings(*conditions, *adsorptive, atBath, AnalysisTransducerFullScale(m_kind)))
         warnings += Line(warning);

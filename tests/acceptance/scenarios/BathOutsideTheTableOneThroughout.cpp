@@ -1,8 +1,10 @@
 // A nitrogen sample whose p° is measured for each point in a bath of 60 K, below the shipped
 // saturation table (75.4 to 78.85 K): Start says which p° nitrogen has there, and the run
-// measures and reduces with that same p°. The table's end entries' line gives it (worked by
-// hand in the unit tests): 54.615 mmHg. The question, the sample's log, the stored readings
-// and the isotherm table's saturation column all name it.
+// measures and reduces with that same p°. Nitrogen's property file, whose relation the run is
+// reduced with, gives it: ln P linear in 1/T through its first entries, 289.109535 mmHg at
+// 70 K and 310.910979 at 70.5 K (b = ln(310.910979 / 289.109535) / (1/70.5 - 1/70) =
+// -717.55887 K), so 289.109535 x exp(b (1/60 - 1/70)) = 52.370 mmHg. The question, the
+// sample's log, the stored readings and the isotherm table's saturation column all name it.
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ constexpr int kBathX = 453, kBathY = 197;                 // Po and Temperature:
 constexpr int kStartX = 120, kStartY = 687;               // analysis window: "Start"
 
 const char* const kSample = "Bath 60";
-const char* const kPoText = "N2 has 54.615 mmHg there";
+const char* const kPoText = "N2 has 52.370 mmHg there";
 
 bool AnyHolds(const std::vector<std::string>& texts, const std::string& part)
 {
@@ -75,9 +77,10 @@ TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOne
     ASSERT_FALSE(rows.empty()) << reports;
     for (const std::vector<double>& row : rows) {
         ASSERT_EQ(row.size(), 4u) << reports;
-        EXPECT_NEAR(row[3], 54.615, 5e-4) << reports;
-        // The analyser hands its pressures in single precision: seven digits.
-        EXPECT_NEAR(row[1] / row[3], row[0], 2e-7 * row[0]) << reports;
+        EXPECT_NEAR(row[3], 52.370, 5e-4) << reports;
+        // The analyser hands its pressures in single precision: seven digits; the table prints
+        // them to the sixth decimal (half a unit of it over p°: 1e-8 at 0.52 mmHg).
+        EXPECT_NEAR(row[1] / row[3], row[0], 2e-7 * row[0] + 5e-7 / row[3]) << reports;
     }
     EXPECT_TRUE(desktop.ProgramAlive());
 }

@@ -2,9 +2,11 @@
 // (All Sections > Analysis Conditions: Dosing, Dosing Options...: one row, 100 cm³/g up to
 // 0.99) with its adsorptive's maximum manifold pressure at 400 mmHg. The dose that carries the
 // manifold past 400 mmHg stores its point at 400 mmHg with what the sample holds there, as the
-// status said: over the demo's p° (755.375 mmHg) 0.529538, where the sample holds 2500 x
-// 0.9x / ((1 - 0.9x)(1 + 89.1x)) = 47.2443 cm³/g, never the whole dose counted as adsorbed.
-// The row's end, 0.99 x 755.375 = 747.822 mmHg, is a target not reached: the log names it.
+// status said: over the demo's p° (755.0802 mmHg, nitrogen's property file's relation at 77.3
+// K: ln P linear in 1/T through 728.701878 mmHg at 77 K and 773.075401 at 77.5 K) 0.529745,
+// where the sample holds 2500 x 0.9x / ((1 - 0.9x)(1 + 89.1x)) = 47.2615 cm³/g, never the
+// whole dose counted as adsorbed. The row's end, 0.99 x 755.0802 = 747.529 mmHg, is a target
+// not reached: the log names it.
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -107,12 +109,12 @@ TEST_F(LastDoseAtTheManifoldsMaximum, TheLastPointIsWhatTheSampleHoldsThere)
     ASSERT_GE(rows.size(), 2u) << "the exported collected data:\n" << exported;
     for (std::size_t i = 0; i + 1 < rows.size(); ++i)
         EXPECT_LT(rows[i][0], 0.529) << "a dose below the manifold's maximum, point " << i;
-    EXPECT_NEAR(rows.back()[0], 0.529538, 1e-5) << exported;
-    EXPECT_NEAR(rows.back()[1], 47.2443, 0.001 * 47.2443) << exported;
+    EXPECT_NEAR(rows.back()[0], 0.529745, 1e-5) << exported;
+    EXPECT_NEAR(rows.back()[1], 47.2615, 0.001 * 47.2615) << exported;
 
     const std::vector<std::string> log =
         Utf16Strings(desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP"), 20);
-    EXPECT_TRUE(HasText(log, "Targets not reached (1), no point stored for them: 747.822 mmHg above 400.00 mmHg"))
+    EXPECT_TRUE(HasText(log, "Targets not reached (1), no point stored for them: 747.529 mmHg above 400.00 mmHg"))
         << "the sample's log names the row's end not reached";
     EXPECT_TRUE(desktop.ProgramAlive());
 }

@@ -52,6 +52,26 @@ struct SBlock {
         EXPECT_TRUE(table.FillSetupImage(std::span<std::uint8_t>(bytes).subspan(kGridAt)));
         return *this;
     }
+    // Nitrogen's property grid around its boiling point, as its shipped property file has it:
+    // saturation pressures 728.701878 mmHg at 77 K and 773.075401 at 77.5 K (Z 1 throughout).
+    SBlock& NitrogenGrid() {
+        SGasPropertyData d;
+        d.pressures.SetSize(2);
+        d.pressures[1] = 1000;
+        d.temperatures.SetSize(2);
+        d.temperatures[0] = 77.0;
+        d.temperatures[1] = 77.5;
+        d.z.Resize(2, 2, false);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < 2; ++c) d.z.At(r, c) = 1;
+        for (CNumVector<double>* v : {&d.psat, &d.psub, &d.gamma, &d.vliquid}) v->SetSize(2);
+        d.psat[0] = 728.701878;
+        d.psat[1] = 773.075401;
+        CGasCompressibilityTable table;
+        table.SetData(d);
+        EXPECT_TRUE(table.FillSetupImage(std::span<std::uint8_t>(bytes).subspan(kGridAt)));
+        return *this;
+    }
     CDemoRunPhysics Physics(int port = 0) const { return CDemoRunPhysics(bytes, port); }
 };
 
@@ -184,6 +204,44 @@ TEST(DemoRunPhysicsTest, APoFromThePsatGasFollowsItsReadings) {
     EXPECT_NEAR(physics.PoAt(), std::exp(a2 + b2 / 77.0), 1e-6);
     // Without the Psat gas's table the block's Po is its reading.
     EXPECT_EQ(SBlock().Kind(2).Float(48, 770.0f).Physics(2).PoReading(), 770.0);
+}
+
+// The program reduces a run with the adsorptive's own saturation relation, its property
+// grid, which the block carries: the simulated analyser measures and reckons by it too, not by
+// the block's saturation table (here the shipped nitrogen table's 759.833 mmHg at 77.35 K),
+// whatever gas law the block asks for. Through the grid's entries, ln P linear in 1/T:
+// b = ln(773.075401 / 728.701878) / (1/77.5 - 1/77) = -705.50035 K, so nitrogen has
+// 728.701878 x exp(b (1/77.35 - 1/77)) = 759.54781 mmHg at 77.35 K and 755.07992 mmHg at
+// 77.3 K. The block holds the bath in single precision (77.349998 K, 77.300003 K): some
+// 0.0003 mmHg. A Po calculated from the Psat gas goes by the tables alone (the block holds no
+// relation of the Psat gas): the adsorptive's table's 759.833 mmHg at the 77.35 K where the
+// Psat gas (660 and 860 mmHg at 76 and 78 K) has its reading, within the 0.01 mmHg of the
+// table's fit.
+TEST(DemoRunPhysicsTest, TheAdsorptivesSaturationIsThatOfItsPropertyGrid) {
+    const struct {
+        std::uint8_t kind;
+        float bath;
+        bool nonideality;
+        double po;
+    } cases[] = {{0, 77.35f, false, 759.54781}, {5, 77.35f, true, 759.54781}, {4, 77.3f, false, 755.07992},
+                 {3, 77.3f, true, 755.07992},   {2, 77.35f, false, 759.833}};
+    for (const auto& c : cases) {
+        SBlock block;
+        block.Kind(c.kind).Float(52, c.bath).Word(12360, c.nonideality ? 1 : 0).Float(12264, 5e-4f);
+        block.Word(12268, 2).Float(12276, 742.119f).Float(12280, 759.833f).Float(12316, 77.15f).Float(12320, 77.35f);
+        block.Word(60, 2).Float(68, 660.0f).Float(72, 860.0f).Float(108, 76.0f).Float(112, 78.0f);
+        block.NitrogenGrid();
+        const CDemoRunPhysics physics = block.Physics();
+        EXPECT_NEAR(physics.PoAt(), c.po, c.kind == 2 ? 1e-2 : 5e-4) << int(c.kind) << " " << c.bath;
+        if (c.kind != 2) {
+            EXPECT_NEAR(physics.PoReading(), c.po, 5e-4) << int(c.kind) << " " << c.bath;
+        }
+    }
+    // A grid without saturation pressures leaves the table's.
+    SBlock tableOnly;
+    tableOnly.Kind(0).Float(52, 77.35f).Word(12268, 2).Float(12276, 742.119f).Float(12280, 759.833f);
+    tableOnly.Float(12316, 77.15f).Float(12320, 77.35f).Grid();
+    EXPECT_NEAR(tableOnly.Physics().PoReading(), 759.833, 1e-3);
 }
 
 // An absolute pressure table comes as an entered Po of 1000 mmHg with its targets over

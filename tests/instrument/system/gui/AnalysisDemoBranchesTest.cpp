@@ -301,8 +301,12 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
     const CPressureTable& points = data.GetPressTable().GetPoints();
     // The top of the run (0.998 of the Po of its moment) ends the adsorption branch; 0.995
     // opens the other. The Po readings are nitrogen's saturation pressure at the sample's
-    // bath of 77.3 K, 755.3752 mmHg by the adsorptive's table, through the whole run.
-    constexpr double kPo = 755.3752;
+    // bath of 77.3 K through its property file's relation, which the run is reduced with
+    // (ln P linear in 1/T between 728.701878 mmHg at 77 K and 773.075401 at 77.5 K: b =
+    // ln(773.075401 / 728.701878) / (1/77.5 - 1/77) = -705.50035 K), at the bath as the
+    // analyser holds it, 77.300003 K: 728.701878 x exp(b (1/77.300003 - 1/77)) = 755.0802
+    // mmHg, through the whole run.
+    constexpr double kPo = 755.0802;
     EXPECT_NEAR(*points[25].GetColumn(NPressureData::measuredPressure), 0.998 * kPo, 1e-3);
     EXPECT_NEAR(*points[26].GetColumn(NPressureData::measuredPressure), 0.995 * kPo, 1e-3);
     EXPECT_NEAR(*points[25].GetColumn(NPressureData::relativePressure), 0.998, 1e-6);
@@ -329,7 +333,7 @@ TEST_F(AnalysisDemoBranchesTest, AMesoporousRunStoresBothBranchesAndItsReportsRe
         if (i < 26)
             adsorption.emplace_back(x, q);
     }
-    // 0.05 to 0.30: the pressure of 0.05 of the Po (755.3752 mmHg) lands a hair above 0.05
+    // 0.05 to 0.30: the pressure of 0.05 of the Po (755.0802 mmHg) lands a hair above 0.05
     // in single precision, that of 0.30 a hair above 0.30, on the bound at the precision the
     // points are stored in; with 0.30 to 0.10 down the desorption branch.
     ASSERT_EQ(adsorption.size(), 6u);
@@ -432,13 +436,14 @@ protected:
 
         // The first point worked out from what the file stores: quantity dosed less the
         // gas of the cold free space at 7.55 mmHg (ideal within 5e-4 there), per gram. Its Po
-        // is the run's one reading, nitrogen's 755.3752 mmHg at the bath of 77.3 K; the 0.1 g
+        // is the run's one reading, nitrogen's 755.0802 mmHg at the bath of 77.3 K (worked out
+        // in AMesoporousRunStoresBothBranchesAndItsReportsReadEachOnItsOwn); the 0.1 g
         // hold 2500 x 0.009 / (0.991 x 1.891) cm3 STP a gram at 0.01 of it.
         const CPressureTable& stored = data.GetPressTable().GetPoints();
         const double p = *stored[0].GetColumn(NPressureData::measuredPressure);
         const double dosed = *stored[0].GetColumn(NPressureData::quantityDosed);
         const double held = 2500.0 * 0.009 / (0.991 * 1.891);
-        EXPECT_NEAR(p, 0.01 * 755.3752, 1e-5);
+        EXPECT_NEAR(p, 0.01 * 755.0802, 1e-5);
         EXPECT_NEAR(dosed, 0.1 * held + p / 760.0 * coldUsed, 1e-3);
         const double byHand = (dosed - p / 760.0 * coldUsed) / 0.1;
         EXPECT_NEAR(atRun[0].adsorbed, byHand, 1e-3 * byHand);
@@ -617,10 +622,12 @@ TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
 }
 
 // The tester's run: nitrogen's maximum manifold pressure set to 400 mmHg, the mesoporous
-// method over the p° the demo analyser reads at 77.3 K, 755.375 mmHg: 400 mmHg is 0.5295 of
+// method over the p° the demo analyser reads at 77.3 K, 755.0802 mmHg (nitrogen's property
+// file's relation, worked out in AMesoporousRunStoresBothBranchesAndItsReportsReadEachOnItsOwn):
+// 400 mmHg is 0.5297 of
 // it, so 14 targets up (to 0.5) and 9 down (0.5 to 0.1) are measured and the 23 between
 // have no point (never 23 copies at 400 mmHg). The first target not reached asks for
-// 0.55 x 755.375 = 415.456 mmHg; the log names every one of them above 400 mmHg.
+// 0.55 x 755.0802 = 415.294 mmHg; the log names every one of them above 400 mmHg.
 TEST_F(AnalysisDemoBranchesTest, TargetsAboveTheManifoldsMaximumAreNotStoredAndAreNamed)
 {
     StartSystem();
@@ -640,7 +647,7 @@ TEST_F(AnalysisDemoBranchesTest, TargetsAboveTheManifoldsMaximumAreNotStoredAndA
     EXPECT_NEAR(*points[14].GetColumn(NPressureData::relativePressure), 0.5, 1e-4);
     ExpectEachPointAtATargetOfItsOwn(points, 14);
     const std::wstring log = LogOf(*opened);
-    EXPECT_NE(log.find(L"Targets not reached (23), no point stored for them: 415.456, "), std::wstring::npos)
+    EXPECT_NE(log.find(L"Targets not reached (23), no point stored for them: 415.294, "), std::wstring::npos)
         << CStr(log.c_str()).ToUtf8();
     EXPECT_NE(log.find(L"the maximum manifold pressure of N2. Points measured and stored: 23."),
               std::wstring::npos)

@@ -621,6 +621,45 @@ TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoTheRunMeasures)
     }
 }
 
+// The run is measured and reduced through the adsorptive's own properties where it has them
+// (the demo analyser reckons with the property grid the run is sent): Start names their p°,
+// not the table's. Properties of 705 mmHg at 76 K and 805 mmHg at 78 K, ln p linear in 1/T:
+// b = ln(805/705) / (1/78 - 1/76) = -393.158 K, so 705 exp(b (1/70 - 1/76)) = 452.499 mmHg
+// at 70 K, where the shipped table's end entries would say 292.023 mmHg.
+TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoOfTheAdsorptivesProperties)
+{
+    config->ClearAnalysisGasName();
+    CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+    auto sample = Sample("bath properties.smp");
+    CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+    table.Clear();
+    table.Add(600.193, 75.4);
+    table.Add(903.122, 78.85);
+    SGasPropertyData properties;
+    properties.criticalTemperature = 126.2;
+    properties.criticalPressure = 25000.0;
+    properties.pressures = CNumVector<double>(2);
+    properties.pressures[1] = 1000.0;
+    properties.temperatures = CNumVector<double>(2);
+    properties.temperatures[0] = 76.0;
+    properties.temperatures[1] = 78.0;
+    properties.psat = CNumVector<double>(2);
+    properties.psat[0] = 705.0;
+    properties.psat[1] = 805.0;
+    properties.psub = CNumVector<double>(2);
+    sample->GetAnalysisAdsorptive()->GetGasTable().SetData(std::move(properties));
+    sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
+    PoAndTDC& po = sample->GetAnalysisCond()->PoAndT;
+    po.PoType = 5;  // measured at each point
+    po.temperatureType = 0;
+    po.enteredTemperature.SetRawValue(70.0);
+    w.GetSamples()->SetSample(0, sample);
+    Check(w, true);
+    EXPECT_TRUE(Asked(CStr(u"The entered bath temperature 70.000 K lies outside the saturation table of N2, which "
+                           u"covers 75.400 K to 78.850 K: N2 has 452.499 mmHg there.")))
+        << asked;
+}
+
 // A file another program made is refused with its creator named, and checked no further.
 TEST_F(AnalysisWizardTest, AFileOfAProgramNotAcceptedIsRefusedBeforeAnyOtherCheck)
 {
