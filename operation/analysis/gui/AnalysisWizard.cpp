@@ -47,8 +47,11 @@
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "ui/fields/VXField.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/frames/WindowKeyboard.h"
 #include "ui/runonce/RunOnceScope.h"
 #include "ui/views/VXBaseView.h"
+#include "ui/wizard/WizzardButtonView.h"
 #include "ui/wizard/WizzardState.h"
 
 namespace {
@@ -400,6 +403,8 @@ CVXFrameInterface* CAnalysisWizard::CreateView(CWizzardView* wizardView)
     CVXFrameInterface* view = CWizzardHandler::CreateView(wizardView);
     UpdateButtons(id);
     Store();
+    if (id == kReview)
+        HandKeyboardToNextAfterRun();
     return view;
 }
 
@@ -833,6 +838,24 @@ void CAnalysisWizard::TakeKeyboardOffStart()
     if (CVXViewFrame* frame = page->GetFrame())
         frame->SetActiveView(page);
     page->ActivateView();
+}
+
+void CAnalysisWizard::HandKeyboardToNextAfterRun()
+{
+    // The run's end takes its commands and its page away, the keyboard with them: it goes to
+    // Next >, which leads to the next run's choice of samples, once the review page is in
+    // place (queued), unless it is on a control again or another window is in front.
+    CWizzardButtonView* bar = GetButtonView();
+    CVXButtonField* next = bar ? bar->GetButton(1) : nullptr;
+    QPointer<QWidget> button = next ? next->GetWindow() : nullptr;
+    if (!button)
+        return;
+    QTimer::singleShot(0, button, [button] {
+        if (!button || !button->isVisible() || !button->isEnabled() || !window_keyboard::WindowInFront(button))
+            return;
+        if (window_keyboard::OnNoCommand(window_keyboard::KeyboardIn(button)))
+            button->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 void CAnalysisWizard::KeepRefusalInFront()

@@ -79,6 +79,7 @@ public:
     bool CheckSamples();
     // A refused Start hands the keyboard to the page's first control.
     void TakeKeyboardOffStart();
+    void HandKeyboardToNextAfterRun();
     // The refusal CheckSamples posted takes the keyboard back once the boxes of the saves
     // that followed it have closed.
     void KeepRefusalInFront();
