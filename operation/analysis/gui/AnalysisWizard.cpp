@@ -842,9 +842,11 @@ void CAnalysisWizard::TakeKeyboardOffStart()
 
 void CAnalysisWizard::HandKeyboardToNextAfterRun()
 {
-    // The run's end takes its commands and its page away, the keyboard with them: it goes to
-    // Next >, which leads to the next run's choice of samples, once the review page is in
-    // place (queued), unless it is on a control again or another window is in front.
+    // The run's end takes its commands and its page away, the keyboard with them (the
+    // workspace passes it on to whatever control comes next, the view list as a rule): it
+    // goes to Next >, which leads to the next run's choice of samples, once the review page
+    // is in place (queued); not out of a field the user types in, nor from the bar's Close,
+    // nor into this window while another one is in front.
     CWizzardButtonView* bar = GetButtonView();
     CVXButtonField* next = bar ? bar->GetButton(1) : nullptr;
     QPointer<QWidget> button = next ? next->GetWindow() : nullptr;
@@ -853,7 +855,10 @@ void CAnalysisWizard::HandKeyboardToNextAfterRun()
     QTimer::singleShot(0, button, [button] {
         if (!button || !button->isVisible() || !button->isEnabled() || !window_keyboard::WindowInFront(button))
             return;
-        if (window_keyboard::OnNoCommand(window_keyboard::KeyboardIn(button)))
+        QWidget* at = window_keyboard::KeyboardIn(button);
+        const bool usersPlace = !window_keyboard::OnNoCommand(at) &&
+                                (window_keyboard::TakesTyping(at) || at->parentWidget() == button->parentWidget());
+        if (!usersPlace)
             button->setFocus(Qt::OtherFocusReason);
     });
 }

@@ -102,7 +102,7 @@ TEST_F(AnalysisDemoRunTest, TheRunningWindowsCommandsHaveLettersAndTakeTab)
 // The keyboard follows the run's commands, which the header offers only once the analyser has
 // reported the run: after Start it lands on Suspend as soon as Suspend is enabled, on Resume
 // once the port is suspended, on Suspend again once it runs on, and on Next > when the run
-// has ended; each time on a control that shows it has the keyboard.
+// has ended (from the view list too, where the workspace leaves it as the commands go).
 TEST_F(AnalysisDemoRunTest, TheKeyboardFollowsTheRunsCommandsFromStartToItsEnd)
 {
     StartSystem();
@@ -137,6 +137,9 @@ TEST_F(AnalysisDemoRunTest, TheKeyboardFollowsTheRunsCommandsFromStartToItsEnd)
     waitFor(suspend);
     EXPECT_EQ(QApplication::focusWidget(), suspend) << "resumed: " << Describe(QApplication::focusWidget());
 
+    // The run ends with the keyboard on the view list, where the workspace passes it on when
+    // the commands it was on go with the run.
+    header->GetDlgItem(CWizardHeaderViewBase::kViewCombo)->setFocus(Qt::TabFocusReason);
     state->CancelPorts();
     for (int i = 0; i < 60 && wizard->GetStateId() == CAnalysisWizard::kRunning; ++i)
         Run(1);
