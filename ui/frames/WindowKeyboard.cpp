@@ -53,4 +53,12 @@ bool OnNoCommand(const QWidget* control)
     return !isControl;
 }
 
+void ShowKeyboardPlace(QWidget* control)
+{
+    if (!control)
+        return;
+    control->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    control->update();
+}
+
 }  // namespace window_keyboard

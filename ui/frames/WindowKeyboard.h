@@ -17,5 +17,9 @@ bool WindowInFront(const QWidget* inside);
 bool TakesTyping(const QWidget* control);
 // The keyboard does nothing there: nowhere, a hidden or greyed control, or a bare view.
 bool OnNoCommand(const QWidget* control);
+// The control has just been given the keyboard by the program rather than by a key or a click:
+// its window draws the focus mark of every control from now on, as it does once the user has
+// pressed Tab (the style leaves a check or radio button unmarked until then).
+void ShowKeyboardPlace(QWidget* control);
 
 }  // namespace window_keyboard

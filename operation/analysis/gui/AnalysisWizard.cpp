@@ -405,6 +405,9 @@ CVXFrameInterface* CAnalysisWizard::CreateView(CWizzardView* wizardView)
     Store();
     if (id == kReview)
         HandKeyboardToNextAfterRun();
+    else if (id == kSelection && m_reviewShown)
+        HandKeyboardToPageAfterNext(view);
+    m_reviewShown = id == kReview;
     return view;
 }
 
@@ -858,8 +861,32 @@ void CAnalysisWizard::HandKeyboardToNextAfterRun()
         QWidget* at = window_keyboard::KeyboardIn(button);
         const bool usersPlace = !window_keyboard::OnNoCommand(at) &&
                                 (window_keyboard::TakesTyping(at) || at->parentWidget() == button->parentWidget());
-        if (!usersPlace)
+        if (!usersPlace) {
             button->setFocus(Qt::OtherFocusReason);
+            window_keyboard::ShowKeyboardPlace(button);
+        }
+    });
+}
+
+void CAnalysisWizard::HandKeyboardToPageAfterNext(CVXFrameInterface* page)
+{
+    // Next > turns into the new choice's Start, greyed until a sample is chosen, and the
+    // keyboard it had is left on nothing: it goes to the page's first control (the chosen
+    // port), queued, once the page is in place, unless it is on a control again or another
+    // window is in front.
+    QPointer<QWidget> window = page ? page->GetViewWindow() : nullptr;
+    if (!window)
+        return;
+    QTimer::singleShot(0, window, [window, page] {
+        if (!window || !window->isVisible() || !page->AcceptsFocus() || !window_keyboard::WindowInFront(window))
+            return;
+        if (!window_keyboard::OnNoCommand(window_keyboard::KeyboardIn(window)))
+            return;
+        page->FocusFirstField();
+        if (CVXViewFrame* frame = page->GetFrame())
+            frame->SetActiveView(page);
+        page->ActivateView();
+        window_keyboard::ShowKeyboardPlace(window_keyboard::KeyboardIn(window));
     });
 }
 

@@ -202,6 +202,7 @@ void CWizardHeader::HandKeyboardToCommand(QWidget* before) {
     keyboardToCommandPending = false;
     SetCurrentField(target);
     target->SetFocus();
+    window_keyboard::ShowKeyboardPlace(target->GetWindow());
 }
 
 void CWizardHeader::UpdateCancelButton() {

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -102,7 +103,8 @@ TEST_F(AnalysisDemoRunTest, TheRunningWindowsCommandsHaveLettersAndTakeTab)
 // The keyboard follows the run's commands, which the header offers only once the analyser has
 // reported the run: after Start it lands on Suspend as soon as Suspend is enabled, on Resume
 // once the port is suspended, on Suspend again once it runs on, and on Next > when the run
-// has ended (from the view list too, where the workspace leaves it as the commands go).
+// has ended (from the view list too, where the workspace leaves it as the commands go), and
+// after Next > on the new choice's first control, each marked.
 TEST_F(AnalysisDemoRunTest, TheKeyboardFollowsTheRunsCommandsFromStartToItsEnd)
 {
     StartSystem();
@@ -126,7 +128,7 @@ TEST_F(AnalysisDemoRunTest, TheKeyboardFollowsTheRunsCommandsFromStartToItsEnd)
 
     waitFor(suspend);
     EXPECT_EQ(QApplication::focusWidget(), suspend) << "after Start: " << Describe(QApplication::focusWidget());
-    EXPECT_TRUE(suspend->hasFocus());
+    EXPECT_TRUE(suspend->window()->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus mark is drawn";
 
     wizard->GetSamples()->SetPortFlag(0, 1);  // as the confirmed question ticks port 1
     state->SuspendPorts();
@@ -148,6 +150,18 @@ TEST_F(AnalysisDemoRunTest, TheKeyboardFollowsTheRunsCommandsFromStartToItsEnd)
     QWidget* next = wizard->GetButtonView()->GetButton(1)->GetWindow();
     EXPECT_EQ(QApplication::focusWidget(), next) << "ended: " << Describe(QApplication::focusWidget());
     EXPECT_EQ(platform::GetWindowText(next).toStdString(), "&Next >");
+
+    // Space on Next >: the new choice's page has the keyboard on its first control (the
+    // chosen port), marked, not on the greyed Start that Next > became.
+    QTest::keyClick(next, Qt::Key_Space);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->isEnabled() && focus->isVisible()) << Describe(focus);
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(focus) != nullptr) << "after Next >: " << Describe(focus);
+    EXPECT_TRUE(focus->window()->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus mark is drawn";
 }
 
 // Another window in front when the analyser's report enables Suspend (the unit's log, opened
