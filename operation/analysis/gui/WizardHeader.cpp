@@ -185,7 +185,10 @@ void CWizardHeader::SetCommandsEnabled(bool continueOn, bool suspendOn, bool res
     if (commandButtonB) commandButtonB->Enable(suspendOn);
     if (commandButtonC) commandButtonC->Enable(resumeOn);
     UpdateCancelButton();
-    if (keyboardToCommandPending || window_keyboard::OnNoCommand(before)) HandKeyboardToCommand(before);
+    // Only a place that went (a command greyed, or nothing) is replaced: a view the user put
+    // the keyboard in (the unit's log, the graph) keeps it through every report of the run.
+    const bool gone = !before || !before->isVisible() || !before->isEnabled();
+    if (keyboardToCommandPending || gone) HandKeyboardToCommand(before);
 }
 
 void CWizardHeader::HandKeyboardToCommand(QWidget* before) {
