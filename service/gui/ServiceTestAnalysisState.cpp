@@ -239,9 +239,7 @@ void CServiceTestAnalysisState::SetCommandButtons(bool a, bool b, bool c)
 {
     if (!m_header)
         return;
-    m_header->EnableCommandButtonA(a);
-    m_header->EnableCommandButtonB(b);
-    m_header->EnableCommandButtonC(c);
+    m_header->SetCommandsEnabled(a, b, c);
 }
 
 void CServiceTestAnalysisState::CancelPorts()

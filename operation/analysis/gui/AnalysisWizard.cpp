@@ -48,8 +48,11 @@
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/dialogs/VXPostErrorDlg.h"
 #include "ui/fields/VXField.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/frames/WindowKeyboard.h"
 #include "ui/runonce/RunOnceScope.h"
 #include "ui/views/VXBaseView.h"
+#include "ui/wizard/WizzardButtonView.h"
 #include "ui/wizard/WizzardState.h"
 
 namespace {
@@ -401,6 +404,11 @@ CVXFrameInterface* CAnalysisWizard::CreateView(CWizzardView* wizardView)
     CVXFrameInterface* view = CWizzardHandler::CreateView(wizardView);
     UpdateButtons(id);
     Store();
+    if (id == kReview)
+        HandKeyboardToNextAfterRun();
+    else if (id == kSelection && m_reviewShown)
+        HandKeyboardToPageAfterNext(view);
+    m_reviewShown = id == kReview;
     return view;
 }
 
@@ -840,6 +848,53 @@ void CAnalysisWizard::TakeKeyboardOffStart()
     if (CVXViewFrame* frame = page->GetFrame())
         frame->SetActiveView(page);
     page->ActivateView();
+}
+
+void CAnalysisWizard::HandKeyboardToNextAfterRun()
+{
+    // The run's end takes its commands and its page away, the keyboard with them (the
+    // workspace passes it on to whatever control comes next, the view list as a rule): it
+    // goes to Next >, which leads to the next run's choice of samples, once the review page
+    // is in place (queued); not out of a field the user types in, nor from the bar's Close,
+    // nor into this window while another one is in front.
+    CWizzardButtonView* bar = GetButtonView();
+    CVXButtonField* next = bar ? bar->GetButton(1) : nullptr;
+    QPointer<QWidget> button = next ? next->GetWindow() : nullptr;
+    if (!button)
+        return;
+    QTimer::singleShot(0, button, [button] {
+        if (!button || !button->isVisible() || !button->isEnabled() || !window_keyboard::WindowInFront(button))
+            return;
+        QWidget* at = window_keyboard::KeyboardIn(button);
+        const bool usersPlace = !window_keyboard::OnNoCommand(at) &&
+                                (window_keyboard::TakesTyping(at) || at->parentWidget() == button->parentWidget());
+        if (!usersPlace) {
+            button->setFocus(Qt::OtherFocusReason);
+            window_keyboard::ShowKeyboardPlace(button);
+        }
+    });
+}
+
+void CAnalysisWizard::HandKeyboardToPageAfterNext(CVXFrameInterface* page)
+{
+    // Next > turns into the new choice's Start, greyed until a sample is chosen, and the
+    // keyboard it had is left on nothing: it goes to the page's first control (the chosen
+    // port), queued, once the page is in place, unless it is on a control again or another
+    // window is in front.
+    QPointer<QWidget> window = page ? page->GetViewWindow() : nullptr;
+    if (!window)
+        return;
+    QTimer::singleShot(0, window, [window, page] {
+        if (!window || !window->isVisible() || !page->AcceptsFocus() || !window_keyboard::WindowInFront(window))
+            return;
+        if (!window_keyboard::OnNoCommand(window_keyboard::KeyboardIn(window)))
+            return;
+        page->FocusFirstField();
+        if (CVXViewFrame* frame = page->GetFrame())
+            frame->SetActiveView(page);
+        page->ActivateView();
+        window_keyboard::ShowKeyboardPlace(window_keyboard::KeyboardIn(window));
+    });
 }
 
 void CAnalysisWizard::KeepRefusalInFront()

@@ -79,6 +79,8 @@ public:
     bool CheckSamples();
     // A refused Start hands the keyboard to the page's first control.
     void TakeKeyboardOffStart();
+    void HandKeyboardToNextAfterRun();
+    void HandKeyboardToPageAfterNext(CVXFrameInterface* page);
     // The refusal CheckSamples posted takes the keyboard back once the boxes of the saves
     // that followed it have closed.
     void KeepRefusalInFront();
@@ -155,6 +157,8 @@ private:
     CWizardHeader* m_header = nullptr;             // not owned
     std::uint8_t m_portCount;
     std::uint8_t m_constructing = 0;
+    // The review page was the last page shown: its Next > leads to the new choice.
+    bool m_reviewShown = false;
     // The wizard counts in the run-once scope while its state is the run.
     bool m_inRunOnceScope = false;
     std::unique_ptr<CAnalysisWizardRecord> m_record;

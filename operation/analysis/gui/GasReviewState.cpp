@@ -87,9 +87,7 @@ void CGasReviewState::UpdateCommandButtons()
     if (!m_header)
         return;
     const bool running = AnyPortIn(kRunning);
-    m_header->EnableCommandButtonA(running && !IsOptionSet(kAccountsOption));
-    m_header->EnableCommandButtonB(running);
-    m_header->EnableCommandButtonC(AnyPortIn(kSuspended));
+    m_header->SetCommandsEnabled(running && !IsOptionSet(kAccountsOption), running, AnyPortIn(kSuspended));
 }
 
 void CGasReviewState::SetStateView(CGasAnalysisStateView* view)

@@ -17,6 +17,7 @@
 #include "ui/dialogs/ModelessOwner.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/frames/DialogFonts.h"
+#include "ui/frames/WindowKeyboard.h"
 
 namespace {
 
@@ -72,6 +73,9 @@ CVXButtonField* CWizardHeader::CreateButton(const CStr& caption, int controlId, 
 
 void CWizardHeader::CreateCommandButtons(unsigned iconA, unsigned iconB, unsigned iconC, unsigned captionD,
                                          unsigned captionE, unsigned captionF) {
+    // The commands newly offered (a run begun or taken up): the keyboard goes to the first
+    // of them that the analyser's report enables.
+    if (!commandButtonB || !commandButtonB->IsVisible()) keyboardToCommandPending = true;
     if (!commandButtonB) commandButtonB = CreateButton(CStr(captionD), kCommandButtonB, &CWizardHeader::OnCommandB, iconA, 1);
     if (!commandButtonC) commandButtonC = CreateButton(CStr(captionE), kCommandButtonC, &CWizardHeader::OnCommandC, iconB, 1);
     if (!commandButtonA) commandButtonA = CreateButton(CStr(captionF), kCommandButtonA, &CWizardHeader::OnCommandA, iconC, 1);
@@ -172,6 +176,36 @@ void CWizardHeader::EnableCommandButtonB(bool on) {
 void CWizardHeader::EnableCommandButtonC(bool on) {
     if (commandButtonC) commandButtonC->Enable(on);
     UpdateCancelButton();
+}
+
+void CWizardHeader::SetCommandsEnabled(bool continueOn, bool suspendOn, bool resumeOn) {
+    // Where the keyboard was before any of them changed: a greyed one has passed it on by now.
+    QWidget* before = window_keyboard::KeyboardIn(GetWnd());
+    if (commandButtonA) commandButtonA->Enable(continueOn);
+    if (commandButtonB) commandButtonB->Enable(suspendOn);
+    if (commandButtonC) commandButtonC->Enable(resumeOn);
+    UpdateCancelButton();
+    // Only a place that went (a command greyed, or nothing) is replaced: a view the user put
+    // the keyboard in (the unit's log, the graph) keeps it through every report of the run.
+    const bool gone = !before || !before->isVisible() || !before->isEnabled();
+    if (keyboardToCommandPending || gone) HandKeyboardToCommand(before);
+}
+
+void CWizardHeader::HandKeyboardToCommand(QWidget* before) {
+    CVXButtonField* target = nullptr;
+    for (CVXButtonField* button : {commandButtonB, commandButtonC, commandButtonA, commandButtonCancel})
+        if (!target && button && button->IsVisible() && button->IsEnabled()) target = button;
+    if (!target) return;
+    // The user went into a field of his own before the run's report came: it stays his.
+    if (window_keyboard::TakesTyping(before) && !window_keyboard::OnNoCommand(before)) {
+        keyboardToCommandPending = false;
+        return;
+    }
+    if (!window_keyboard::WindowInFront(GetWnd())) return;
+    keyboardToCommandPending = false;
+    SetCurrentField(target);
+    target->SetFocus();
+    window_keyboard::ShowKeyboardPlace(target->GetWindow());
 }
 
 void CWizardHeader::UpdateCancelButton() {

@@ -16,6 +16,7 @@ class CLiveGraphBase;
 class CModelessOwner;
 class CStr;
 class CVXButtonField;
+class QWidget;
 namespace NInstLog {
 class CInstLogBase;
 }
@@ -45,6 +46,12 @@ public:
     void EnableCommandButtonA(bool on);
     void EnableCommandButtonB(bool on);
     void EnableCommandButtonC(bool on);
+    // The three commands at once (continue, suspend, resume), as a port's state changes. The
+    // keyboard follows them: once the run's commands are first offered it lands on the first
+    // enabled one (Suspend), and a command it sat on that goes grey hands it to the one that
+    // takes its place (Resume after Suspend, and back); never out of a field the user types
+    // in, nor into this window while another one is in front.
+    void SetCommandsEnabled(bool continueOn, bool suspendOn, bool resumeOn);
     std::shared_ptr<NInstLog::CInstLogBase> GetInstrumentLog() const { return instrumentLog; }
     void SetLiveGraph(CLiveGraphBase* graph);
     int OpenCommandPrompt(int kind, unsigned captionId);
@@ -70,6 +77,7 @@ private:
     int OnCommandC(zEvent* event);
     int OnCommandCancel(zEvent* event);
     void UpdateCancelButton();
+    void HandKeyboardToCommand(QWidget* before);
     int OnGraph(zEvent* event);
     int OnSampleButton(zEvent* event);
 
@@ -89,4 +97,6 @@ private:
     CVXButtonField* sampleLabel = nullptr;
     std::shared_ptr<NInstLog::CInstLogBase> instrumentLog;
     bool graphButtonAllowed = true;
+    // The run's commands were offered and the keyboard has not been to one of them yet.
+    bool keyboardToCommandPending = false;
 };

@@ -14,6 +14,7 @@
 #include "ui/views/VXBaseView.h"
 #include "ui/wizard/WizzardButtonView.h"
 #include "ui/wizard/WizzardHandler.h"
+#include "ui/frames/WindowKeyboard.h"
 #include "ui/wizard/WizzardPlaces.h"
 #include "ui/wizard/WizzardView.h"
 
@@ -177,15 +178,20 @@ void CInstrumentSystemFrame::OnFrameMDIActivate(bool activate)
 {
     CVXViewFrame::OnFrameMDIActivate(activate);
     if (!activate) return;
+    bool opening = false;
     if (!m_opened) {
         // A window just opened starts on its page's first control, not on the button bar
         // that its wizard made active first; later the window returns to where it was left.
         m_opened = true;
         OpenOnPage();
+        opening = true;
     }
     CVXFrameInterface* active = GetActiveView();
     if (active != nullptr && active->AcceptsFocus()) {
         active->ActivateView();
+        // Placed by the program, the keyboard's place is marked, a radio button's too.
+        if (opening)
+            window_keyboard::ShowKeyboardPlace(window_keyboard::KeyboardIn(WindowOf(active)));
         return;
     }
     if (QWidget* client = WindowOf(m_clientView); client != nullptr && m_clientView->AcceptsFocus()) {

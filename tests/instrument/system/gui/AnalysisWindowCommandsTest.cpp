@@ -1,12 +1,14 @@
 // The commands of a running analysis window by keys, and the unit menu's analysis commands
 // while a run goes on, offscreen in the real main frame over the simulated analyser: the
-// header's operator commands have letters and take Tab with the focus shown; the standard
+// header's operator commands have letters and take Tab with the focus shown, and the keyboard
+// follows them as the run's state changes; the standard
 // command with a run going on brings the run's window forward (or, answered No, opens a
 // window for another port); a command greyed because another window holds the analyser
 // says so.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -14,6 +16,9 @@
 #include "operation/analysis/gui/WizardHeader.h"
 #include "platform/gui/MenuBuilder.h"
 #include "platform/gui/WindowText.h"
+#include "platform/gui/ControlInfo.h"
+#include "ui/fields/choice/VXButtonField.h"
+#include "ui/wizard/WizzardButtonView.h"
 #include "tests/instrument/system/gui/AnalysisDemoRunFixture.h"
 
 namespace VESTRA_TEST_FILE {
@@ -25,6 +30,14 @@ using analysis_demo_test::AnalysisDemoRunTest;
 QAction* MenuAction(CMainFrameBase& frame, unsigned id)
 {
     return platform::FindMenuAction(frame.GetMainMenu().GetMenuBar(), id);
+}
+
+// What has the keyboard, for a failure's message.
+std::string Describe(const QWidget* widget)
+{
+    return widget ? platform::GetWindowText(widget).toStdString() + " (" +
+                        std::to_string(platform::ControlIdOf(widget)) + ")"
+                  : std::string("nothing");
 }
 
 QWidget* PressTab(QWidget* from)
@@ -85,6 +98,95 @@ TEST_F(AnalysisDemoRunTest, TheRunningWindowsCommandsHaveLettersAndTakeTab)
         QWidget* button = header->GetDlgItem(c.id);
         EXPECT_NE(std::find(round.begin(), round.end(), button), round.end()) << c.caption;
     }
+}
+
+// The keyboard follows the run's commands, which the header offers only once the analyser has
+// reported the run: after Start it lands on Suspend as soon as Suspend is enabled, on Resume
+// once the port is suspended, on Suspend again once it runs on, and on Next > when the run
+// has ended (from the view list too, where the workspace leaves it as the commands go), and
+// after Next > on the new choice's first control, each marked.
+TEST_F(AnalysisDemoRunTest, TheKeyboardFollowsTheRunsCommandsFromStartToItsEnd)
+{
+    StartSystem();
+    CAnalysisWizard* wizard = StartRun(WriteSample());
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
+    CInstrumentSystemFrame* window = Standard()->GetPortController(0)->GetFrame();
+    ASSERT_NE(window, nullptr);
+    auto* header = dynamic_cast<CWizardHeader*>(window->GetViews().at(0));
+    ASSERT_NE(header, nullptr);
+    QWidget* suspend = header->GetDlgItem(CWizardHeader::kCommandButtonB);
+    QWidget* resume = header->GetDlgItem(CWizardHeader::kCommandButtonC);
+    ASSERT_TRUE(suspend && resume);
+    auto* state = dynamic_cast<CAnalysisState*>(wizard->GetState());
+    ASSERT_NE(state, nullptr);
+    auto waitFor = [&](QWidget* button) {
+        for (int i = 0; i < 120 && !button->isEnabled(); ++i)
+            Run(1);
+        ASSERT_TRUE(button->isEnabled()) << Describe(button);
+        QApplication::processEvents();
+    };
+
+    waitFor(suspend);
+    EXPECT_EQ(QApplication::focusWidget(), suspend) << "after Start: " << Describe(QApplication::focusWidget());
+    EXPECT_TRUE(suspend->window()->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus mark is drawn";
+
+    wizard->GetSamples()->SetPortFlag(0, 1);  // as the confirmed question ticks port 1
+    state->SuspendPorts();
+    waitFor(resume);
+    EXPECT_EQ(QApplication::focusWidget(), resume) << "suspended: " << Describe(QApplication::focusWidget());
+
+    state->ResumePorts();
+    waitFor(suspend);
+    EXPECT_EQ(QApplication::focusWidget(), suspend) << "resumed: " << Describe(QApplication::focusWidget());
+
+    // The run ends with the keyboard on the view list, where the workspace passes it on when
+    // the commands it was on go with the run.
+    header->GetDlgItem(CWizardHeaderViewBase::kViewCombo)->setFocus(Qt::TabFocusReason);
+    state->CancelPorts();
+    for (int i = 0; i < 60 && wizard->GetStateId() == CAnalysisWizard::kRunning; ++i)
+        Run(1);
+    QApplication::processEvents();
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
+    QWidget* next = wizard->GetButtonView()->GetButton(1)->GetWindow();
+    EXPECT_EQ(QApplication::focusWidget(), next) << "ended: " << Describe(QApplication::focusWidget());
+    EXPECT_EQ(platform::GetWindowText(next).toStdString(), "&Next >");
+
+    // Space on Next >: the new choice's page has the keyboard on its first control (the
+    // chosen port), marked, not on the greyed Start that Next > became.
+    QTest::keyClick(next, Qt::Key_Space);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(focus->isEnabled() && focus->isVisible()) << Describe(focus);
+    EXPECT_TRUE(qobject_cast<QRadioButton*>(focus) != nullptr) << "after Next >: " << Describe(focus);
+    EXPECT_TRUE(focus->window()->testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus mark is drawn";
+}
+
+// Another window in front when the analyser's report enables Suspend (the unit's log, opened
+// right after Start) keeps the keyboard: the run's window does not come forward by itself.
+TEST_F(AnalysisDemoRunTest, TheRunsReportLeavesTheKeyboardInTheWindowInFront)
+{
+    StartSystem();
+    CAnalysisWizard* wizard = StartRun(WriteSample());
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
+    CInstrumentSystemFrame* window = Standard()->GetPortController(0)->GetFrame();
+    ASSERT_NE(window, nullptr);
+    frame->OnCommand(4004, 0);  // Unit 1 > Log
+    QApplication::processEvents();
+    QMdiSubWindow* log = frame->GetMdiArea()->activeSubWindow();
+    ASSERT_NE(log, window->GetSubWindow());
+    QWidget* inLog = QApplication::focusWidget();
+    auto* header = dynamic_cast<CWizardHeader*>(window->GetViews().at(0));
+    ASSERT_NE(header, nullptr);
+    QWidget* suspend = header->GetDlgItem(CWizardHeader::kCommandButtonB);
+    for (int i = 0; i < 20 && !suspend->isEnabled(); ++i)
+        Run(1);
+    ASSERT_TRUE(suspend->isEnabled());
+    QApplication::processEvents();
+    EXPECT_EQ(frame->GetMdiArea()->activeSubWindow(), log);
+    EXPECT_EQ(QApplication::focusWidget(), inLog) << Describe(QApplication::focusWidget());
 }
 
 // Unit 1 > Standard Analysis... with port 1's run going on asks whether its window is meant:
