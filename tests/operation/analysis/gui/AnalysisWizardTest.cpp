@@ -149,6 +149,25 @@ protected:
     std::vector<std::string> captions;
 };
 
+// Nitrogen's saturation between 76 K (705 mmHg) and 78 K (805 mmHg), as a property file
+// holds it: a straight line, so its values are worked by hand.
+SGasPropertyData TwoPointProperties()
+{
+    SGasPropertyData properties;
+    properties.criticalTemperature = 126.2;
+    properties.criticalPressure = 25000.0;
+    properties.pressures = CNumVector<double>(2);
+    properties.pressures[1] = 1000.0;
+    properties.temperatures = CNumVector<double>(2);
+    properties.temperatures[0] = 76.0;
+    properties.temperatures[1] = 78.0;
+    properties.psat = CNumVector<double>(2);
+    properties.psat[0] = 705.0;
+    properties.psat[1] = 805.0;
+    properties.psub = CNumVector<double>(2);
+    return properties;
+}
+
 }  // namespace
 
 TEST_F(AnalysisWizardTest, TheStoredBlockHoldsItsPartsInOrderAndRefusesVersionOne)
@@ -551,18 +570,7 @@ TEST_F(AnalysisWizardTest, StartNamesTheBathAnEnteredPoGivesThroughTheRelationTh
         CAnalysisWizard& w = Wizard(EAnalysisKind::High);
         auto sample = Sample("relations" + std::to_string(++made) + ".smp");
         sample->SetOptionsFor(section_files::ProgramWithFlags(c.flags));
-        SGasPropertyData properties;
-        properties.criticalTemperature = 126.2;
-        properties.criticalPressure = 25000.0;
-        properties.pressures = CNumVector<double>(2);
-        properties.pressures[1] = 1000.0;
-        properties.temperatures = CNumVector<double>(2);
-        properties.temperatures[0] = 76.0;
-        properties.temperatures[1] = 78.0;
-        properties.psat = CNumVector<double>(2);
-        properties.psat[0] = 705.0;
-        properties.psat[1] = 805.0;
-        properties.psub = CNumVector<double>(2);
+        SGasPropertyData properties = TwoPointProperties();
         sample->GetAnalysisAdsorptive()->GetGasTable().SetData(c.properties ? std::move(properties)
                                                                             : SGasPropertyData());
         CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
@@ -635,18 +643,7 @@ TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoOfTheAdsorptivesPr
     table.Clear();
     table.Add(600.193, 75.4);
     table.Add(903.122, 78.85);
-    SGasPropertyData properties;
-    properties.criticalTemperature = 126.2;
-    properties.criticalPressure = 25000.0;
-    properties.pressures = CNumVector<double>(2);
-    properties.pressures[1] = 1000.0;
-    properties.temperatures = CNumVector<double>(2);
-    properties.temperatures[0] = 76.0;
-    properties.temperatures[1] = 78.0;
-    properties.psat = CNumVector<double>(2);
-    properties.psat[0] = 705.0;
-    properties.psat[1] = 805.0;
-    properties.psub = CNumVector<double>(2);
+    SGasPropertyData properties = TwoPointProperties();
     sample->GetAnalysisAdsorptive()->GetGasTable().SetData(std::move(properties));
     sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
     PoAndTDC& po = sample->GetAnalysisCond()->PoAndT;
