@@ -165,10 +165,12 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port,
     const double psat = AdsorptivePsatAt(m_gas, SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
     m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
     // The Psat gas reads its saturation pressure at the bath: by the relation of the gas the
-    // Psat tube holds where that gas is the block's Psat gas, else by the block's table; the
-    // block's Po without either.
+    // Psat tube holds where that gas is the block's Psat gas and the adsorptive's grid knows
+    // its own saturation (the program then reckons through both relations), else by the
+    // block's table; the block's Po without either.
     const CPsatVsT psatGasTable = SetupPsatTable(block + kRunPoGasTableAt);
-    if (psatTubeGas != nullptr && !RelationFitsTable(*psatTubeGas, psatGasTable))
+    const bool gridKnowsSaturation = !m_gas.IsEmpty() && NPoLookup::PsatAtTemperature(m_gas, m_bath) > 0.0;
+    if (psatTubeGas != nullptr && !(gridKnowsSaturation && RelationFitsTable(*psatTubeGas, psatGasTable)))
         psatTubeGas = nullptr;
     double psatGas = psatTubeGas != nullptr ? NPoLookup::PsatAtTemperature(*psatTubeGas, m_bath) : 0.0;
     if (!(psatGas > 0.0)) {

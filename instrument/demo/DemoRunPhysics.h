@@ -12,7 +12,8 @@
 // property grid in the block, where the grid knows it; else its saturation table (beyond the
 // table's ends along the line of its end entries). The block holds no relation of the Psat
 // gas: the analyser knows the gas its Psat tube holds, and where that gas is the block's Psat
-// gas (its relation fits the block's table), the tube reads that relation's saturation
+// gas (its relation fits the block's table) and the block's grid knows the adsorptive's
+// saturation, the tube reads that relation's saturation
 // pressure at the bath and a Po calculated from it is the adsorptive's at the temperature
 // that relation gives the reading, as the program reckons them with the two gases' property
 // files. Else a Po calculated from the Psat gas goes by the two saturation tables alone.

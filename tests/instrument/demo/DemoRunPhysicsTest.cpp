@@ -276,8 +276,9 @@ TEST(DemoRunPhysicsTest, TheAdsorptivesSaturationIsThatOfItsPropertyGrid) {
 // table's, and the bath the program reckons back from it through N2.FPI is the block's, so its
 // krypton Po is 2.6024299 as the analyser's; from the table's reading it would reckon 77.30331 K
 // and 2.604244. With nitrogen as adsorptive too the Po is the reading itself. A Psat gas that is
-// not the tube's (its table far from nitrogen's relation) and a run without the tube's gas go
-// by the block's two tables (the adsorptive's: krypton's two file entries).
+// not the tube's (its table far from nitrogen's relation), a block whose grid knows no
+// saturation and a run without the tube's gas go by the block's two tables (the adsorptive's:
+// krypton's two file entries).
 TEST(DemoRunPhysicsTest, APsatTubeOfNitrogenReadsAndReckonsAsTheProgramsPropertyFiles) {
     const CGasCompressibilityTable nitrogen = BoilingPointFile(728.701878, 773.075401, 126.192, 25470.5946);
     const CGasCompressibilityTable krypton = BoilingPointFile(2.44235007, 2.71419316, 209.48, 41440.908);
@@ -291,11 +292,13 @@ TEST(DemoRunPhysicsTest, APsatTubeOfNitrogenReadsAndReckonsAsTheProgramsProperty
         bool tube;
         double reading;
         double po;
+        bool grid = true;
     } cases[] = {
         {"krypton through nitrogen", true, 1.0f, true, 755.08019, 2.6024299},
         {"nitrogen through nitrogen", false, 1.0f, true, 755.08019, 755.08019},
         {"no tube gas", true, 1.0f, false, 755.375, 2.6024299},
         {"a Psat gas not the tube's", true, 0.3f, true, 0.3 * 755.375, 2.6024299},
+        {"no grid", true, 1.0f, true, 755.375, 2.6024299, false},
     };
     for (const auto& c : cases) {
         const CGasCompressibilityTable& adsorptive = c.kryptonAdsorptive ? krypton : nitrogen;
@@ -306,10 +309,11 @@ TEST(DemoRunPhysicsTest, APsatTubeOfNitrogenReadsAndReckonsAsTheProgramsProperty
         block.Word(12268, 2).Float(12316, 77.0f).Float(12320, 77.5f);
         block.Float(12276, c.kryptonAdsorptive ? 2.44235007f : 728.701878f);
         block.Float(12280, c.kryptonAdsorptive ? 2.71419316f : 773.075401f);
-        EXPECT_TRUE(adsorptive.FillSetupImage(std::span<std::uint8_t>(block.bytes).subspan(kGridAt)));
+        if (c.grid)
+            EXPECT_TRUE(adsorptive.FillSetupImage(std::span<std::uint8_t>(block.bytes).subspan(kGridAt)));
         const CDemoRunPhysics physics(block.bytes, 0, c.tube ? &nitrogen : nullptr);
         // The table's fit within 0.01 mmHg; the relation's to its digits.
-        const bool byRelation = c.tube && c.psatGasScale == 1.0f;
+        const bool byRelation = c.tube && c.grid && c.psatGasScale == 1.0f;
         EXPECT_NEAR(physics.PoReading(), c.reading, byRelation ? 1e-4 : 1e-2) << c.name;
         EXPECT_NEAR(physics.PoAt(), c.po, 1e-6 * c.po) << c.name;
         if (!byRelation)
