@@ -91,13 +91,33 @@ CGasCompressibilityTable RunPropertyGrid(std::span<const std::uint8_t> image)
     return grid;
 }
 
+// Whether the relation is that of the gas whose saturation table the block carries: it
+// answers at one of the table's temperatures at least, and at each where it answers within
+// a part in a hundred of the table's pressure (another gas differs by far more).
+bool RelationFitsTable(const CGasCompressibilityBase& relation, const CPsatVsT& table)
+{
+    constexpr double kAgreement = 0.01;
+    bool answered = false;
+    for (int i = 0; i < table.GetCount(); ++i) {
+        const double psat = NPoLookup::PsatAtTemperature(relation, table.GetTemperature(i));
+        if (!(psat > 0.0))
+            continue;
+        if (std::abs(psat - table.GetPsat(i)) > kAgreement * table.GetPsat(i))
+            return false;
+        answered = true;
+    }
+    return answered;
+}
+
 // The Po of a kind that takes it from the block or the Psat gas: entered, or, from the
 // Psat gas's reading, the adsorptive's saturation pressure at the temperature where the Psat
-// gas has that reading, both tables read as the program reads them; 0 for the others. The
-// block carries no relation of the Psat gas, so both go by their tables: the Psat gas's
-// table with the adsorptive's grid would give another Po than the program's wherever the
-// two are one gas.
-double FixedPo(const std::uint8_t* block, std::uint8_t kind, double psatGasReading)
+// gas has that reading; 0 for the others. With the relation of the gas the Psat tube holds,
+// the temperature is that relation's and the adsorptive's pressure its grid's, as the
+// program reckons them through the two gases' property files. Without it, both go by their
+// tables: the block carries no relation of the Psat gas, and the Psat gas's table with the
+// adsorptive's grid would give another Po than the program's wherever the two are one gas.
+double FixedPo(const std::uint8_t* block, std::uint8_t kind, double psatGasReading,
+               const CGasCompressibilityBase* psatTubeGas, const CGasCompressibilityTable& grid)
 {
     switch (kind) {
     case kRunPoEntered: {
@@ -105,9 +125,13 @@ double FixedPo(const std::uint8_t* block, std::uint8_t kind, double psatGasReadi
         return entered > 0.0f ? entered : kRunDefaultPo;
     }
     case kRunPoFromPsatGas: {
-        const double temperature =
-            NPoLookup::TemperatureAtPsat(SetupPsatTable(block + kRunPoGasTableAt), psatGasReading);
-        const double po = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunAdsorptiveTableAt), temperature);
+        const CPsatVsT adsorptiveTable = SetupPsatTable(block + kRunAdsorptiveTableAt);
+        const double po =
+            psatTubeGas != nullptr
+                ? AdsorptivePsatAt(grid, adsorptiveTable, NPoLookup::TemperatureAtPsat(*psatTubeGas, psatGasReading))
+                : NPoLookup::PsatAtTemperature(
+                      adsorptiveTable,
+                      NPoLookup::TemperatureAtPsat(SetupPsatTable(block + kRunPoGasTableAt), psatGasReading));
         return po > 0.0 ? po : kRunDefaultPo;
     }
     default:
@@ -117,7 +141,9 @@ double FixedPo(const std::uint8_t* block, std::uint8_t kind, double psatGasReadi
 
 }  // namespace
 
-CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) : m_port(port)
+CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port,
+                                 const CGasCompressibilityBase* psatTubeGas)
+    : m_port(port)
 {
     // A short block reads as zero past its end.
     std::vector<std::uint8_t> padded;
@@ -138,12 +164,23 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port) 
     m_gas = RunPropertyGrid(setup.subspan(kRunGridAt, CGasCompressibilityTable::SetupImageSize));
     const double psat = AdsorptivePsatAt(m_gas, SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
     m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
-    // The Psat gas reads its saturation pressure at the bath, the block's Po without its table.
-    double psatGas = NPoLookup::PsatAtTemperature(SetupPsatTable(block + kRunPoGasTableAt), m_bath);
+    // The Psat gas reads its saturation pressure at the bath: by the relation of the gas the
+    // Psat tube holds where that gas is the block's Psat gas and the adsorptive's grid knows
+    // its own saturation (the program then reckons through both relations), else by the
+    // block's table; the block's Po without either.
+    const CPsatVsT psatGasTable = SetupPsatTable(block + kRunPoGasTableAt);
+    const bool gridKnowsSaturation = !m_gas.IsEmpty() && NPoLookup::PsatAtTemperature(m_gas, m_bath) > 0.0;
+    if (psatTubeGas != nullptr && !(gridKnowsSaturation && RelationFitsTable(*psatTubeGas, psatGasTable)))
+        psatTubeGas = nullptr;
+    double psatGas = psatTubeGas != nullptr ? NPoLookup::PsatAtTemperature(*psatTubeGas, m_bath) : 0.0;
+    if (!(psatGas > 0.0)) {
+        psatTubeGas = nullptr;
+        psatGas = NPoLookup::PsatAtTemperature(psatGasTable, m_bath);
+    }
     if (!(psatGas > 0.0))
         psatGas = LoadLE<float>(block + kRunPoAt);
     m_psatGasReading = psatGas > 0.0 ? psatGas : kRunDefaultPo;
-    m_fixedPo = FixedPo(block, m_kind, m_psatGasReading);
+    m_fixedPo = FixedPo(block, m_kind, m_psatGasReading, psatTubeGas, m_gas);
     m_absoluteTable = m_kind == kRunPoEntered && LoadLE<float>(block + kRunPoAt) == kRunAbsoluteTablePo;
     m_manifold = LoadLE<float>(block + kRunManifoldAt);
     // Only a krypton analysis runs the adsorptive with the krypton mark, and it reads its

@@ -10,8 +10,13 @@
 // isotherm for every Po, bath temperature and adsorptive. The adsorptive's saturation
 // pressure at the bath is that of the relation the program reduces the run with: its
 // property grid in the block, where the grid knows it; else its saturation table (beyond the
-// table's ends along the line of its end entries). A Po calculated from the Psat gas goes by
-// the two saturation tables alone: the block holds no relation of the Psat gas.
+// table's ends along the line of its end entries). The block holds no relation of the Psat
+// gas: the analyser knows the gas its Psat tube holds, and where that gas is the block's Psat
+// gas (its relation fits the block's table) and the block's grid knows the adsorptive's
+// saturation, the tube reads that relation's saturation
+// pressure at the bath and a Po calculated from it is the adsorptive's at the temperature
+// that relation gives the reading, as the program reckons them with the two gases' property
+// files. Else a Po calculated from the Psat gas goes by the two saturation tables alone.
 
 #include <cstdint>
 #include <span>
@@ -26,9 +31,11 @@ public:
     // The temperature of the analyser's warm zone (K): its manifold's.
     static constexpr double kAmbientTemperature = 298.0;
 
-    // setup: the port's set-up block (what it lacks reads as zero); port: 0-based. The
-    // physics keeps what it reads: the block may go before it does.
-    CDemoRunPhysics(std::span<const std::uint8_t> setup, int port);
+    // setup: the port's set-up block (what it lacks reads as zero); port: 0-based;
+    // psatTubeGas: the relation of the gas the Psat tube holds (none: the block's tables
+    // alone). The physics keeps what it reads: the block and the relation may go before it does.
+    CDemoRunPhysics(std::span<const std::uint8_t> setup, int port,
+                    const CGasCompressibilityBase* psatTubeGas = nullptr);
 
     // Whether the run takes readings with its points (a reading as it starts and one with
     // each point): of the Po tube, or of the Psat gas for a Po calculated from it; or
@@ -39,7 +46,7 @@ public:
     bool ReadsPsatGas() const;
     // What the run reads, whenever and on whichever port: the Po tube the adsorptive's
     // saturation pressure at the bath; the Psat gas its own there (the block's Po without
-    // its table); 760 mmHg without a grid or table to go by.
+    // its table); 760 mmHg without a relation, grid or table to go by.
     double PoReading() const;
 
     // The Po the run runs over, steady through the run, as the program reckons it from

@@ -189,6 +189,10 @@ void CSimulateOperation::Advance() {
     }
 }
 
+CDemoRunPhysics CSimulateOperation::Physics(int p) const {
+    return CDemoRunPhysics(m_ports[p].setup, p, m_psatTubeGas.IsEmpty() ? nullptr : &m_psatTubeGas);
+}
+
 double CSimulateOperation::PortPressure(int p) const {
     return m_ports[p].transducer;
 }
@@ -196,7 +200,7 @@ double CSimulateOperation::PortPressure(int p) const {
 double CSimulateOperation::PortPoReading(int p) const {
     const std::uint8_t state = Entry(p)[kPortStateAt];
     if (!m_ports[p].active || IsEvacuating(p) || (state != kRunning && state != kEnded)) return 0.0;
-    return CDemoRunPhysics(m_ports[p].setup, p).PoReading();
+    return Physics(p).PoReading();
 }
 
 int CSimulateOperation::ManifoldPort() const {
@@ -281,7 +285,7 @@ void CSimulateOperation::StepEvacuation(int p) {
 void CSimulateOperation::StepAnalysis(int p) {
     SPort& port = m_ports[p];
     const std::uint8_t* setup = port.setup.data();
-    const CDemoRunPhysics physics(port.setup, p);
+    const CDemoRunPhysics physics = Physics(p);
     std::uint8_t* e = Entry(p);
     // The warm and the cold free space, when the block asks for them to be measured.
     if (physics.MeasuresFreeSpace()) {
@@ -321,7 +325,7 @@ void CSimulateOperation::StepAnalysis(int p) {
 
 void CSimulateOperation::ShowBeforeFirstPoint(int p) {
     std::uint8_t* b = Block(p);
-    const bool freeSpace = CDemoRunPhysics(m_ports[p].setup, p).MeasuresFreeSpace();
+    const bool freeSpace = Physics(p).MeasuresFreeSpace();
     b[kMeasuredFlagAt] = freeSpace ? 1 : 0;
     StoreLE<double>(b + kPressureAt, freeSpace ? kFreeSpaceHeliumPressure : 0.0);
     if (freeSpace) m_ports[p].transducer = kFreeSpaceHeliumPressure;
@@ -364,7 +368,7 @@ void CSimulateOperation::ShowProgress(int p) {
     const auto percent = [](int done, int of) {
         return static_cast<std::uint8_t>(of <= 0 ? 100 : std::clamp(100 * done / of, 0, 100));
     };
-    if (done == 0 && CDemoRunPhysics(port.setup, p).MeasuresFreeSpace()) {
+    if (done == 0 && Physics(p).MeasuresFreeSpace()) {
         b[kCodeAt] = kCodeFreeSpace;
         b[kValue28At] = percent(port.runSteps, StepsPerPoint(count));
     } else if (done < adsorption || adsorption >= count) {
@@ -415,7 +419,7 @@ void CSimulateOperation::TakePoReading(int p, const CDemoRunPhysics& physics) {
 }
 
 void CSimulateOperation::ShowRunPo(int p) {
-    StoreLE<double>(Block(p) + kPoAt, CDemoRunPhysics(m_ports[p].setup, p).SamplePoAt());
+    StoreLE<double>(Block(p) + kPoAt, Physics(p).SamplePoAt());
 }
 
 void CSimulateOperation::AddPoint(int p, std::uint16_t count, const CDemoRunPhysics& physics) {
@@ -484,7 +488,7 @@ void CSimulateOperation::StartRun(int p) {
     port.runSteps = 0;
     port.clock.Restart();
     port.byIncrements = DosesByIncrements(port.setup.data());
-    port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), CDemoRunPhysics(port.setup, p), p, kMaxEntries)
+    port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), Physics(p), p, kMaxEntries)
                                    : SDemoDosePlan();
     std::memset(Entry(p) + kPointsCounterAt, 0, 8);
     port.active = true;
@@ -499,7 +503,7 @@ void CSimulateOperation::StartRun(int p) {
     ShowBeforeFirstPoint(p);
     ShowProgress(p);
     b[kValue28At] = 0;
-    ShowMessage(p, CDemoRunPhysics(port.setup, p).MeasuresFreeSpace() ? kMessageFreeSpace : kMessageStarted,
+    ShowMessage(p, Physics(p).MeasuresFreeSpace() ? kMessageFreeSpace : kMessageStarted,
                 {static_cast<float>(p + 1)});
     Entry(p)[kPortStateAt] = kRunning;
 }

@@ -14,6 +14,7 @@
 #include "instrument/demo/SentCopies.h"
 #include "instrument/link/TickStopwatch.h"
 #include "instrument/link/CommTransport.h"
+#include "isotherm/gas/GasCompressibilityTable.h"
 #include "operation/manual/SimulateDegasPort.h"
 
 class CDemoRunPhysics;
@@ -84,6 +85,11 @@ public:
     // 29, flags 30, 31 and 72) and its Po; the run then clears what it has not measured yet.
     static void FillPortBlock(std::uint8_t* block, int r);
 
+    // The relation of the gas the Psat tube holds (an empty table: none, the set-up block's
+    // tables alone): the analyser's Psat readings and the Po it calculates from them follow it
+    // wherever it is the block's Psat gas.
+    void SetPsatTubeGas(const CGasCompressibilityTable& gas) { m_psatTubeGas = gas; }
+
     // A whole message from the program.
     void ReceiveMessage(std::uint8_t id, const std::uint8_t* data, std::uint32_t length);
 
@@ -128,6 +134,8 @@ private:
     std::uint8_t* Block(int port) { return m_status + 192 + 80 * port; }
     const std::uint8_t* Entry(int port) const { return m_status + 32 * port; }
     const std::uint8_t* Block(int port) const { return m_status + 192 + 80 * port; }
+    // The physics of the port's run, with the gas the Psat tube holds.
+    CDemoRunPhysics Physics(int port) const;
     void StartRun(int port);
     // The targets the port's run goes through, and how many of them are adsorption
     // targets: the block's pressure targets, or the points of its dose rows.
@@ -179,4 +187,5 @@ private:
     std::vector<std::uint8_t> m_receive;
     // A step taken for the readings whose status has not gone yet.
     bool m_advanced = false;
+    CGasCompressibilityTable m_psatTubeGas;
 };

@@ -9,9 +9,11 @@
 #include "core/time/TimeStamp.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/demo/DemoPhysical4810.h"
+#include "instrument/demo/SimulateOperation.h"
 #include "instrument/link/CommDataLink.h"
 #include "instrument/startup/BoardRecords.h"
 #include "instrument/startup/InstInitStartup.h"
+#include "instrument/system/DemoPsatTubeGas.h"
 #include "instrument/system/InitStartupType.h"
 #include "instrument/system/InstInitStatus.h"
 #include "instrument/system/InstrumentShell.h"
@@ -74,7 +76,9 @@ bool CInstInit4810::WebUserAccepted()
 void CInstInit4810::StartDemo()
 {
     // The simulated analyser answers at once: no connect phase, no time limit.
-    m_physical = new CDemoPhysical4810(*m_config);
+    auto* demo = new CDemoPhysical4810(*m_config);
+    demo->GetOperationSimulation().SetPsatTubeGas(DemoPsatTubeGas());
+    m_physical = demo;
     m_link = new CCommDataLink(m_physical);
     StartConversation();
 }

@@ -15,6 +15,7 @@
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/models/GasLaw.h"
+#include "isotherm/models/PoFromPsat.h"
 #include "scripts/records/LittleEndianBytes.h"
 
 namespace VESTRA_TEST_FILE {
@@ -74,6 +75,29 @@ struct SBlock {
     }
     CDemoRunPhysics Physics(int port = 0) const { return CDemoRunPhysics(bytes, port); }
 };
+
+// A gas's property file around nitrogen's boiling point: saturation pressures at 77 and 77.5 K
+// (Z 1 throughout) and its critical point, which the saturation lookups go by.
+CGasCompressibilityTable BoilingPointFile(double at77, double at775, double criticalTemperature,
+                                          double criticalPressure) {
+    SGasPropertyData d;
+    d.pressures.SetSize(2);
+    d.pressures[1] = 1000;
+    d.temperatures.SetSize(2);
+    d.temperatures[0] = 77.0;
+    d.temperatures[1] = 77.5;
+    d.z.Resize(2, 2, false);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) d.z.At(r, c) = 1;
+    for (CNumVector<double>* v : {&d.psat, &d.psub, &d.gamma, &d.vliquid}) v->SetSize(2);
+    d.psat[0] = at77;
+    d.psat[1] = at775;
+    d.criticalTemperature = criticalTemperature;
+    d.criticalPressure = criticalPressure;
+    CGasCompressibilityTable table;
+    table.SetData(d);
+    return table;
+}
 
 // What the program's reduction makes of a dose (its compressibility path, without the
 // adsorbed phase's own volume): per gram.
@@ -242,6 +266,68 @@ TEST(DemoRunPhysicsTest, TheAdsorptivesSaturationIsThatOfItsPropertyGrid) {
     tableOnly.Kind(0).Float(52, 77.35f).Word(12268, 2).Float(12276, 742.119f).Float(12280, 759.833f);
     tableOnly.Float(12316, 77.15f).Float(12320, 77.35f).Grid();
     EXPECT_NEAR(tableOnly.Physics().PoReading(), 759.833, 1e-3);
+}
+
+// The analyser knows the gas its Psat tube holds, nitrogen, as the program's N2.FPI has it
+// (728.701878 mmHg at 77 K, 773.075401 at 77.5 K); Kr.FPI has krypton's 2.44235007 and
+// 2.71419316 there. Through ln P linear in 1/T, at the block's bath 77.300003 K (77.3 in single
+// precision) nitrogen has 755.08019 mmHg and krypton 2.6024299. The block's nitrogen table (the
+// shipped one) has 755.375 mmHg at 77.3 K: the tube reads the relation's 755.08019, not the
+// table's, and the bath the program reckons back from it through N2.FPI is the block's, so its
+// krypton Po is 2.6024299 as the analyser's; from the table's reading it would reckon 77.30331 K
+// and 2.604244. With nitrogen as adsorptive too the Po is the reading itself. A Psat gas that is
+// not the tube's (its table far from nitrogen's relation), a block whose grid knows no
+// saturation and a run without the tube's gas go by the block's two tables (the adsorptive's:
+// krypton's two file entries).
+TEST(DemoRunPhysicsTest, APsatTubeOfNitrogenReadsAndReckonsAsTheProgramsPropertyFiles) {
+    const CGasCompressibilityTable nitrogen = BoilingPointFile(728.701878, 773.075401, 126.192, 25470.5946);
+    const CGasCompressibilityTable krypton = BoilingPointFile(2.44235007, 2.71419316, 209.48, 41440.908);
+    const float shipped[10][2] = {{600.193f, 75.4f},  {634.512f, 75.85f}, {674.383f, 76.35f}, {720.42f, 76.9f},
+                                  {742.119f, 77.15f}, {759.833f, 77.35f}, {777.867f, 77.55f}, {805.525f, 77.85f},
+                                  {853.268f, 78.35f}, {903.122f, 78.85f}};
+    const struct {
+        const char* name;
+        bool kryptonAdsorptive;
+        float psatGasScale;  // the block's Psat gas table: the shipped nitrogen one times this
+        bool tube;
+        double reading;
+        double po;
+        bool grid = true;
+    } cases[] = {
+        {"krypton through nitrogen", true, 1.0f, true, 755.08019, 2.6024299},
+        {"nitrogen through nitrogen", false, 1.0f, true, 755.08019, 755.08019},
+        {"no tube gas", true, 1.0f, false, 755.375, 2.6024299},
+        {"a Psat gas not the tube's", true, 0.3f, true, 0.3 * 755.375, 2.6024299},
+        {"no grid", true, 1.0f, true, 755.375, 2.6024299, false},
+    };
+    for (const auto& c : cases) {
+        const CGasCompressibilityTable& adsorptive = c.kryptonAdsorptive ? krypton : nitrogen;
+        SBlock block;
+        block.Kind(2).Float(52, 77.3f).Word(60, 10);
+        for (int i = 0; i < 10; ++i)
+            block.Float(68 + 4 * i, c.psatGasScale * shipped[i][0]).Float(108 + 4 * i, shipped[i][1]);
+        block.Word(12268, 2).Float(12316, 77.0f).Float(12320, 77.5f);
+        block.Float(12276, c.kryptonAdsorptive ? 2.44235007f : 728.701878f);
+        block.Float(12280, c.kryptonAdsorptive ? 2.71419316f : 773.075401f);
+        if (c.grid)
+            EXPECT_TRUE(adsorptive.FillSetupImage(std::span<std::uint8_t>(block.bytes).subspan(kGridAt)));
+        const CDemoRunPhysics physics(block.bytes, 0, c.tube ? &nitrogen : nullptr);
+        // The table's fit within 0.01 mmHg; the relation's to its digits.
+        const bool byRelation = c.tube && c.grid && c.psatGasScale == 1.0f;
+        EXPECT_NEAR(physics.PoReading(), c.reading, byRelation ? 1e-4 : 1e-2) << c.name;
+        EXPECT_NEAR(physics.PoAt(), c.po, 1e-6 * c.po) << c.name;
+        if (!byRelation)
+            continue;
+        // The program's Po from the reading the analyser sends (single precision), through
+        // the two gases' property files: the analyser's own, at the block's bath.
+        const CPoFromPsat program({static_cast<float>(physics.PoReading())}, {0u}, &nitrogen, &adsorptive, 298.0);
+        EXPECT_NEAR(program.GetTemperatureAtTime(0), 77.300003, 1e-5) << c.name;
+        EXPECT_NEAR(program.GetPo(), physics.PoAt(), 1e-6 * c.po) << c.name;
+    }
+    // From the nitrogen table's reading the program would reckon another bath and Po.
+    const CPoFromPsat byTable({755.375}, {0u}, &nitrogen, &krypton, 298.0);
+    EXPECT_NEAR(byTable.GetTemperatureAtTime(0), 77.30331, 1e-5);
+    EXPECT_NEAR(byTable.GetPo(), 2.604244, 1e-6);
 }
 
 // An absolute pressure table comes as an entered Po of 1000 mmHg with its targets over

@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/pot/PoTempOptions.h"
 #include "conditions/points/PressureData.h"
 #include "core/text/Format.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/demo/SimulateOperation.h"
+#include "instrument/system/DemoPsatTubeGas.h"
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/unit/Instrument.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
@@ -27,7 +30,9 @@
 #include "operation/analysis/gui/AnalysisControllers.h"
 #include "operation/analysis/gui/AnalysisStatePromptBase.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
+#include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/WizardHeader.h"
+#include "operation/gui/frames/InstrumentSimpleFrame.h"
 #include "platform/gui/ControlInfo.h"
 #include "platform/gui/WindowText.h"
 #include "sample/base/SampleBase.h"
@@ -37,6 +42,7 @@
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/log/SampleLog.h"
 #include "sample/ports/OperationSamplesData.h"
+#include "storage/options/SubsetOptions.h"
 #include "storage/selection/Libraries.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/mainframe/MainFrameTestSupport.h"
@@ -60,6 +66,24 @@ constexpr int kResumeButton = 502;
 // The simulated status: per port a block of 80 bytes from 192, the held flag at 26.
 constexpr int kHeldAt = 192 + 26;
 
+// This program's documents carry option 7179 while it lives; the registration it found after.
+class ProgramOptionsWithRelations {
+public:
+    ProgramOptionsWithRelations() : m_before(FindSubsetOptions(kProgram))
+    {
+        auto options = m_before ? std::make_shared<CSubsetOptions>(*m_before) : std::make_shared<CSubsetOptions>();
+        options->SetFlag(CGasCollPoAndT::kFlagAdsorptiveRelations, true);
+        RegisterSubsetOptions(kProgram, options);
+    }
+    ~ProgramOptionsWithRelations() { RegisterSubsetOptions(kProgram, m_before ? m_before : GetEmptySubsetOptions()); }
+    ProgramOptionsWithRelations(const ProgramOptionsWithRelations&) = delete;
+    ProgramOptionsWithRelations& operator=(const ProgramOptionsWithRelations&) = delete;
+
+private:
+    static constexpr const char16_t* kProgram = u"4850";
+    SubsetOptionsPtr m_before;
+};
+
 class KryptonWizardRunTest : public ::testing::Test, public mainframe_test::FrameSurroundings {
 protected:
     KryptonWizardRunTest()
@@ -76,6 +100,9 @@ protected:
         RegisterGasAdsDocumentTypes(false);
         // The analyser with the 10-torr transducer, krypton on inlet 3 (Unit 1 > Configure...).
         loop.config->SetHas10Torr(true);
+        // The simulated Psat tube holds nitrogen as the shipped N2.FPI has it, as the unit's
+        // demo start gives it.
+        loop.demo.GetOperationSimulation().SetPsatTubeGas(DemoPsatTubeGas());
         system = new CInstrumentSystem4810(nullptr, nullptr, loop.config);
         system->Setup(new CInstrument(&loop.link, loop.config));
         loop.config->SetInletName(0, CStr(u"N2"));
@@ -198,6 +225,15 @@ protected:
             loop.Run(100);
             QApplication::processEvents();
         }
+    }
+    // The unit's status window's view.
+    const CFullStatusView* StatusView() const
+    {
+        for (const auto& controller : system->GetControllers())
+            if (auto* window = dynamic_cast<CInstrumentSimpleFrame*>(controller->GetFrame()))
+                if (auto* view = dynamic_cast<const CFullStatusView*>(window->GetMainView()))
+                    return view;
+        return nullptr;
     }
     int Held(int port) { return loop.demo.GetOperationSimulation().GetStatus()[kHeldAt + 80 * port]; }
     std::unique_ptr<CGasAdsSample> Stored(const CFileSpec& spec)
@@ -408,6 +444,48 @@ TEST_F(KryptonWizardRunTest, TargetsAtTheTenTorrTransducersEndAreToldAtStartAndG
     EXPECT_NE(log.find("Targets not reached (4), no point stored for them: "), std::string::npos) << log;
     EXPECT_NE(log.find("Points measured and stored: 1."), std::string::npos) << log;
     ASSERT_EQ(points.GetCount(), 1) << log;
+}
+
+// The wizard's krypton method calculates p° from the nitrogen of the Psat tube: the status
+// window's p° and p/p° are those the stored points carry, the krypton p° the program reckons
+// through N2.FPI and Kr.FPI from the readings (near 2.6 mmHg at the demo's 77.3 K bath), not
+// another bath's.
+TEST_F(KryptonWizardRunTest, TheStatusWindowShowsThePoAndRatioTheStoredPointsCarry)
+{
+    // The sample reduces its run through the gases' own relations (option 7179), as this
+    // program's sample files do (the program registers its options at its start; this test
+    // gives them for its own span).
+    const ProgramOptionsWithRelations relations;
+    const CFileSpec spec = WriteKryptonSample("kr.SMP");
+    CAnalysisWizard* wizard = OpenKryptonWindow({spec});
+    ASSERT_NE(wizard, nullptr);
+    Start(wizard);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << wizard->GetPostedErrors().ToUtf8();
+    RunUntil([&] { return Points(wizard, 0) >= 2 || wizard->GetStateId() != CAnalysisWizard::kRunning; });
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning);
+    const CFullStatusView* status = StatusView();
+    ASSERT_NE(status, nullptr);
+    const auto* shown = status->GetPortData(0);
+    ASSERT_NE(shown, nullptr);
+    auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
+    ASSERT_NE(sample, nullptr);
+    const CGasAdsCollectedData& data = *sample->GetGasAdsCollectedData();
+    ASSERT_EQ(data.GetPoAndT().PoType, static_cast<std::uint16_t>(PoEnum::CalculateFromPsat));
+    ASSERT_TRUE(data.GetPoAndT().HasDocumentFlag(CGasCollPoAndT::kFlagAdsorptiveRelations));
+    const CPressureTable& points = data.GetPressTable().GetPoints();
+    ASSERT_GE(points.GetCount(), 2);
+    const CPressureData& last = points[static_cast<std::uint16_t>(points.GetCount() - 1)];
+    const double pressure = *last.GetColumn(NPressureData::measuredPressure);
+    const double relative = *last.GetColumn(NPressureData::relativePressure);
+    ASSERT_GT(relative, 0.0);
+    const double stored = pressure / relative;
+    EXPECT_NEAR(stored, 2.6, 0.05);
+    EXPECT_EQ(shown->poValid, 1);
+    EXPECT_NEAR(shown->po, stored, 1e-6 * stored) << "the status window's p° is the stored points' one";
+    // Its p/p°, of whichever point it shows, is over that p° too.
+    ASSERT_EQ(shown->pressureValid, 1);
+    ASSERT_EQ(shown->relativePressureValid, 1);
+    EXPECT_NEAR(shown->pressure / shown->relativePressure, stored, 1e-5 * stored);
 }
 
 // A finished krypton run holds no gas: with its review still open, the unit's run gases are
