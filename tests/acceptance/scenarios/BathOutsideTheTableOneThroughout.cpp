@@ -47,8 +47,8 @@ TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOne
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);
     OpenThePoAndTemperaturePage(desktop, main);
-    desktop.ClickInWindow(main, kMeasuredEachX, kMeasuredEachY);
-    desktop.ClickInWindow(main, kBathX, kBathY);
+    desktop.ClickWhenEnabled(main, kMeasuredEachX, kMeasuredEachY, "\"p° measured for each point\" shown");
+    desktop.ClickWhenEnabled(main, kBathX, kBathY, "the analysis temperature enabled by p° measured for each point");
     desktop.Key("ctrl+a");
     desktop.Type("60");
     SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
@@ -56,7 +56,7 @@ TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOne
 
     // Start: the question names the bath outside the table and nitrogen's p° there; Yes runs.
     ChooseOnPort1(desktop, main, kSample);
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForBoxInFront(main, "the question about the bath outside the saturation table after Start");
     desktop.Screenshot("start-question");
     desktop.Key("alt+y");

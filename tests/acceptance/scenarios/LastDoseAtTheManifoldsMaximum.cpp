@@ -90,12 +90,12 @@ TEST_F(LastDoseAtTheManifoldsMaximum, TheLastPointIsWhatTheSampleHoldsThere)
     desktop.WaitUntil([&] { return desktop.ActiveWindowTitle().find("[Dosing Options]") != std::string::npos; },
                       "the Dosing Options page again after OK");
     desktop.Screenshot("dosing-options");
-    desktop.ClickInWindow(main, kSelectX, kSelectY);
+    desktop.ClickWhenEnabled(main, kSelectX, kSelectY, "Select of the Dosing Options page");
     desktop.WaitForDocumentWindow("Untitled 2", "the sample's window after the page's Select");
     SaveTheSampleAs(desktop, main, kSample);
 
     ChooseOnPort1(desktop, main, kSample);
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForBoxInFront(main, "the question about the dose row's end above the manifold's maximum after Start");
     desktop.Key("alt+y");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");

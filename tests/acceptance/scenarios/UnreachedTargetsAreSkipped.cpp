@@ -62,7 +62,7 @@ TEST_F(UnreachedTargetsAreSkipped, TargetsAboveTheManifoldsMaximumHaveNoPointAnd
         << "the maximum manifold pressure typed is saved with the sample";
 
     ChooseOnPort1(desktop, main, kSample);
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForBoxInFront(main, "the question about the targets above the manifold's maximum after Start");
     desktop.Screenshot("start-question");
     desktop.Key("alt+y");

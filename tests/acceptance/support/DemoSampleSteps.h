@@ -20,6 +20,8 @@ void EnterFileName(ProgramSession& desktop, const std::string& name);
 void MenuCommandAfterDialogs(ProgramSession& desktop, const std::string& altKey, const std::string& itemKeys,
                              const std::string& step);
 
+// Waits until the Method Wizard's first page shows its list of materials.
+void WaitForTheWizardsMaterials(ProgramSession& desktop, WindowId main);
 // Options > Method Wizard...: the mesoporous method saved as "Meso N2.MTH".
 void SaveTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main);
 // Ctrl+N: a new sample in the Basic Editor, the name and the mass (grams) typed, the first

@@ -259,6 +259,28 @@ void ProgramSession::WaitForFieldText(WindowId window, int x, int y, int width, 
               step + " (text in the field at " + std::to_string(x) + "," + std::to_string(y) + ")", limit);
 }
 
+void ProgramSession::ClickWhenEnabled(WindowId window, int x, int y, const std::string& step,
+                                      acceptance::Seconds limit)
+{
+    WaitForEnabledButton(window, x, y, step, limit);
+    ClickInWindow(window, x, y);
+}
+
+void ProgramSession::ChooseInList(WindowId window, int x, int y, const std::string& keys, const std::string& step,
+                                  acceptance::Seconds limit)
+{
+    // A combo box draws its choice from its left edge, which may lie well left of the place
+    // clicked: its text is looked for there.
+    constexpr int kChoiceLeft = 120, kChoiceRight = 20, kHalfHeight = 5;
+    WaitUntil([&] { return ShowsDarkText(window, x - kChoiceLeft, y - kHalfHeight, kChoiceLeft + kChoiceRight, 2 * kHalfHeight); },
+              step + " (the list's choice shown left of " + std::to_string(x) + "," + std::to_string(y) + ")", limit);
+    ClickInWindow(window, x, y);
+    // Keys before the list is open would go to the window under it.
+    WaitUntil([&] { return MenuOpen(); }, step + " (the list open after the click)", limit);
+    Key(keys);
+    WaitUntil([&] { return !MenuOpen(); }, step + " (the list closed after " + keys + ")", limit);
+}
+
 void ProgramSession::WaitUntil(const std::function<bool()>& holds, const std::string& step,
                                acceptance::Seconds limit)
 {

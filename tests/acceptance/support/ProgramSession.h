@@ -136,6 +136,15 @@ public:
     // at y shows text within width pixels: a chosen sample's name, a value filled in.
     void WaitForFieldText(WindowId window, int x, int y, int width, const std::string& step,
                           Seconds limit = kStepLimit);
+    // WaitForEnabledButton, then a click there: a button, a list, a combo box or a field the
+    // click acts on, shown and enabled first.
+    void ClickWhenEnabled(WindowId window, int x, int y, const std::string& step, Seconds limit = kStepLimit);
+    // A combo box's list (X sees it as a popup, as a menu) opened by the click at x, y, and keys
+    // to it ("Home Return") once it is open; returns once the list has closed again. The
+    // combo box's choice (its text, from its left edge up to 120 pixels left of x) is waited
+    // for in the enabled colour before the click.
+    void ChooseInList(WindowId window, int x, int y, const std::string& keys, const std::string& step,
+                      Seconds limit = kStepLimit);
 
     // ---- Files and other waits ----
     void WaitForFile(const std::filesystem::path& file, const std::string& step, Seconds limit = kStepLimit);
