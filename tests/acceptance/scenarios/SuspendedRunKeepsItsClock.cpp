@@ -28,6 +28,7 @@ constexpr int kSuspendX = 255, kResumeX = 301;
 // clicks again.
 void Command(ProgramSession& desktop, WindowId main, int x, const std::string& question)
 {
+    desktop.WaitForEnabledButton(main, x, kHeaderY, "the run window's button for \"" + question + "\"");
     int polls = 0;
     desktop.WaitUntil(
         [&] {

@@ -202,6 +202,11 @@ void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& na
                              "the chosen sample shown on Port 1");
 }
 
+void WaitForStartEnabled(ProgramSession& desktop, WindowId main, const std::string& step)
+{
+    desktop.WaitForEnabledButton(main, kStartX, kStartY, step);
+}
+
 void ClickStartWhenEnabled(ProgramSession& desktop, WindowId main, const std::string& step)
 {
     desktop.ClickWhenEnabled(main, kStartX, kStartY, step);
