@@ -127,6 +127,9 @@ public:
     // greyed text, an empty field, a border and the focus frame never are. Read from the screen
     // with ImageMagick's import.
     bool ShowsDarkText(WindowId window, int x, int y, int width, int height);
+    // Whether the 20 x 20 square centred at x, y of the window's content holds a coloured pixel:
+    // an icon button of a command on offer, whose icon a command not allowed shows grey.
+    bool ShowsColouredIcon(WindowId window, int x, int y);
     // Waits until the button centred at x, y of the window's content shows its text in the
     // enabled colour: a click before that is lost (a disabled button takes none), and a
     // button enabled by what a step just chose is enabled only once the program has taken it.
