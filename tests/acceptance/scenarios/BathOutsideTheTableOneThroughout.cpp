@@ -19,7 +19,6 @@ namespace {
 // with its document window maximized.
 constexpr int kMeasuredEachX = 28, kMeasuredEachY = 211;  // Po and Temperature: "p° measured for each point"
 constexpr int kBathX = 453, kBathY = 197;                 // Po and Temperature: "Analysis temperature"
-constexpr int kStartX = 120, kStartY = 687;               // analysis window: "Start"
 
 const char* const kSample = "Bath 60";
 const char* const kPoText = "N2 has 54.615 mmHg there";

@@ -20,7 +20,6 @@ const char* const kSample = "Entered run";
 constexpr int kEnteredPoX = 28, kEnteredPoY = 153;  // Po and Temperature: "Entered p° and temperature"
 constexpr int kPoX = 88, kPoY = 301;                // analysis window: the p° field
 constexpr int kBathX = 330, kBathY = 301;           // analysis window: the bath temperature field
-constexpr int kStartX = 120, kStartY = 687;         // analysis window: "Start"
 
 }  // namespace
 

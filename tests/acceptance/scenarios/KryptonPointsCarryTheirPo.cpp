@@ -22,7 +22,6 @@ constexpr int kAdsorptiveX = 253, kAdsorptiveY = 127;      // the Method Wizard'
 constexpr int kFinishX = 401, kFinishY = 287;               // the Method Wizard's "Finish"
 constexpr int kSaveAsX = 43, kSaveAsY = 687;                // a document window's "Save As..."
 constexpr int kChoosePort1X = 462, kChoosePort1Y = 72;      // krypton window: "Choose..." of Port 1
-constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start", then "Next >"
 
 const char* const kKryptonWindow = "Unit 1 - Krypton analysis";
 

@@ -26,7 +26,6 @@ constexpr int kDosingX = 28, kDosingY = 202;               // Analysis Condition
 constexpr int kDosingOptionsX = 269, kDosingOptionsY = 236;  // Analysis Conditions: "Dosing Options..."
 constexpr int kFirstRowX = 58, kFirstRowY = 69;            // Dosing Options: the first row
 constexpr int kSelectX = 43, kSelectY = 688;               // Dosing Options: "Select"
-constexpr int kStartX = 120, kStartY = 687;                // analysis window: "Start"
 
 bool HasText(const std::vector<std::string>& texts, const std::string& part)
 {

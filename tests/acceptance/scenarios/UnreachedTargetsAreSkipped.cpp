@@ -24,7 +24,6 @@ const char* const kPage = "Analysis Adsorptive";
 
 // Places in the main window's content (1024 x 720, the document window maximised).
 constexpr int kAdsorptiveX = 320, kAdsorptiveY = 107;  // Analysis Conditions: "Adsorptive..."
-constexpr int kStartX = 120, kStartY = 687;            // analysis window: "Start"
 
 bool HasText(const std::vector<std::string>& texts, const std::string& part)
 {
