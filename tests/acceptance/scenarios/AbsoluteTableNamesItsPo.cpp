@@ -36,9 +36,10 @@ TEST_F(AbsoluteTableNamesItsPo, StartAsksFirstAndTheReportsNameTheEnteredPo)
 
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Down Return");  // All Sections
-    desktop.ClickInWindow(main, kConditionsTabX, kConditionsTabY);
+    desktop.ChooseInList(main, kViewListX, kViewListY, "Home Down Return", "All Sections in the sample window's view list");
+    // The sections are built once the list has closed; the tab's page is in front once the
+    // tab has taken its click, before the next click is taken.
+    desktop.ClickWhenEnabled(main, kConditionsTabX, kConditionsTabY, "the Analysis Conditions tab shown");
     desktop.ClickInWindow(main, kAbsoluteX, kAbsoluteY);
     SaveTheSampleAs(desktop, main, kSample);
 

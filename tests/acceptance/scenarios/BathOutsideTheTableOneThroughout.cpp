@@ -21,7 +21,6 @@ namespace {
 // with its document window maximized.
 constexpr int kMeasuredEachX = 28, kMeasuredEachY = 211;  // Po and Temperature: "p° measured for each point"
 constexpr int kBathX = 453, kBathY = 197;                 // Po and Temperature: "Analysis temperature"
-constexpr int kStartX = 120, kStartY = 687;               // analysis window: "Start"
 
 const char* const kSample = "Bath 60";
 const char* const kPoText = "N2 has 52.370 mmHg there";
@@ -49,8 +48,8 @@ TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOne
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);
     OpenThePoAndTemperaturePage(desktop, main);
-    desktop.ClickInWindow(main, kMeasuredEachX, kMeasuredEachY);
-    desktop.ClickInWindow(main, kBathX, kBathY);
+    desktop.ClickWhenEnabled(main, kMeasuredEachX, kMeasuredEachY, "\"p° measured for each point\" shown");
+    desktop.ClickWhenEnabled(main, kBathX, kBathY, "the analysis temperature enabled by p° measured for each point");
     desktop.Key("ctrl+a");
     desktop.Type("60");
     SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
@@ -58,7 +57,7 @@ TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOne
 
     // Start: the question names the bath outside the table and nitrogen's p° there; Yes runs.
     ChooseOnPort1(desktop, main, kSample);
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForBoxInFront(main, "the question about the bath outside the saturation table after Start");
     desktop.Screenshot("start-question");
     desktop.Key("alt+y");

@@ -45,7 +45,7 @@ TEST_F(CancelLeavesTheSampleFile, ACancelledConditionsPageAndAChosenThenCancelle
 
     // Another option on the Po page, then Esc: no question, the sample in front again.
     OpenThePoAndTemperaturePage(desktop, main);
-    desktop.ClickInWindow(main, kEnteredOptionX, kEnteredOptionY);
+    desktop.ClickWhenEnabled(main, kEnteredOptionX, kEnteredOptionY, "\"Entered p° and temperature\" shown");
     desktop.Key("Escape");
     desktop.WaitForDocumentWindow(".*/Untouched\\.SMP", "the sample's window after Esc on the changed page");
     desktop.Key("ctrl+s");
@@ -55,7 +55,7 @@ TEST_F(CancelLeavesTheSampleFile, ACancelledConditionsPageAndAChosenThenCancelle
     // Chosen on Port 1, then the analysis window cancelled.
     ChooseOnPort1(desktop, main, "Untouched");
     EXPECT_EQ(FileBytes(sample), saved) << "after Choose";
-    desktop.ClickInWindow(main, kCancelX, kCancelY);
+    desktop.ClickWhenEnabled(main, kCancelX, kCancelY, "Cancel of the analysis window");
     desktop.WaitUntil([&] { return desktop.ActiveWindowTitle().find("Unit 1 - Analysis") == std::string::npos; },
                       "the analysis window gone after Cancel");
     EXPECT_EQ(FileBytes(sample), saved) << "after Cancel";

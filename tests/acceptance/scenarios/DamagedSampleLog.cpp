@@ -32,15 +32,10 @@ using namespace acceptance;
 
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
-constexpr int kMaterialListX = 100, kMaterialListY = 76;  // the Method Wizard's first material
-constexpr int kFinishX = 401, kFinishY = 287;             // the Method Wizard's "Finish"
 constexpr int kSaveAsX = 43, kSaveAsY = 687;              // a document window's "Save As..."
 constexpr int kViewListX = 642, kViewListY = 687;         // a sample window's view list
-constexpr int kSampleNameX = 232, kSampleNameY = 40;      // Basic Editor: "Sample:"
 constexpr int kOperatorX = 232, kOperatorY = 66;          // Basic Editor: "Operator:"
 constexpr int kAddLogEntryX = 418, kAddLogEntryY = 66;    // Basic Editor: "Add Log Entry..."
-constexpr int kMassX = 164, kMassY = 163;                 // Basic Editor: "Sample mass:"
-constexpr int kMethodX = 232, kMethodY = 93;              // Basic Editor: "Method:"
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;    // analysis window: "Choose..." of Port 1
 constexpr int kReportsX = 979, kReportsY = 687;            // a sample window's "Reports"
 // The report window's tab after the method's six, on the screen: the Sample Log's.
@@ -262,7 +257,7 @@ class DamagedSampleLog : public AcceptanceTest {};
 // Clicks Add Log Entry... in the Basic Editor and types the comment.
 void AddComment(ProgramSession& desktop, WindowId main, const std::string& text)
 {
-    desktop.ClickInWindow(main, kAddLogEntryX, kAddLogEntryY);
+    desktop.ClickWhenEnabled(main, kAddLogEntryX, kAddLogEntryY, "Add Log Entry... of the Basic Editor");
     desktop.WaitForActiveWindow("^Add Comment$", "the comment dialog after Add Log Entry...");
     desktop.Type(text);
     desktop.Key("Return");
@@ -304,37 +299,14 @@ void OpenToItsMessage(ProgramSession& desktop, const std::string& fileName, cons
 std::string SampleOfThreeComments(ProgramSession& desktop, WindowId main)
 {
     // Options > Method Wizard...: Mesoporous material, Next >, Finish; Save As... "Meso N2".
-    desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
-    desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
-    desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
-    desktop.Key("Home Down alt+n");
-    desktop.ClickInWindow(main, kFinishX, kFinishY);
-    desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
-    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
-    desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
-    EnterFileName(desktop, "Meso N2.MTH");
-    desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Meso N2.MTH", "the method saved");
-
+    SaveTheWizardsMesoporousMethod(desktop, main);
     // File > New Sample; Basic Editor: name, mass, the method, three comments for the sample
     // log; Save As... under its name.
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the method's save");
-    desktop.Key("ctrl+n");
-    desktop.WaitForDocumentWindow("Untitled 2", "the new sample's window after Ctrl+N");
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Return");
-    desktop.ClickInWindow(main, kSampleNameX, kSampleNameY);
-    desktop.Key("ctrl+a");
-    desktop.Type("Log silica");
-    desktop.ClickInWindow(main, kMassX, kMassY);
-    desktop.Key("ctrl+a");
-    desktop.Type("0.1234");
-    desktop.Key("Tab");
-    desktop.ClickInWindow(main, kMethodX, kMethodY);
-    desktop.Key("Down Return");
+    FillANewSampleInTheBasicEditor(desktop, main, "Log silica");
     AddComment(desktop, main, "Dried overnight");
     AddComment(desktop, main, "Weighed twice");
     AddComment(desktop, main, "Sealed in the tube");
-    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the sample's window");
     desktop.WaitForActiveWindow("^Save Sample File$", "the save dialog of the sample");
     EnterFileName(desktop, "Log silica.SMP");
     const std::filesystem::path data = desktop.ProgramFolder() / "data";
@@ -383,7 +355,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the sample's save");
     desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
-    desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
+    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
     desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
     EnterFileName(desktop, "Damaged run.SMP");
     // The message box has the program's caption alone; the main window's title names its
@@ -458,8 +430,8 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     EXPECT_TRUE(desktop.FindWindows("^Vestra 4850 [0-9.]+$").empty()) << "a second message after the first";
 
     // The operator changes in the Basic Editor; Ctrl+S.
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Return");
+    desktop.ChooseInList(main, kViewListX, kViewListY, "Home Return", "the view list of the damaged copy's window");
+    desktop.WaitForEnabledButton(main, kAddLogEntryX, kAddLogEntryY, "the Basic Editor's Add Log Entry... shown");
     desktop.ClickInWindow(main, kOperatorX, kOperatorY);
     desktop.Key("ctrl+a");
     desktop.Type("A. N. Other");
@@ -522,12 +494,12 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadAtAllIsToldOnceAndShowsTheEntryThat
     EXPECT_EQ(told[0].find("error"), std::string::npos) << told[0];
     desktop.Key("Return");
     desktop.WaitForDocumentWindow(".*/Unread silica\\.SMP", "the copy's window after the message");
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Return");
+    desktop.ChooseInList(main, kViewListX, kViewListY, "Home Return", "the view list of the copy's window");
+    desktop.WaitForEnabledButton(main, kAddLogEntryX, kAddLogEntryY, "the Basic Editor's Add Log Entry... shown");
     desktop.Screenshot("unreadable-log-in-the-basic-editor");
 
     // The window's Reports: the file is opened once more, for the reports, without a word.
-    desktop.ClickInWindow(main, kReportsX, kReportsY);
+    desktop.ClickWhenEnabled(main, kReportsX, kReportsY, "Reports of the sample's window");
     desktop.WaitForActiveWindow("^Select Reports$", "the report choice after the sample's Reports");
     desktop.Key("End Up space");  // the Sample Log, next to last, ticked besides the method's
     desktop.Screenshot("unreadable-log-select-reports");

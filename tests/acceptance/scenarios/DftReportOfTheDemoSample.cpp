@@ -161,7 +161,7 @@ TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHD
     // reports and the validation report ticked, OK. The sample comes with the reports of a
     // mesoporous nitrogen method ticked (summary, isotherm, BET, t-plot, both BJH): BET,
     // t-plot and BJH adsorption are unticked.
-    desktop.ClickInWindow(main, kReportsX, kReportsY);
+    desktop.ClickWhenEnabled(main, kReportsX, kReportsY, "Reports of the sample's window");
     desktop.WaitForActiveWindow("^Select Reports$", "the report choice after Reports");
     std::string ticks;
     for (const int row : {kBetReport, kTPlotReport, kBjhAdsorptionReport, kDhDesorptionReport, kDftPoreSizeReport,
@@ -194,8 +194,7 @@ TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHD
     // Save As... a text file, by its letter.
     desktop.Key("alt+a");
     const WindowId dialog = desktop.WaitForActiveWindow("^Save Reports As$", "the report's save dialog");
-    desktop.ClickInWindow(dialog, kFileTypeX, kFileTypeY);
-    desktop.Key(ToRow(kTextFileType) + " Return");
+    desktop.ChooseInList(dialog, kFileTypeX, kFileTypeY, ToRow(kTextFileType) + " Return", "the report file types");
     EnterFileName(desktop, "Silica demo.TXT");
     desktop.WaitForDocumentWindow(reportWindow, "the report window in front after the save");
     const std::filesystem::path saved = desktop.ProgramFolder() / "data" / "Silica demo.TXT";
@@ -249,8 +248,8 @@ TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHD
     RedrawnAfter(
         desktop, main, kGraphArea,
         [&] {
-            desktop.ClickInWindow(main, kViewListX, kViewListY);
-            desktop.Key(ToRow(kBjhDesorptionView) + " Return");
+            desktop.ChooseInList(main, kViewListX, kViewListY, ToRow(kBjhDesorptionView) + " Return",
+                                 "the sample window's view list");
         },
         "the sample's BJH desorption page drawn in place of its report options");
     desktop.Screenshot("bjh-desorption-page");

@@ -20,7 +20,6 @@ const char* const kSample = "Entered run";
 constexpr int kEnteredPoX = 28, kEnteredPoY = 153;  // Po and Temperature: "Entered p° and temperature"
 constexpr int kPoX = 88, kPoY = 301;                // analysis window: the p° field
 constexpr int kBathX = 330, kBathY = 301;           // analysis window: the bath temperature field
-constexpr int kStartX = 120, kStartY = 687;         // analysis window: "Start"
 
 }  // namespace
 
@@ -36,19 +35,19 @@ TEST_F(EnteredPoNamedInReports, TheReportsNameTheEnteredPoAndBath)
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);
     OpenThePoAndTemperaturePage(desktop, main);
-    desktop.ClickInWindow(main, kEnteredPoX, kEnteredPoY);
+    desktop.ClickWhenEnabled(main, kEnteredPoX, kEnteredPoY, "\"Entered p° and temperature\" shown");
     SelectOnThePoAndTemperaturePage(desktop, main, "Untitled.*");
     SaveTheSampleAs(desktop, main, kSample);
 
     ChooseOnPort1(desktop, main, kSample);
-    desktop.ClickInWindow(main, kPoX, kPoY);
+    desktop.ClickWhenEnabled(main, kPoX, kPoY, "the analysis window's p° enabled for the entered p°");
     desktop.Key("ctrl+a");
     desktop.Type("760");
-    desktop.ClickInWindow(main, kBathX, kBathY);
+    desktop.ClickWhenEnabled(main, kBathX, kBathY, "the analysis window's bath temperature enabled");
     desktop.Key("ctrl+a");
     desktop.Type("90");
     desktop.Screenshot("typed");
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1 and p° typed");
     // 760 mmHg is no saturation pressure of nitrogen at 90 K: Start asks first; Yes runs it.
     desktop.WaitForBoxInFront(main, "the question about p° 760 at 90 K after Start");
     desktop.Key("alt+y");

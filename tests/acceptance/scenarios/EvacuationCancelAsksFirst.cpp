@@ -59,7 +59,7 @@ TEST_F(EvacuationCancelAsksFirst, EnterKeepsTheEvacuationAndYesCancelsIt)
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
     ClickStartWhenEnabled(desktop, main, "Start of the Evacuate Port window");
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
-    desktop.ClickInWindow(main, kSuspendX, kSuspendY);
+    desktop.ClickWhenEnabled(main, kSuspendX, kSuspendY, "Suspend of the running evacuation");
     WaitForQuestion(main, "the question \"Suspend the evacuation of port 1?\" after Suspend");
     desktop.Key("Return");
     desktop.WaitForUnitLog("Port evacuation suspended.", "the evacuation suspended by Enter (Yes)");

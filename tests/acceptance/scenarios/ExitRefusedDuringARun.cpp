@@ -64,7 +64,7 @@ protected:
             const std::size_t at = info.find(key);
             return at == std::string::npos ? 0 : std::stoi(info.substr(at + key.size()));
         };
-        Session().ClickInWindow(question, number("Width:") - 50, number("Height:") - 22);
+        Session().ClickWhenEnabled(question, number("Width:") - 50, number("Height:") - 22, "No of the question");
     }
 };
 
@@ -80,7 +80,7 @@ TEST_F(ExitRefusedDuringARun, NoLeavesEveryWindowAndTheRunAndALaterYesEndsThePro
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
     ClickStartWhenEnabled(desktop, main, "Start of the Evacuate Port window");
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
-    desktop.ClickInWindow(main, kSuspendX, kSuspendY);
+    desktop.ClickWhenEnabled(main, kSuspendX, kSuspendY, "Suspend of the running evacuation");
     WaitForQuestion(main, "the question \"Suspend the evacuation of port 1?\" after Suspend");
     desktop.Key("Return");
     WaitForMainInFront(main, "the main window in front after suspending");

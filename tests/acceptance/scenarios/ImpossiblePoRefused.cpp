@@ -28,7 +28,7 @@ constexpr int kPoX = 88, kPoY = 301;                    // analysis window: the 
 // over the main window), returned.
 WindowId StartWithAnImpossiblePo(ProgramSession& desktop, WindowId main, const std::string& step)
 {
-    desktop.ClickInWindow(main, kPoX, kPoY);
+    desktop.ClickWhenEnabled(main, kPoX, kPoY, "the analysis window's p° enabled for the entered p°");
     desktop.Key("ctrl+a");
     desktop.Type("5000");
     ClickStartWhenEnabled(desktop, main, "Start after p° 5000 typed");
@@ -40,7 +40,7 @@ WindowId StartWithAnImpossiblePo(ProgramSession& desktop, WindowId main, const s
 void TurnToEnteredPo(ProgramSession& desktop, WindowId main)
 {
     OpenThePoAndTemperaturePage(desktop, main);
-    desktop.ClickInWindow(main, kEnteredPoX, kEnteredPoY);
+    desktop.ClickWhenEnabled(main, kEnteredPoX, kEnteredPoY, "\"Entered p° and temperature\" shown");
     SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
 }
 

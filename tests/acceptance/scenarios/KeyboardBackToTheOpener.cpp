@@ -46,6 +46,7 @@ TEST_F(KeyboardBackToTheOpener, AfterANewSampleOfAPortClosesTheKeyboardIsOnItsNe
     const WindowId main = desktop.WaitForMainWindow();
     desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
+    desktop.WaitForEnabledButton(main, kNewPort1X, kNewPort1Y, "New of Port 1 shown");
     int polls = 0;
     desktop.WaitUntil(
         [&] {

@@ -7,6 +7,7 @@
 // last the program knew of the run (said as such), and notes that the results are of the
 // points measured.
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -64,9 +65,17 @@ TEST_F(KilledRunReadsIncomplete, TheKeptPointsAreExportedAndTheReportsSayIncompl
                       "the message that the run was interrupted and what the sample keeps");
     const int kept = PointsKeptAsTold(desktop);
     ASSERT_GT(kept, 0) << "the run was killed before it stored a point";
-    // The message is a window of the program's name beside the main window, in front.
-    desktop.WaitUntil([&] { return desktop.FindWindows(kMainWindowTitle).size() >= 2; },
-                      "the message about the interrupted run beside the main window");
+    // The message is a window of the program's name beside the main window, in front: a
+    // dialog has the keyboard before Enter.
+    desktop.WaitUntil(
+        [&] {
+            const std::optional<WindowId> active = desktop.ActiveWindow();
+            return desktop.FindWindows(kMainWindowTitle).size() >= 2 && active &&
+                   desktop.WindowTitle(*active).rfind("Vestra 4850", 0) == 0 &&
+                   desktop.Tool({"xprop", "-id", std::to_string(*active), "_NET_WM_WINDOW_TYPE"})
+                           .find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
+        },
+        "the message about the interrupted run beside the main window, in front");
     desktop.Screenshot("the-message-after-the-restart");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return desktop.FindWindows(kMainWindowTitle).size() == 1; }, "the message answered");

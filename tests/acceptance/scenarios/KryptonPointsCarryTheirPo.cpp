@@ -22,7 +22,6 @@ constexpr int kAdsorptiveX = 253, kAdsorptiveY = 127;      // the Method Wizard'
 constexpr int kFinishX = 401, kFinishY = 287;               // the Method Wizard's "Finish"
 constexpr int kSaveAsX = 43, kSaveAsY = 687;                // a document window's "Save As..."
 constexpr int kChoosePort1X = 462, kChoosePort1Y = 72;      // krypton window: "Choose..." of Port 1
-constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start", then "Next >"
 
 const char* const kKryptonWindow = "Unit 1 - Krypton analysis";
 
@@ -71,13 +70,14 @@ TEST_F(KryptonPointsCarryTheirPo, EachRowOfTheIsothermTableShowsThePoItsPointWas
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the configuration");
     desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
     desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
+    WaitForTheWizardsMaterials(desktop, main);
     desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
     desktop.Key("Home alt+n");
-    desktop.ClickInWindow(main, kAdsorptiveX, kAdsorptiveY);
-    desktop.Key("Home Return");  // Krypton, the first of the list
-    desktop.ClickInWindow(main, kFinishX, kFinishY);
+    // Krypton, the first of the list
+    desktop.ChooseInList(main, kAdsorptiveX, kAdsorptiveY, "Home Return", "the Method Wizard's adsorptives");
+    desktop.ClickWhenEnabled(main, kFinishX, kFinishY, "the Method Wizard's Finish enabled");
     desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
-    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the document window");
     desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
     EnterFileName(desktop, "Kr BET.MTH");
     desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Kr BET.MTH", "the method saved");
@@ -87,7 +87,7 @@ TEST_F(KryptonPointsCarryTheirPo, EachRowOfTheIsothermTableShowsThePoItsPointWas
     for (const char* name : {"Kr glass.SMP"}) {
         // The window's own button says "Save" once the sample has its file: File > Save As...
         if (std::string(name) == "Kr glass.SMP")
-            desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+            desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the document window");
         else
             desktop.MenuCommand("alt+f", "a", "File > Save As...");
         desktop.WaitForActiveWindow("^Save Sample File$", "the save dialog of the sample");
@@ -100,11 +100,11 @@ TEST_F(KryptonPointsCarryTheirPo, EachRowOfTheIsothermTableShowsThePoItsPointWas
     UnitMenuCommand(desktop, "1", [&](Seconds limit) {
         desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton analysis window", limit);
     });
-    desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
+    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
     desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
     EnterFileName(desktop, "Kr glass.SMP");
     desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton window with the sample on Port 1");
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForUnitLog("Kr glass.SMP started on port 1.", "the run's start");
     desktop.WaitForUnitLog("Kr glass.SMP on port 1 finished.", "the run's end", Seconds(180));
     desktop.Screenshot("finished");

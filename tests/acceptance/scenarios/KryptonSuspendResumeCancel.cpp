@@ -155,13 +155,14 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the configuration");
     desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
     desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
+    WaitForTheWizardsMaterials(desktop, main);
     desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
     desktop.Key("Home alt+n");
-    desktop.ClickInWindow(main, kAdsorptiveX, kAdsorptiveY);
-    desktop.Key("Home Return");  // Krypton, the first of the list
-    desktop.ClickInWindow(main, kFinishX, kFinishY);
+    // Krypton, the first of the list
+    desktop.ChooseInList(main, kAdsorptiveX, kAdsorptiveY, "Home Return", "the Method Wizard's adsorptives");
+    desktop.ClickWhenEnabled(main, kFinishX, kFinishY, "the Method Wizard's Finish enabled");
     desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
-    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the document window");
     desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
     EnterFileName(desktop, "Kr BET.MTH");
     desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Kr BET.MTH", "the method saved");
@@ -171,7 +172,7 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     for (const char* name : {"Kr glass.SMP", "Kr glass 2.SMP"}) {
         // The window's own button says "Save" once the sample has its file: File > Save As...
         if (std::string(name) == "Kr glass.SMP")
-            desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+            desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the document window");
         else
             desktop.MenuCommand("alt+f", "a", "File > Save As...");
         desktop.WaitForActiveWindow("^Save Sample File$", "the save dialog of the sample");
@@ -184,7 +185,7 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     UnitMenuCommand(desktop, "1", [&](Seconds limit) {
         desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton analysis window", limit);
     });
-    desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
+    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
     desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
     EnterFileName(desktop, "Kr glass.SMP");
     desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton window with the sample on Port 1");
@@ -211,7 +212,7 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
         desktop.WaitForActiveWindow("^Cancel Analysis", "the question of Cancel");
     desktop.Screenshot("cancel-question");
     const Place asked = PlaceOf(desktop, question);
-    desktop.ClickInWindow(question, asked.width * 111 / 200, asked.height * 104 / 118);  // its Yes
+    desktop.ClickWhenEnabled(question, asked.width * 111 / 200, asked.height * 104 / 118, "Yes of the question of Cancel");
     desktop.WaitForNoWindow("^Cancel Analysis", "the question of Cancel answered");
     WaitForLogEntry(desktop, "Cancel requested for", "Kr glass.SMP on port 1.", "the cancel in the unit's log");
     WaitForLogEntry(desktop, "Kr glass.SMP on port 1 was cancelled by the operator", "holds the points",
@@ -223,7 +224,7 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
 
     // The program answers and port 1 is free: Next >, the second sample on it, Start.
     ClickStartWhenEnabled(desktop, main, "Next > after the cancelled run");
-    desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
+    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
     desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1 after the cancelled run");
     EnterFileName(desktop, "Kr glass 2.SMP");
     desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton window with the second sample on Port 1");

@@ -28,7 +28,6 @@ constexpr int kDosingX = 28, kDosingY = 202;               // Analysis Condition
 constexpr int kDosingOptionsX = 269, kDosingOptionsY = 236;  // Analysis Conditions: "Dosing Options..."
 constexpr int kFirstRowX = 58, kFirstRowY = 69;            // Dosing Options: the first row
 constexpr int kSelectX = 43, kSelectY = 688;               // Dosing Options: "Select"
-constexpr int kStartX = 120, kStartY = 687;                // analysis window: "Start"
 
 bool HasText(const std::vector<std::string>& texts, const std::string& part)
 {
@@ -92,12 +91,12 @@ TEST_F(LastDoseAtTheManifoldsMaximum, TheLastPointIsWhatTheSampleHoldsThere)
     desktop.WaitUntil([&] { return desktop.ActiveWindowTitle().find("[Dosing Options]") != std::string::npos; },
                       "the Dosing Options page again after OK");
     desktop.Screenshot("dosing-options");
-    desktop.ClickInWindow(main, kSelectX, kSelectY);
+    desktop.ClickWhenEnabled(main, kSelectX, kSelectY, "Select of the Dosing Options page");
     desktop.WaitForDocumentWindow("Untitled 2", "the sample's window after the page's Select");
     SaveTheSampleAs(desktop, main, kSample);
 
     ChooseOnPort1(desktop, main, kSample);
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForBoxInFront(main, "the question about the dose row's end above the manifold's maximum after Start");
     desktop.Key("alt+y");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");

@@ -102,23 +102,23 @@ protected:
         const WindowId chart = desktop.WaitForActiveWindow("^SPC Variables Control Chart$", "the control chart's editor");
         desktop.Key("alt+1");
         const WindowId graph = desktop.WaitForActiveWindow("^SPC Variables Graph 1$", "the editor of graph 1");
-        desktop.ClickInWindow(graph, kGraphVariableX, kGraphVariableY);
-        desktop.Key("End Return");  // (none), BET Surface Area
+        // (none), BET Surface Area
+        desktop.ChooseInList(graph, kGraphVariableX, kGraphVariableY, "End Return", "the variables of graph 1");
         desktop.Key("Return");
         desktop.WaitForActiveWindow("^SPC Variables Control Chart$", "the control chart's editor after graph 1");
         desktop.Key("alt+s");
         const WindowId samples = desktop.WaitForActiveWindow("^Samples for the SPC Control Chart", "the SPC sample choice");
-        desktop.ClickInWindow(samples, kFirstSampleX, kFirstSampleY);
+        desktop.ClickWhenEnabled(samples, kFirstSampleX, kFirstSampleY, "the first sample file listed");
         desktop.Key("alt+a");  // Add >>
-        desktop.ClickInWindow(samples, kSamplesOKX, kSamplesOKY);
+        desktop.ClickWhenEnabled(samples, kSamplesOKX, kSamplesOKY, "OK of the SPC sample choice");
         desktop.WaitForActiveWindow("^SPC Variables Control Chart$", "the control chart's editor after the samples");
         desktop.Key("alt+b");  // Add the data table page
         desktop.ClickInWindow(chart, kRecalculateX, kRecalculateY);
         desktop.Key("alt+f");  // Destination: File
-        desktop.ClickInWindow(chart, kChartTypeX, kChartTypeY);
-        desktop.Key("End Return");  // Text, the last file type
+        // Text, the last file type: the list is enabled once File is chosen.
+        desktop.ChooseInList(chart, kChartTypeX, kChartTypeY, "End Return", "the control chart's file types");
         desktop.Screenshot("control-chart-editor");
-        desktop.ClickInWindow(chart, kChartOKX, kChartOKY);
+        desktop.ClickWhenEnabled(chart, kChartOKX, kChartOKY, "OK of the control chart's editor");
         desktop.WaitForActiveWindow("^SPC Recalculation$", "the question before the recalculation");
         desktop.Key("alt+d");  // Don't Write: the sample file stays as the run left it
         const auto file = Data() / "SPCReport.TXT";

@@ -55,7 +55,7 @@ TEST_F(OtherKindOfFileIsNoSample, AMethodNamedAsASampleIsRefusedAtChooseAndAtOpe
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");
     desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
-    desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
+    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
     desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
     EnterFileName(desktop, "x.SMP");
     ReadTheRefusalAndCloseIt(desktop, main, "the refusal of x.SMP after Choose...");

@@ -66,7 +66,7 @@ TEST_F(PageWindowsTakeTheKeyboard, EveryConditionsPageOpensWithTheKeyboardAndEsc
         if (*page.key)
             desktop.Key(page.key);
         else
-            desktop.ClickInWindow(main, page.x, page.y);
+            desktop.ClickWhenEnabled(main, page.x, page.y, std::string("the button of the page ") + page.title);
         desktop.WaitForDocumentWindow(std::string(page.title) + ".*", std::string("the page ") + page.title +
                                                                            " in front, maximised, opened" + how);
         desktop.Key("Escape");

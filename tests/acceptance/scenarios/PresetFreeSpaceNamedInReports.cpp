@@ -44,9 +44,9 @@ TEST_F(PresetFreeSpaceNamedInReports, TheReportsOfAPresetRunSayPresetValues)
     FillANewSampleInTheBasicEditor(desktop, main, kSample);
     OpenAnAnalysisConditionsPage(desktop, main, kFreeSpaceX, kFreeSpaceY, "Free Space");
     desktop.Screenshot("free-space-page");
-    desktop.ClickInWindow(main, kPresetX, kPresetY);
+    desktop.ClickWhenEnabled(main, kPresetX, kPresetY, "\"Measured with preset values\" shown");
     desktop.Screenshot("preset-chosen");
-    desktop.ClickInWindow(main, kSelectX, kSelectY);
+    desktop.ClickWhenEnabled(main, kSelectX, kSelectY, "Select of the Free Space page");
     desktop.WaitForDocumentWindow("Untitled.*", "the new sample's window after the page's Select");
     SaveTheSampleAs(desktop, main, kSample);
     AnalyseOnPort1ToItsEnd(desktop, main, kSample);

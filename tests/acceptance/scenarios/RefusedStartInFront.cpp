@@ -16,9 +16,6 @@ using namespace acceptance;
 
 namespace {
 
-// Unit 1 > Standard Analysis..., then Choose... on its port: the file dialog. The analysis
-// window opens inside the main window, where X does not see it: a click that came before it
-// is clicked again, as a user would.
 // File > New Sample (Ctrl+N), saved under the name (Ctrl+S) and closed (Ctrl+W); the file.
 std::filesystem::path SaveANewSampleAndCloseIt(ProgramSession& desktop, const std::string& name)
 {
@@ -37,18 +34,14 @@ std::filesystem::path SaveANewSampleAndCloseIt(ProgramSession& desktop, const st
     return file;
 }
 
+// Unit 1 > Standard Analysis..., then Choose... on its port: the file dialog. The analysis
+// window opens inside the main window, where X does not see it: its Choose... is waited for.
 WindowId ChooseOnTheAnalysisPage(ProgramSession& desktop, WindowId main)
 {
     desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
-    for (int attempt = 0;; ++attempt) {
-        desktop.ClickInWindow(main, 507, 265);  // port 6's Choose... in the analysis window at its first place
-        try {
-            return desktop.WaitForActiveWindow("^Choose Sample Files", "the file dialog after Choose...",
-                                               attempt < 2 ? Seconds(20) : kStepLimit);
-        } catch (const StepFailed&) {
-            if (attempt >= 2) throw;
-        }
-    }
+    // Port 6's Choose... in the analysis window at its first place.
+    desktop.ClickWhenEnabled(main, 507, 265, "Choose... of port 6 in the analysis window");
+    return desktop.WaitForActiveWindow("^Choose Sample Files", "the file dialog after Choose...");
 }
 
 }  // namespace
@@ -74,7 +67,7 @@ TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the choice");
 
     // Start: refused, and the list of errors is in front, above the main window.
-    desktop.ClickInWindow(main, 145, 657);
+    desktop.ClickWhenEnabled(main, 145, 657, "Start of the analysis window");
     const WindowId message = desktop.WaitForBoxInFront(main, "the list of errors in front after Start");
     EXPECT_TRUE(desktop.IsMapped(message));
     const std::string transient = desktop.Tool({"xprop", "-id", std::to_string(message), "WM_TRANSIENT_FOR"});
@@ -129,7 +122,7 @@ TEST_F(RefusedStartInFront, TheListOfErrorsKeepsTheKeyboardAfterTheBoxesOfADamag
     desktop.WaitForNoWindow("^Choose Sample Files", "the file dialog gone after the sample was chosen");
     closeTheBoxes("after the choice");
 
-    desktop.ClickInWindow(main, 145, 657);  // Start
+    desktop.ClickWhenEnabled(main, 145, 657, "Start of the analysis window");
     desktop.WaitUntil([&] { return desktop.FindWindows("^Vestra 4850").size() > 1; }, "the refusal after Start");
     closeTheBoxes("after Start");
     EXPECT_TRUE(desktop.ProgramAlive());

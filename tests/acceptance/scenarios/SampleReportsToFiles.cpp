@@ -43,9 +43,9 @@ protected:
             desktop.Key("alt+n ctrl+a");
             desktop.Type(name);
         }
-        desktop.ClickInWindow(destination, kFileTypeX, kFileTypeY);
-        desktop.Key("End Return");  // Text, the last file type
-        desktop.ClickInWindow(destination, kOkX, kOkY);
+        // Text, the last file type: the list is enabled once File is chosen.
+        desktop.ChooseInList(destination, kFileTypeX, kFileTypeY, "End Return", "the report file types");
+        desktop.ClickWhenEnabled(destination, kOkX, kOkY, "OK of the report destination");
     }
 
     // File > Export... of the sample, every content ticked, to a text file beside it.
@@ -57,8 +57,7 @@ protected:
         EnterFileName(desktop, sample.string());
         const WindowId options = desktop.WaitForActiveWindow("^Export$", "the export options");
         desktop.Key("alt+c alt+r");  // Collected data, Reduced data
-        desktop.ClickInWindow(options, kExportTypeX, kExportTypeY);
-        desktop.Key("End Return");  // Text, the last file type
+        desktop.ChooseInList(options, kExportTypeX, kExportTypeY, "End Return", "the export's file types");  // Text
         desktop.Key("Return");
     }
 

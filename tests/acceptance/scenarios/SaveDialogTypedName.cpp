@@ -83,7 +83,7 @@ TEST_F(SaveDialogTypedName, ANameTypedAtOnceAndEnterSaveTheMethodUnderThatName)
                         "the method window after Finish");
 
     // Save As..., the name typed at once, Enter.
-    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the method window");
     const WindowId dialog = desktop.WaitForActiveWindow("^Save Method File", "the Save Method File dialog after Save As...");
     desktop.Type("Meso N2.MTH");
     desktop.Key("Return");

@@ -100,21 +100,21 @@ TEST_F(ServiceTestFileChangesOnlyByTheUser, IdleWindowQuitsAtOnceAndNewFilesKeep
     desktop.MaximizeDocumentWindows();
     const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the restart");
     OpenServiceTest();
-    desktop.ClickInWindow(main, kNewX, kNewY);
+    desktop.ClickWhenEnabled(main, kNewX, kNewY, "New of the Service Test window");
     desktop.WaitForDocumentWindow("Untitled 1", "the new service-test window after New");
     desktop.Type("A test");
     const std::filesystem::path first = SaveAs("", "000-000.SVT");
     const std::string saved = Bytes(first);
     desktop.Key("alt+c");
     desktop.WaitForDocumentWindow(kServiceTestWindow, "the Service Test window in front after Close (Alt+C), no message");
-    desktop.ClickInWindow(main, kShowX, kShowY);
+    desktop.ClickWhenEnabled(main, kShowX, kShowY, "Show of the Service Test window");
     desktop.WaitForDocumentWindow(".*000-000.SVT", "the test's own file opened by Show: the window took it");
     EXPECT_EQ(Bytes(first), saved) << "the file changed after its save";
     desktop.Key("alt+c");
     desktop.WaitForDocumentWindow(kServiceTestWindow, "the Service Test window after closing the shown file");
 
     // New, Copy Set-up... from the demo template, Save As... "H6 a", a click on a row, Close.
-    desktop.ClickInWindow(main, kNewX, kNewY);
+    desktop.ClickWhenEnabled(main, kNewX, kNewY, "New of the Service Test window again");
     desktop.WaitForDocumentWindow("Untitled 2", "the second new service-test window after New");
     desktop.Key("alt+p");
     desktop.WaitForActiveWindow("Open Service Test Files", "the file dialog of Copy Set-up... (Alt+P)");

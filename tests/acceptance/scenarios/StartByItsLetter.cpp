@@ -21,6 +21,7 @@ TEST_F(StartByItsLetter, AltSRunsTheStartChecks)
 
     // File > New Sample, saved as ByKeys.SMP, and closed.
     desktop.Key("ctrl+n");
+    desktop.WaitForDocumentWindow("Untitled 1", "the new sample's window after Ctrl+N");
     desktop.Key("ctrl+s");
     desktop.WaitForActiveWindow("^Save Sample File", "the Save dialog after Ctrl+N, Ctrl+S");
     EnterFileName(desktop, "ByKeys.SMP");
@@ -30,6 +31,7 @@ TEST_F(StartByItsLetter, AltSRunsTheStartChecks)
     desktop.Key("ctrl+w");
 
     ChooseOnPort1(desktop, main, "ByKeys");
+    WaitForStartEnabled(desktop, main, "Start enabled with the sample on Port 1");
     desktop.Key("alt+s");
     desktop.WaitUntil(
         [&] {

@@ -72,7 +72,7 @@ TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotErro
     desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kFirstPhaseGreen, 0.0, 1.0, "evacuating") > 0.0; },
                       "the evacuating port's bar in its green");
     BringToFront(desktop, main, "Evacuate port - Unit 1", "the Evacuate Port window in front again");
-    desktop.ClickInWindow(main, kSuspendX, kSuspendY);
+    desktop.ClickWhenEnabled(main, kSuspendX, kSuspendY, "Suspend of the running evacuation");
     AnswerQuestion(desktop, main, "Return", "the question after Suspend");
     desktop.WaitForUnitLog("Port evacuation suspended.", "the evacuation suspended");
 

@@ -28,6 +28,8 @@ constexpr int kSuspendX = 255, kResumeX = 301;
 // clicks again.
 void Command(ProgramSession& desktop, WindowId main, int x, const std::string& question)
 {
+    desktop.WaitUntil([&] { return desktop.ShowsColouredIcon(main, x, kHeaderY); },
+                      "the run window's button for \"" + question + "\" offered (its icon in colour)");
     int polls = 0;
     desktop.WaitUntil(
         [&] {

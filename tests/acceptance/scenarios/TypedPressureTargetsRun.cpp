@@ -49,12 +49,15 @@ TEST_F(TypedPressureTargetsRun, TheDefaultMethodsSampleRunsTheTargetsTypedIntoIt
     // Insert before row 4 (0.25, the focus on it), Delete it again.
     desktop.Key("alt+i alt+d");
     desktop.Screenshot("typed-targets");
-    desktop.ClickInWindow(main, kSelectX, kSelectY);
+    desktop.ClickWhenEnabled(main, kSelectX, kSelectY, "Select of the Pressure Table page");
     desktop.WaitForDocumentWindow("Untitled 1", "the sample in front after the page's Select");
 
     // The default method names no adsorptive: nitrogen, the demo unit's inlet 1.
+    // The list shows no choice yet: its open list is waited for before the keys.
     desktop.ClickInWindow(main, kAdsorptiveX, kAdsorptiveY);
+    desktop.WaitUntil([&] { return desktop.MenuOpen(); }, "the adsorptive list open after its click");
     desktop.Key("n Return");
+    desktop.WaitUntil([&] { return !desktop.MenuOpen(); }, "the adsorptive list closed after n, Enter");
     SaveTheSampleAs(desktop, main, kSample);
     desktop.WaitForDocumentWindow(std::string(".*") + kSample + "\\.SMP", "the saved sample in front");
 

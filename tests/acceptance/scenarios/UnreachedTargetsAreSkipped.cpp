@@ -24,7 +24,6 @@ const char* const kPage = "Analysis Adsorptive";
 
 // Places in the main window's content (1024 x 720, the document window maximised).
 constexpr int kAdsorptiveX = 320, kAdsorptiveY = 107;  // Analysis Conditions: "Adsorptive..."
-constexpr int kStartX = 120, kStartY = 687;            // analysis window: "Start"
 
 bool HasText(const std::vector<std::string>& texts, const std::string& part)
 {
@@ -62,7 +61,7 @@ TEST_F(UnreachedTargetsAreSkipped, TargetsAboveTheManifoldsMaximumHaveNoPointAnd
         << "the maximum manifold pressure typed is saved with the sample";
 
     ChooseOnPort1(desktop, main, kSample);
-    desktop.ClickInWindow(main, kStartX, kStartY);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForBoxInFront(main, "the question about the targets above the manifold's maximum after Start");
     desktop.Screenshot("start-question");
     desktop.Key("alt+y");

@@ -70,6 +70,15 @@ bool ProgramPopupShown(ProgramSession& desktop)
 
 }  // namespace
 
+void WaitForTheWizardsMaterials(ProgramSession& desktop, WindowId main)
+{
+    // The first material is selected, its text white on the selection: the second one's
+    // text, in the enabled colour, is the list shown.
+    constexpr int kRowHeight = 11;
+    desktop.WaitForEnabledButton(main, kMaterialListX, kMaterialListY + kRowHeight,
+                                 "the Method Wizard's list of materials shown");
+}
+
 void EnterFileName(ProgramSession& desktop, const std::string& name)
 {
     desktop.Key("alt+n ctrl+a");
@@ -97,11 +106,12 @@ void SaveTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main)
 {
     desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
     desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
+    WaitForTheWizardsMaterials(desktop, main);
     desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
     desktop.Key("Home Down alt+n");
-    desktop.ClickInWindow(main, kFinishX, kFinishY);
+    desktop.ClickWhenEnabled(main, kFinishX, kFinishY, "the Method Wizard's Finish enabled");
     desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
-    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the new method's window");
     desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
     EnterFileName(desktop, "Meso N2.MTH");
     desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Meso N2.MTH", "the method saved");
@@ -113,8 +123,10 @@ void FillANewSampleInTheBasicEditor(ProgramSession& desktop, WindowId main, cons
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the method's save");
     desktop.Key("ctrl+n");
     desktop.WaitForDocumentWindow("Untitled 2", "the new sample's window after Ctrl+N");
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Return");
+    desktop.ChooseInList(main, kViewListX, kViewListY, "Home Return", "the view list of the new sample's window");
+    // The editor is built once the list has closed: its fields are there when its sample
+    // mass is shown.
+    desktop.WaitForEnabledButton(main, kMassX, kMassY, "the Basic Editor's Sample mass shown");
     desktop.ClickInWindow(main, kSampleNameX, kSampleNameY);
     desktop.Key("ctrl+a");
     desktop.Type(name);
@@ -122,13 +134,12 @@ void FillANewSampleInTheBasicEditor(ProgramSession& desktop, WindowId main, cons
     desktop.Key("ctrl+a");
     desktop.Type(mass);
     desktop.Key("Tab");
-    desktop.ClickInWindow(main, kMethodX, kMethodY);
-    desktop.Key("Down Return");
+    desktop.ChooseInList(main, kMethodX, kMethodY, "Down Return", "the Basic Editor's list of methods");
 }
 
 void SaveTheSampleAs(ProgramSession& desktop, WindowId main, const std::string& name)
 {
-    desktop.ClickInWindow(main, kSaveAsX, kSaveAsY);
+    desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the sample's window");
     desktop.WaitForActiveWindow("^Save Sample File$", "the save dialog of the sample");
     EnterFileName(desktop, name + ".SMP");
     desktop.WaitForFile(DataFolder(desktop) / (name + ".SMP"), "the sample saved");
@@ -146,8 +157,7 @@ void OpenAnAnalysisConditionsPage(ProgramSession& desktop, WindowId main, int bu
 {
     // The places of the view list and the tab as the scenarios that open pages found them.
     constexpr int kListX = 642, kListY = 689, kTabX = 640, kTabY = 37;
-    desktop.ClickInWindow(main, kListX, kListY);
-    desktop.Key("Home Down Return");  // All Sections
+    desktop.ChooseInList(main, kListX, kListY, "Home Down Return", "All Sections in the sample window's view list");
     int polls = 0;
     desktop.WaitUntil(
         [&] {
@@ -164,16 +174,17 @@ void OpenAnAnalysisConditionsPage(ProgramSession& desktop, WindowId main, int bu
 
 void OpenThePoAndTemperaturePage(ProgramSession& desktop, WindowId main)
 {
-    desktop.ClickInWindow(main, kViewListX, kViewListY);
-    desktop.Key("Home Down Return");  // Basic Editor, All Sections
-    desktop.ClickInWindow(main, kConditionsTabX, kConditionsTabY);
-    desktop.ClickInWindow(main, kPoPageX, kPoPageY);
+    // Basic Editor, All Sections
+    desktop.ChooseInList(main, kViewListX, kViewListY, "Home Down Return", "All Sections in the sample window's view list");
+    // The sections are built once the list has closed.
+    desktop.ClickWhenEnabled(main, kConditionsTabX, kConditionsTabY, "the Analysis Conditions tab shown");
+    desktop.ClickWhenEnabled(main, kPoPageX, kPoPageY, "Po and Temperature (p°)... of Analysis Conditions shown");
     desktop.WaitForDocumentWindow("p° and Temperature Options", "the Po and Temperature page");
 }
 
 void SelectOnThePoAndTemperaturePage(ProgramSession& desktop, WindowId main, const std::string& sampleWindow)
 {
-    desktop.ClickInWindow(main, kPoPageSelectX, kPoPageSelectY);
+    desktop.ClickWhenEnabled(main, kPoPageSelectX, kPoPageSelectY, "Select of the Po and Temperature page");
     desktop.WaitForDocumentWindow(sampleWindow, "the sample's window after the page's Select");
 }
 
@@ -191,10 +202,14 @@ void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& na
                              "the chosen sample shown on Port 1");
 }
 
-void ClickStartWhenEnabled(ProgramSession& desktop, WindowId main, const std::string& step)
+void WaitForStartEnabled(ProgramSession& desktop, WindowId main, const std::string& step)
 {
     desktop.WaitForEnabledButton(main, kStartX, kStartY, step);
-    desktop.ClickInWindow(main, kStartX, kStartY);
+}
+
+void ClickStartWhenEnabled(ProgramSession& desktop, WindowId main, const std::string& step)
+{
+    desktop.ClickWhenEnabled(main, kStartX, kStartY, step);
 }
 
 void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
@@ -224,19 +239,21 @@ void AnalyseOnPort1ToItsEnd(ProgramSession& desktop, WindowId main, const std::s
 
 std::string SaveSampleReportsAsText(ProgramSession& desktop, WindowId main, const std::string& name)
 {
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before Ctrl+O");
     desktop.Key("ctrl+o");
     desktop.WaitForActiveWindow("^Open Sample File$", "the open dialog after Ctrl+O");
     EnterFileName(desktop, name + ".SMP");
     const std::string window = ".*/" + name + "\\.SMP";
     desktop.WaitForDocumentWindow(window, "the sample's window");
-    desktop.ClickInWindow(main, kReportsX, ClientHeight(desktop, main) - kReportsFromBottom);
+    desktop.ClickWhenEnabled(main, kReportsX, ClientHeight(desktop, main) - kReportsFromBottom,
+                             "Reports of the sample's window");
     desktop.WaitForActiveWindow("^Select Reports$", "the report choice after the sample's Reports");
     desktop.Key("Return");
     desktop.WaitForDocumentWindow("Report of " + window, "the sample's report window");
-    desktop.ClickInWindow(main, kReportSaveAsX, kReportSaveAsY);
+    desktop.ClickWhenEnabled(main, kReportSaveAsX, kReportSaveAsY, "Save As... of the report window");
     const WindowId save = desktop.WaitForActiveWindow("^Save Reports As$", "the report window's Save As dialog");
-    desktop.ClickInWindow(save, kSaveTypeX, kSaveTypeY);
-    desktop.Key("Home Down Down Down Return");  // Report, Excel, XML, Text
+    // Report, Excel, XML, Text
+    desktop.ChooseInList(save, kSaveTypeX, kSaveTypeY, "Home Down Down Down Return", "the report file types");
     EnterFileName(desktop, name + " reports.TXT");
     const auto file = DataFolder(desktop) / (name + " reports.TXT");
     desktop.WaitForFile(file, "the reports saved as text");
@@ -251,8 +268,7 @@ std::string ExportCollectedDataAsText(ProgramSession& desktop, const std::string
     EnterFileName(desktop, name + ".SMP");
     const WindowId options = desktop.WaitForActiveWindow("^Export$", "the export options");
     desktop.Key("alt+c");  // Collected data
-    desktop.ClickInWindow(options, kExportTypeX, kExportTypeY);
-    desktop.Key("End Return");  // Text, the last file type
+    desktop.ChooseInList(options, kExportTypeX, kExportTypeY, "End Return", "the export's file types");  // Text, the last
     desktop.Key("Return");
     const auto file = DataFolder(desktop) / (name + ".TXT");
     desktop.WaitForFile(file, "the collected data exported as text");

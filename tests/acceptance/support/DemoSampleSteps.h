@@ -20,6 +20,8 @@ void EnterFileName(ProgramSession& desktop, const std::string& name);
 void MenuCommandAfterDialogs(ProgramSession& desktop, const std::string& altKey, const std::string& itemKeys,
                              const std::string& step);
 
+// Waits until the Method Wizard's first page shows its list of materials.
+void WaitForTheWizardsMaterials(ProgramSession& desktop, WindowId main);
 // Options > Method Wizard...: the mesoporous method saved as "Meso N2.MTH".
 void SaveTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main);
 // Ctrl+N: a new sample in the Basic Editor, the name and the mass (grams) typed, the first
@@ -53,6 +55,8 @@ void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& na
 // it at one place; "Next >" after a run), clicked once it is enabled: a click on a Start not yet
 // enabled by the step before is lost.
 void ClickStartWhenEnabled(ProgramSession& desktop, WindowId main, const std::string& step);
+// Waits until that Start is enabled: for its key (Alt+S) as for a click.
+void WaitForStartEnabled(ProgramSession& desktop, WindowId main, const std::string& step);
 // The same, then Start, up to the run's live window.
 void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name);
 // The same, then the run to its end, as the unit's log says, and Next >: the analysis window

@@ -242,6 +242,31 @@ bool ProgramSession::ShowsDarkText(WindowId window, int x, int y, int width, int
     return false;
 }
 
+bool ProgramSession::ShowsColouredIcon(WindowId window, int x, int y)
+{
+    // A greyed icon has its channels within a few steps of each other; the coloured ones (the
+    // run's blue, red and green commands) differ by far more.
+    constexpr int kHalf = 10, kColoured = 77;
+    const std::string crop = std::to_string(2 * kHalf) + "x" + std::to_string(2 * kHalf) + "+" +
+                             std::to_string(x - kHalf) + "+" + std::to_string(y - kHalf);
+    const ToolResult pixels = TryTool({"import", "-window", std::to_string(window), "-crop", crop, "-depth", "8", "txt:-"});
+    if (pixels.exitStatus != 0)
+        return false;  // the window went or changed between two looks: look again
+    std::istringstream lines(pixels.output);
+    for (std::string line; std::getline(lines, line);) {
+        const auto open = line.find('(');
+        if (open == std::string::npos)
+            continue;
+        int red = 0, green = 0, blue = 0;
+        char comma = 0;
+        std::istringstream channels(line.substr(open + 1));
+        if (channels >> red >> comma >> green >> comma >> blue &&
+            std::max({red, green, blue}) - std::min({red, green, blue}) > kColoured)
+            return true;
+    }
+    return false;
+}
+
 void ProgramSession::WaitForEnabledButton(WindowId window, int x, int y, const std::string& step,
                                           acceptance::Seconds limit)
 {
@@ -257,6 +282,28 @@ void ProgramSession::WaitForFieldText(WindowId window, int x, int y, int width, 
     constexpr int kHalfHeight = 5;
     WaitUntil([&] { return ShowsDarkText(window, x, y - kHalfHeight, width, 2 * kHalfHeight); },
               step + " (text in the field at " + std::to_string(x) + "," + std::to_string(y) + ")", limit);
+}
+
+void ProgramSession::ClickWhenEnabled(WindowId window, int x, int y, const std::string& step,
+                                      acceptance::Seconds limit)
+{
+    WaitForEnabledButton(window, x, y, step, limit);
+    ClickInWindow(window, x, y);
+}
+
+void ProgramSession::ChooseInList(WindowId window, int x, int y, const std::string& keys, const std::string& step,
+                                  acceptance::Seconds limit)
+{
+    // A combo box draws its choice from its left edge, which may lie well left of the place
+    // clicked: its text is looked for there.
+    constexpr int kChoiceLeft = 120, kChoiceRight = 20, kHalfHeight = 5;
+    WaitUntil([&] { return ShowsDarkText(window, x - kChoiceLeft, y - kHalfHeight, kChoiceLeft + kChoiceRight, 2 * kHalfHeight); },
+              step + " (the list's choice shown left of " + std::to_string(x) + "," + std::to_string(y) + ")", limit);
+    ClickInWindow(window, x, y);
+    // Keys before the list is open would go to the window under it.
+    WaitUntil([&] { return MenuOpen(); }, step + " (the list open after the click)", limit);
+    Key(keys);
+    WaitUntil([&] { return !MenuOpen(); }, step + " (the list closed after " + keys + ")", limit);
 }
 
 void ProgramSession::WaitUntil(const std::function<bool()>& holds, const std::string& step,

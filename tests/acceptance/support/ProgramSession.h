@@ -127,6 +127,9 @@ public:
     // greyed text, an empty field, a border and the focus frame never are. Read from the screen
     // with ImageMagick's import.
     bool ShowsDarkText(WindowId window, int x, int y, int width, int height);
+    // Whether the 20 x 20 square centred at x, y of the window's content holds a coloured pixel:
+    // an icon button of a command on offer, whose icon a command not allowed shows grey.
+    bool ShowsColouredIcon(WindowId window, int x, int y);
     // Waits until the button centred at x, y of the window's content shows its text in the
     // enabled colour: a click before that is lost (a disabled button takes none), and a
     // button enabled by what a step just chose is enabled only once the program has taken it.
@@ -136,6 +139,15 @@ public:
     // at y shows text within width pixels: a chosen sample's name, a value filled in.
     void WaitForFieldText(WindowId window, int x, int y, int width, const std::string& step,
                           Seconds limit = kStepLimit);
+    // WaitForEnabledButton, then a click there: a button, a list, a combo box or a field the
+    // click acts on, shown and enabled first.
+    void ClickWhenEnabled(WindowId window, int x, int y, const std::string& step, Seconds limit = kStepLimit);
+    // A combo box's list (X sees it as a popup, as a menu) opened by the click at x, y, and keys
+    // to it ("Home Return") once it is open; returns once the list has closed again. The
+    // combo box's choice (its text, from its left edge up to 120 pixels left of x) is waited
+    // for in the enabled colour before the click.
+    void ChooseInList(WindowId window, int x, int y, const std::string& keys, const std::string& step,
+                      Seconds limit = kStepLimit);
 
     // ---- Files and other waits ----
     void WaitForFile(const std::filesystem::path& file, const std::string& step, Seconds limit = kStepLimit);
