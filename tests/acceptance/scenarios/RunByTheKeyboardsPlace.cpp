@@ -68,6 +68,7 @@ TEST_F(RunByTheKeyboardsPlace, StartSuspendResumeCancelAndNextEachWhereTheKeyboa
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "ByPlace");
     ChooseOnPort1(desktop, main, "ByPlace");
+    WaitForStartEnabled(desktop, main, "Start enabled with the sample on Port 1");
     desktop.Key("alt+s");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Alt+S");
 
