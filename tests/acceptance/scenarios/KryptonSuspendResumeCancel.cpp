@@ -75,27 +75,15 @@ Place PlaceOf(ProgramSession& desktop, WindowId window)
     return place;
 }
 
-// Whether the header's button at (x, y) of the main window shows its coloured icon, as an
-// offered command does; a command the run's state does not allow is greyed.
-bool Offered(ProgramSession& desktop, WindowId main, int x, int y)
-{
-    const Place window = PlaceOf(desktop, main);
-    const std::string shot = desktop.Screenshot("header").string();
-    const std::string box = "20x20+" + std::to_string(window.x + x - 10) + "+" + std::to_string(window.y + y - 10);
-    const std::string saturation = desktop.Tool({"convert", shot, "-crop", box, "-colorspace", "HSL", "-channel",
-                                                 "G", "-separate", "+channel", "-format", "%[fx:maxima]", "info:"});
-    return std::stod(saturation) > 0.3;
-}
-
 // Waits until the header offers exactly the commands a user expects in the run's state.
 void WaitForHeader(ProgramSession& desktop, WindowId main, bool suspend, bool resume, bool cancel,
                    const std::string& step)
 {
     desktop.WaitUntil(
         [&] {
-            return Offered(desktop, main, kSuspendX, kHeaderY) == suspend &&
-                   Offered(desktop, main, kResumeX, kHeaderY) == resume &&
-                   Offered(desktop, main, kCancelX, kHeaderY) == cancel;
+            return desktop.ShowsColouredIcon(main, kSuspendX, kHeaderY) == suspend &&
+                   desktop.ShowsColouredIcon(main, kResumeX, kHeaderY) == resume &&
+                   desktop.ShowsColouredIcon(main, kCancelX, kHeaderY) == cancel;
         },
         step);
 }

@@ -5,7 +5,6 @@
 // Next >, the keyboard's place after the end, which brings the choice of samples for the next
 // run. Each key waits for the state it acts on: the command offered, the question in front,
 // the unit's log naming what was done.
-#include <sstream>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -22,29 +21,11 @@ constexpr int kSuspendX = 255, kResumeX = 301;
 // The window's "Next >" after the run, where Start was.
 constexpr int kNextX = 120, kNextY = 687;
 
-// Whether the header's button at (x, y) of the main window shows its coloured icon, as an
-// offered command does (a command the run's state does not allow is greyed): the window's
-// place from xwininfo, the saturation of the button's middle from the screen.
-bool Offered(ProgramSession& desktop, WindowId main, int x, int y)
-{
-    std::istringstream lines(desktop.Tool({"xwininfo", "-id", std::to_string(main)}));
-    int left = 0, top = 0;
-    for (std::string line; std::getline(lines, line);) {
-        if (const std::size_t at = line.find("Absolute upper-left X:"); at != std::string::npos)
-            left = std::stoi(line.substr(at + 22));
-        if (const std::size_t at = line.find("Absolute upper-left Y:"); at != std::string::npos)
-            top = std::stoi(line.substr(at + 22));
-    }
-    const std::string shot = desktop.Screenshot("header").string();
-    const std::string box = "20x20+" + std::to_string(left + x - 10) + "+" + std::to_string(top + y - 10);
-    const std::string saturation = desktop.Tool({"convert", shot, "-crop", box, "-colorspace", "HSL", "-channel",
-                                                 "G", "-separate", "+channel", "-format", "%[fx:maxima]", "info:"});
-    return std::stod(saturation) > 0.3;
-}
-
+// Waits until the header's button at x shows its coloured icon, as an offered command does
+// (a command the run's state does not allow is greyed).
 void WaitForOffered(ProgramSession& desktop, WindowId main, int x, const std::string& step)
 {
-    desktop.WaitUntil([&] { return Offered(desktop, main, x, kHeaderY); }, step);
+    desktop.WaitUntil([&] { return desktop.ShowsColouredIcon(main, x, kHeaderY); }, step);
 }
 
 // Waits for the question of the given title in front, answers it with Enter and waits for it

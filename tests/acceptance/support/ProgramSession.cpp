@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <regex>
 #include <thread>
@@ -217,11 +218,9 @@ std::vector<WindowId> ProgramSession::FindWindows(const std::string& titleRegex)
 
 // ---- What a control inside a window shows ----
 
-bool ProgramSession::ShowsDarkText(WindowId window, int x, int y, int width, int height)
+bool ProgramSession::AnyPixelInWindow(WindowId window, int x, int y, int width, int height,
+                                      const std::function<bool(int red, int green, int blue)>& test)
 {
-    // Antialiased black text has pixels near 0; a greyed text stays above 150 in the styles
-    // the program draws with, an empty field's white and the frames' greys higher still.
-    constexpr int kDarkest = 96;
     const std::string crop =
         std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y);
     const ToolResult pixels = TryTool({"import", "-window", std::to_string(window), "-crop", crop, "-depth", "8", "txt:-"});
@@ -233,13 +232,22 @@ bool ProgramSession::ShowsDarkText(WindowId window, int x, int y, int width, int
         const auto open = line.find('(');
         if (open == std::string::npos)
             continue;
-        int red = 255, green = 255, blue = 255;
+        int red = 0, green = 0, blue = 0;
         char comma = 0;
         std::istringstream channels(line.substr(open + 1));
-        if (channels >> red >> comma >> green >> comma >> blue && std::max({red, green, blue}) < kDarkest)
+        if (channels >> red >> comma >> green >> comma >> blue && test(red, green, blue))
             return true;
     }
     return false;
+}
+
+bool ProgramSession::ShowsDarkText(WindowId window, int x, int y, int width, int height)
+{
+    // Antialiased black text has pixels near 0; a greyed text stays above 150 in the styles
+    // the program draws with, an empty field's white and the frames' greys higher still.
+    constexpr int kDarkest = 96;
+    return AnyPixelInWindow(window, x, y, width, height,
+                            [](int red, int green, int blue) { return std::max({red, green, blue}) < kDarkest; });
 }
 
 bool ProgramSession::ShowsColouredIcon(WindowId window, int x, int y)
@@ -247,24 +255,9 @@ bool ProgramSession::ShowsColouredIcon(WindowId window, int x, int y)
     // A greyed icon has its channels within a few steps of each other; the coloured ones (the
     // run's blue, red and green commands) differ by far more.
     constexpr int kHalf = 10, kColoured = 77;
-    const std::string crop = std::to_string(2 * kHalf) + "x" + std::to_string(2 * kHalf) + "+" +
-                             std::to_string(x - kHalf) + "+" + std::to_string(y - kHalf);
-    const ToolResult pixels = TryTool({"import", "-window", std::to_string(window), "-crop", crop, "-depth", "8", "txt:-"});
-    if (pixels.exitStatus != 0)
-        return false;  // the window went or changed between two looks: look again
-    std::istringstream lines(pixels.output);
-    for (std::string line; std::getline(lines, line);) {
-        const auto open = line.find('(');
-        if (open == std::string::npos)
-            continue;
-        int red = 0, green = 0, blue = 0;
-        char comma = 0;
-        std::istringstream channels(line.substr(open + 1));
-        if (channels >> red >> comma >> green >> comma >> blue &&
-            std::max({red, green, blue}) - std::min({red, green, blue}) > kColoured)
-            return true;
-    }
-    return false;
+    return AnyPixelInWindow(window, x - kHalf, y - kHalf, 2 * kHalf, 2 * kHalf, [](int red, int green, int blue) {
+        return std::max({red, green, blue}) - std::min({red, green, blue}) > kColoured;
+    });
 }
 
 void ProgramSession::WaitForEnabledButton(WindowId window, int x, int y, const std::string& step,

@@ -165,6 +165,10 @@ public:
     std::string Tool(const std::vector<std::string>& argv, Seconds limit = Seconds(30));
 
 private:
+    // Whether a pixel of the rectangle of the window's content (read from the screen with
+    // ImageMagick's import) passes the test of its red, green and blue (0 to 255).
+    bool AnyPixelInWindow(WindowId window, int x, int y, int width, int height,
+                          const std::function<bool(int red, int green, int blue)>& test);
     ToolResult TryTool(const std::vector<std::string>& argv, Seconds limit = Seconds(30));
     // The window's _NET_WM_USER_TIME as xprop shows it: the program moves it on when it takes a
     // key or a click in that window.

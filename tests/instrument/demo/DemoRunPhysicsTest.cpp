@@ -24,6 +24,23 @@ namespace {
 
 constexpr std::size_t kGridAt = 12364;
 
+// Saturation pressures at 77 and 77.5 K (Z 1 throughout), without a critical point.
+SGasPropertyData BoilingPointData(double at77, double at775) {
+    SGasPropertyData d;
+    d.pressures.SetSize(2);
+    d.pressures[1] = 1000;
+    d.temperatures.SetSize(2);
+    d.temperatures[0] = 77.0;
+    d.temperatures[1] = 77.5;
+    d.z.Resize(2, 2, false);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c) d.z.At(r, c) = 1;
+    for (CNumVector<double>* v : {&d.psat, &d.psub, &d.gamma, &d.vliquid}) v->SetSize(2);
+    d.psat[0] = at77;
+    d.psat[1] = at775;
+    return d;
+}
+
 struct SBlock {
     std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(CSimulateOperation::kSetupSize, 0);
     SBlock& Kind(std::uint8_t kind) { bytes[44] = kind; return *this; }
@@ -56,20 +73,8 @@ struct SBlock {
     // Nitrogen's property grid around its boiling point, as its shipped property file has it:
     // saturation pressures 728.701878 mmHg at 77 K and 773.075401 at 77.5 K (Z 1 throughout).
     SBlock& NitrogenGrid() {
-        SGasPropertyData d;
-        d.pressures.SetSize(2);
-        d.pressures[1] = 1000;
-        d.temperatures.SetSize(2);
-        d.temperatures[0] = 77.0;
-        d.temperatures[1] = 77.5;
-        d.z.Resize(2, 2, false);
-        for (int r = 0; r < 2; ++r)
-            for (int c = 0; c < 2; ++c) d.z.At(r, c) = 1;
-        for (CNumVector<double>* v : {&d.psat, &d.psub, &d.gamma, &d.vliquid}) v->SetSize(2);
-        d.psat[0] = 728.701878;
-        d.psat[1] = 773.075401;
         CGasCompressibilityTable table;
-        table.SetData(d);
+        table.SetData(BoilingPointData(728.701878, 773.075401));
         EXPECT_TRUE(table.FillSetupImage(std::span<std::uint8_t>(bytes).subspan(kGridAt)));
         return *this;
     }
@@ -80,18 +85,7 @@ struct SBlock {
 // (Z 1 throughout) and its critical point, which the saturation lookups go by.
 CGasCompressibilityTable BoilingPointFile(double at77, double at775, double criticalTemperature,
                                           double criticalPressure) {
-    SGasPropertyData d;
-    d.pressures.SetSize(2);
-    d.pressures[1] = 1000;
-    d.temperatures.SetSize(2);
-    d.temperatures[0] = 77.0;
-    d.temperatures[1] = 77.5;
-    d.z.Resize(2, 2, false);
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 2; ++c) d.z.At(r, c) = 1;
-    for (CNumVector<double>* v : {&d.psat, &d.psub, &d.gamma, &d.vliquid}) v->SetSize(2);
-    d.psat[0] = at77;
-    d.psat[1] = at775;
+    SGasPropertyData d = BoilingPointData(at77, at775);
     d.criticalTemperature = criticalTemperature;
     d.criticalPressure = criticalPressure;
     CGasCompressibilityTable table;

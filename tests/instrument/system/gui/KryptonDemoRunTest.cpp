@@ -26,6 +26,7 @@
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
+#include "tests/instrument/system/gui/UnitStatusView.h"
 #include "platform/gui/ControlInfo.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
@@ -115,14 +116,7 @@ protected:
         return wizard->GetStateId() == CAnalysisWizard::kRunning ? state : nullptr;
     }
     // The unit's status window's view.
-    const CFullStatusView* StatusView() const
-    {
-        for (const auto& controller : system->GetControllers())
-            if (auto* window = dynamic_cast<CInstrumentSimpleFrame*>(controller->GetFrame()))
-                if (auto* view = dynamic_cast<const CFullStatusView*>(window->GetMainView()))
-                    return view;
-        return nullptr;
-    }
+    const CFullStatusView* StatusView() const { return UnitStatusView(*system); }
     std::uint16_t Points(CAnalysisWizard* wizard, int port) const
     {
         auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(port).lock());

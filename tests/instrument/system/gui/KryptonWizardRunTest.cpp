@@ -33,6 +33,7 @@
 #include "operation/analysis/gui/FullStatusView.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "operation/gui/frames/InstrumentSimpleFrame.h"
+#include "tests/instrument/system/gui/UnitStatusView.h"
 #include "platform/gui/ControlInfo.h"
 #include "platform/gui/WindowText.h"
 #include "sample/base/SampleBase.h"
@@ -227,14 +228,7 @@ protected:
         }
     }
     // The unit's status window's view.
-    const CFullStatusView* StatusView() const
-    {
-        for (const auto& controller : system->GetControllers())
-            if (auto* window = dynamic_cast<CInstrumentSimpleFrame*>(controller->GetFrame()))
-                if (auto* view = dynamic_cast<const CFullStatusView*>(window->GetMainView()))
-                    return view;
-        return nullptr;
-    }
+    const CFullStatusView* StatusView() const { return UnitStatusView(*system); }
     int Held(int port) { return loop.demo.GetOperationSimulation().GetStatus()[kHeldAt + 80 * port]; }
     std::unique_ptr<CGasAdsSample> Stored(const CFileSpec& spec)
     {
