@@ -18,7 +18,8 @@
 // (platform/gui/grid/GridListener.h), which may refuse it: a text refused when a key ends
 // the edit stays in the editor, the focus cell where it is. Pasting (Ctrl+V) fills
 // the cells from the focus cell on, a line per row and a tab between cells: offered whole to
-// the listener, else each cell through the same acceptance. Check cells toggle with a click or Space.
+// the listener, else each cell through the same acceptance. Check cells toggle with a click
+// or Space.
 //
 // Calls made by the program raise no notification.
 

@@ -61,7 +61,10 @@ protected:
         ASSERT_NE(grid, nullptr);
         grid->setFocus();
     }
-    Values Targets() const { return Column([](const CPressureData& row) { return *row.GetColumn(NPressureData::relativePressure); }); }
+    Values Targets() const
+    {
+        return Column([](const CPressureData& row) { return *row.GetColumn(NPressureData::relativePressure); });
+    }
     Values Starts() const { return Column([](const CPressureData& row) { return row.GetStartPressure(); }); }
     template <class Get>
     Values Column(Get get) const
@@ -247,7 +250,8 @@ TEST_F(PressureTablePasteTest, AppendAddsOnlyARowTheTableTakes)
     EXPECT_NEAR(targets[19], 1.0, 1e-12);
     EXPECT_NEAR(targets[20], 0.95, 1e-12);
     EXPECT_NEAR(targets.back(), 1e-9, 1e-12);
-    const std::string refused = "No row was appended. Row " + std::to_string(targets.size() + 1) + ", Target Pressure: ";
+    const std::string refused =
+        "No row was appended. Row " + std::to_string(targets.size() + 1) + ", Target Pressure: ";
     EXPECT_EQ(Message().rfind(refused, 0), 0u) << Message();
 }
 
