@@ -636,6 +636,11 @@ void GridCtrl::OnEditorKey(int virtualKey, bool shift) {
     MoveFocusByUser(NextCell(from, virtualKey == VK_RETURN ? VK_DOWN : virtualKey));
 }
 
+void GridCtrl::OnEditorPaste(const QString& text) {
+    if (m_edit) EndEditing(false);
+    PasteText(text);
+}
+
 void GridCtrl::OnEditorFocusLost(QWidget* gaining) {
     if (!m_edit) return;
     EndEditing(true);

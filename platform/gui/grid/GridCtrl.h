@@ -160,6 +160,9 @@ public:
     // ---- For the in-place editor (GridInPlaceEdit) ---------------------------------------
     // A key that ends the edit: Enter, Escape, Tab and the arrows.
     void OnEditorKey(int virtualKey, bool shift);
+    // Several cells pasted in the editor: the edit ends with its first text and the grid
+    // pastes from its cell.
+    void OnEditorPaste(const QString& text);
     // The editor lost the focus to `gaining`: the edit ends with its text kept.
     void OnEditorFocusLost(QWidget* gaining);
 

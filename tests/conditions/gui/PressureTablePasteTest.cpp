@@ -168,6 +168,19 @@ TEST_F(PressureTablePasteTest, APasteIsCheckedOnceAsTheTableItLeaves)
     }
 }
 
+// Ctrl+V of several lines in a cell's editor is the same paste, from that cell on.
+TEST_F(PressureTablePasteTest, SeveralLinesPastedInACellsEditorArePastedIntoTheTable)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    OpenPage({0.05, 0.10, 0.15, 0.20, 0.25});
+    gridtest::Select(grid, 1, kTargetColumn);
+    ASSERT_TRUE(grid->EditCell(2, kTargetColumn + 1));
+    QGuiApplication::clipboard()->setText("0.10\n0.20\n0.30\n0.40\n");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_FALSE(grid->IsEditing());
+    ExpectTable({0.05, 0.10, 0.20, 0.30, 0.40}, {0.0, 0.05, 0.10, 0.20, 0.30}, "pasted in the editor");
+}
+
 // A paste longer than the table's largest size fills it and names the lines left out.
 TEST_F(PressureTablePasteTest, LinesPastTheLargestTableAreNamed)
 {
