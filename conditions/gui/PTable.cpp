@@ -55,6 +55,15 @@ constexpr unsigned int kStartNotBelowTarget = 39004;
 constexpr unsigned int kDipAtTyped = 39005;
 constexpr unsigned int kDipBeside = 39006;
 constexpr unsigned int kSameAsNeighbour = 39007;
+// A row operation or a paste refused whole: %1% the refusal of the row it would have made.
+constexpr unsigned int kNoRowAppended = 39900;
+constexpr unsigned int kTypedText = 39901;  // what was typed or pasted, quoted
+constexpr unsigned int kNothingPasted = 39902;
+constexpr unsigned int kNotAColumnValue = 39903;
+constexpr unsigned int kLinesLeftOut = 39904;
+constexpr unsigned int kLineLeftOut = 39905;
+constexpr unsigned int kNoTargetPasted = 39906;
+constexpr unsigned int kNoRowInserted = 39907;
 
 constexpr double kRelativeMinimum = 1e-9;
 constexpr double kAbsoluteModeMinimum = 5e-10;
@@ -385,6 +394,45 @@ void CPTable::ShowRow(int row)
                                          data.IsExcluded(static_cast<std::uint16_t>(i)));
 }
 
+void CPTable::ShowStart(int row)
+{
+    if (m_kind != kAnalysisDocument)
+        return;
+    PutCell(row, 0, FormatColumnValue(0, m_table.GetRow(static_cast<std::uint16_t>(row)).GetStartPressure()));
+    if (row == 0)
+        SetCellEditable(0, 0);
+    else
+        SetCellReadOnly(row, 0);
+}
+
+void CPTable::ShowCell(int row, int col)
+{
+    if (m_kind != kAnalysisDocument) {
+        ShowRow(row);
+        return;
+    }
+    const CPressureData& data = m_table.GetRow(static_cast<std::uint16_t>(row));
+    switch (col) {
+    case 0:
+        ShowStart(row);
+        break;
+    case 1:
+        PutCell(row, 1, FormatColumnValue(1, data.GetPressureIncrement().GetValue()));
+        break;
+    case 2:
+        PutCell(row, 2, FormatColumnValue(2, data.GetDoseIncrement().GetValue()));
+        break;
+    case 3:
+        PutCell(row, 3, FormatColumnValue(3, data.GetEquilibrationInterval().GetValue()));
+        break;
+    case 4:
+        PutCell(row, 4, FormatColumnValue(4, *data.GetColumn(relativePressure)));
+        break;
+    default:
+        break;
+    }
+}
+
 // ---- Cells -----------------------------------------------------------------------------------
 
 bool CPTable::ReadsAsColumnValue(int col, const CStr& text) const
@@ -469,27 +517,41 @@ bool CPTable::ValidateCell(int row, int col, const CStr& text)
     return CheckCell(row, col, text, reason);
 }
 
+CStr CPTable::Quoted(const CStr& text)
+{
+    return CStr(LoadFormat(kTypedText) % Trimmed(text).ToWide());
+}
+
+CStr CPTable::TextRefusal(int col, const CStr& text) const
+{
+    // A text that makes no number of its column is refused, never dropped on the way.
+    double value = 0.0;
+    if (IsPressureCell(col) ? ReadPressure(text, value) : ReadsAsColumnValue(col, text))
+        return CStr();
+    const CStr limits = ColumnLimits(col);
+    const CStr said = IsPressureCell(col) ? CStr(LoadFormat(kNotANumber) % Trimmed(text).ToWide())
+                                          : CStr(LoadFormat(kNotAColumnValue) % Quoted(text).ToWide());
+    return limits.IsEmpty() ? said : said + CStr(u" ") + limits;
+}
+
 bool CPTable::CheckCell(int row, int col, const CStr& text, CStr& reason) const
 {
     reason = CStr();
     if (ReportIndexOf(col) >= 0 || m_kind == kMeasuredPoints)
         return true;
-    const bool inTable = row >= 0 && row < m_table.GetCount();
-    const auto notANumber = [&] {
-        const CStr said(LoadFormat(kNotANumber) % Trimmed(text).ToWide());
-        const CStr limits = ColumnLimits(col);
-        return limits.IsEmpty() ? said : said + CStr(u" ") + limits;
-    };
-    if (inTable && IsPressureCell(col)) {
+    reason = TextRefusal(col, text);
+    if (reason.IsEmpty() && row >= 0 && row < m_table.GetCount() && IsPressureCell(col)) {
+        // The table as this one entry would leave it.
         double v = 0.0;
-        reason = ReadPressure(text, v) ? PressureRefusal(row, col, v) : notANumber();
-        return reason.IsEmpty();
+        ReadPressure(text, v);
+        SShape shape = CurrentShape();
+        if (IsStartCell(col))
+            shape.firstStart = v;
+        else
+            shape.values[static_cast<std::size_t>(row)] = v;
+        reason = ShapeRefusal(shape, row, col, Quoted(text));
     }
-    // A text that makes no number of its column is refused, never dropped on the way.
-    if (ReadsAsColumnValue(col, text))
-        return true;
-    reason = col >= 1 && col <= 3 ? ColumnLimits(col) : notANumber();
-    return false;
+    return reason.IsEmpty();
 }
 
 CStr CPTable::ColumnLimits(int col) const
@@ -523,45 +585,81 @@ double CPTable::PressureMinimum() const
     return m_kind == kAbsoluteQuantity || m_kind == kReportAbsolute ? kAbsoluteKindMinimum : kRelativeMinimum;
 }
 
-CStr CPTable::PressureRefusal(int row, int col, double v) const
+CStr CPTable::RangeRefusal(int col, double value, const CStr& said) const
 {
+    const auto shown = [&](double v) { return PressureWithUnits(col, v).ToWide(); };
+    // Compared as the grid shows them, so that the ends of the range can be typed as shown;
+    // the start may be nothing.
+    const double minimum = IsStartCell(col) ? 0.0 : PressureMinimum();
+    const double maximum = Range().maximum;
+    const double typed = RoundToShown(value);
+    const bool below = IsStartCell(col) ? typed < 0.0 : typed < RoundToShown(minimum);
+    if (below || typed > RoundToShown(maximum))
+        return CStr(LoadFormat(kOutsideRange) % said.ToWide() % shown(minimum) % shown(maximum));
+    return CStr();
+}
+
+bool CPTable::IsStartCell(int col) const
+{
+    return m_kind == kAnalysisDocument && col == 0;
+}
+
+int CPTable::TargetCell() const
+{
+    return m_kind == kAnalysisDocument ? 4 : 0;
+}
+
+CPTable::SShape CPTable::CurrentShape() const
+{
+    SShape shape;
     const int count = m_table.GetCount();
-    const auto at = [&](int index) {
-        return *m_table.GetRow(static_cast<std::uint16_t>(index)).GetColumn(static_cast<std::uint16_t>(PressureColumn()));
-    };
+    shape.values.reserve(static_cast<std::size_t>(count) + 1);
+    for (int row = 0; row < count; ++row)
+        shape.values.push_back(
+            *m_table.GetRow(static_cast<std::uint16_t>(row)).GetColumn(static_cast<std::uint16_t>(PressureColumn())));
+    shape.firstStart = count > 0 ? m_table.GetRow(0).GetStartPressure() : 0.0;
+    return shape;
+}
+
+CStr CPTable::ShapeRefusal(const SShape& shape, int row, int col, const CStr& said) const
+{
+    const std::vector<double>& values = shape.values;
+    const int count = static_cast<int>(values.size());
+    if (row < 0 || row >= count)
+        return CStr();
+    const auto at = [&](int index) { return values[static_cast<std::size_t>(index)]; };
     const auto shown = [&](double value) { return PressureWithUnits(col, value).ToWide(); };
-    const double typed = RoundToShown(v);
+    const std::wstring named = said.ToWide();
     // The start of the analysis table: from nothing up to below the first target.
-    if (m_kind == kAnalysisDocument && col == 0) {
-        if (typed < 0.0 || typed > RoundToShown(Range().maximum))
-            return CStr(LoadFormat(kOutsideRange) % shown(v) % shown(0.0) % shown(Range().maximum));
-        if (row == 0 && typed >= RoundToShown(at(0)))
-            return CStr(LoadFormat(kStartNotBelowTarget) % shown(v) % shown(at(0)));
+    if (IsStartCell(col)) {
+        if (CStr outside = RangeRefusal(col, shape.firstStart, said); !outside.IsEmpty())
+            return outside;
+        if (row == 0 && RoundToShown(shape.firstStart) >= RoundToShown(at(0)))
+            return CStr(LoadFormat(kStartNotBelowTarget) % named % shown(at(0)));
         return CStr();
     }
-    // Compared as the grid shows them, so that the ends of the range can be typed as shown.
-    const double minimum = PressureMinimum();
-    const double maximum = Range().maximum;
-    if (typed < RoundToShown(minimum) || typed > RoundToShown(maximum))
-        return CStr(LoadFormat(kOutsideRange) % shown(v) % shown(minimum) % shown(maximum));
-    if (row == 0 && RoundToShown(m_table.GetRow(0).GetStartPressure()) >= typed)
-        return CStr(LoadFormat(kTargetNotAboveStart) % shown(v) % shown(m_table.GetRow(0).GetStartPressure()));
+    const double v = at(row);
+    const double typed = RoundToShown(v);
+    if (CStr outside = RangeRefusal(col, v, said); !outside.IsEmpty())
+        return outside;
+    if (row == 0 && RoundToShown(shape.firstStart) >= typed)
+        return CStr(LoadFormat(kTargetNotAboveStart) % named % shown(shape.firstStart));
     // The table rises, then may only fall: no value may lie below both its neighbours.
     if (!m_optionThree) {
         const int last = count - 1;
         if (row > 0 && row < last && at(row - 1) > v && at(row + 1) > v)
-            return CStr(LoadFormat(kDipAtTyped) % shown(v) % shown(at(row - 1)) % row % shown(at(row + 1)) % (row + 2));
+            return CStr(LoadFormat(kDipAtTyped) % named % shown(at(row - 1)) % row % shown(at(row + 1)) % (row + 2));
         if (row >= 2 && at(row - 2) > at(row - 1) && v > at(row - 1))
-            return CStr(LoadFormat(kDipBeside) % shown(v) % row % shown(at(row - 1)));
+            return CStr(LoadFormat(kDipBeside) % named % row % shown(at(row - 1)));
         if (row <= last - 2 && v > at(row + 1) && at(row + 2) > at(row + 1))
-            return CStr(LoadFormat(kDipBeside) % shown(v) % (row + 2) % shown(at(row + 1)));
+            return CStr(LoadFormat(kDipBeside) % named % (row + 2) % shown(at(row + 1)));
     }
     // The same value as a neighbour's, as the grid shows it.
     const CStr text = FormatColumnValue(col, v);
-    if (row > 0 && Trimmed(GetCellText(row - 1, col)) == text)
-        return CStr(LoadFormat(kSameAsNeighbour) % shown(v) % row);
-    if (row + 1 < GetDataRowCount() && Trimmed(GetCellText(row + 1, col)) == text)
-        return CStr(LoadFormat(kSameAsNeighbour) % shown(v) % (row + 2));
+    if (row > 0 && FormatColumnValue(col, at(row - 1)) == text)
+        return CStr(LoadFormat(kSameAsNeighbour) % named % row);
+    if (row + 1 < count && FormatColumnValue(col, at(row + 1)) == text)
+        return CStr(LoadFormat(kSameAsNeighbour) % named % (row + 2));
     return CStr();
 }
 
@@ -570,7 +668,34 @@ void CPTable::StoreCell(int row, int col, const CStr& text)
     // The grid keeps a refused text in sight with its error; the table keeps its value.
     if (!ValidateCell(row, col, text))
         return;
-    SetCellText(row, col, text);
+    if (SetCellText(row, col, text))
+        RetryRefusedCells(row, col);
+}
+
+void CPTable::RetryRefusedCells(int skipRow, int skipCol)
+{
+    platform::GridCtrl* grid = GetGrid();
+    if (!grid || IsReadOnly())
+        return;
+    // A text kept in sight with its refusal is what the user meant the cell to hold: once the
+    // rest of the table takes it, the table takes it. One taken may let another be taken.
+    bool taken = false;
+    for (bool again = true; again;) {
+        again = false;
+        for (int row = 0; row < GetDataRowCount(); ++row)
+            for (int col = 0; col < GetDataColumnCount(); ++col) {
+                if ((row == skipRow && col == skipCol) || grid->GetItemError(row + 1, col + 1) == 0)
+                    continue;
+                const CStr text = GetCellText(row, col);
+                CStr reason;
+                if (!CheckCell(row, col, text, reason) || !SetCellText(row, col, text))
+                    continue;
+                GetGridField()->SetCellError(row + 1, col + 1, true, true);
+                again = taken = true;
+            }
+    }
+    if (taken)
+        GetGridField()->NotifyOwnerModified();
 }
 
 bool CPTable::SetCellText(int row, int col, const CStr& text)
@@ -610,7 +735,7 @@ bool CPTable::SetCellText(int row, int col, const CStr& text)
                 *data.GetColumn(relativePressure) = value;
                 if (row + 1 < m_table.GetCount()) {
                     m_table.GetRow(static_cast<std::uint16_t>(row + 1)).SetStartPressure(value);
-                    ShowRow(row + 1);
+                    ShowStart(row + 1);
                 }
             } else
                 break;
@@ -636,7 +761,7 @@ bool CPTable::SetCellText(int row, int col, const CStr& text)
         break;
     }
     if (handled) {
-        ShowRow(row);
+        ShowCell(row, col);
         MarkModified();
     }
     SetReportCellText(row, col, text);
@@ -682,6 +807,16 @@ bool CPTable::InsertRow(int row)
         fresh.SetStartPressure(0.0);
     }
     value = RoundToShown(value);
+    // Only a row the table takes goes in: else the message line says why none did.
+    SShape shape = CurrentShape();
+    shape.values.insert(shape.values.begin() + row, value);
+    if (row == 0)
+        shape.firstStart = fresh.GetStartPressure();
+    const int target = TargetCell();
+    if (const CStr reason = ShapeRefusal(shape, row, target, PressureWithUnits(target, value)); !reason.IsEmpty()) {
+        GetGridField()->ShowRefusalText(CStr(LoadFormat(kNoRowInserted) % RefusalText(row, target, reason).ToWide()));
+        return false;
+    }
     *fresh.GetColumn(static_cast<std::uint16_t>(column)) = value;
     if (m_kind == kReportAbsolute)
         *fresh.GetColumn(0) = value;
@@ -692,12 +827,12 @@ bool CPTable::InsertRow(int row)
         return false;
     }
     ShowRow(row);
-    if (row + 1 < m_table.GetCount()) {
-        if (m_kind == kAnalysisDocument)
-            m_table.GetRow(static_cast<std::uint16_t>(row + 1)).SetStartPressure(value);
-        ShowRow(row + 1);
+    if (row + 1 < m_table.GetCount() && m_kind == kAnalysisDocument) {
+        m_table.GetRow(static_cast<std::uint16_t>(row + 1)).SetStartPressure(value);
+        ShowStart(row + 1);
     }
     MarkModified();
+    RetryRefusedCells();
     return true;
 }
 
@@ -727,18 +862,137 @@ bool CPTable::AppendRow()
         fresh.GetEquilibrationInterval() = lastRow.GetEquilibrationInterval().GetValue();
     }
     next = RoundToShown(next);
+    // Only a row the table takes is added: at the table's end (its lowest pressure reached,
+    // say) the message line says why none was.
+    SShape shape = CurrentShape();
+    shape.values.push_back(next);
+    const int target = TargetCell();
+    if (const CStr reason = ShapeRefusal(shape, count, target, PressureWithUnits(target, next)); !reason.IsEmpty()) {
+        GetGridField()->ShowRefusalText(CStr(LoadFormat(kNoRowAppended) % RefusalText(count, target, reason).ToWide()));
+        return false;
+    }
     *fresh.GetColumn(static_cast<std::uint16_t>(column)) = next;
     if (m_kind == kReportAbsolute)
         *fresh.GetColumn(0) = next;
-    if (!CVXGridSubEditor::AppendRow())
+    if (!AddTableRow(fresh))
         return false;
-    if (!m_table.InsertRow(fresh, static_cast<std::uint16_t>(count))) {
+    MarkModified();
+    RetryRefusedCells();
+    return true;
+}
+
+bool CPTable::AddTableRow(const CPressureData& row)
+{
+    const int count = m_table.GetCount();
+    if (count >= kMaxTableRows || !CVXGridSubEditor::AppendRow())
+        return false;
+    if (!m_table.InsertRow(row, static_cast<std::uint16_t>(count))) {
         CVXGridSubEditor::DeleteRow(count);
         return false;
     }
     ShowRow(count);
     SetRowNumber(count);
+    return true;
+}
+
+CPressureData CPTable::RowAfterLast(double target) const
+{
+    CPressureData fresh;
+    const int count = m_table.GetCount();
+    if (count > 0) {
+        const CPressureData& lastRow = m_table.GetRow(static_cast<std::uint16_t>(count - 1));
+        fresh.SetStartPressure(*lastRow.GetColumn(static_cast<std::uint16_t>(PressureColumn())));
+        fresh.GetDoseIncrement() = lastRow.GetDoseIncrement().GetValue();
+        fresh.GetEquilibrationInterval() = lastRow.GetEquilibrationInterval().GetValue();
+    }
+    *fresh.GetColumn(static_cast<std::uint16_t>(PressureColumn())) = target;
+    if (m_kind == kReportAbsolute)
+        *fresh.GetColumn(0) = target;
+    return fresh;
+}
+
+bool CPTable::PasteCells(const std::vector<SPastedCell>& cells)
+{
+    // The pressure lists are checked as a whole; the other kinds take a paste cell by cell.
+    if (m_kind == kMeasuredPoints || m_kind == kRelativeQuantity || m_kind == kAbsoluteQuantity || cells.empty())
+        return false;
+    const int count = m_table.GetCount();
+    int firstRow = cells.front().row;
+    for (const SPastedCell& cell : cells)
+        firstRow = std::min(firstRow, cell.row);
+    // The table as the whole paste would leave it, grown by the lines past its last row.
+    SShape shape = CurrentShape();
+    std::vector<const SPastedCell*> taken;
+    std::vector<bool> targetGiven;
+    int rows = count;
+    int leftOutFrom = 0;
+    int leftOutTo = 0;
+    for (const SPastedCell& cell : cells) {
+        if (cell.row >= kMaxTableRows) {
+            const int line = cell.row - firstRow + 1;
+            leftOutFrom = leftOutFrom == 0 ? line : std::min(leftOutFrom, line);
+            leftOutTo = std::max(leftOutTo, line);
+            continue;
+        }
+        // The start of a later row is the target above it, never pasted.
+        if (cell.row < 0 || (IsStartCell(cell.col) && cell.row > 0))
+            continue;
+        rows = std::max(rows, cell.row + 1);
+        taken.push_back(&cell);
+    }
+    shape.values.resize(static_cast<std::size_t>(rows), 0.0);
+    targetGiven.assign(static_cast<std::size_t>(rows), false);
+    const auto refuse = [&](int row, int col, const CStr& reason) {
+        GetGridField()->ShowRefusalText(CStr(LoadFormat(kNothingPasted) % RefusalText(row, col, reason).ToWide()));
+        return true;
+    };
+    for (const SPastedCell* cell : taken) {
+        if (const CStr reason = TextRefusal(cell->col, cell->text); !reason.IsEmpty())
+            return refuse(cell->row, cell->col, reason);
+        double v = 0.0;
+        if (!IsPressureCell(cell->col) || !ReadPressure(cell->text, v))
+            continue;
+        if (const CStr reason = RangeRefusal(cell->col, v, Quoted(cell->text)); !reason.IsEmpty())
+            return refuse(cell->row, cell->col, reason);
+        if (IsStartCell(cell->col)) {
+            shape.firstStart = v;
+        } else {
+            shape.values[static_cast<std::size_t>(cell->row)] = v;
+            targetGiven[static_cast<std::size_t>(cell->row)] = true;
+        }
+    }
+    const int target = TargetCell();
+    for (int row = count; row < rows; ++row)
+        if (!targetGiven[static_cast<std::size_t>(row)])
+            return refuse(row, target, CStr(kNoTargetPasted));
+    for (const SPastedCell* cell : taken)
+        if (IsPressureCell(cell->col))
+            if (const CStr reason = ShapeRefusal(shape, cell->row, cell->col, Quoted(cell->text)); !reason.IsEmpty())
+                return refuse(cell->row, cell->col, reason);
+
+    // Taken whole: the new rows first (each starting from the target above), then every cell.
+    for (int row = count; row < rows; ++row)
+        if (!AddTableRow(RowAfterLast(shape.values[static_cast<std::size_t>(row)])))
+            break;
+    for (const SPastedCell* cell : taken)
+        if (cell->row < m_table.GetCount())
+            SetCellText(cell->row, cell->col, cell->text);
+    RenumberRows();
     MarkModified();
+    RetryRefusedCells();
+    CVXGridField* field = GetGridField();
+    field->UpdateErrorMark();
+    UpdateButtons(true);
+    field->NotifyOwnerModified();
+    field->Commit();
+    if (leftOutTo > 0) {
+        const CStr message = leftOutFrom == leftOutTo
+                                 ? CStr(LoadFormat(kLineLeftOut) % leftOutFrom % kMaxTableRows)
+                                 : CStr(LoadFormat(kLinesLeftOut) % leftOutFrom % leftOutTo % kMaxTableRows);
+        field->ShowRefusalText(message);
+    } else if (field->HasFocus()) {
+        field->ShowColumnMessage(field->GetFocusCell().col);
+    }
     return true;
 }
 
@@ -750,14 +1004,15 @@ bool CPTable::DeleteRow(int row)
     if (!CVXGridSubEditor::DeleteRow(row))
         return false;
     m_table.Erase(static_cast<std::uint16_t>(row));
-    if (row < m_table.GetCount()) {
-        if (m_kind == kAnalysisDocument && row > 0)
+    if (row < m_table.GetCount() && m_kind == kAnalysisDocument) {
+        if (row > 0)
             m_table.GetRow(static_cast<std::uint16_t>(row))
                 .SetStartPressure(*m_table.GetRow(static_cast<std::uint16_t>(row - 1)).GetColumn(relativePressure));
-        ShowRow(row);
+        ShowStart(row);
     }
     RenumberRows();
     MarkModified();
+    RetryRefusedCells();
     return true;
 }
 

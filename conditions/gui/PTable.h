@@ -9,10 +9,12 @@
 // in the user's units.
 
 #include <cstdint>
+#include <vector>
 
 #include "core/text/Str.h"
 #include "ui/fields/grid/VXGridSubEditor.h"
 
+class CPressureData;
 class CPressureTable;
 struct zEvent;
 template <class T>
@@ -52,6 +54,10 @@ public:
     // in sight is checked again. Empty where nothing is refused.
     CStr GetRefusalMessage(int row, int col) const override;
     void StoreCell(int row, int col, const CStr& text) override;
+    // A paste is checked as the table it would leave, once: taken whole (the table grown by
+    // lines past its last row, up to its maximum, the lines beyond named) or refused whole
+    // with the first entry the table refuses named.
+    bool PasteCells(const std::vector<SPastedCell>& cells) override;
     bool InsertRow(int row) override;
     bool AppendRow() override;
     bool DeleteRow(int row) override;
@@ -108,12 +114,41 @@ private:
     bool ReadPressure(const CStr& text, double& value) const;
     // The text reads as a value of the column (an empty one where the column has a default).
     bool ReadsAsColumnValue(int col, const CStr& text) const;
-    // Whether the table takes the text in the cell; the reason when not (without the row and
-    // column, which RefusalText adds).
+    // The pressures of a table as an edit would leave it: the pressure column by row and the
+    // first row's start (table units).
+    struct SShape {
+        std::vector<double> values;
+        double firstStart = 0.0;
+    };
+    SShape CurrentShape() const;
+    // Whether the table takes the text in the cell, the rest of it as it is; the reason when
+    // not (without the row and column, which RefusalText adds).
     bool CheckCell(int row, int col, const CStr& text, CStr& reason) const;
-    // The reason why a pressure of the cell's column (a target, the start or a report
-    // list's value) is refused; empty when taken.
-    CStr PressureRefusal(int row, int col, double value) const;
+    // Why a text does not read as a value of the column, quoting it; empty when it does.
+    CStr TextRefusal(int col, const CStr& text) const;
+    // Why a table of this shape refuses the pressure of the row in the column (a target, the
+    // start or a report list's value); `said` names it (the text typed, quoted, or the value
+    // a row operation made). Empty when taken.
+    CStr ShapeRefusal(const SShape& shape, int row, int col, const CStr& said) const;
+    // Why the pressure lies outside what the column takes; empty when inside.
+    CStr RangeRefusal(int col, double value, const CStr& said) const;
+    static CStr Quoted(const CStr& text);
+    // The analysis table's start column (its first row only is typed).
+    bool IsStartCell(int col) const;
+    // The grid column of the pressure the shape checks hold: the target.
+    int TargetCell() const;
+    // Refused texts kept in sight (other than the one just stored) that the table now takes
+    // are stored, as if typed again.
+    void RetryRefusedCells(int skipRow = -1, int skipCol = -1);
+    // The row appended to the table and the grid; false when either refused it.
+    bool AddTableRow(const CPressureData& row);
+    // A row after the last with this target: it starts from the last target and keeps the
+    // last row's dose increment and interval.
+    CPressureData RowAfterLast(double target) const;
+    // The start cell of the row (analysis table): its text and whether it is typed.
+    void ShowStart(int row);
+    // One cell of the row shown again from the table, leaving the others' texts.
+    void ShowCell(int row, int col);
     CStr RefusalText(int row, int col, const CStr& reason) const;
     // The range the column takes, as the numeric fields word it; empty where it has none.
     CStr ColumnLimits(int col) const;

@@ -636,6 +636,11 @@ void GridCtrl::OnEditorKey(int virtualKey, bool shift) {
     MoveFocusByUser(NextCell(from, virtualKey == VK_RETURN ? VK_DOWN : virtualKey));
 }
 
+void GridCtrl::OnEditorPaste(const QString& text) {
+    if (m_edit) EndEditing(false);
+    PasteText(text);
+}
+
 void GridCtrl::OnEditorFocusLost(QWidget* gaining) {
     if (!m_edit) return;
     EndEditing(true);
@@ -687,20 +692,25 @@ void GridCtrl::PasteText(const QString& text) {
     plain.remove(QLatin1Char('\r'));
     QStringList lines = plain.split(QLatin1Char('\n'));
     if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
+    std::vector<GridPasteCell> cells;
     for (int line = 0; line < lines.size(); ++line) {
         const int row = start.row + line;
-        if (row >= GetRowCount()) break;
+        const bool inGrid = row < GetRowCount();
         const QStringList parts = lines[line].split(QLatin1Char('\t'));
         // The parts go to the columns the user sees: hidden columns are passed over.
         int col = start.col;
         for (const QString& part : parts) {
             while (col < GetColumnCount() && isColumnHidden(col - GetFixedColumnCount())) ++col;
             if (col >= GetColumnCount()) break;
-            const GridCell* cell = GetCell(row, col);
-            if (IsCellEditable(row, col) && cell->GetKind() != GridCell::Kind::Check)
-                KeepCellText({row, col}, part, true);
+            const GridCell* cell = inGrid ? GetCell(row, col) : nullptr;
+            if (!inGrid || (IsCellEditable(row, col) && cell->GetKind() != GridCell::Kind::Check))
+                cells.push_back({row, col, part});
             ++col;
         }
+    }
+    if (!m_listener || !m_listener->OnGridPaste(*this, cells)) {
+        for (const GridPasteCell& cell : cells)
+            if (cell.row < GetRowCount()) KeepCellText({cell.row, cell.col}, cell.text, true);
     }
     viewport()->update();
 }

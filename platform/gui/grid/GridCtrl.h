@@ -17,8 +17,9 @@
 // kept text goes through the acceptance of the grid's listener
 // (platform/gui/grid/GridListener.h), which may refuse it: a text refused when a key ends
 // the edit stays in the editor, the focus cell where it is. Pasting (Ctrl+V) fills
-// the cells from the focus cell on, a line per row and a tab between cells, each cell through
-// the same acceptance. Check cells toggle with a click or Space.
+// the cells from the focus cell on, a line per row and a tab between cells: offered whole to
+// the listener, else each cell through the same acceptance. Check cells toggle with a click
+// or Space.
 //
 // Calls made by the program raise no notification.
 
@@ -147,8 +148,10 @@ public:
     bool AcceptsCellText(int row, int col, const QString& text);
     // A printable character the cell refuses is dropped.
     bool CellAcceptsChar(GridCellId cell, QChar character) const;
-    // Fills cells from the focus cell on: a line per row, a tab between cells; cells outside
-    // the grid, fixed or read-only are left alone. Each cell is kept through the acceptance.
+    // Fills cells from the focus cell on: a line per row, a tab between cells. The listener
+    // is offered the whole paste first (rows past the last included); when it does not take
+    // it, cells outside the grid, fixed or read-only are left alone and each cell is kept
+    // through the acceptance.
     void PasteText(const QString& text);
 
     // Tells the grid's parent of a change (a code of the program's own choosing).
@@ -157,6 +160,9 @@ public:
     // ---- For the in-place editor (GridInPlaceEdit) ---------------------------------------
     // A key that ends the edit: Enter, Escape, Tab and the arrows.
     void OnEditorKey(int virtualKey, bool shift);
+    // Several cells pasted in the editor: the edit ends with its first text and the grid
+    // pastes from its cell.
+    void OnEditorPaste(const QString& text);
     // The editor lost the focus to `gaining`: the edit ends with its text kept.
     void OnEditorFocusLost(QWidget* gaining);
 

@@ -1,6 +1,7 @@
 #include "platform/gui/grid/GridInPlaceEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
@@ -117,6 +118,18 @@ bool GridInPlaceEdit::OnControlKeyDown(int virtualKey, KeyModifiers modifiers) {
     case VK_RIGHT:
         if (list || !(m_exitOnArrows || modifiers.control)) return false;
         return end();
+    case 'V': {
+        // Several cells (lines or tabs) pasted are the grid's paste from this cell on: the
+        // edit gives way with the text it began with. One cell's text stays the editor's.
+        if (list || !modifiers.control || modifiers.shift || modifiers.alt) return false;
+        QString pasted = QApplication::clipboard()->text();
+        while (pasted.endsWith(QLatin1Char('\n')) || pasted.endsWith(QLatin1Char('\r'))) pasted.chop(1);
+        if (!pasted.contains(QLatin1Char('\n')) && !pasted.contains(QLatin1Char('\t'))) return false;
+        SetText(m_initialText);
+        OnControlTextChanged();
+        m_grid.OnEditorPaste(QApplication::clipboard()->text());
+        return true;
+    }
     default:
         return false;
     }

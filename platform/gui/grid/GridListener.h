@@ -6,10 +6,19 @@
 #include <QPoint>
 #include <QString>
 #include <Qt>
+#include <vector>
 
 namespace platform {
 
 class GridCtrl;
+
+// One cell of a paste: its grid row and column and the pasted text. Rows past the grid's
+// last are given too, with the columns their parts would take.
+struct GridPasteCell {
+    int row = -1;
+    int col = -1;
+    QString text;
+};
 
 class IGridListener {
 public:
@@ -23,6 +32,10 @@ public:
     virtual void OnGridEndEdit(int row, int col, const QString& text) {}
     // The user moved the focus cell (by key or click).
     virtual void OnGridSelChanged(int row, int col) {}
+    // A paste (Ctrl+V), offered whole before any cell takes its part: true when the listener
+    // took it (checked, kept or refused as one edit); false leaves each cell to the acceptance
+    // above, and the lines past the grid's last row are then dropped.
+    virtual bool OnGridPaste(GridCtrl& grid, const std::vector<GridPasteCell>& cells) { return false; }
     // The user toggled a check cell.
     virtual void OnGridCheckToggled(int row, int col) {}
     // Mouse buttons pressed on the grid's cells (viewport coordinates); the left one after

@@ -154,8 +154,8 @@ TEST_F(PressureTableTypedTargetsTest, FourTypedTargetsAreTheStoredTable)
     EXPECT_EQ(grid->GetFocusCell(), (platform::GridCellId{1, kTargetColumn + 1})) << "the seed row's target to type";
 }
 
-// Each refusal names the row, the column and why; the cell keeps the refused text marked
-// and the table its value.
+// Each refusal names the row, the column, why, and the text as typed; the cell keeps the
+// refused text marked and the table its value.
 TEST_F(PressureTableTypedTargetsTest, ARefusedEntryNamesItsRowColumnAndReason)
 {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
@@ -167,17 +167,17 @@ TEST_F(PressureTableTypedTargetsTest, ARefusedEntryNamesItsRowColumnAndReason)
     } cases[] = {
         {1, kTargetColumn, "abc",
          "Row 2, Target Pressure: \"abc\" is not a number. Enter a value from 0.000000001 to 1.000000000."},
-        {3, kTargetColumn, "1.5", "Row 4, Target Pressure: 1.500000000 lies outside 0.000000001 to 1.000000000."},
-        {3, kTargetColumn, "0", "Row 4, Target Pressure: 0.000000000 lies outside 0.000000001 to 1.000000000."},
-        {0, kStartColumn, "0.06", "Row 1, Start Pressure: 0.060000000 is not below the first target, 0.050000000."},
+        {3, kTargetColumn, "1.5", "Row 4, Target Pressure: \"1.5\" lies outside 0.000000001 to 1.000000000."},
+        {3, kTargetColumn, "0", "Row 4, Target Pressure: \"0\" lies outside 0.000000001 to 1.000000000."},
+        {0, kStartColumn, "0.06", "Row 1, Start Pressure: \"0.06\" is not below the first target, 0.050000000."},
         {1, kTargetColumn, "0.04",
-         "Row 2, Target Pressure: 0.040000000 would lie below both its neighbours, 0.050000000 (row 1) and "
+         "Row 2, Target Pressure: \"0.04\" would lie below both its neighbours, 0.050000000 (row 1) and "
          "0.200000000 (row 3): the table rises, then may only fall."},
         {1, kTargetColumn, "0.25",
-         "Row 2, Target Pressure: 0.250000000 would leave row 3 (0.200000000) below both its neighbours: the table "
+         "Row 2, Target Pressure: \"0.25\" would leave row 3 (0.200000000) below both its neighbours: the table "
          "rises, then may only fall."},
         {1, kTargetColumn, "0.2",
-         "Row 2, Target Pressure: 0.200000000 is the value of row 3 already; rows next to each other need different "
+         "Row 2, Target Pressure: \"0.2\" is the value of row 3 already; rows next to each other need different "
          "values."},
     };
     for (const auto& c : cases) {
@@ -196,7 +196,7 @@ TEST_F(PressureTableTypedTargetsTest, ARefusedEntryNamesItsRowColumnAndReason)
     gridtest::Select(grid, 2, 2);
     EXPECT_EQ(grid->GetFocusCell(), (platform::GridCellId{3, 3}));
     EXPECT_NE(grid->GetItemError(2, kTargetColumn + 1), 0);
-    EXPECT_EQ(Message().rfind("Row 2, Target Pressure: 0.040000000 would lie below both its neighbours", 0), 0u)
+    EXPECT_EQ(Message().rfind("Row 2, Target Pressure: \"0.04\" would lie below both its neighbours", 0), 0u)
         << Message();
 
     // The first target must lie above a typed start.
@@ -205,7 +205,7 @@ TEST_F(PressureTableTypedTargetsTest, ARefusedEntryNamesItsRowColumnAndReason)
     EXPECT_EQ(record.PressureTable.GetRow(0).GetStartPressure(), 0.02);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     gridtest::Enter(grid, 0, kTargetColumn, "0.01");
-    EXPECT_EQ(Message(), "Row 1, Target Pressure: 0.010000000 is not above the start pressure, 0.020000000.");
+    EXPECT_EQ(Message(), "Row 1, Target Pressure: \"0.01\" is not above the start pressure, 0.020000000.");
     ExpectTargets({0.05, 0.1, 0.2, 0.3}, "a target below the start");
 
     // Falling targets after the highest are a desorption branch, and taken.
@@ -222,7 +222,7 @@ TEST_F(PressureTableTypedTargetsTest, AbsoluteTargetsAreTypedInTheUnitAndRefused
     EXPECT_EQ(gridtest::Text(grid, 3, kTargetColumn), QString("600.000000"));
     gridtest::Enter(grid, 3, kTargetColumn, "1200");
     EXPECT_EQ(Message(),
-              "Row 4, Target Pressure: 1,200.000000 mmHg lies outside 0.000001 mmHg to 1,000.000000 mmHg.");
+              "Row 4, Target Pressure: \"1200\" lies outside 0.000001 mmHg to 1,000.000000 mmHg.");
     ExpectTargets({0.05, 0.15, 0.3, 0.6}, "1200 mmHg");
     OpenPage({0.05, 0.15, 0.3, 0.6}, true);
     gridtest::Enter(grid, 3, kTargetColumn, "700");

@@ -140,9 +140,23 @@ void CVXGridField::ShowRefusal(int row, int col) {
     if (message.IsEmpty())
         if (const CVXBaseColumnInfo* info = FindColumnInfo(col)) message = info->GetMessageText();
     if (message.IsEmpty()) message = CStr(ErrorMessageId(kErrorRange));
+    ShowRefusalText(message);
+}
+
+void CVXGridField::ShowRefusalText(const CStr& message) {
     m_message = message;
     m_showsRefusal = true;
     if (m_owner) m_owner->ShowMessage(m_message);
+}
+
+bool CVXGridField::OnGridPaste(GridCtrl& grid, const std::vector<platform::GridPasteCell>& cells) {
+    if (!m_subEditor) return false;
+    std::vector<SPastedCell> pasted;
+    pasted.reserve(cells.size());
+    for (const platform::GridPasteCell& cell : cells)
+        pasted.push_back(
+            {cell.row - grid.GetFixedRowCount(), cell.col - grid.GetFixedColumnCount(), FromQString(cell.text)});
+    return m_subEditor->PasteCells(pasted);
 }
 
 void CVXGridField::OnGridEndEdit(int row, int col, const QString& text) {

@@ -98,6 +98,9 @@ public:
     // A refused text: the sub-editor's refusal message (the range the cell takes), else the
     // column's message, else the field's out-of-range message, in the owner's message line.
     void ShowRefusal(int row, int col);
+    // A refusal worded by the sub-editor (a row operation or a paste it did not take) in the
+    // owner's message line, until the focus cell moves.
+    void ShowRefusalText(const CStr& message);
 
     // ---- Cells -------------------------------------------------------------------------
     // Puts the cell in place of the old one, which goes; false when the grid refuses.
@@ -129,6 +132,8 @@ protected:
     void OnGridEndEdit(int row, int col, const QString& text) override;
     void OnGridSelChanged(int row, int col) override;
     void OnGridCheckToggled(int row, int col) override;
+    // The whole paste goes to the sub-editor in data rows and columns.
+    bool OnGridPaste(platform::GridCtrl& grid, const std::vector<platform::GridPasteCell>& cells) override;
     void OnGridLButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
     void OnGridRButtonDown(Qt::KeyboardModifiers modifiers, const QPoint& point) override;
 

@@ -445,6 +445,8 @@ bool CVXGridSubEditor::ValidateCell(int, int, const CStr&) { return true; }
 
 void CVXGridSubEditor::StoreCell(int, int, const CStr&) {}
 
+bool CVXGridSubEditor::PasteCells(const std::vector<SPastedCell>&) { return false; }
+
 CStr CVXGridSubEditor::GetRefusalMessage(int, int) const { return CStr(); }
 
 bool CVXGridSubEditor::OnUnitsChanged(const CUnitsType*) { return false; }

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <Qt>
 #include <memory>
+#include <vector>
 
 #include "core/text/Str.h"
 #include "ui/views/SubEditor.h"
@@ -23,6 +24,13 @@ struct zEvent;
 namespace platform {
 class GridCtrl;
 }
+
+// One cell of a paste by data row and column; rows past the last data row are given too.
+struct SPastedCell {
+    int row = -1;
+    int col = -1;
+    CStr text;
+};
 
 class CVXGridSubEditor : public CSubEditor {
 public:
@@ -47,6 +55,9 @@ public:
     // What the message line says when the cell refuses a text (the range it takes); empty in
     // the base, where the column's message or the field's error message stands.
     virtual CStr GetRefusalMessage(int row, int col) const;
+    // A paste (Ctrl+V) taken as one edit: true when the table took it in hand (kept or
+    // refused whole); false in the base, where each cell takes its text as if typed.
+    virtual bool PasteCells(const std::vector<SPastedCell>& cells);
     // Every cell of the row is validated and marked; true when all are valid.
     virtual bool ValidateRow(int row);
     // Rows in order, up to the first invalid one.

@@ -196,6 +196,24 @@ TEST(GridEditTest, PasteFillsTheCellsFromTheFocusCellEachThroughTheAcceptance) {
     EXPECT_EQ(form.grid->GetFocusCell(), (GridCellId{2, 2}));
 }
 
+// A listener that takes the paste whole gets every cell it aims at, the rows past the last
+// included, and no cell changes by itself.
+TEST(GridEditTest, APasteIsOfferedWholeToTheListenerWithTheRowsPastTheLast) {
+    GridForm form;
+    form.grid->SetItemState(2, 3, platform::GVIS_READONLY);
+    form.listener.takesPastes = true;
+    ASSERT_TRUE(form.Show());
+    form.FocusCell(2, 2);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\tc\r\nd\te\n\nf\n"));
+    GridForm::Key(Qt::Key_V, Qt::ControlModifier);
+
+    EXPECT_EQ(form.log, (QStringList{"paste 2,2 a", "paste 3,2 d", "paste 3,3 e", "paste 4,2 ", "paste 5,2 f"}))
+        << "the read-only cell and the text beyond the last column are left out; rows 4 and 5 are past the last";
+    EXPECT_EQ(form.grid->GetItemText(2, 2), "");
+    EXPECT_EQ(form.grid->GetRowCount(), 4);
+}
+
 TEST(GridEditTest, CheckCellsToggleWithAClickOrSpace) {
     GridForm form;
     form.grid->ReplaceCell(1, 3, std::make_unique<platform::GridCellCheck>());

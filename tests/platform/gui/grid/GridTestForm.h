@@ -30,8 +30,14 @@ public:
     void OnGridSelChanged(int row, int col) override { Add("sel", row, col); }
     void OnGridCheckToggled(int row, int col) override { Add("check", row, col); }
     void OnGridRButtonDown(Qt::KeyboardModifiers, const QPoint&) override { m_log << QStringLiteral("rbutton"); }
+    bool OnGridPaste(platform::GridCtrl&, const std::vector<platform::GridPasteCell>& cells) override {
+        if (!takesPastes) return false;
+        for (const platform::GridPasteCell& cell : cells) Add("paste", cell.row, cell.col, cell.text);
+        return true;
+    }
 
     QSet<QString> refused;
+    bool takesPastes = false;  // a paste is taken whole (and written down) rather than cell by cell
 
 private:
     void Add(const char* what, int row, int col, const QString& text = QString()) {
