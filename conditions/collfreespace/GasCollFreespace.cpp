@@ -298,21 +298,6 @@ const DFreespaceVolume& CGasCollFreespace::ColdUsedUntilMeasured() const
     return IsPartlyMeasured() ? EnteredColdFreeSpace : MeasuredColdFreeSpace;
 }
 
-void CGasCollFreespace::TakeEnteredTypeForDataByHand()
-{
-    switch (FreeSpaceType) {
-    case EnumFreeSpaceType::Measured:
-    case EnumFreeSpaceType::MeasuredPreset:
-    case EnumFreeSpaceType::MeasuredAlternate:
-    case EnumFreeSpaceType::QuasiEquilibrium:
-        FreeSpaceType = EnumFreeSpaceType::Entered;
-        m_presetConditions = false;
-        break;
-    default:
-        break;
-    }
-}
-
 CStr CGasCollFreespace::GetTypeText() const
 {
     const unsigned id = GetTypeTextId();

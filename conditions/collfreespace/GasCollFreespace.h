@@ -100,10 +100,6 @@ public:
     // one value short, else the stored one.
     const DFreespaceVolume& WarmUsedUntilMeasured() const;
     const DFreespaceVolume& ColdUsedUntilMeasured() const;
-    // Data entered by hand: no run will measure their free space, so a measured type
-    // (and quasi-equilibrium, which needs a run's table) becomes Entered over the entered
-    // pair, the one such a type would reduce with until measured.
-    void TakeEnteredTypeForDataByHand();
     // The sample log's note on a run whose free space was not measured: what the
     // analyser did not report and the entered values used instead; empty otherwise.
     CStr GetUnmeasuredNote() const;

@@ -108,6 +108,7 @@ CStr IsothermImportRefusal(const CStr& name, const SIsothermLineFault& fault, st
 {
     const CStr where = fault.kind == EIsothermLineFault::NoPoints
                            ? CStr(kNoPoints)
-                           : CStr(LoadFormat(kRefusedLine) % fault.line % LineFaultText(fault, maxPoints, mostQuantity).ToWide());
+                           : CStr(LoadFormat(kRefusedLine) % fault.line %
+                                  LineFaultText(fault, maxPoints, mostQuantity).ToWide());
     return Filled(kNotImported, name) + kGap + where + kGap + CStr(kNothingImported);
 }

@@ -85,7 +85,9 @@ CStr RecomputeQuantitiesQuestion(const SQuantityChange& change)
     const CUnitsTypeList unit(GasAmountAdsorbed_T::Instance());
     const CBaseUnits& units = GetBaseUnits();
     const CStr label = units.GetLabel(unit, false);
-    const auto quantity = [&](double value) { return FixedText(units.ToDisplay(value, unit), 4) + CStr(u" ") + label; };
+    const auto quantity = [&](double value) {
+        return FixedText(units.ToDisplay(value, unit), 4) + CStr(u" ") + label;
+    };
     return CStr(LoadFormat(kRecomputeQuestion) % change.changed % FixedText(change.relative, 4).ToWide() %
                 quantity(change.before).ToWide() % quantity(change.after).ToWide());
 }

@@ -220,13 +220,13 @@ void CGasAdsSample::SetDefaults()
 void CGasAdsSample::SetState(std::uint16_t state)
 {
     // Data become entered by hand: they start from the conditions as they are now, and are
-    // the user's from then on (the conditions no longer replace them). No run measures
-    // their free space: a measured type takes the entered pair as Entered, which is what
-    // the isotherm page shows and the import completes its points with.
+    // the user's from then on (the conditions no longer replace them). No run will measure
+    // their free space: a measured type reduces with the entered pair, as a run that
+    // measured nothing does, which the isotherm page names and the import completes with.
     if (state == kEnteredDataState && GetState() != kEnteredDataState && m_collectedData &&
         !HasRunStarted(*m_collectedData)) {
         GiveAnalysisConditions();
-        m_collectedData->GetFreeSpaceBlock().TakeEnteredTypeForDataByHand();
+        m_collectedData->GetFreeSpaceBlock().TakeEnteredPairUntilMeasured();
     }
     CSampleBase::SetState(state);
     // An analysis starts: the reports that follow the gas (the HK parameters, the

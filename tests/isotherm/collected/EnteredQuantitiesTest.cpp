@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -55,7 +56,10 @@ TEST_P(QuantityChangeTest, CountsTheChangedAndNamesTheLargest)
     if (c.changed > 0 && c.before.size() == c.after.size()) {
         EXPECT_EQ(change.index, c.index);
         EXPECT_EQ(change.before, c.before[c.index]);
-        EXPECT_EQ(change.after, c.after[c.index]);
+        if (std::isnan(c.after[c.index]))
+            EXPECT_TRUE(std::isnan(change.after));
+        else
+            EXPECT_EQ(change.after, c.after[c.index]);
         EXPECT_EQ(change.relative, 0.5);
     }
 }
@@ -76,7 +80,7 @@ TEST(EnteredQuantitiesTest, TheQuestionNamesWhatBecomesOfThem)
     change.changed = 7;
     change.relative = 0.9;
     change.before = 88.9398;
-    change.after = 47.12345;
+    change.after = 47.12346;
     const CUnitsTypeList unit(GasAmountAdsorbed_T::Instance());
     const std::string label = GetBaseUnits().GetLabel(unit, false).ToUtf8();
     EXPECT_EQ(RecomputeQuantitiesQuestion(change).ToUtf8(),

@@ -123,7 +123,8 @@ TEST(ImportTextRefusalTest, NamesTheFileTheLineAndTheFault)
          "Line 7: The line has a third number, 24; two are needed: the pressure and the quantity adsorbed. Numbers are "
          "written with a decimal point, for example 0.125."},
         {{LineTooLong, 9, ""}, "Line 9: The line is longer than 999 characters."},
-        {{QuantityNegative, 4, "-0.5"}, "Line 4: The quantity adsorbed -0.5 is below 0: a quantity adsorbed is 0 or more."},
+        {{QuantityNegative, 4, "-0.5"},
+         "Line 4: The quantity adsorbed -0.5 is below 0: a quantity adsorbed is 0 or more."},
         {{QuantityTooLarge, 12, "1e300"},
          "Line 12: The quantity adsorbed 1e300 is more than any sample holds (at most 10000 cm3/g): check the column "
          "and the unit."},

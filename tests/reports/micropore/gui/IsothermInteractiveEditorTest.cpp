@@ -493,17 +493,31 @@ TEST_F(IsothermInteractiveEditorTest, ChoosingThePressureShownLeavesTheSampleUnm
     EXPECT_EQ(isotherm->GetInterPlotType(), CIsothermReportType::AbsolutePressure);
 }
 
-// A sample that becomes manually entered reduces with the entered pair as Entered: no run
-// will measure its free space, and the page shows the type and the pair the data use.
-TEST_F(IsothermInteractiveEditorTest, ManuallyEnteredDataTakeTheEnteredPairAsEntered)
+// A sample that becomes manually entered reduces with the entered pair, as a measured run
+// that measured nothing does, and the page names it: the import completes its points with
+// that pair, so choosing Entered then asks nothing and changes no quantity.
+TEST_F(IsothermInteractiveEditorTest, ManuallyEnteredDataUseTheEnteredPairThePageNames)
 {
-    CIsothermInteractiveEditor* editor = Open(4, 0, 1, false);
-    ASSERT_NE(editor, nullptr);
+    ASSERT_NE(Open(4, 0, 1, false), nullptr);
     const CGasCollFreespace& block = data->GetFreeSpaceBlock();
+    ASSERT_EQ(block.FreeSpaceType, EnumFreeSpaceType::Measured);
+    EXPECT_EQ(block.MeasuredWarmFreeSpace.GetValue(), block.EnteredWarmFreeSpace.GetValue());
+    EXPECT_EQ(block.MeasuredColdFreeSpace.GetValue(), block.EnteredColdFreeSpace.GetValue());
+    data->StoreImportedPoints(true, {0.1, 0.5, 0.9}, {40.0, 70.0, 88.9398});
+    auto isotherms = std::make_shared<CGasAdsReportGen>(*sample);
+    auto* editor = new CAnsweredIsothermEditor(*isotherm, summary, *data, isotherms, window,
+                                               sample->GetSampleInformation(), CIsothermInteractiveEditor::kTemplate);
+    const QWidget* warm = Control(*editor, CGasCollFreespaceEditor::kMeasuredWarmText);
+    ASSERT_NE(warm, nullptr);
+    EXPECT_EQ(warm->property("text").toString().toStdString(),
+              "Measured warm:     ---   (the data use " + block.EnteredWarmFreeSpace.FormatWithUnits().ToUtf8() + ")");
+
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Click(*editor, 102);
+    EXPECT_TRUE(record->shown.empty());
     EXPECT_EQ(block.FreeSpaceType, EnumFreeSpaceType::Entered);
-    EXPECT_TRUE(IsChecked(*editor, 102));
-    EXPECT_EQ(Text(*editor, CGasCollFreespaceEditor::kWarmEdit), block.EnteredWarmFreeSpace.GetText().ToUtf8());
-    EXPECT_EQ(Text(*editor, CGasCollFreespaceEditor::kColdEdit), block.EnteredColdFreeSpace.GetText().ToUtf8());
+    EXPECT_NEAR(*data->GetPressTable().GetPoints().GetRow(2).GetColumn(NPressureData::volumeAdsorbed), 88.9398, 1e-9);
 }
 
 // A measured type that no run measured says which pair the data use in its place.
