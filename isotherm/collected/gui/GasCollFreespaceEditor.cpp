@@ -366,6 +366,9 @@ void CGasCollFreespaceEditor::ShowMeasuredTexts()
         const CStr text = MeasuredText(value, state);
         if (!inPlace)
             return text;
+        // Without the blanks that align the bare dashes, so that the line holds the pair.
+        if (state == 0)
+            return CStr(LoadFormat(kUsedInPlaceFormat) % L"---" % used.FormatWithUnits().ToWide());
         return CStr(LoadFormat(kUsedInPlaceFormat) % text.ToWide() % used.FormatWithUnits().ToWide());
     };
     CStr cold = shown(m_block.MeasuredColdFreeSpace, m_block.ColdMeasuredState, m_block.ColdUsedUntilMeasured());

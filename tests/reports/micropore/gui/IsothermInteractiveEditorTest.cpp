@@ -510,7 +510,7 @@ TEST_F(IsothermInteractiveEditorTest, ManuallyEnteredDataUseTheEnteredPairThePag
     const QWidget* warm = Control(*editor, CGasCollFreespaceEditor::kMeasuredWarmText);
     ASSERT_NE(warm, nullptr);
     EXPECT_EQ(warm->property("text").toString().toStdString(),
-              "Measured warm:     ---   (the data use " + block.EnteredWarmFreeSpace.FormatWithUnits().ToUtf8() + ")");
+              "Measured warm: --- (the data use " + block.EnteredWarmFreeSpace.FormatWithUnits().ToUtf8() + ")");
 
     record->shown.clear();
     record->answer = CLogMessage::No;
@@ -529,8 +529,8 @@ TEST_F(IsothermInteractiveEditorTest, TheMeasuredTextsShowThePairTheDataUse)
     one.SetRawValue(1.0);
     const std::string used = " (the data use " + one.FormatWithUnits().ToUtf8() + ")";
     const auto caption = [&](int id) { return Control(*editor, id)->property("text").toString().toStdString(); };
-    EXPECT_EQ(caption(CGasCollFreespaceEditor::kMeasuredWarmText), "Measured warm:     ---  " + used);
-    EXPECT_EQ(caption(CGasCollFreespaceEditor::kMeasuredColdText), "Measured cold:     ---  " + used);
+    EXPECT_EQ(caption(CGasCollFreespaceEditor::kMeasuredWarmText), "Measured warm: ---" + used);
+    EXPECT_EQ(caption(CGasCollFreespaceEditor::kMeasuredColdText), "Measured cold: ---" + used);
 }
 
 // Choosing Entered would reduce the imported points with 15 and 45 cm3 in place of 1 and 1:
