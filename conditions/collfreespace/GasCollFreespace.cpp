@@ -284,12 +284,18 @@ CStr CGasCollFreespace::GetUnmeasuredNote() const
     const unsigned id = WarmMeasuredState != 0   ? kNoteColdNotMeasured
                         : ColdMeasuredState != 0 ? kNoteWarmNotMeasured
                                                  : kNoteNoneMeasured;
-    // The pair the reduction takes: the entered one for a run one value short, else the
-    // stored one.
-    const bool partly = IsPartlyMeasured();
-    const DFreespaceVolume& warm = partly ? EnteredWarmFreeSpace : MeasuredWarmFreeSpace;
-    const DFreespaceVolume& cold = partly ? EnteredColdFreeSpace : MeasuredColdFreeSpace;
-    return CStr(LoadFormat(id) % warm.FormatWithUnits().ToWide() % cold.FormatWithUnits().ToWide());
+    return CStr(LoadFormat(id) % WarmUsedUntilMeasured().FormatWithUnits().ToWide() %
+                ColdUsedUntilMeasured().FormatWithUnits().ToWide());
+}
+
+const DFreespaceVolume& CGasCollFreespace::WarmUsedUntilMeasured() const
+{
+    return IsPartlyMeasured() ? EnteredWarmFreeSpace : MeasuredWarmFreeSpace;
+}
+
+const DFreespaceVolume& CGasCollFreespace::ColdUsedUntilMeasured() const
+{
+    return IsPartlyMeasured() ? EnteredColdFreeSpace : MeasuredColdFreeSpace;
 }
 
 CStr CGasCollFreespace::GetTypeText() const

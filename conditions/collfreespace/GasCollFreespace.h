@@ -96,6 +96,10 @@ public:
     // holds the entered one, so that a run that reports neither reduces with the entered
     // pair (older files' converters keep the pair they stored).
     void TakeEnteredPairUntilMeasured();
+    // The pair the reduction takes while LacksRunMeasurement: the entered one for a run
+    // one value short, else the stored one.
+    const DFreespaceVolume& WarmUsedUntilMeasured() const;
+    const DFreespaceVolume& ColdUsedUntilMeasured() const;
     // The sample log's note on a run whose free space was not measured: what the
     // analyser did not report and the entered values used instead; empty otherwise.
     CStr GetUnmeasuredNote() const;

@@ -13,6 +13,8 @@
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
+#include "core/text/Format.h"
+#include "core/text/Str.h"
 #include "core/units/UnitTypes.h"
 #include "isotherm/collected/CollectedDataImport.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
@@ -38,6 +40,14 @@ std::vector<double> ToStdVector(const CNumVector<double>& values, std::size_t co
     return vector;
 }
 
+// The most a sample holds as the file's unit writes it: "10000 cm3/g".
+CStr MostQuantityText(double mostInFileUnit, std::uint16_t quantityChoice)
+{
+    CStr unit;
+    GasAmountAdsorbed_T::Instance().GetLabel(unit, quantityChoice, false);
+    return CStr(MakeFormat(CStr(u"%1% %2%")) % mostInFileUnit % unit.ToWide());
+}
+
 }  // namespace
 
 std::uint16_t CGasAdsCollectedData::ImportText(std::istream& in, const CFileSpec* file)
@@ -47,10 +57,13 @@ std::uint16_t CGasAdsCollectedData::ImportText(std::istream& in, const CFileSpec
     std::size_t read = 0;
     std::size_t stored = 0;
     if (header.valid) {
-        SIsothermTextPoints points = ReadIsothermTextPoints(in, header.relative, kMaxPoints);
+        const double mostQuantity =
+            GasAmountAdsorbed_T::Instance().ConvertToDisplay(kMostQuantityAdsorbed, header.quantityChoice);
+        SIsothermTextPoints points = ReadIsothermTextPoints(in, header.relative, kMaxPoints, mostQuantity);
         // A file with a line that is not a point stores nothing: the sample keeps its points.
         if (points.fault.kind != EIsothermLineFault::None) {
-            CLogMessage().Warning(IsothermImportRefusal(name, points.fault, kMaxPoints));
+            CLogMessage().Warning(IsothermImportRefusal(name, points.fault, kMaxPoints,
+                                                        MostQuantityText(mostQuantity, header.quantityChoice)));
             return 0;
         }
         std::vector<double>& pressures = points.pressures;

@@ -54,6 +54,8 @@ enum class EIsothermLineFault {
     MoreThanTwoNumbers,  // a third number (a decimal comma splits "0,5" into two)
     RelativeOutOfRange,  // token: a relative pressure not above 0 or above 1
     PressureNotAbove0,   // token: an absolute pressure at or below 0
+    QuantityNegative,    // token: a quantity adsorbed below 0
+    QuantityTooLarge,    // token: a quantity adsorbed above what any sample holds
     LineTooLong,         // NNumberPairText::MaxLineLength characters or more
     TooManyPoints,       // more lines of points than a points table holds
     NoPoints,            // no line after the header holds a point (line 0)
@@ -64,6 +66,14 @@ struct SIsothermLineFault {
     std::size_t line = 0;  // counted from 1 at the start of the file
     std::string token;     // as the file writes it
 };
+
+// The most a gram of any sample holds, in cm3 STP/g. The most porous solids known adsorb
+// about 2,500 to 3,000 cm3 STP/g of nitrogen at 77 K: some 4.5 cm3/g of pores filled with
+// liquid nitrogen (647 cm3 STP per cm3). 10,000 cm3 STP/g would need 15 cm3/g of pores
+// filled with liquid nitrogen, or 8 cm3/g filled with the densest liquid adsorptive, water
+// (1,244 cm3 STP per cm3): no solid a gas-sorption analyser measures holds that much. A
+// larger number in a file is a slip (a wrong column, a unit, a typing error), never a point.
+inline constexpr double kMostQuantityAdsorbed = 10000.0;
 
 // The numbers of the data lines, in the file's units, or the first fault.
 struct SIsothermTextPoints {
@@ -78,12 +88,16 @@ struct SIsothermTextPoints {
 // the line end); tokens after them that are words are remarks. A line without any token
 // that begins like a number (blank, or words such as a second header line) is skipped;
 // any other line must hold exactly two numbers, each token wholly a number, with the
-// pressure above 0 (and, when relative, at most 1). maxPoints: the most points taken.
-SIsothermTextPoints ReadIsothermTextPoints(std::istream& in, bool relative, std::size_t maxPoints);
+// pressure above 0 (and, when relative, at most 1) and the quantity from 0 to
+// mostQuantity (kMostQuantityAdsorbed in the file's unit). maxPoints: the most points taken.
+SIsothermTextPoints ReadIsothermTextPoints(std::istream& in, bool relative, std::size_t maxPoints,
+                                           double mostQuantity);
 
 // The warning that tells the user how the import went; empty when there is nothing to
 // say (every line, or all but one, became a point).
 CStr IsothermImportMessage(const CStr& name, bool headerValid, std::size_t read, std::size_t stored);
 // The refusal of a file whose data lines hold a fault: the file, the line and what is
-// wrong there, and that nothing was stored.
-CStr IsothermImportRefusal(const CStr& name, const SIsothermLineFault& fault, std::size_t maxPoints);
+// wrong there, and that nothing was stored. mostQuantity: the largest quantity taken, as
+// the file's unit writes it (for QuantityTooLarge).
+CStr IsothermImportRefusal(const CStr& name, const SIsothermLineFault& fault, std::size_t maxPoints,
+                           const CStr& mostQuantity);

@@ -19,7 +19,7 @@ SIsothermLineFault ImportLineFault(EIsothermLineFault kind, std::size_t line, st
 
 // The point of one line that holds a number; a fault when it holds no point.
 SIsothermLineFault ReadImportPoint(const std::vector<std::string_view>& tokens, std::size_t line, bool relative,
-                                   double& pressure, double& quantity)
+                                   double mostQuantity, double& pressure, double& quantity)
 {
     using enum EIsothermLineFault;
     if (!ParseWholeNumber(tokens[0], pressure))
@@ -35,12 +35,19 @@ SIsothermLineFault ReadImportPoint(const std::vector<std::string_view>& tokens, 
         return ImportLineFault(RelativeOutOfRange, line, tokens[0]);
     if (!relative && !(pressure > 0.0))
         return ImportLineFault(PressureNotAbove0, line, tokens[0]);
+    // The quantity is the user's: the reduction reproduces it, so a slip here would be
+    // reported as the sample's isotherm (an infinite surface area, a negative capacity).
+    if (quantity < 0.0)
+        return ImportLineFault(QuantityNegative, line, tokens[1]);
+    if (quantity > mostQuantity)
+        return ImportLineFault(QuantityTooLarge, line, tokens[1]);
     return {};
 }
 
 }  // namespace
 
-SIsothermTextPoints ReadIsothermTextPoints(std::istream& in, bool relative, std::size_t maxPoints)
+SIsothermTextPoints ReadIsothermTextPoints(std::istream& in, bool relative, std::size_t maxPoints,
+                                           double mostQuantity)
 {
     SIsothermTextPoints points;
     std::size_t line = LineNumberAtStreamPosition(in);
@@ -62,7 +69,7 @@ SIsothermTextPoints ReadIsothermTextPoints(std::istream& in, bool relative, std:
             continue;  // blank, or words: a second header line, a remark
         double pressure = 0.0;
         double quantity = 0.0;
-        points.fault = ReadImportPoint(tokens, line, relative, pressure, quantity);
+        points.fault = ReadImportPoint(tokens, line, relative, mostQuantity, pressure, quantity);
         if (points.fault.kind == EIsothermLineFault::None && points.pressures.size() == maxPoints)
             points.fault = ImportLineFault(EIsothermLineFault::TooManyPoints, line);
         if (points.fault.kind != EIsothermLineFault::None)

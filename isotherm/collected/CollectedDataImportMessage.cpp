@@ -31,6 +31,8 @@ constexpr unsigned kLineTooLong = 39156;         // %1% the longest line
 constexpr unsigned kTooManyPoints = 39157;       // %1% the most points
 constexpr unsigned kNoPoints = 39158;
 constexpr unsigned kNothingImported = 39159;
+constexpr unsigned kQuantityNegative = 39860;  // %1% the quantity
+constexpr unsigned kQuantityTooLarge = 39861;  // %1% the quantity, %2% the most taken
 // One line left over is the turning point that belongs to both branches: no warning.
 constexpr std::size_t kExcessWorthWarning = 2;
 
@@ -48,7 +50,7 @@ CStr FileToken(const std::string& token)
     return text;
 }
 
-CStr LineFaultText(const SIsothermLineFault& fault, std::size_t maxPoints)
+CStr LineFaultText(const SIsothermLineFault& fault, std::size_t maxPoints, const CStr& mostQuantity)
 {
     switch (fault.kind) {
     case EIsothermLineFault::NotANumber:
@@ -61,6 +63,10 @@ CStr LineFaultText(const SIsothermLineFault& fault, std::size_t maxPoints)
         return Filled(kRelativeOutOfRange, FileToken(fault.token));
     case EIsothermLineFault::PressureNotAbove0:
         return Filled(kPressureNotAbove0, FileToken(fault.token));
+    case EIsothermLineFault::QuantityNegative:
+        return Filled(kQuantityNegative, FileToken(fault.token));
+    case EIsothermLineFault::QuantityTooLarge:
+        return CStr(LoadFormat(kQuantityTooLarge) % FileToken(fault.token).ToWide() % mostQuantity.ToWide());
     case EIsothermLineFault::LineTooLong:
         return Filled(kLineTooLong, NNumberPairText::MaxLineLength);
     case EIsothermLineFault::TooManyPoints:
@@ -97,10 +103,12 @@ CStr IsothermImportMessage(const CStr& name, bool headerValid, std::size_t read,
     return CStr();
 }
 
-CStr IsothermImportRefusal(const CStr& name, const SIsothermLineFault& fault, std::size_t maxPoints)
+CStr IsothermImportRefusal(const CStr& name, const SIsothermLineFault& fault, std::size_t maxPoints,
+                           const CStr& mostQuantity)
 {
     const CStr where = fault.kind == EIsothermLineFault::NoPoints
                            ? CStr(kNoPoints)
-                           : CStr(LoadFormat(kRefusedLine) % fault.line % LineFaultText(fault, maxPoints).ToWide());
+                           : CStr(LoadFormat(kRefusedLine) % fault.line %
+                                  LineFaultText(fault, maxPoints, mostQuantity).ToWide());
     return Filled(kNotImported, name) + kGap + where + kGap + CStr(kNothingImported);
 }

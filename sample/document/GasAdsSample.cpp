@@ -4,6 +4,7 @@
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/pot/PoAndTDC.h"
 #include "isotherm/collected/CollectedRunStarted.h"
@@ -219,10 +220,14 @@ void CGasAdsSample::SetDefaults()
 void CGasAdsSample::SetState(std::uint16_t state)
 {
     // Data become entered by hand: they start from the conditions as they are now, and are
-    // the user's from then on (the conditions no longer replace them).
+    // the user's from then on (the conditions no longer replace them). No run will measure
+    // their free space: a measured type reduces with the entered pair, as a run that
+    // measured nothing does, which the isotherm page names and the import completes with.
     if (state == kEnteredDataState && GetState() != kEnteredDataState && m_collectedData &&
-        !HasRunStarted(*m_collectedData))
+        !HasRunStarted(*m_collectedData)) {
         GiveAnalysisConditions();
+        m_collectedData->GetFreeSpaceBlock().TakeEnteredPairUntilMeasured();
+    }
     CSampleBase::SetState(state);
     // An analysis starts: the reports that follow the gas (the HK parameters, the
     // summary's single-point pressure) take the one it runs with.

@@ -8,10 +8,12 @@
 #include "conditions/gui/BareNumberField.h"
 #include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
+#include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/CollectedRunStarted.h"
+#include "isotherm/collected/EnteredQuantities.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
@@ -77,6 +79,7 @@ constexpr unsigned int kSaveTitle = 3243;
 constexpr unsigned int kFirstStatusWarning = 3300;  // statuses 1 to 10: 3300 to 3309
 constexpr unsigned int kAdsorptiveUsesFactorWarning = 6621;
 constexpr unsigned int kFollowsConditionsReason = 38032;
+constexpr unsigned int kUsedInPlaceFormat = 39862;  // %1% the measured text, %2% the value used
 
 constexpr std::int32_t kParameterDirectoryCategory = 7;
 constexpr std::int32_t kOpenFileKind = 1;
@@ -104,6 +107,17 @@ CStr MeasuredText(const DFreespaceVolume& value, std::uint16_t state)
 }
 
 }  // namespace
+
+// What the page edits that the reduction of the quantities takes.
+struct CGasCollFreespaceEditor::SAcceptedValues {
+    EnumFreeSpaceType type;
+    DFreespaceVolume warm;
+    DFreespaceVolume cold;
+    std::uint16_t nonidealitySwitch;
+    DNonIdeality factor;
+    CCompressibilityDataContainer compressibility;
+    CStr propertyFileName;
+};
 
 // ---- Construction --------------------------------------------------------------------------
 
@@ -143,6 +157,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(unsigned int templateId, CGasAd
     if (answer == CBaseVXI::kAgree)
         NotifySubEditors(lockRequest.GetMask(), true);
     GreyUntilARun();
+    TakeAcceptedValues();
     m_constructed = true;
 }
 
@@ -344,13 +359,26 @@ void CGasCollFreespaceEditor::LoadFields()
 void CGasCollFreespaceEditor::ShowMeasuredTexts()
 {
     const bool offset = IsOffsetLayout();
-    CStr cold = MeasuredText(m_block.MeasuredColdFreeSpace, m_block.ColdMeasuredState);
+    // A measured type the run did not measure reduces with another pair: the page says
+    // which, once the values are the user's (until a run they follow the conditions).
+    const bool inPlace = m_block.LacksRunMeasurement() && !ValuesFollowConditions();
+    const auto shown = [&](const DFreespaceVolume& value, std::uint16_t state, const DFreespaceVolume& used) {
+        const CStr text = MeasuredText(value, state);
+        if (!inPlace)
+            return text;
+        // Without the blanks that align the bare dashes, so that the line holds the pair.
+        if (state == 0)
+            return CStr(LoadFormat(kUsedInPlaceFormat) % L"---" % used.FormatWithUnits().ToWide());
+        return CStr(LoadFormat(kUsedInPlaceFormat) % text.ToWide() % used.FormatWithUnits().ToWide());
+    };
+    CStr cold = shown(m_block.MeasuredColdFreeSpace, m_block.ColdMeasuredState, m_block.ColdUsedUntilMeasured());
     if (!offset)
         cold = CStr(LoadFormat(kMeasuredColdFormat) % cold.ToWide());
     SetControlText(GetDlgItem(kMeasuredColdText), cold);
     if (offset)
         return;
-    const CStr warm = MeasuredText(m_block.MeasuredWarmFreeSpace, m_block.WarmMeasuredState);
+    const CStr warm =
+        shown(m_block.MeasuredWarmFreeSpace, m_block.WarmMeasuredState, m_block.WarmUsedUntilMeasured());
     SetControlText(GetDlgItem(kMeasuredWarmText), CStr(LoadFormat(kMeasuredWarmFormat) % warm.ToWide()));
 }
 
@@ -419,11 +447,64 @@ void CGasCollFreespaceEditor::RestrictTypeButtons()
 
 void CGasCollFreespaceEditor::NotifyChange()
 {
+    if (!RecalculateOrKeepQuantities([this] { RestoreAcceptedValues(); }))
+        return;
+    TakeAcceptedValues();
+    AnnounceEditorChange(*this);
+    OnFreeSpaceChanged();
+}
+
+void CGasCollFreespaceEditor::RecalculateQuantities()
+{
     m_data.SuspendNotify();
     m_data.UpdateThermTransCorrection();
     m_data.ResumeNotify();
-    AnnounceEditorChange(*this);
-    OnFreeSpaceChanged();
+}
+
+std::optional<CStr> CGasCollFreespaceEditor::RecalculateAndDescribe()
+{
+    if (!HoldsEnteredQuantities(m_data)) {
+        RecalculateQuantities();
+        return std::nullopt;
+    }
+    const SPointQuantities before = ReadPointQuantities(m_data);
+    RecalculateQuantities();
+    const SQuantityChange change = FindQuantityChange(before, ReadPointQuantities(m_data));
+    if (change.changed == 0)
+        return std::nullopt;
+    return RecomputeQuantitiesQuestion(change);
+}
+
+bool CGasCollFreespaceEditor::AskRecomputeQuantities(const CStr& question)
+{
+    return AskYesNoDefaultNo(question) == CLogMessage::Yes;
+}
+
+void CGasCollFreespaceEditor::SetModified(bool modified)
+{
+    m_modifiedBeforeChange = IsModified();
+    CVXIEditor::SetModified(modified);
+}
+
+void CGasCollFreespaceEditor::TakeAcceptedValues()
+{
+    m_accepted = std::make_unique<SAcceptedValues>(SAcceptedValues{
+        m_block.FreeSpaceType, m_block.EnteredWarmFreeSpace, m_block.EnteredColdFreeSpace,
+        m_block.NonidealitySwitch, m_block.NonidealityFactor, m_data.GetCompressibilityContainer(),
+        m_data.GetPropertyFileName()});
+}
+
+void CGasCollFreespaceEditor::RestoreAcceptedValues()
+{
+    if (!m_accepted)
+        return;
+    m_block.FreeSpaceType = m_accepted->type;
+    m_block.EnteredWarmFreeSpace = m_accepted->warm;
+    m_block.EnteredColdFreeSpace = m_accepted->cold;
+    m_block.NonidealitySwitch = m_accepted->nonidealitySwitch;
+    m_block.NonidealityFactor = m_accepted->factor;
+    m_data.GetCompressibilityContainer() = m_accepted->compressibility;
+    m_data.SetPropertyFileName(m_accepted->propertyFileName);
 }
 
 int CGasCollFreespaceEditor::OnTypeClicked(zEvent*)

@@ -17,9 +17,15 @@
 //
 // When the page opens, the block, the gas property table and its file name are kept, so
 // that cancelling (RevertChanges) gives all three back.
+//
+// Quantities adsorbed the user imported or typed are hers: a change on the page that would
+// recompute them is asked first, saying what becomes of them; No (the default) takes the
+// change back, the page and the quantities as they were. A measured type that no run
+// measured shows the pair the data use in its place.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "core/text/Str.h"
 #include "storage/gui/editors/VXIEditor.h"
@@ -69,6 +75,9 @@ public:
     void ClearSnapshots() override;
     void RevertChanges() override;
 
+    // Remembers whether the page was modified before a field's change marks it.
+    void SetModified(bool modified) override;
+
     CVXRadioField* GetTypeGroup() const { return m_types; }
     CGasAdsCollectedData& GetCollectedData() const { return m_data; }
 
@@ -81,6 +90,14 @@ protected:
     // Whether the block shows what a run will take from the analysis conditions (nothing
     // typed here would be used): until a run has started. Asked on every load of the fields.
     virtual bool ValuesFollowConditions() const;
+    // Whether a change may recompute the user's quantities (the question names what
+    // becomes of them); No is the default. Tests answer in its place.
+    virtual bool AskRecomputeQuantities(const CStr& question);
+    // Recalculates the isotherm; when that changes the user's quantities and she keeps
+    // them, restore() takes the change back, the isotherm is recalculated again and the
+    // page's modified mark is what it was before the change: false then.
+    template <class Restore>
+    bool RecalculateOrKeepQuantities(Restore restore);
 
 private:
     bool IsOffsetLayout() const;
@@ -102,8 +119,15 @@ private:
     void ApplyTypeButtonRules();
     // Accepts (true) or refuses a property file's read status, with its warning.
     bool AcceptPropertyFile(int status, const CStr& path);
-    // Recalculates the isotherm once, tells the other holders and calls the hook.
+    // Recalculates the isotherm once, tells the other holders and calls the hook; a
+    // change the user did not let recompute her quantities is taken back instead.
     void NotifyChange();
+    void RecalculateQuantities();
+    // Recalculates; when that changed the user's quantities, the question to ask.
+    std::optional<CStr> RecalculateAndDescribe();
+    // The page's values as last accepted, and giving them back.
+    void TakeAcceptedValues();
+    void RestoreAcceptedValues();
 
     int OnTypeClicked(zEvent* event);
     int OnValueCommitted(zEvent* event);
@@ -123,4 +147,25 @@ private:
     // What cancelling gives back besides the block's own snapshot.
     std::unique_ptr<CCompressibilityDataContainer> m_savedCompressibility;
     CStr m_savedPropertyFileName;
+    // The page's values the quantities were last reduced with (a change the user does
+    // not let recompute her quantities goes back to them).
+    struct SAcceptedValues;
+    std::unique_ptr<SAcceptedValues> m_accepted;
+    bool m_modifiedBeforeChange = false;
 };
+
+// ---- Template ---------------------------------------------------------------------------------
+
+template <class Restore>
+bool CGasCollFreespaceEditor::RecalculateOrKeepQuantities(Restore restore)
+{
+    const bool modifiedBefore = m_modifiedBeforeChange;
+    const std::optional<CStr> question = RecalculateAndDescribe();
+    if (!question || AskRecomputeQuantities(*question))
+        return true;
+    restore();
+    RecalculateQuantities();
+    LoadFields();
+    SetModified(modifiedBefore);
+    return false;
+}

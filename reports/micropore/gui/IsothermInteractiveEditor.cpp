@@ -273,8 +273,18 @@ int CIsothermInteractiveEditor::OnCollectedDataChanged(CGasAdsCollectedData&)
 
 int CIsothermInteractiveEditor::OnSampleMassChanged(zEvent*)
 {
-    if (m_info != nullptr)
+    // The mass turns the completed doses back into quantities per gram: quantities the
+    // user imported or typed change with it, which she is asked first.
+    if (m_info != nullptr) {
+        const DSampleMass kept = m_info->m_mass.m_sampleMass;
         m_info->m_mass.m_sampleMass = m_sampleMass;
+        const bool taken = RecalculateOrKeepQuantities([&] {
+            m_info->m_mass.m_sampleMass = kept;
+            m_sampleMass = kept;
+        });
+        if (!taken)
+            return 1;
+    }
     Refill();
     OnResultsChanged();
     return 1;

@@ -4,7 +4,8 @@
 // with a marker that sets the summary report's single-point pressure the filter chooses,
 // and the summary's single-point results. A sample of imported data (collected-data type
 // 4) also takes a new isotherm from a text file or the clipboard here. Every change of
-// the collected data, the free space or the sample mass refills the isotherm and redraws.
+// the collected data, the free space or the sample mass refills the isotherm and redraws;
+// one that would recompute quantities the user imported is asked first.
 
 #include <cstdint>
 #include <memory>

@@ -27,6 +27,7 @@ struct SLinesCase {
     std::size_t line = 0;
     std::string token{};
     std::size_t maxPoints = 65535;
+    double mostQuantity = kMostQuantityAdsorbed;
 };
 
 void PrintTo(const SLinesCase& c, std::ostream* out) { *out << c.name; }
@@ -39,7 +40,7 @@ TEST_P(ImportTextLinesTest, TakesEveryPointOrNamesTheFirstFault)
     std::istringstream in(c.text, std::ios::binary);
     const SIsothermTextHeader header = ReadIsothermTextHeader(in);
     ASSERT_TRUE(header.valid);
-    const SIsothermTextPoints points = ReadIsothermTextPoints(in, header.relative, c.maxPoints);
+    const SIsothermTextPoints points = ReadIsothermTextPoints(in, header.relative, c.maxPoints, c.mostQuantity);
     EXPECT_EQ(points.fault.kind, c.fault);
     EXPECT_EQ(points.fault.line, c.line);
     EXPECT_EQ(points.fault.token, c.token);
@@ -57,7 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
         SLinesCase{"Good", kRelativeHeader + "0.05 20\n0.10, 25\n0.2\t30.5\n", {0.05, 0.10, 0.2}, {20, 25, 30.5}},
         SLinesCase{"CarriageReturns", "Relative Pressure  Quantity (cm3/g)\r\n0.05 20\r\n0.1 25\r\n", {0.05, 0.1},
                    {20, 25}},
-        SLinesCase{"SignAndExponent", kRelativeHeader + "+1.5e-1 2E1\n.25 -0.5\n", {0.15, 0.25}, {20, -0.5}},
+        SLinesCase{"SignAndExponent", kRelativeHeader + "+1.5e-1 2E1\n.25 +0.5\n", {0.15, 0.25}, {20, 0.5}},
+        SLinesCase{"QuantitiesFrom0ToTheMost", kRelativeHeader + "0.01 0\n0.5 -0\n0.9 10000\n", {0.01, 0.5, 0.9},
+                   {0, 0, 10000}},
+        SLinesCase{"NegativeQuantity", kRelativeHeader + "0.1 20\n.25 -0.5\n", {}, {}, QuantityNegative, 3, "-0.5"},
+        SLinesCase{"QuantityBeyondAnySample", kRelativeHeader + "0.1 20\n0.9 1e300\n", {}, {}, QuantityTooLarge, 3,
+                   "1e300"},
+        SLinesCase{"QuantityJustAboveTheMost", kAbsoluteHeader + "75 10000.001\n", {}, {}, QuantityTooLarge, 2,
+                   "10000.001"},
+        // The most, in the file's unit: 10000 cm3/g is 446.15 mmol/g.
+        SLinesCase{"TheMostInTheFilesUnit", "Absolute Pressure (mmHg)  Quantity (mmol/g)\n75 446.1\n80 446.2\n", {},
+                   {}, QuantityTooLarge, 3, "446.2", 65535, 10000.0 / 22.4141},
+        SLinesCase{"InfiniteQuantity", kRelativeHeader + "0.1 inf\n", {}, {}, NotANumber, 2, "inf"},
         SLinesCase{"RelativeOf1", kRelativeHeader + "1 40\n", {1.0}, {40}},
         SLinesCase{"BlankAndTextLinesAndRemarks",
                    kRelativeHeader + "\n   \n\t,\nsecond header line (STP)\n0.1 20\n\n0.2 25 remark\n", {0.1, 0.2},
@@ -111,13 +123,19 @@ TEST(ImportTextRefusalTest, NamesTheFileTheLineAndTheFault)
          "Line 7: The line has a third number, 24; two are needed: the pressure and the quantity adsorbed. Numbers are "
          "written with a decimal point, for example 0.125."},
         {{LineTooLong, 9, ""}, "Line 9: The line is longer than 999 characters."},
+        {{QuantityNegative, 4, "-0.5"},
+         "Line 4: The quantity adsorbed -0.5 is below 0: a quantity adsorbed is 0 or more."},
+        {{QuantityTooLarge, 12, "1e300"},
+         "Line 12: The quantity adsorbed 1e300 is more than any sample holds (at most 10000 cm3/g): check the column "
+         "and the unit."},
         {{TooManyPoints, 65537, ""}, "Line 65537: The file holds more points than a sample can hold (65535)."},
         {{NoPoints, 0, ""}, "No line after the header holds a pressure and a quantity adsorbed."},
         // A byte of the file's code page is shown as that character.
         {{NotANumber, 2, "24\xB0"}, "Line 2: '24\xC2\xB0' is not a number."},
     };
     for (const SCase& c : cases)
-        EXPECT_EQ(IsothermImportRefusal(name, c.fault, 65535).ToUtf8(), head + c.middle + tail) << c.middle;
+        EXPECT_EQ(IsothermImportRefusal(name, c.fault, 65535, CStr(u"10000 cm3/g")).ToUtf8(), head + c.middle + tail)
+            << c.middle;
 }
 
 }  // namespace

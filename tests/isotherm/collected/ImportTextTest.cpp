@@ -11,6 +11,8 @@
 
 #include "core/log/Logger.h"
 #include "core/text/Format.h"
+#include "core/units/UnitTypes.h"
+#include "conditions/collfreespace/GasCollFreespace.h"
 #include "isotherm/collected/CollectedDataImport.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/isotherm/collected/ReportSectionSupport.h"
@@ -242,6 +244,65 @@ TEST_F(ImportTextTest, ARefusedFileLeavesThePointsByteForByte)
             << Shown()[0];
         EXPECT_NE(Shown()[0].find("Nothing was imported: the sample keeps its points."), std::string::npos);
     }
+}
+
+// 0.9 -> 88.9398 cm3/g, worked out by hand with the section's values: p = 0.9 x 760 =
+// 684 mmHg; the cold zone (45 - 16) / (1 - 77.35/298) = 39.16610 cm3; the gas in the free
+// space (zone x 6.2e-5 x p + 45 - zone x 0.0075) x p/760 = 41.73049 cm3 STP; the dose the
+// reduction turns back into the quantity 88.9398 x 0.5 g + 41.73049 = 86.20039 cm3 STP. A
+// free space of 1 and 1 cm3 (zone 0: 1 x p/760 = 0.9 cm3 STP in it) makes that dose
+// (86.20039 - 0.9) / 0.5 = 170.60078 cm3/g: what a free-space change does to the quantity.
+TEST_F(ImportTextTest, TheDoseOfAnImportedPointIsWorkedOutByHand)
+{
+    ASSERT_EQ(Import("Relative Pressure  Quantity (cm3/g)\n0.9 88.9398\n"), 1);
+    EXPECT_NEAR(m_section.Column(0, 0), 684.0, 1e-9);
+    EXPECT_NEAR(m_section.Column(0, 2), 86.20038920190348, 1e-9);
+    EXPECT_EQ(m_section.data.Recalculate(false), 0);
+    EXPECT_NEAR(m_section.Column(0, 4), 88.9398, 1e-9);
+
+    CGasCollFreespace& freeSpace = m_section.data.GetFreeSpaceBlock();
+    freeSpace.EnteredWarmFreeSpace.SetRawValue(1.0);
+    freeSpace.EnteredColdFreeSpace.SetRawValue(1.0);
+    EXPECT_EQ(m_section.data.Recalculate(false), 0);
+    EXPECT_NEAR(m_section.Column(0, 4), 170.60077840380694, 1e-9);
+}
+
+// A quantity no sample holds, below 0 or not a number refuses the file by its line and
+// value, as a bad pressure does; the sample keeps its points byte for byte.
+TEST_F(ImportTextTest, AQuantityNoSampleHoldsIsRefusedByLine)
+{
+    m_section.SetPoints({50.0, 150.0}, {12.0, 30.0}, 2);
+    const std::string before = StoredPoints();
+    CStr unit;
+    GasAmountAdsorbed_T::Instance().GetLabel(unit, 27, false);
+    struct SCase {
+        std::string data;
+        std::string shown;
+    };
+    const SCase cases[] = {
+        {"0.1 20\n0.9 1e300\n", "Line 3: The quantity adsorbed 1e300 is more than any sample holds (at most 10000 " +
+                                     unit.ToUtf8() + "): check the column and the unit."},
+        {"0.1 20\n0.2 -5\n0.9 40\n", "Line 3: The quantity adsorbed -5 is below 0: a quantity adsorbed is 0 or more."},
+        {"0.1 20\n0.9 inf\n", "Line 3: 'inf' is not a number."},
+    };
+    for (const SCase& c : cases) {
+        m_record->shown.clear();
+        EXPECT_EQ(Import("Relative Pressure  Quantity (cm3/g)\n" + c.data), 0) << c.shown;
+        EXPECT_EQ(StoredPoints(), before) << c.shown;
+        ASSERT_EQ(Shown().size(), 1u) << c.shown;
+        EXPECT_EQ(Shown()[0], "The isotherm could not be imported from the clipboard.\n\n" + c.shown +
+                                  "\n\nNothing was imported: the sample keeps its points.");
+    }
+    // In mmol/g the most is 10000 / 22.4141 = 446.148 mmol/g.
+    m_record->shown.clear();
+    GasAmountAdsorbed_T::Instance().GetLabel(unit, 26, false);
+    EXPECT_EQ(Import("Absolute Pressure (mmHg)  Quantity (mmol/g)\n75 446.1\n80 446.2\n"), 0);
+    EXPECT_EQ(StoredPoints(), before);
+    ASSERT_EQ(Shown().size(), 1u);
+    EXPECT_NE(Shown()[0].find("Line 3: The quantity adsorbed 446.2 is more than any sample holds (at most 446.148 " +
+                              unit.ToUtf8() + ")"),
+              std::string::npos)
+        << Shown()[0];
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "core/gui/QtText.h"
+#include "core/log/LogMessage.h"
+#include "core/log/LogUIInterface.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "reports/fits/SummaryReportType.h"
@@ -126,6 +128,35 @@ protected:
         window->SetView(2);
         QApplication::processEvents();
         return dynamic_cast<CIsothermInteractiveEditor*>(window->GetCurrentEditor());
+    }
+
+    // The page over points imported while the free space was a measured type that no run
+    // measured (as the program stored a manually entered sample before): the data use the
+    // stored pair, 1 and 1 cm3; the entered pair is 15 and 45 cm3. 0.9 -> 88.9398 cm3/g.
+    CAnsweredIsothermEditor* OpenImportedOverAMeasuredType()
+    {
+        if (Open(4, 0, 1, false) == nullptr)
+            return nullptr;
+        CGasCollFreespace& block = data->GetFreeSpaceBlock();
+        block.FreeSpaceType = EnumFreeSpaceType::Measured;
+        block.WarmMeasuredState = 0;
+        block.ColdMeasuredState = 0;
+        block.MeasuredWarmFreeSpace.SetRawValue(1.0);
+        block.MeasuredColdFreeSpace.SetRawValue(1.0);
+        block.EnteredWarmFreeSpace.SetRawValue(15.0);
+        block.EnteredColdFreeSpace.SetRawValue(45.0);
+        data->StoreImportedPoints(true, {0.1, 0.5, 0.9}, {40.0, 70.0, 88.9398});
+        auto isotherms = std::make_shared<CGasAdsReportGen>(*sample);
+        return new CAnsweredIsothermEditor(*isotherm, summary, *data, isotherms, window,
+                                           sample->GetSampleInformation(), CIsothermInteractiveEditor::kTemplate);
+    }
+
+    // The points as the sample file stores them.
+    std::string StoredPoints() const
+    {
+        std::ostringstream out(std::ios::binary);
+        EXPECT_TRUE(data->GetPressTable().Write(out));
+        return out.str();
     }
 
     int FirstCount(CIsothermInteractiveEditor& editor) const
@@ -460,6 +491,104 @@ TEST_F(IsothermInteractiveEditorTest, ChoosingThePressureShownLeavesTheSampleUnm
     Click(*editor, 12201);
     EXPECT_TRUE(editor->IsModified());
     EXPECT_EQ(isotherm->GetInterPlotType(), CIsothermReportType::AbsolutePressure);
+}
+
+// A sample that becomes manually entered reduces with the entered pair, as a measured run
+// that measured nothing does, and the page names it: the import completes its points with
+// that pair, so choosing Entered then asks nothing and changes no quantity.
+TEST_F(IsothermInteractiveEditorTest, ManuallyEnteredDataUseTheEnteredPairThePageNames)
+{
+    ASSERT_NE(Open(4, 0, 1, false), nullptr);
+    const CGasCollFreespace& block = data->GetFreeSpaceBlock();
+    ASSERT_EQ(block.FreeSpaceType, EnumFreeSpaceType::Measured);
+    EXPECT_EQ(block.MeasuredWarmFreeSpace.GetValue(), block.EnteredWarmFreeSpace.GetValue());
+    EXPECT_EQ(block.MeasuredColdFreeSpace.GetValue(), block.EnteredColdFreeSpace.GetValue());
+    data->StoreImportedPoints(true, {0.1, 0.5, 0.9}, {40.0, 70.0, 88.9398});
+    auto isotherms = std::make_shared<CGasAdsReportGen>(*sample);
+    auto* editor = new CAnsweredIsothermEditor(*isotherm, summary, *data, isotherms, window,
+                                               sample->GetSampleInformation(), CIsothermInteractiveEditor::kTemplate);
+    const QWidget* warm = Control(*editor, CGasCollFreespaceEditor::kMeasuredWarmText);
+    ASSERT_NE(warm, nullptr);
+    EXPECT_EQ(warm->property("text").toString().toStdString(),
+              "Measured warm: --- (the data use " + block.EnteredWarmFreeSpace.FormatWithUnits().ToUtf8() + ")");
+
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Click(*editor, 102);
+    EXPECT_TRUE(record->shown.empty());
+    EXPECT_EQ(block.FreeSpaceType, EnumFreeSpaceType::Entered);
+    EXPECT_NEAR(*data->GetPressTable().GetPoints().GetRow(2).GetColumn(NPressureData::volumeAdsorbed), 88.9398, 1e-9);
+}
+
+// A measured type that no run measured says which pair the data use in its place.
+TEST_F(IsothermInteractiveEditorTest, TheMeasuredTextsShowThePairTheDataUse)
+{
+    CAnsweredIsothermEditor* editor = OpenImportedOverAMeasuredType();
+    ASSERT_NE(editor, nullptr);
+    DFreespaceVolume one;
+    one.SetRawValue(1.0);
+    const std::string used = " (the data use " + one.FormatWithUnits().ToUtf8() + ")";
+    const auto caption = [&](int id) { return Control(*editor, id)->property("text").toString().toStdString(); };
+    EXPECT_EQ(caption(CGasCollFreespaceEditor::kMeasuredWarmText), "Measured warm: ---" + used);
+    EXPECT_EQ(caption(CGasCollFreespaceEditor::kMeasuredColdText), "Measured cold: ---" + used);
+}
+
+// Choosing Entered would reduce the imported points with 15 and 45 cm3 in place of 1 and 1:
+// the user is asked first, No the default; No keeps the quantities byte for byte, the type
+// and the page unmodified; Yes recomputes them.
+TEST_F(IsothermInteractiveEditorTest, ChoosingEnteredAsksBeforeRecomputingTheImportedQuantities)
+{
+    CAnsweredIsothermEditor* editor = OpenImportedOverAMeasuredType();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(IsChecked(*editor, 100));
+    ASSERT_TRUE(IsEnabled(*editor, 102));
+    const std::string before = StoredPoints();
+    EXPECT_NEAR(*data->GetPressTable().GetPoints().GetRow(2).GetColumn(NPressureData::volumeAdsorbed), 88.9398, 1e-9);
+    editor->SetModified(false);
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Click(*editor, 102);
+    ASSERT_EQ(record->shown.size(), 1u);
+    const ShownMessage& question = record->shown[0];
+    EXPECT_EQ(question.style, CLogUIInterface::kNoDefault);
+    EXPECT_EQ(question.text.rfind("This change recomputes 3 of the quantities adsorbed that were imported or typed", 0),
+              0u)
+        << question.text;
+    EXPECT_NE(question.text.find(", 88.9398 "), std::string::npos) << question.text;
+    EXPECT_EQ(StoredPoints(), before);
+    EXPECT_EQ(data->GetFreeSpaceBlock().FreeSpaceType, EnumFreeSpaceType::Measured);
+    EXPECT_TRUE(IsChecked(*editor, 100));
+    EXPECT_FALSE(IsChecked(*editor, 102));
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_NEAR(*editor->GetIsotherms()->GetAt(0)->Points.GetRow(2).GetColumn(NPressureData::volumeAdsorbed), 88.9398,
+                1e-9);
+
+    record->shown.clear();
+    record->answer = CLogMessage::Yes;
+    Click(*editor, 102);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(data->GetFreeSpaceBlock().FreeSpaceType, EnumFreeSpaceType::Entered);
+    EXPECT_TRUE(editor->IsModified());
+    const double recomputed = *data->GetPressTable().GetPoints().GetRow(2).GetColumn(NPressureData::volumeAdsorbed);
+    EXPECT_LT(recomputed, 88.9398 - 1.0);
+    EXPECT_NE(record->shown[0].text.find(" becomes "), std::string::npos);
+}
+
+// The page's sample mass turns the doses into quantities per gram: asked first too.
+TEST_F(IsothermInteractiveEditorTest, ASampleMassThatRecomputesImportedQuantitiesIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    CAnsweredIsothermEditor* editor = OpenImportedOverAMeasuredType();
+    ASSERT_NE(editor, nullptr);
+    const double mass = sample->GetSampleInformation()->m_mass.m_sampleMass.GetValue();
+    const std::string before = StoredPoints();
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Enter(*editor, CIsothermInteractiveEditor::kSampleMass, "2", 12200);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+    EXPECT_EQ(sample->GetSampleInformation()->m_mass.m_sampleMass.GetValue(), mass);
+    EXPECT_EQ(StoredPoints(), before);
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -1,0 +1,38 @@
+#pragma once
+// The quantities adsorbed a user imported or typed are hers: the import completes each
+// point with the dose that the sample's free space, gas correction and mass turn back
+// into her quantity, so any later change of those would recompute it. These tell whether
+// the collected data hold such quantities and what a change would do to them, so that
+// the change is asked first.
+
+#include <cstddef>
+#include <vector>
+
+class CGasAdsCollectedData;
+class CStr;
+
+// Whether the points are the user's own (imported or typed, not measured).
+bool HoldsEnteredQuantities(const CGasAdsCollectedData& data);
+
+// The points' relative pressures and quantities adsorbed as last reduced.
+struct SPointQuantities {
+    std::vector<double> relative;
+    std::vector<double> adsorbed;  // cm3 STP/g
+};
+SPointQuantities ReadPointQuantities(const CGasAdsCollectedData& data);
+
+// What a recalculation did: how many quantities changed and the point that changed most.
+struct SQuantityChange {
+    std::size_t changed = 0;
+    std::size_t index = 0;  // of the point that changed most
+    double relative = 0.0;
+    double before = 0.0;
+    double after = 0.0;
+};
+// Quantities that differ by more than the rounding of a completion (a part in 1e9) count
+// as changed; a point count that differs changes every point.
+SQuantityChange FindQuantityChange(const SPointQuantities& before, const SPointQuantities& after);
+
+// The question asked before such a change stands: how many quantities it recomputes and
+// what becomes of the one that changes most, in the units shown. No keeps them.
+CStr RecomputeQuantitiesQuestion(const SQuantityChange& change);

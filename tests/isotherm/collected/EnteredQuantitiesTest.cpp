@@ -1,0 +1,95 @@
+// Quantities adsorbed the user imported are hers: whether the collected data hold such
+// quantities, what a recalculation did to them, and the question that names it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/units/BaseUnits.h"
+#include "core/units/UnitTypes.h"
+#include "core/units/UnitsTypeList.h"
+#include "isotherm/collected/EnteredQuantities.h"
+#include "tests/isotherm/collected/ReportSectionSupport.h"
+
+namespace VESTRA_TEST_FILE {
+
+namespace {
+
+using collected_test::S4850Section;
+
+TEST(EnteredQuantitiesTest, ImportedPointsAreTheUsersMeasuredOnesAreNot)
+{
+    S4850Section section;
+    EXPECT_FALSE(HoldsEnteredQuantities(section.data));  // no points
+    section.SetPoints({50.0, 150.0}, {12.0, 30.0}, 2);
+    EXPECT_FALSE(HoldsEnteredQuantities(section.data));  // a run's points
+    section.data.StoreImportedPoints(true, {0.1, 0.2}, {20.0, 30.0});
+    EXPECT_TRUE(HoldsEnteredQuantities(section.data));
+    const SPointQuantities read = ReadPointQuantities(section.data);
+    EXPECT_EQ(read.relative, (std::vector<double>{0.1, 0.2}));
+    EXPECT_EQ(read.adsorbed, (std::vector<double>{20.0, 30.0}));
+}
+
+struct SChangeCase {
+    const char* name;
+    std::vector<double> before;
+    std::vector<double> after;
+    std::size_t changed;
+    std::size_t index;
+};
+
+void PrintTo(const SChangeCase& c, std::ostream* out) { *out << c.name; }
+
+class QuantityChangeTest : public ::testing::TestWithParam<SChangeCase> {};
+
+TEST_P(QuantityChangeTest, CountsTheChangedAndNamesTheLargest)
+{
+    const SChangeCase& c = GetParam();
+    const SPointQuantities before{std::vector<double>(c.before.size(), 0.5), c.before};
+    const SPointQuantities after{std::vector<double>(c.after.size(), 0.5), c.after};
+    const SQuantityChange change = FindQuantityChange(before, after);
+    EXPECT_EQ(change.changed, c.changed);
+    if (c.changed > 0 && c.before.size() == c.after.size()) {
+        EXPECT_EQ(change.index, c.index);
+        EXPECT_EQ(change.before, c.before[c.index]);
+        if (std::isnan(c.after[c.index]))
+            EXPECT_TRUE(std::isnan(change.after));
+        else
+            EXPECT_EQ(change.after, c.after[c.index]);
+        EXPECT_EQ(change.relative, 0.5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entered, QuantityChangeTest,
+    ::testing::Values(SChangeCase{"Same", {20.0, 88.9398}, {20.0, 88.9398}, 0, 0},
+                      // A completed dose reduces back within rounding: no change.
+                      SChangeCase{"Rounding", {88.9398}, {88.9398 * (1 + 1e-12)}, 0, 0},
+                      SChangeCase{"TheLargestNamed", {20.0, 88.9398, 95.0}, {19.0, 47.1, 95.0}, 2, 1},
+                      SChangeCase{"ToNotANumber", {20.0, 30.0}, {20.5, std::numeric_limits<double>::quiet_NaN()}, 2, 1},
+                      SChangeCase{"OtherCount", {20.0}, {20.0, 30.0}, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(EnteredQuantitiesTest, TheQuestionNamesWhatBecomesOfThem)
+{
+    SQuantityChange change;
+    change.changed = 7;
+    change.relative = 0.9;
+    change.before = 88.9398;
+    change.after = 47.12346;
+    const CUnitsTypeList unit(GasAmountAdsorbed_T::Instance());
+    const std::string label = GetBaseUnits().GetLabel(unit, false).ToUtf8();
+    EXPECT_EQ(RecomputeQuantitiesQuestion(change).ToUtf8(),
+              "This change recomputes 7 of the quantities adsorbed that were imported or typed: they were completed "
+              "with the free space, gas correction and sample mass used until now. At p/p\u00b0 0.9000, 88.9398 " +
+                  label + " becomes 47.1235 " + label +
+                  ".\n\nRecompute the quantities? No keeps them and the settings as they were.");
+}
+
+}  // namespace
+
+}  // namespace VESTRA_TEST_FILE
