@@ -207,11 +207,9 @@ std::optional<CStr> StoreRoomWarning(const CGasAdsAnalysisCond& conditions, cons
     reached.SetRawValue(reach);
     DDoseIncrement filled;
     filled.SetRawValue(kFilledPoreVolume / density);
-    DPressureRel end;
-    end.SetRawValue(lastEnd);
     return CStr(LoadFormat(kDosesPastStore) % room % dose.FormatWithUnits().ToWide() %
                 reached.FormatWithUnits().ToWide() % filled.FormatWithUnits().ToWide() %
-                adsorptive.GetAdsorptiveName().ToWide() % end.GetSecondText().ToWide());
+                adsorptive.GetAdsorptiveName().ToWide() % CStr(MakeFormat(CStr(u"%g")) % lastEnd).ToWide());
 }
 
 }  // namespace

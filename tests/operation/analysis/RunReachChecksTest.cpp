@@ -196,7 +196,7 @@ TEST_F(RunReachChecksTest, APlanTheAnalysersStoreCannotHoldIsTold)
                   "Dosed by fixed amounts, the run stores a point with every dose, and the analyser's store holds at "
                   "most 1999 points for it: 1999 doses of 0.1500 cm³/g STP come to 299.8500 cm³/g STP, less than the "
                   "646.4960 cm³/g STP that fill 1 cm³/g of pores with liquid N2. A sample that takes more before p/p° "
-                  "0.990000 ends the run with the store full, short of its plan."});
+                  "0.99 ends the run with the store full, short of its plan."});
     doseRow(0.32);
     EXPECT_EQ(storeTexts().size(), 1u) << "0.32 cm³/g";
     doseRow(0.33);
