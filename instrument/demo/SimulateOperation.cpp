@@ -383,7 +383,11 @@ void CSimulateOperation::ShowProgress(int p) {
 std::uint16_t CSimulateOperation::PointCount(int p) const {
     const SPort& port = m_ports[p];
     if (port.byIncrements) return static_cast<std::uint16_t>(port.doses.points.size());
-    return std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), kMaxEntries);
+    return std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), port.room);
+}
+
+std::uint16_t CSimulateOperation::PointRoom(int p) const {
+    return static_cast<std::uint16_t>(kMaxEntries - (Physics(p).MeasuresPoReadings() ? 1 : 0));
 }
 
 std::uint16_t CSimulateOperation::AdsorptionCount(int p) const {
@@ -488,7 +492,8 @@ void CSimulateOperation::StartRun(int p) {
     port.runSteps = 0;
     port.clock.Restart();
     port.byIncrements = DosesByIncrements(port.setup.data());
-    port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), Physics(p), p, kMaxEntries)
+    port.room = PointRoom(p);
+    port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), Physics(p), p, port.room)
                                    : SDemoDosePlan();
     std::memset(Entry(p) + kPointsCounterAt, 0, 8);
     port.active = true;

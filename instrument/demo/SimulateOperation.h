@@ -128,6 +128,8 @@ private:
         // A run dosed by increments: its points, planned at its start.
         bool byIncrements = false;
         SDemoDosePlan doses;
+        // The points the store holds for the run (PointRoom), taken at its start.
+        std::uint16_t room = kMaxEntries;
     };
 
     std::uint8_t* Entry(int port) { return m_status + 32 * port; }
@@ -140,6 +142,10 @@ private:
     // The targets the port's run goes through, and how many of them are adsorption
     // targets: the block's pressure targets, or the points of its dose rows.
     std::uint16_t PointCount(int port) const;
+    // The points the store holds for the port's run: its entries, less one where the run
+    // reads p° with each point (it reads p° once before the first too), so that every point
+    // is stored with its reading.
+    std::uint16_t PointRoom(int port) const;
     std::uint16_t AdsorptionCount(int port) const;
     void StepEvacuation(int port);
     void StepAnalysis(int port);

@@ -75,11 +75,18 @@ std::optional<SSaturationBand> SaturationBandAt(double temperature, const CPsatV
                                                 const CGasCompressibilityBase* properties,
                                                 const CStr& propertyFile)
 {
+    // The run measures and reduces through the properties it is sent where they know the
+    // bath; its Po there is theirs by the run's own rule (liquid, else solid).
+    if (const double atBath = properties != nullptr ? NPoLookup::PsatAtTemperature(*properties, temperature) : 0.0;
+        atBath > 0.0)
+        if (auto band = SaturationBandFromProperties(*properties, temperature)) {
+            band->atBath = atBath;
+            band->low = std::min(band->low, atBath);
+            band->high = std::max(band->high, atBath);
+            return band;
+        }
     if (auto band = SaturationBandFromTable(table, temperature))
         return band;
-    if (properties != nullptr)
-        if (auto band = SaturationBandFromProperties(*properties, temperature))
-            return band;
     if (propertyFile.IsEmpty())
         return std::nullopt;
     CGasCompressibilityTable shipped;

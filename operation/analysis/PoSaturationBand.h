@@ -1,10 +1,11 @@
 #pragma once
 // The saturation pressures a gas can have in a bath near a temperature: the Po values that
 // a run at that bath temperature can plausibly have. The analysis checks question an
-// entered Po outside them. What the gas's own saturation table says is taken, as the run
-// takes it (beyond the table's ends along the line of its end entries); without a table,
-// its property table, otherwise its property file (the shipped gas data), so that a gas
-// without a table does not leave an impossible Po unquestioned.
+// entered Po outside them. They come from the relation a run at the bath measures and
+// reduces with: the adsorptive's own properties where they know the bath, else its
+// saturation table (beyond the table's ends along the line of its end entries), otherwise
+// its property file (the shipped gas data), so that a gas without either does not leave an
+// impossible Po unquestioned.
 
 #include <optional>
 
@@ -28,8 +29,10 @@ constexpr double kSaturationBandKelvin = 3.0;
 std::optional<SSaturationBand> SaturationBandFromTable(const CPsatVsT& table, double temperature);
 // The band from gas properties (saturation or, below the triple point, sublimation).
 std::optional<SSaturationBand> SaturationBandFromProperties(const CGasCompressibilityBase& gas, double temperature);
-// The table's band, else the properties' (null: none), else those of the property file at
-// the path (empty: none); nothing when none of them knows the gas at that temperature.
+// The properties' band (null: none) where they know a saturation pressure at the
+// temperature, its Po the one a run takes there (NPoLookup::PsatAtTemperature); else the
+// table's; else that of the property file at the path (empty: none); nothing when none of
+// them knows the gas at that temperature.
 std::optional<SSaturationBand> SaturationBandAt(double temperature, const CPsatVsT& table,
                                                 const CGasCompressibilityBase* properties,
                                                 const CStr& propertyFile);

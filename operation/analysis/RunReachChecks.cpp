@@ -12,6 +12,7 @@
 #include "isotherm/models/PoEntered.h"
 #include "isotherm/numeric/PsatVsT.h"
 #include "operation/analysis/AnalysisTransducer.h"
+#include "operation/analysis/SetupBlock.h"
 #include "storage/sections/LinkedOptions.h"
 
 namespace {
@@ -22,6 +23,40 @@ constexpr unsigned kAbsoluteTableMeasuresNoPo = 38752;
 constexpr unsigned kBathOutsideSaturationTable = 38753;
 constexpr unsigned kBathOutsideSaturationTableOnly = 38754;
 constexpr unsigned kTargetsPastTransducer = 39450;
+// The texts of one target of several and of the run's only one, with the same arguments.
+constexpr unsigned kOneTargetPastManifold = 39920;
+constexpr unsigned kOnlyTargetPastManifold = 39921;
+constexpr unsigned kOneTargetPastSaturation = 39922;
+constexpr unsigned kOnlyTargetPastSaturation = 39923;
+constexpr unsigned kOneTargetPastTransducer = 39924;
+constexpr unsigned kOnlyTargetPastTransducer = 39925;
+// Dose rows ending past the manifold's maximum: the run doses up to it and stores a point
+// there; several rows, one of several, the only one.
+constexpr unsigned kDoseRowsPastManifold = 39926;
+constexpr unsigned kOneDoseRowPastManifold = 39927;
+constexpr unsigned kOnlyDoseRowPastManifold = 39928;
+
+// Runs the analyser's store cannot hold: more pressure targets than it holds points, or
+// fixed doses so small that as many as it holds fill few pores.
+constexpr unsigned kTargetsPastStore = 39932;
+constexpr unsigned kDosesPastStore = 39933;
+// The pore volume (cm³ liquid per gram) whose filling the store's fixed doses are set
+// against: a mesoporous sample's, which a run up to near p° fills.
+constexpr double kFilledPoreVolume = 1.0;
+
+struct SCountedTexts {
+    unsigned several;
+    unsigned oneOfSeveral;
+    unsigned only;
+};
+
+// The text for how many targets lie past a limit, in the number they take.
+unsigned CountedText(const STargetsPast& past, const SCountedTexts& texts)
+{
+    if (past.count != 1)
+        return texts.several;
+    return past.total == 1 ? texts.only : texts.oneOfSeveral;
+}
 // A target of an absolute table is held as its pressure over 1000.
 constexpr double kAbsoluteTargetScale = 1000.0;
 // The ambient temperature the model is given; the bath it finds does not depend on it.
@@ -138,6 +173,45 @@ std::optional<CStr> BathOutsideTableWarning(const CGasAdsAnalysisCond& condition
     return CStr(LoadFormat(kBathOutsideSaturationTableOnly) % bathText % gas % low % high);
 }
 
+// A run whose plan the analyser's store cannot hold: it ends when the store is full.
+std::optional<CStr> StoreRoomWarning(const CGasAdsAnalysisCond& conditions, const CAdsorptiveDataSubset& adsorptive)
+{
+    const std::uint16_t room = setup_block::PointRoom(conditions);
+    if (conditions.IsoCollectType != CGasAdsAnalysisCond::EIsoCollectType::Dosing) {
+        const std::size_t targets = HeldTargets(conditions).size();
+        if (targets <= room)
+            return std::nullopt;
+        return CStr(LoadFormat(kTargetsPastStore) % targets % room % (targets - room));
+    }
+    // Each dose of a fixed amount is a point: the store holds as many, which take the sample
+    // no further than that many of the largest rising dose do.
+    const CGasAdsDoseOpt& doses = conditions.DoseOptions;
+    const std::uint16_t rising = doses.GetRisingRowCount();
+    double largest = 0.0;
+    double lastEnd = 0.0;
+    for (std::uint16_t i = 0; i < rising; ++i) {
+        const CGasAdsDoseOptEntry* row = doses.GetRow(i);
+        if (row == nullptr)
+            continue;
+        lastEnd = row->GetPressure().GetValue();
+        if (row->IsFixedAmount())
+            largest = std::max(largest, row->GetDoseAmount().GetValue());
+    }
+    const double density = adsorptive.GetData().densityConversionFactor;
+    const double reach = room * largest;
+    if (!(largest > 0.0) || !(density > 0.0) || reach * density >= kFilledPoreVolume)
+        return std::nullopt;
+    DDoseIncrement dose;
+    dose.SetRawValue(largest);
+    DDoseIncrement reached;
+    reached.SetRawValue(reach);
+    DDoseIncrement filled;
+    filled.SetRawValue(kFilledPoreVolume / density);
+    return CStr(LoadFormat(kDosesPastStore) % room % dose.FormatWithUnits().ToWide() %
+                reached.FormatWithUnits().ToWide() % filled.FormatWithUnits().ToWide() %
+                adsorptive.GetAdsorptiveName().ToWide() % CStr(MakeFormat(CStr(u"%g")) % lastEnd).ToWide());
+}
+
 }  // namespace
 
 std::vector<double> RunTargetPressures(const CGasAdsAnalysisCond& conditions, double po)
@@ -172,9 +246,15 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
     const std::wstring gas = adsorptive.GetAdsorptiveName().ToWide();
     const std::vector<double> pressures = RunTargetPressures(conditions, ExpectedRunPo(po, atBath));
 
+    // A pressure table's target past the manifold's maximum is passed over; a dose row's end
+    // past it ends the row's doses there, with a point at the maximum.
+    const bool dosing = conditions.IsoCollectType == CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+    const SCountedTexts pastManifold =
+        dosing ? SCountedTexts{kDoseRowsPastManifold, kOneDoseRowPastManifold, kOnlyDoseRowPastManifold}
+               : SCountedTexts{kTargetsPastManifold, kOneTargetPastManifold, kOnlyTargetPastManifold};
     const DManifoldPress& manifold = adsorptive.GetData().maxManifoldPressure;
     if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false); past.count > 0)
-        warnings.push_back(LoadFormat(kTargetsPastManifold) % past.count % past.total % gas %
+        warnings.push_back(LoadFormat(CountedText(past, pastManifold)) % past.count % past.total % gas %
                            manifold.FormatWithUnits().ToWide() % ReachText<DPoPress>(past.highest));
 
     // The transducer reads a pressure at its full scale as the scale's end, not as itself.
@@ -186,13 +266,17 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
             pastScale.highest = std::max(pastScale.highest, pressure);
         }
     if (pastScale.count > 0)
-        warnings.push_back(LoadFormat(kTargetsPastTransducer) % pastScale.count % pastScale.total %
+        warnings.push_back(LoadFormat(CountedText(pastScale, {kTargetsPastTransducer, kOneTargetPastTransducer,
+                                                              kOnlyTargetPastTransducer})) %
+                           pastScale.count % pastScale.total %
                            ReachText<DPoPress>(fullScale) % ReachText<DPoPress>(pastScale.highest));
 
     const double condensing = CondensingPressure(po, atBath);
     if (absolute && condensing > 0.0)
         if (const STargetsPast past = TargetsPast(pressures, condensing, true); past.count > 0)
-            warnings.push_back(LoadFormat(kTargetsPastSaturation) % past.count % past.total %
+            warnings.push_back(LoadFormat(CountedText(past, {kTargetsPastSaturation, kOneTargetPastSaturation,
+                                                             kOnlyTargetPastSaturation})) %
+                               past.count % past.total %
                                ReachText<DPoPress>(condensing) % gas %
                                ReachText<DBathTemp>(RunBathTemperature(po, adsorptive)) %
                                ReachText<DPoPress>(past.highest));
@@ -202,5 +286,7 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
 
     if (std::optional<CStr> bath = BathOutsideTableWarning(conditions, adsorptive, atBath))
         warnings.push_back(*bath);
+    if (std::optional<CStr> store = StoreRoomWarning(conditions, adsorptive))
+        warnings.push_back(*store);
     return warnings;
 }

@@ -4,7 +4,8 @@
 // targets at or above the full scale of the transducer the analysis reads its points on;
 // targets of an absolute table at or above the gas's saturation pressure at the bath, where
 // it condenses; the p° an absolute table's run is reduced with, as the analyser measures
-// none for it; and an entered bath temperature outside the adsorptive's saturation table.
+// none for it; an entered bath temperature outside the adsorptive's saturation table; and a
+// plan the analyser's store cannot hold.
 
 #include <cstddef>
 #include <optional>

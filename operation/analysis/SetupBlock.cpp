@@ -197,6 +197,13 @@ std::uint8_t PoTypeCode(std::uint16_t poType)
     }
 }
 
+std::uint16_t PointRoom(const CGasAdsAnalysisCond& conditions)
+{
+    const std::uint8_t code = conditions.AbsolutePressure != 0 ? 1 : PoTypeCode(conditions.PoAndT.PoType);
+    const bool readingEachPoint = code == 0 || code == 2 || code == 4;
+    return static_cast<std::uint16_t>(kMaxTargets - (readingEachPoint ? 1 : 0));
+}
+
 void FillPoAndTemperatureFields(Block block, const CGasAdsAnalysisCond& conditions)
 {
     const PoAndTDC& poAndT = conditions.PoAndT;

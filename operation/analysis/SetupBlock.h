@@ -69,4 +69,9 @@ CPsatVsT AnalyserPsatTable(const CPsatVsT& table);
 // The code at offset 44 for a Po type of the conditions (absolute tables force 1).
 std::uint8_t PoTypeCode(std::uint16_t poType);
 
+// The points the analyser's store holds for a run of the conditions: its 2,000 entries, less
+// one where the analyser reads p° with each point (the p° codes 0, 2 and 4), as it reads p°
+// once more before the first point and a point is stored only with its reading.
+std::uint16_t PointRoom(const CGasAdsAnalysisCond& conditions);
+
 }  // namespace setup_block

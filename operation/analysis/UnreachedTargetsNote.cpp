@@ -5,6 +5,7 @@
 
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
+#include "isotherm/collected/AnalyserStoreEnd.h"
 #include "operation/analysis/AnalysisTransducer.h"
 
 namespace {
@@ -13,6 +14,7 @@ constexpr unsigned kUnreachedNote = 39300;
 constexpr unsigned kUnreachedAboveManifold = 39301;
 constexpr unsigned kUnreachedBelowManifold = 39302;
 constexpr unsigned kUnreachedPastTransducer = 39451;
+constexpr unsigned kUnreachedPastStore = 39929;
 
 // The pressures as the report shows them, one unit after the last.
 std::wstring UnreachedPressureList(const std::vector<double>& pressures)
@@ -31,9 +33,10 @@ std::wstring UnreachedPressureList(const std::vector<double>& pressures)
 }  // namespace
 
 CStr UnreachedTargetsNote(const std::vector<double>& pressures, double manifold, const CStr& gas,
-                          double fullScale, std::uint16_t measured)
+                          double fullScale, std::uint16_t measured, const SAnalyserStoreEnd* storeEnd)
 {
-    if (pressures.empty())
+    const std::size_t pastStore = storeEnd != nullptr ? storeEnd->notComeTo.size() : 0;
+    if (pressures.empty() && pastStore == 0)
         return CStr();
     std::vector<double> above;
     std::vector<double> pastScale;
@@ -63,5 +66,15 @@ CStr UnreachedTargetsNote(const std::vector<double>& pressures, double manifold,
             why += L"; ";
         why += CStr(LoadFormat(kUnreachedBelowManifold) % UnreachedPressureList(below)).ToWide();
     }
-    return CStr(LoadFormat(kUnreachedNote) % pressures.size() % why % measured);
+    if (pastStore > 0) {
+        if (!why.empty())
+            why += L"; ";
+        DPoPress last;
+        last.SetRawValue(storeEnd->lastPressure);
+        why += CStr(LoadFormat(kUnreachedPastStore) % UnreachedPressureList(storeEnd->notComeTo) %
+                    last.FormatWithUnits().ToWide() % CStr(MakeFormat(CStr(u"%.6f")) % storeEnd->lastRelative).ToWide() %
+                    storeEnd->points)
+                   .ToWide();
+    }
+    return CStr(LoadFormat(kUnreachedNote) % (pressures.size() + pastStore) % why % measured);
 }

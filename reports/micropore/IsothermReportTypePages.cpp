@@ -153,11 +153,12 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
                 for (std::size_t i = 0; i < values.size() && i < times.size(); ++i)
                     readings.push_back({poModel ? PoOfItsMoment(*poModel, times[i]) : values[i],
                                         times[i] / kMillisecondsPerMinute});
-                // An entered Po, or one calculated from the bath temperature, has no readings:
-                // each point shows the Po it was reduced with.
-                if (readings.empty() && dataMode == 0 && poModel)
-                    for (const SIsothermTablePoint& point : points)
-                        readings.push_back({poModel->GetPoAtTime(point.minute * kMillisecondsPerMinute), point.minute});
+                // Every point shows the p° it was reduced with, at its stored minute as the
+                // reduction takes it: an entered or calculated p° has no readings, and a
+                // measured one has a reading only at some of the points' minutes.
+                if (poModel)
+                    for (SIsothermTablePoint& point : points)
+                        point.po = PoOfItsMoment(*poModel, point.minute * kMillisecondsPerMinute);
             }
         }
     }

@@ -1,5 +1,6 @@
 #include "reports/micropore/IsothermTableRows.h"
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 
@@ -49,9 +50,12 @@ std::vector<SIsothermTableRow> BuildRows(const std::vector<SIsothermTablePoint>&
                             previous != 0 ? Increment(reading.minute, previous) : CStr(), reading.value});
             previous = reading.minute;
         }
-        double saturation = kNone;
-        if (next < readings.size() && readings[next].minute == point.minute)
-            saturation = readings[next++].value;
+        double saturation = point.po;
+        if (next < readings.size() && readings[next].minute == point.minute) {
+            const double reading = readings[next++].value;
+            if (std::isnan(saturation))
+                saturation = reading;
+        }
         const double quantity = point.quantity * factor;
         rows.push_back({point.relativePressure, point.pressure, quantity, WeightPercent(quantity, molWeight),
                         FormatElapsedTime(point.minute), Increment(point.minute, previous), saturation});

@@ -1,9 +1,12 @@
 #pragma once
 // The rows of the isotherm table page, worked out before anything is written: the
 // sample's points in order with the saturation-pressure readings merged in by their
-// minute. Empty number cells are NaN, empty text cells empty.
+// minute. A point's row shows the p° it was reduced with, whatever the p° option (a
+// reading of its own minute counts as written with it). Empty number cells are NaN, empty
+// text cells empty.
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/text/Str.h"
@@ -13,6 +16,9 @@ struct SIsothermTablePoint {
     double pressure = 0.0;  // absolute, base units
     double quantity = 0.0;  // cm3 STP per gram, base units
     std::uint32_t minute = 0;
+    // The p° the point was reduced with, base units; NaN: not known (its row then shows
+    // the reading of its minute, if any).
+    double po = std::numeric_limits<double>::quiet_NaN();
 };
 
 struct SIsothermReading {

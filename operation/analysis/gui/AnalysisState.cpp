@@ -25,6 +25,7 @@
 #include "instrument/config/ReplyTimeout.h"
 #include "instrument/unit/Instrument.h"
 #include "instrument/unit/InstrumentDiagData.h"
+#include "isotherm/collected/AnalyserStoreEnd.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/collected/LostRunEnd.h"
@@ -854,10 +855,14 @@ void CAnalysisState::LogRunNotes(CGasAdsSample& sample, const CGasAdsCollectedDa
 {
     const bool absoluteTable = data.GetPressTable().GetPoints().IsAbsoluteOnly();
     const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
+    // A run that filled the analyser's store ended there, short of what was left of its plan.
+    const CGasAdsAnalysisCond* conditions = sample.GetAnalysisCond();
+    const std::optional<SAnalyserStoreEnd> storeEnd =
+        conditions ? AnalyserStoreEnd(data, *conditions, m_unreachedTargets[port].size()) : std::nullopt;
     const CStr unreached = UnreachedTargetsNote(
         m_unreachedTargets[port], adsorptive ? adsorptive->GetData().maxManifoldPressure.GetValue() : 0.0,
         adsorptive ? adsorptive->GetAdsorptiveName() : CStr(), AnalysisTransducerFullScale(m_kind),
-        data.GetPointCount());
+        data.GetPointCount(), storeEnd ? &*storeEnd : nullptr);
     const std::vector<CStr> notes =
         data.GetPointCount() == 0
             ? std::vector<CStr>{unreached}

@@ -628,12 +628,15 @@ bool CAnalysisWizard::AddPoWarning(CGasAdsSample& sample, CStr& warnings)
     // check instead.
     if (poType != PoEnum::Enter || temperatureType != TempEnum::Entered)
         return false;
-    if (AddEnteredPoWarning(po, adsorptive->GetPsatVsT(), warnings))
-        return true;
-    // The table does not span the bath: the adsorptive's properties, or its shipped file.
+    // The saturation pressure named is the one a run at the bath measures and reduces
+    // with: the adsorptive's properties where they know the bath, else its table's.
     const CStr gas = adsorptive->GetAdsorptiveName();
     const CGasCompressibilityTable& properties = adsorptive->GetGasTable();
     const double temperature = po.enteredTemperature.GetValue();
+    const bool propertiesKnowBath =
+        !properties.IsEmpty() && NPoLookup::PsatAtTemperature(properties, temperature) > 0.0;
+    if (!propertiesKnowBath && AddEnteredPoWarning(po, adsorptive->GetPsatVsT(), warnings))
+        return true;
     const std::optional<SSaturationBand> band = SaturationBandAt(
         temperature, adsorptive->GetPsatVsT(), properties.IsEmpty() ? nullptr : &properties, ShippedPropertyFile(gas));
     const double entered = po.GetPo().GetValue();

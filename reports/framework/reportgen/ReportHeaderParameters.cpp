@@ -1,6 +1,7 @@
 #include "reports/framework/reportgen/ReportHeaderParameters.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
@@ -15,6 +16,7 @@
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
+#include "isotherm/collected/AnalyserStoreEnd.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/collected/LostRunEnd.h"
@@ -49,6 +51,8 @@ constexpr unsigned kPoLabel = 6930;
 constexpr unsigned kPointsAbovePoLabel = 38175;
 constexpr unsigned kUnreachedTargetsLabel = 39303;
 constexpr unsigned kUnreachedTargetsValue = 39304;
+constexpr unsigned kStoreFullLabel = 39930;
+constexpr unsigned kStoreFullValue = 39931;
 // The sample's state after a whole run.
 constexpr std::uint16_t kCompleteState = 1;
 constexpr unsigned kThermalLabel = 6871;
@@ -138,6 +142,7 @@ public:
         if (const CStr above = m_data ? PointsAbovePoText(*m_data) : CStr(); !above.IsEmpty())
             Add(kPointsAbovePoLabel, above);
         AddUnreachedTargets();
+        AddStoreEnd();
         Add(kMassLabel, m_info ? m_info->m_mass.m_sampleMass.FormatWithUnits() : CStr());
         if (modelParameters)
             AddModelRows();
@@ -168,6 +173,21 @@ private:
         if (points == 0 || points >= targets)
             return;
         Add(kUnreachedTargetsLabel, CStr(LoadFormat(kUnreachedTargetsValue) % (targets - points) % targets));
+    }
+
+    // A whole run that filled the analyser's store ended there, with its plan not done:
+    // where, and how much was left.
+    void AddStoreEnd()
+    {
+        if (!m_data || !m_conditions || m_sample.GetState() != kCompleteState)
+            return;
+        const std::optional<SAnalyserStoreEnd> end = AnalyserStoreEnd(*m_data, *m_conditions, 0);
+        if (!end)
+            return;
+        Add(kStoreFullLabel, CStr(LoadFormat(kStoreFullValue) % end->points %
+                                  WithUnits<DPoPress>(end->lastPressure).ToWide() %
+                                  CStr(MakeFormat(CStr(u"%.6f")) % end->lastRelative).ToWide() %
+                                  end->notComeTo.size()));
     }
 
     // How the run ended, by the sample's state: the points of a run that was cancelled or

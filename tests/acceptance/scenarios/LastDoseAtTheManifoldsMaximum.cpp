@@ -98,6 +98,7 @@ TEST_F(LastDoseAtTheManifoldsMaximum, TheLastPointIsWhatTheSampleHoldsThere)
     ChooseOnPort1(desktop, main, kSample);
     ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForBoxInFront(main, "the question about the dose row's end above the manifold's maximum after Start");
+    desktop.Screenshot("start-question");
     desktop.Key("alt+y");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
     desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));

@@ -1001,6 +1001,33 @@ TEST_F(OperationSimTest, APointCountAbove2000CountsAs2000) {
     EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetPointBuffer(5) + 16), 0);
 }
 
+// A run that reads p° with each point (code 0) reads it once before the first too: the
+// analyser's store of 2,000 readings holds 1,999 points with theirs. A table of 2,000 targets
+// counts 1,999 and ends with its 1,999th point, the store of readings full and no point
+// without its own. With an entered p° (code 1, no readings) all 2,000 are taken.
+TEST_F(OperationSimTest, TheStoreHoldsEveryPointWithItsPoReading) {
+    const struct {
+        std::uint8_t kind;
+        std::uint16_t points;
+        std::uint16_t readings;
+    } cases[] = {{0, 1999, 2000}, {1, 2000, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        operation.SendSetup(SetupBlock(0, c.kind, std::vector<float>(2000, 0.1f)).data());
+        operation.SendPort6(0);
+        Pump();
+        Poll();
+        EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 38), c.points);
+        for (int i = 0; i < 2100 && State(0) != 2; ++i)
+            Poll();
+        EXPECT_EQ(State(0), 2);
+        EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetPointBuffer(0) + 2), c.points);
+        EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetSummaryBuffer(0)), c.readings);
+        operation.SendPort13(0);
+        Pump();
+    }
+}
+
 } // namespace
 
 // A krypton run addresses its ports as one (port byte 6): the program's channel sends

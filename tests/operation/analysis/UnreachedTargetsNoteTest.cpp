@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "isotherm/collected/AnalyserStoreEnd.h"
+
 #include <string>
 #include <vector>
 
@@ -47,6 +49,23 @@ TEST(UnreachedTargetsNote, NamesEachTargetNotReachedAndWhy)
     for (const SCase& c : cases)
         EXPECT_EQ(UnreachedTargetsNote(c.pressures, c.manifold, CStr(u"N2"), c.fullScale, 33).ToUtf8(), std::string(c.note))
             << c.pressures.size();
+}
+
+// A run that filled the analyser's store (1,999 points with a p° reading each and one before
+// the first) names what was left after its last point, where that point lay and why the run
+// ended, after the targets the analyser reported not reached.
+TEST(UnreachedTargetsNote, NamesTheTargetsAfterAFullStore)
+{
+    const SAnalyserStoreEnd full{1999, 718.0, 0.970270, {732.6}};
+    EXPECT_EQ(UnreachedTargetsNote({}, 925.0, CStr(u"N2"), 0.0, 1999, &full).ToUtf8(),
+              "Targets not reached (1), no point stored for them: 732.600 mmHg after the run's last point, 718.000 "
+              "mmHg at p/p° 0.970270, where the analyser's store was full: it holds at most 1999 points for the run, "
+              "and the run ended there. Points measured and stored: 1999.");
+    EXPECT_EQ(UnreachedTargetsNote({950.0}, 925.0, CStr(u"N2"), 0.0, 1999, &full).ToUtf8(),
+              "Targets not reached (2), no point stored for them: 950.000 mmHg above 925.00 mmHg, the maximum manifold "
+              "pressure of N2; 732.600 mmHg after the run's last point, 718.000 mmHg at p/p° 0.970270, where the "
+              "analyser's store was full: it holds at most 1999 points for the run, and the run ended there. Points "
+              "measured and stored: 1999.");
 }
 
 }  // namespace VESTRA_TEST_FILE

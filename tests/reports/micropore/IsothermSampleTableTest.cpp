@@ -171,12 +171,15 @@ TEST_F(IsothermSampleTable, ReadingRowsMergeWithThePointsByTheirMinute)
         EXPECT_EQ(elapsed->GetCellText(row).ToUtf8(), times[row]);
         EXPECT_EQ(increment->GetCellText(row).ToUtf8(), steps[row]);
     }
+    // Every point's row shows the p° it was reduced with: between readings the line through
+    // them by whole minutes, 762 - 7/12 = 761.416667 mmHg at minute 5 and 763 - 10/18 =
+    // 762.444444 at minute 20.
     const std::vector<double>& readings = saturation->dataSetColumn->GetNumbers();
     ASSERT_EQ(readings.size(), 4u);
     EXPECT_EQ(readings[0], 761.0);
-    EXPECT_TRUE(std::isnan(readings[1]));
+    EXPECT_NEAR(readings[1], 761.416667, 1e-6);
     EXPECT_EQ(readings[2], 762.0);
-    EXPECT_TRUE(std::isnan(readings[3]));
+    EXPECT_NEAR(readings[3], 762.444444, 1e-6);
     // The point rows carry the reduced points of the sample's own isotherm.
     const std::vector<double>& pressures = relative->dataSetColumn->GetNumbers();
     EXPECT_TRUE(std::isnan(pressures[0]));
@@ -208,7 +211,8 @@ TEST_F(IsothermSampleTable, AnEnteredPoStandsInEveryPointsRow)
 // of ln p over 1/T, so p° = 2 (P / 700)^(ln 2 / ln(8/7)): 2.861316 mmHg for the reading 750 at
 // minute 0 and 3.064966 for 760 at minute 12. The saturation column shows those p°, not the
 // nitrogen readings, and the point of minute 12 was reduced with 3.064966: its 1 mmHg over it
-// is its p/p°.
+// is its p/p°. The point of minute 5 shows the p° of the reading 760 - 7 x 10/12 = 754.166667
+// its minute has between them: 2.944798 mmHg.
 TEST_F(IsothermSampleTable, ThePsatGasReadingsShowAsTheAdsorptivesPo)
 {
     {
@@ -256,9 +260,58 @@ TEST_F(IsothermSampleTable, ThePsatGasReadingsShowAsTheAdsorptivesPo)
     // reading of minute 12.
     ASSERT_EQ(saturation.size(), 3u);
     EXPECT_NEAR(saturation[0], 2.861316, 2e-4);
-    EXPECT_TRUE(std::isnan(saturation[1]));
+    EXPECT_NEAR(saturation[1], 2.944798, 2e-4);
     EXPECT_NEAR(saturation[2], 3.064966, 2e-4);
+    EXPECT_NEAR(pressure[1] / saturation[1], relative[1], 1e-9);
     EXPECT_NEAR(pressure[2] / saturation[2], relative[2], 1e-9);
+}
+
+// The tester's run with p° measured in the sample tube: one reading, 52.369870 mmHg at the
+// run's first minute, and points at minutes 0, 0, 1 and 3. Every point was reduced with that
+// p°, so every row shows it (before, only the row of the reading's minute did), and each
+// point's p/p° is its pressure over it.
+TEST_F(IsothermSampleTable, APoMeasuredInTheSampleTubeStandsInEveryPointsRow)
+{
+    {
+        auto written = CreateGasAdsSample(Manager(), Spec("tube.SMP"), 4);
+        ASSERT_TRUE(written->IsOpen());
+        written->GetSmpInfo()->m_mass.m_sampleMass.SetRawValue(0.5);
+        CGasAdsAnalysisCond& conditions = *written->GetAnalysisCond();
+        conditions.PoAndT.PoType = static_cast<std::uint16_t>(PoEnum::MeasureSample);
+        conditions.PoAndT.temperatureType = 0;
+        conditions.PoAndT.enteredTemperature.SetRawValue(60.0);
+        conditions.FreeSpace.FreeSpaceType = EnumFreeSpaceType::Entered;
+        conditions.FreeSpace.WarmFreeSpace.SetRawValue(16.0);
+        conditions.FreeSpace.ColdFreeSpace.SetRawValue(45.0);
+        const CAnalysisCondAdsorptiveData& adsorptive = *written->GetAnalysisAdsorptive();
+        CGasAdsCollectedData& data = *written->GetGasAdsCollectedData();
+        data.SetAnalysisConditions(conditions.PoAndT, conditions.FreeSpace, 0, 0.0, adsorptive.GetFpiFileName(),
+                                   adsorptive.GetCompressibilityData(), 0.0);
+        data.SetMeasuredPo(52.369870, 0);
+        const SPoint points[] = {{2.0, 5.0, 0}, {5.0, 9.0, 0}, {10.0, 14.0, 1}, {20.0, 20.0, 3}};
+        std::uint16_t row = 0;
+        for (const SPoint& point : points)
+            data.SetPoint(row++, point.pressure, point.dosed, point.minute, true);
+        ASSERT_NE(written->Save(CFileSpec::Empty()), 0);
+    }
+    auto tube = CreateGasAdsSample(Manager(), Spec("tube.SMP"), 3);
+    ASSERT_TRUE(tube && tube->IsOpen());
+    CGasAdsReportGen tubeIsotherms(*tube);
+    ASSERT_EQ(tubeIsotherms.GetCount(), 1);
+    auto& report = dynamic_cast<CIsothermReportType&>(*tube->GetReportOptions()->GetReportList().GetById(102));
+    ASSERT_TRUE(report.DoInitReport(tubeIsotherms, 1));
+    CReportTypeData* page = model.AddReportType(CStr(u"tube table"));
+    auto* table = dynamic_cast<CReportTableData*>(report.WriteTablePage(model, page, tubeIsotherms, nullptr));
+    ASSERT_NE(table, nullptr);
+    const std::vector<double>& saturation = Column(*table, G)->dataSetColumn->GetNumbers();
+    const std::vector<double>& relative = Column(*table, A)->dataSetColumn->GetNumbers();
+    const std::vector<double>& pressure = Column(*table, B)->dataSetColumn->GetNumbers();
+    ASSERT_EQ(saturation.size(), 4u);
+    for (std::size_t row = 0; row < 4; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_NEAR(saturation[row], 52.369870, 1e-9);
+        EXPECT_NEAR(pressure[row] / saturation[row], relative[row], 1e-9);
+    }
 }
 
 TEST_F(IsothermSampleTable, ColumnsByDataModeTabularOptionsPointsAndAdsorptive)

@@ -36,6 +36,21 @@ TEST(IsothermTableRows, ReadingsMergeByMinute)
     EXPECT_TRUE(std::isnan(rows[3].saturation));
 }
 
+// A point that knows the p° it was reduced with shows it, also where a reading has its
+// minute (that reading is the point's and gets no row of its own) and where none has.
+TEST(IsothermTableRows, APointShowsThePoItWasReducedWith)
+{
+    const std::vector<SIsothermTablePoint> points{
+        {0.1, 76, 10, 5, 761.5}, {0.2, 152, 20, 12, 762.25}, {0.3, 228, 30, 20, 762.75}};
+    const std::vector<SIsothermReading> readings{{761, 0}, {762, 12}};
+    const std::vector<SIsothermTableRow> rows = BuildRows(points, readings, 0, 1.0, 28.01);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].saturation, 761);
+    EXPECT_EQ(rows[1].saturation, 761.5);
+    EXPECT_EQ(rows[2].saturation, 762.25);
+    EXPECT_EQ(rows[3].saturation, 762.75);
+}
+
 TEST(IsothermTableRows, DataModeOneWritesEveryReadingFirst)
 {
     const std::vector<SIsothermTablePoint> points{{0.1, 76, 10, 5}};

@@ -292,10 +292,13 @@ TEST_F(AnalysisPoAndBathDemoTest, AnImpossibleEnteredPoIsQuestionedAndDeclinedLe
     ASSERT_NE(Page(wizard), nullptr);
     EXPECT_DOUBLE_EQ(wizard->GetPagePo().GetValue(), 757.5) << "the page shows the sample's own Po";
 
-    // 5000 mmHg for nitrogen at 77.3 K: questioned; declined, the run does not start and
-    // neither the sample nor the page keeps it: both hold the sample's own 757.5 mmHg.
+    // 5000 mmHg for nitrogen at 77.3 K: questioned, with the p° a run there measures through
+    // nitrogen's properties (ln p straight in 1/T between 728.701878 mmHg at 77 K and
+    // 773.075401 at 77.5 K: 755.080 mmHg); declined, the run does not start and neither the
+    // sample nor the page keeps it: both hold the sample's own 757.5 mmHg.
     ASSERT_TRUE(TypePoAndStart(wizard, "5000", false));
-    EXPECT_NE(asked.find("5000.000 mmHg is not a saturation pressure of the adsorptive near the bath temperature"),
+    EXPECT_NE(asked.find("5000.000 mmHg is not a saturation pressure of N2 near the bath temperature 77.300 K: N2 "
+                         "has 755.080 mmHg there."),
               std::string::npos)
         << asked;
     EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);

@@ -47,6 +47,7 @@
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "tests/sample/tube/SectionFileFixture.h"
+#include "tests/support/EnvironmentPath.h"
 #include "tests/support/TempFolder.h"
 
 namespace VESTRA_TEST_FILE {
@@ -451,7 +452,8 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
         // highest target 0.15 of the table's 748.981 mmHg at 77 K, 112.347 mmHg) and, in an
         // absolute table, the saturation pressure at the bath (748.981 mmHg).
         {"manifold 112", manifold(112.0), CStr(),
-         LoadFormat(38750) % 1 % 3 % CStr(u"N2") % CStr(u"112.00 mmHg") % CStr(u"112.347 mmHg")},
+         CStr(u"1 of the run's 3 pressure targets lies above the maximum manifold pressure of N2, 112.00 mmHg: the "
+              u"analyser cannot dose to it (it asks for 112.347 mmHg).")},
         {"manifold 112.4", manifold(112.4), CStr(), CStr()},
         {"absolute targets up to 760", absoluteTargets({0.5, 0.749, 0.76}), CStr(),
          LoadFormat(38751) % 2 % 3 % CStr(u"748.981 mmHg") % CStr(u"N2") % CStr(u"77.000 K") %
@@ -589,8 +591,11 @@ TEST_F(AnalysisWizardTest, StartNamesTheBathAnEnteredPoGivesThroughTheRelationTh
             conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
         w.GetSamples()->SetSample(0, sample);
         Check(w, false);
-        EXPECT_TRUE(Asked(LoadFormat(38751) % 1 % 3 % CStr(u"760.000 mmHg") % CStr(u"N2") % CStr(c.bath) %
-                          CStr(u"760.000 mmHg")))
+        EXPECT_TRUE(Asked(CStr(u"1 of the run's 3 absolute pressure targets lies at or above 760.000 mmHg, the "
+                               u"saturation pressure of N2 at the bath temperature ") +
+                          CStr(c.bath) +
+                          CStr(u": the gas condenses there, so the analyser cannot reach it (it asks for 760.000 "
+                               u"mmHg).")))
             << asked;
     }
 }
@@ -655,6 +660,67 @@ TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoOfTheAdsorptivesPr
     EXPECT_TRUE(Asked(CStr(u"The entered bath temperature 70.000 K lies outside the saturation table of N2, which "
                            u"covers 75.400 K to 78.850 K: N2 has 452.499 mmHg there.")))
         << asked;
+}
+
+// The tester's bath: nitrogen with its properties (the shipped N2.FPI, as the wizard's
+// method holds them) and the shipped saturation table, entered p° 760 mmHg. A run at the
+// bath measures and reduces through the properties: 2703.6573 mmHg at 90 K, an entry of the
+// file; at 89.7 K ln p straight in 1/T between 2589.7118 mmHg at 89.5 K and 2703.6573 at
+// 90 K, b = ln(2703.6573 / 2589.7118) / (1/90 - 1/89.5) = -693.678 K, gives
+// 2589.7118 exp(b (1/89.7 - 1/89.5)) = 2634.854 mmHg. The table's end entries would say
+// 2730.392 mmHg at 90 K. Both of Start's texts name the properties' value: the entered
+// p°'s question, and the bath's outside the table with p° measured. A p° of 2703.657 mmHg
+// entered at 90 K is nitrogen's there and is not questioned.
+TEST_F(AnalysisWizardTest, StartNamesThePoOfTheRelationTheRunUsesAtTheBath)
+{
+    const double pairs[10][2] = {{600.193, 75.4},  {634.512, 75.85}, {674.383, 76.35}, {720.42, 76.9},
+                                 {742.119, 77.15}, {759.833, 77.35}, {777.867, 77.55}, {805.525, 77.85},
+                                 {853.268, 78.35}, {903.122, 78.85}};
+    const struct {
+        const char* name;
+        std::uint16_t poType;
+        double po;
+        double bath;
+        const char16_t* text;  // empty: nothing asked
+    } cases[] = {
+        {"entered 760 at 90 K", 0, 760.0, 90.0,
+         u"The entered p° 760.000 mmHg is not a saturation pressure of N2 near the bath temperature 90.000 K: N2 "
+         u"has 2703.657 mmHg there."},
+        {"entered 760 at 89.7 K", 0, 760.0, 89.7,
+         u"The entered p° 760.000 mmHg is not a saturation pressure of N2 near the bath temperature 89.700 K: N2 "
+         u"has 2634.854 mmHg there."},
+        {"entered 2703.657 at 90 K", 0, 2703.657, 90.0, u""},
+        {"measured at 90 K", 5, 760.0, 90.0,
+         u"The entered bath temperature 90.000 K lies outside the saturation table of N2, which covers 75.400 K to "
+         u"78.850 K: N2 has 2703.657 mmHg there."},
+    };
+    CGasCompressibilityTable shipped;
+    ASSERT_LE(shipped.Load(CStr::FromUtf8((GasDataFolder() / "N2.FPI").string())), NGasFileStatus::LastReadable);
+    int made = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->ClearAnalysisGasName();
+        CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+        auto sample = Sample("bath of the run " + std::to_string(++made) + ".smp");
+        sample->GetAnalysisAdsorptive()->GetGasTable() = shipped;
+        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        for (const auto& pair : pairs)
+            table.Add(pair[0], pair[1]);
+        sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
+        PoAndTDC& po = sample->GetAnalysisCond()->PoAndT;
+        po.PoType = c.poType;
+        po.temperatureType = 0;
+        po.SetPo(c.po);
+        po.enteredTemperature.SetRawValue(c.bath);
+        w.GetSamples()->SetSample(0, sample);
+        Check(w, false);
+        if (std::u16string(c.text).empty())
+            EXPECT_EQ(asked.find("saturation pressure of"), std::string::npos) << asked;
+        else
+            EXPECT_TRUE(Asked(CStr(c.text))) << asked;
+        EXPECT_EQ(asked.find("2730.39"), std::string::npos) << asked;
+    }
 }
 
 // A file another program made is refused with its creator named, and checked no further.

@@ -15,6 +15,7 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/dosing/GasAdsDoseOptEntry.h"
 #include "conditions/equil/GasAdsAnalysisEquil.h"
 #include "conditions/points/PressureData.h"
 #include "conditions/pot/PoTempOptions.h"
@@ -345,6 +346,69 @@ TEST_F(ReportHeaderFill, TargetsTheRunDidNotReachAreCounted)
     const std::vector<double> five(5, 0.0);
     ASSERT_TRUE(Data().GetPressTable().ReplacePoints({75.0, 150.0, 225.0, 375.0, 300.0}, five, five, {1, 2, 3, 4, 5}, 3));
     EXPECT_EQ(Value(39303), "(no row)");
+}
+
+// The tester's dose run (one row of 0.15 cm³/g up to 0.99, p° measured with each point)
+// filled the analyser's store: 1,999 points, the last at 718 mmHg and p/p° 0.970270, with
+// 2,000 p° readings (one before the first point). The row's end, 0.99 of the last point's p°
+// 718 / 0.970270 = 740 mmHg, is 732.6 mmHg: one target after the last point. The header says
+// where the run ended. One point and one reading fewer leave the store with room: no row; so
+// does a last point at the row's end. A table of 2,001 targets run with an entered p° stored
+// 2,000 points, the store's whole room: the 2,001st (0.2001 of 760 mmHg) has none.
+TEST_F(ReportHeaderFill, ARunThatFilledTheAnalysersStoreSaysWhereItEnded)
+{
+    sample->SetState(1);
+    CGasAdsDoseOpt& doses = Conditions().DoseOptions;
+    doses.ClearRows();
+    auto* row = new CGasAdsDoseOptEntry;
+    row->DoseAmount.SetRawValue(0.15);
+    row->Pressure.SetRawValue(0.99);
+    doses.InsertRow(row, 0);
+    Conditions().IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+    CGasCollPoAndT& po = Data().GetPoAndT();
+    po.PoType = static_cast<std::uint16_t>(PoEnum::MeasureEach);
+    const auto run = [&](std::size_t points, double lastRelative) {
+        for (std::size_t i = 0; i <= points; ++i)
+            po.SetRunReading(static_cast<std::uint16_t>(i), 740.0, static_cast<std::uint16_t>(i / 60));
+        std::vector<double> pressures(points);
+        std::vector<double> relative(points);
+        for (std::size_t i = 0; i < points; ++i) {
+            relative[i] = lastRelative * static_cast<double>(i + 1) / static_cast<double>(points);
+            pressures[i] = relative[i] * 740.0;
+        }
+        const std::vector<double> none(points, 0.0);
+        ASSERT_TRUE(Data().GetPressTable().ReplacePoints(pressures, relative, none, none,
+                                                         static_cast<std::uint16_t>(points - 1)));
+    };
+    run(1999, 718.0 / 740.0);
+    EXPECT_EQ(Value(39930), "after 1999 points, the most it holds for the run; the last at 718.000 mmHg, p/p° "
+                            "0.970270, with 1 of the run's targets after it not reached (the sample log names them)");
+    run(1999, 0.99);
+    EXPECT_EQ(Value(39930), "(no row)") << "the row's end reached";
+    po.Reset();
+    po.PoType = static_cast<std::uint16_t>(PoEnum::MeasureEach);
+    run(1998, 718.0 / 740.0);
+    EXPECT_EQ(Value(39930), "(no row)") << "room for another point";
+
+    po.Reset();
+    po.PoType = static_cast<std::uint16_t>(PoEnum::Enter);
+    po.enteredPo.SetRawValue(760.0);
+    Conditions().IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
+    CPressureTable& table = Conditions().PressureTable;
+    table.Clear();
+    for (int i = 1; i <= 2001; ++i)
+        ASSERT_TRUE(table.InsertRow(CPressureData(0, 0.0001 * i, 0, 0, 0)));
+    std::vector<double> pressures(2000);
+    std::vector<double> relative(2000);
+    for (std::size_t i = 0; i < 2000; ++i) {
+        relative[i] = 0.0001 * static_cast<double>(i + 1);
+        pressures[i] = relative[i] * 760.0;
+    }
+    const std::vector<double> none(2000, 0.0);
+    ASSERT_TRUE(Data().GetPressTable().ReplacePoints(pressures, relative, none, none, 1999));
+    EXPECT_EQ(Value(39930), "after 2000 points, the most it holds for the run; the last at 152.000 mmHg, p/p° "
+                            "0.200000, with 1 of the run's targets after it not reached (the sample log names them)");
+    EXPECT_EQ(Value(39303), "1 of 2001, no point stored for them (the sample log names them and why)");
 }
 
 TEST_F(ReportHeaderFill, InstrumentModelText)

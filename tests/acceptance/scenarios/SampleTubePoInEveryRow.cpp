@@ -1,0 +1,74 @@
+// The tester's sample-tube run: a nitrogen sample of the wizard's mesoporous method whose p°
+// is measured once, in the sample tube, in a bath of 60 K. The analyser reads nitrogen's p°
+// there through its property file's relation (ln P linear in 1/T through 289.109535 mmHg at
+// 70 K and 310.910979 at 70.5 K: 52.370 mmHg at 60 K) once, before the first point, and
+// every point is reduced with that one reading. The isotherm table shows it in every point's
+// row, not in the first row alone, and each row's pressure over it is the row's p/p°.
+#include <string>
+#include <vector>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/ProgramFiles.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+// Places in the main window (1024 x 720 at the first start) of the controls that have no key,
+// with its document window maximized.
+constexpr int kSampleTubeX = 28, kSampleTubeY = 172;  // Po and Temperature: "p° measured in sample tube"
+constexpr int kBathX = 453, kBathY = 197;                 // Po and Temperature: "Analysis temperature"
+
+const char* const kSample = "Tube 60";
+
+}  // namespace
+
+class SampleTubePoInEveryRow : public AcceptanceTest {};
+
+TEST_F(SampleTubePoInEveryRow, EveryPointsRowShowsTheOneReading)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+
+    // The wizard's mesoporous method; a sample of it, p° measured in the sample tube at 60 K.
+    SaveTheWizardsMesoporousMethod(desktop, main);
+    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    OpenThePoAndTemperaturePage(desktop, main);
+    desktop.ClickWhenEnabled(main, kSampleTubeX, kSampleTubeY, "\"p° measured in sample tube\" shown");
+    desktop.Screenshot("sample-tube-chosen");
+    desktop.ClickWhenEnabled(main, kBathX, kBathY, "the analysis temperature enabled by p° measured in sample tube");
+    desktop.Key("ctrl+a");
+    desktop.Type("60");
+    SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
+    SaveTheSampleAs(desktop, main, kSample);
+
+    // Start: the question names the bath outside the table and nitrogen's p° there; Yes runs.
+    ChooseOnPort1(desktop, main, kSample);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
+    desktop.WaitForBoxInFront(main, "the question about the bath outside the saturation table after Start");
+    desktop.Screenshot("start-question");
+    desktop.Key("alt+y");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
+    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
+    desktop.Screenshot("finished");
+
+    // Each point row of the isotherm table: p/p°, pressure, quantity, p° (the one reading every
+    // point was reduced with, to its printed digit), the pressure over it p/p°.
+    const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
+    const std::vector<std::vector<double>> rows = NumberTableAfter(reports, "Isotherm Tabular Report");
+    ASSERT_FALSE(rows.empty()) << reports;
+    for (const std::vector<double>& row : rows) {
+        ASSERT_EQ(row.size(), 4u) << reports;
+        EXPECT_NEAR(row[3], 52.370, 5e-4) << reports;
+        // The analyser hands its pressures in single precision: seven digits; the table prints
+        // them to the sixth decimal (half a unit of it over p°: 1e-8 at 0.52 mmHg).
+        EXPECT_NEAR(row[1] / row[3], row[0], 2e-7 * row[0] + 5e-7 / row[3]) << reports;
+    }
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE

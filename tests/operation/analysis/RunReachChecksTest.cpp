@@ -1,0 +1,208 @@
+// Start's warnings of targets the analyser does not reach, in the words of what the run then
+// does, for the run's only target, one of several and several. Nitrogen, p° entered at
+// 750 mmHg and a bath of 77.35 K; the texts' numbers are the targets times p° (or an
+// absolute table's targets times 1000).
+#include "operation/analysis/RunReachChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "conditions/analysiscond/AnalysisCondMembers.h"
+#include "conditions/dosing/GasAdsDoseOptEntry.h"
+#include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/GasAdsSample.h"
+#include "tests/sample/document/SampleDocumentFixture.h"
+
+namespace VESTRA_TEST_FILE {
+
+namespace {
+
+class RunReachChecksTest : public sample_document_test::SampleDocumentTest {
+protected:
+    void SetUp() override
+    {
+        sample = CreateGasAdsSample(Manager(), Spec("reach.SMP"), 4);
+        ASSERT_TRUE(sample && sample->IsOpen());
+        conditions = sample->GetAnalysisCond();
+        adsorptive = sample->GetAnalysisAdsorptive();
+        ASSERT_NE(conditions, nullptr);
+        ASSERT_NE(adsorptive, nullptr);
+        adsorptive->SetAdsorptiveName(CStr(u"N2"));
+        conditions->PoAndT.PoType = 0;
+        conditions->PoAndT.temperatureType = 0;
+        conditions->PoAndT.SetPo(750.0);
+        conditions->PoAndT.enteredTemperature.SetRawValue(77.35);
+    }
+
+    void Manifold(double limit) { adsorptive->GetData().maxManifoldPressure.SetRawValue(limit); }
+    void Table(const std::vector<double>& targets, std::uint16_t absolute = 0)
+    {
+        conditions->IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
+        conditions->AbsolutePressure = absolute;
+        conditions->PressureTable.SetSize(0);
+        for (double target : targets)
+            ASSERT_TRUE(conditions->PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0)));
+    }
+    // Rising dose rows of 1 cm³/g up to each end.
+    void DoseRows(const std::vector<double>& ends)
+    {
+        conditions->IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+        conditions->AbsolutePressure = 0;
+        CGasAdsDoseOpt& doses = conditions->DoseOptions;
+        doses.ClearRows();
+        for (double end : ends) {
+            auto* row = new CGasAdsDoseOptEntry;
+            row->DoseAmount.SetRawValue(1.0);
+            row->Pressure.SetRawValue(end);
+            doses.InsertRow(row, doses.GetRowCount());
+        }
+    }
+    std::vector<std::string> Warnings(double fullScale = 0.0) const
+    {
+        std::vector<std::string> texts;
+        for (const CStr& text :
+             RunReachWarnings(*conditions, *adsorptive, SSaturationBand{750.0, 750.0, 750.0}, fullScale))
+            texts.push_back(text.ToUtf8());
+        return texts;
+    }
+
+    std::unique_ptr<CGasAdsSample> sample;
+    CGasAdsAnalysisCond* conditions = nullptr;
+    CAnalysisCondAdsorptiveData* adsorptive = nullptr;
+};
+
+}  // namespace
+
+// A pressure table's target above the manifold's maximum of 400 mmHg is passed over; a dose
+// row's end above it ends the row's doses there, where the run stores its last point: 0.6,
+// 0.9 and 0.99 of 750 mmHg ask for 450, 675 and 742.5 mmHg.
+TEST_F(RunReachChecksTest, TargetsAboveTheManifoldsMaximumAreToldAsTheRunTakesThem)
+{
+    const std::string tableEnd = ": the analyser cannot dose to it (it asks for 450.000 mmHg)";
+    const std::string doseEnd = ": the run doses up to 400.00 mmHg, stores its last point there, with what the sample "
+                                "holds at that pressure, and names the row's end a target not reached (it asks for "
+                                "742.500 mmHg).";
+    const struct {
+        const char* name;
+        bool dosing;
+        std::vector<double> targets;
+        std::string text;
+    } cases[] = {
+        {"the table's only target", false, {0.6},
+         "The run's one pressure target lies above the maximum manifold pressure of N2, 400.00 mmHg" + tableEnd +
+             ", so the run stores no point."},
+        {"one of the table's three", false, {0.1, 0.3, 0.6},
+         "1 of the run's 3 pressure targets lies above the maximum manifold pressure of N2, 400.00 mmHg" + tableEnd +
+             "."},
+        {"two of the table's three", false, {0.1, 0.6, 0.9},
+         "2 of the run's 3 pressure targets lie above the maximum manifold pressure of N2, 400.00 mmHg: the analyser "
+         "cannot dose to them (the highest asks for 675.000 mmHg)."},
+        {"the only dose row", true, {0.99},
+         "The run's dose row ends above the maximum manifold pressure of N2, 400.00 mmHg" + doseEnd},
+        {"one of two dose rows", true, {0.3, 0.99},
+         "1 of the run's 2 dose rows ends above the maximum manifold pressure of N2, 400.00 mmHg" + doseEnd},
+        {"two of three dose rows", true, {0.3, 0.6, 0.99},
+         "2 of the run's 3 dose rows end above the maximum manifold pressure of N2, 400.00 mmHg: the run doses up to "
+         "400.00 mmHg, stores its last point there, with what the sample holds at that pressure, and names the rows' "
+         "ends targets not reached (the highest asks for 742.500 mmHg)."},
+    };
+    Manifold(400.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.dosing)
+            DoseRows(c.targets);
+        else
+            Table(c.targets);
+        EXPECT_EQ(Warnings(), std::vector<std::string>{c.text});
+    }
+}
+
+// The 10-Torr transducer's full scale (10 mmHg) against targets of 0.1 and 0.25 of an entered
+// p° of 50 mmHg (5 and 12.5 mmHg), and an absolute table's 500 and 760 mmHg against nitrogen's
+// 750 mmHg at the bath: one target of several, and the only one.
+TEST_F(RunReachChecksTest, OneTargetAtTheTransducersEndOrTheSaturationPressureIsToldInTheSingular)
+{
+    Manifold(1000.0);
+    conditions->PoAndT.SetPo(50.0);
+    Table({0.1, 0.25});
+    EXPECT_EQ(Warnings(10.0),
+              std::vector<std::string>{"1 of the run's 2 pressure targets lies at or above 10.000 mmHg, the full scale "
+                                       "of the 10-Torr transducer this analysis reads: the analyser cannot measure it "
+                                       "(it asks for 12.500 mmHg)."});
+    Table({0.25});
+    EXPECT_EQ(Warnings(10.0),
+              std::vector<std::string>{"The run's one pressure target lies at or above 10.000 mmHg, the full scale of "
+                                       "the 10-Torr transducer this analysis reads: the analyser cannot measure it (it "
+                                       "asks for 12.500 mmHg), so the run stores no point."});
+    conditions->PoAndT.SetPo(750.0);
+    Table({0.5, 0.76}, 1);
+    EXPECT_EQ(Warnings(),
+              std::vector<std::string>{"1 of the run's 2 absolute pressure targets lies at or above 750.000 mmHg, the "
+                                       "saturation pressure of N2 at the bath temperature 77.350 K: the gas condenses "
+                                       "there, so the analyser cannot reach it (it asks for 760.000 mmHg)."});
+    Table({0.76}, 1);
+    EXPECT_EQ(Warnings(),
+              std::vector<std::string>{"The run's one absolute pressure target lies at or above 750.000 mmHg, the "
+                                       "saturation pressure of N2 at the bath temperature 77.350 K: the gas condenses "
+                                       "there, so the analyser cannot reach it (it asks for 760.000 mmHg), and the run "
+                                       "stores no point."});
+}
+
+// The analyser's store holds 2,000 points, 1,999 for a run that reads p° with each point
+// (and once before the first). A table of more targets than that is told; so are fixed
+// doses so small that as many as the store holds come to less than 1 cm³/g of pores takes
+// filled with liquid nitrogen, 1 / 0.0015468 = 646.4960 cm³/g STP: the tester's 0.15 cm³/g,
+// 1999 x 0.15 = 299.8500 cm³/g STP; 0.32 cm³/g comes to 639.6800, 0.33 cm³/g to 659.6700.
+TEST_F(RunReachChecksTest, APlanTheAnalysersStoreCannotHoldIsTold)
+{
+    Manifold(1000.0);
+    const auto targets = [](int count) {
+        std::vector<double> table;
+        for (int i = 1; i <= count; ++i)
+            table.push_back(0.0001 * i);
+        return table;
+    };
+    const auto storeTexts = [&]() {
+        std::vector<std::string> told;
+        for (const std::string& text : Warnings())
+            if (text.find("store") != std::string::npos)
+                told.push_back(text);
+        return told;
+    };
+    Table(targets(2000));
+    EXPECT_TRUE(storeTexts().empty()) << "2000 targets at an entered p°";
+    Table(targets(2001));
+    EXPECT_EQ(storeTexts(), std::vector<std::string>{"The run has 2001 pressure targets, more than the 2000 points the "
+                                                     "analyser's store holds for it: the run ends when the store is "
+                                                     "full, leaving at least 1 of them without a point."});
+    conditions->PoAndT.PoType = 5;  // measured with each point
+    Table(targets(2000));
+    EXPECT_EQ(storeTexts(), std::vector<std::string>{"The run has 2000 pressure targets, more than the 1999 points the "
+                                                     "analyser's store holds for it: the run ends when the store is "
+                                                     "full, leaving at least 1 of them without a point."});
+
+    const auto doseRow = [&](double amount, std::uint16_t type = 0) {
+        DoseRows({0.99});
+        CGasAdsDoseOptEntry* row = conditions->DoseOptions.GetRow(0);
+        row->DoseAmount.SetRawValue(amount);
+        row->DoseType = static_cast<CGasAdsDoseOptEntry::EnumDoseType>(type);
+    };
+    doseRow(0.15);
+    EXPECT_EQ(storeTexts(),
+              std::vector<std::string>{
+                  "Dosed by fixed amounts, the run stores a point with every dose, and the analyser's store holds at "
+                  "most 1999 points for it: 1999 doses of 0.1500 cm³/g STP come to 299.8500 cm³/g STP, less than the "
+                  "646.4960 cm³/g STP that fill 1 cm³/g of pores with liquid N2. A sample that takes more before p/p° "
+                  "0.99 ends the run with the store full, short of its plan."});
+    doseRow(0.32);
+    EXPECT_EQ(storeTexts().size(), 1u) << "0.32 cm³/g";
+    doseRow(0.33);
+    EXPECT_TRUE(storeTexts().empty()) << "0.33 cm³/g";
+    doseRow(0.15, 1);
+    EXPECT_TRUE(storeTexts().empty()) << "a percentage of the dose, as many doses whatever the sample";
+}
+
+}  // namespace VESTRA_TEST_FILE
