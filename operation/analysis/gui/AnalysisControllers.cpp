@@ -173,22 +173,27 @@ CAnalysisController* CStandardAnalysisController::GetPortController(int port) co
 CAnalysisController* CStandardAnalysisController::RunningController() const
 {
     // After the window in front when that is one of the runs, so that the command again and
-    // again goes round the runs' windows.
+    // again goes round the runs' windows; the run whose window is already in front is never
+    // the one meant.
     CAnalysisController* first = nullptr;
     bool afterFront = false;
+    const QMdiArea* area = GetViewFrameMdiArea();
     for (const auto& controller : m_portControllers) {
         if (!controller)
             break;
         const CAnalysisWizard* wizard = controller->GetAnalysisWizard();
         if (!wizard || !wizard->IsAnalysing())
             continue;
+        const bool inFront = area && controller->GetFrame() && controller->GetFrame()->GetSubWindow() &&
+                             area->activeSubWindow() == controller->GetFrame()->GetSubWindow();
+        if (inFront) {
+            afterFront = true;
+            continue;
+        }
         if (afterFront)
             return controller.get();
         if (!first)
             first = controller.get();
-        const QMdiArea* area = GetViewFrameMdiArea();
-        afterFront = area && controller->GetFrame() && controller->GetFrame()->GetSubWindow() &&
-                     area->activeSubWindow() == controller->GetFrame()->GetSubWindow();
     }
     return first;
 }
@@ -210,20 +215,21 @@ int CStandardAnalysisController::OnCommand(zEvent*)
     for (int port = 0; port < 6 && m_portControllers[port]; ++port)
         allInUse = allInUse && config && config->IsAnalysisPortInUse(port);
     // With a run going on the operator may mean its window, or another port's for a new run:
-    // he is asked, its window the default; with no port free its window comes at once.
+    // he is asked, its window the default; with no port free its window comes at once. A run
+    // whose window is already in front is not asked about: the command then means a new run.
+    // Esc (Cancel) closes the question and does nothing else.
     if (CAnalysisController* running = RunningController()) {
-        if (!allInUse) {
-            CLogMessage question;
-            question.AskYesNo(CStr(LoadFormat(kRunningWindowQuestion) %
-                                   (running->GetAnalysisWizard()->GetAnalysisPort() + 1)));
-            if (question.IsYes()) {
-                running->Show();
-                return 1;
-            }
-        } else {
+        if (allInUse) {
             running->Show();
             return 1;
         }
+        CLogMessage question;
+        question.AskYesNoCancel(CStr(LoadFormat(kRunningWindowQuestion) %
+                                     (running->GetAnalysisWizard()->GetAnalysisPort() + 1)));
+        if (question.IsYes())
+            running->Show();
+        if (!question.IsNo())
+            return 1;
     }
     if (allInUse) {
         CLogMessage().Message(CAnalysisController::kAllPortsInUseMessage, 1);

@@ -92,8 +92,8 @@ public:
     CAnalysisController* GetPortController(int port) const;
 
 private:
-    // The port controller of a run going on, the one after the window in front first; null
-    // when no standard analysis runs.
+    // The port controller of a run going on whose window is not in front, the one after the
+    // window in front first; null when no other standard analysis runs.
     CAnalysisController* RunningController() const;
 
     CInstrument* m_instrument;  // not owned

@@ -32,6 +32,7 @@
 #include "operation/analysis/gui/LiveGraphStatusView.h"
 #include "operation/analysis/gui/SelectSampleState.h"
 #include "operation/analysis/gui/SelectSamplesSubEditors.h"
+#include "operation/analysis/gui/StatusViewSnk.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 #include "operation/gui/frames/InstrumentSystemFrame.h"
@@ -442,10 +443,12 @@ void CAnalysisWizard::SetViewsPort(CGasAdsStatusView* lastPointView, CGasAdsStat
     for (int port = 0; port < m_portCount; ++port) {
         if (!m_samples->GetSample(port).lock())
             continue;
-        if (lastPointView)
-            lastPointView->SetSinglePort(port);
-        if (liveView)
-            liveView->SetSinglePort(port);
+        for (CGasAdsStatusView* view : {lastPointView, liveView}) {
+            if (auto* sink = dynamic_cast<CStatusViewSnk*>(view))
+                sink->ShowSinglePort(port);
+            else if (view)
+                view->SetSinglePort(port);
+        }
         return;
     }
 }

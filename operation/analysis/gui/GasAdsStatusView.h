@@ -96,6 +96,9 @@ public:
 
     virtual int GetPreferredWidth() const;
     virtual int GetPreferredHeight() const;
+    // The preferred size: a frame that lays the view out by its size hint (the analysis
+    // window's band at its bottom) gives it the room its lines need.
+    QSize sizeHint() const override { return {GetPreferredWidth(), GetPreferredHeight()}; }
 
     // The port's record; null when the port is not shown.
     const SPortData* GetPortData(int port) const;

@@ -10,9 +10,6 @@
 
 namespace {
 
-// The status view sits this far below the graph's bottom in the frame: the header's row.
-constexpr int kStatusOffset = 36;
-
 }  // namespace
 
 CGasAnalysisStateView::CGasAnalysisStateView(CVXViewFrame* frame, CGasReviewState* state)
@@ -69,6 +66,13 @@ void CGasAnalysisStateView::OnViewSize(int type, int cx, int cy)
         return;
     const int h = StatusHeight();
     m_graph->setGeometry(0, 0, cx, std::max(0, cy - h - 1));
-    if (m_statusView)
-        m_statusView->setGeometry(0, m_graph->height() + kStatusOffset, cx, std::max(0, h - 1));
+    if (!m_statusView)
+        return;
+    // The status view is the frame's, not this view's: it goes right below the graph, where
+    // the frame has it, and in front of this view, whose background would hide it.
+    QWidget* owner = m_statusView->parentWidget();
+    const QPoint graphBottom(0, m_graph->height());
+    const QPoint at = owner && owner != this ? owner->mapFromGlobal(mapToGlobal(graphBottom)) : graphBottom;
+    m_statusView->setGeometry(at.x(), at.y(), cx, std::max(0, h - 1));
+    m_statusView->raise();
 }

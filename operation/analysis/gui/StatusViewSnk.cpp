@@ -43,6 +43,17 @@ void CStatusViewSnk::OnPortTexts(int port, const CStr& path, const CStr&, std::u
     absolutePressures = flag;
 }
 
+void CStatusViewSnk::ShowSinglePort(int port)
+{
+    ownerView->SetSinglePort(port);
+    m_values.clear();
+    // Attached again, the channel sends every item once more.
+    if (CCommOperation* channel = GetChannel()) {
+        Detach();
+        Attach(channel);
+    }
+}
+
 CStatusViewSnk::SPortValues* CStatusViewSnk::Values(int port) {
     if (port < 0 || port > 0xFF) return nullptr;
     if (static_cast<std::size_t>(port) >= m_values.size()) m_values.resize(static_cast<std::size_t>(port) + 1);

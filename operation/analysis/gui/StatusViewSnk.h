@@ -26,6 +26,10 @@ public:
     ~CStatusViewSnk() override;
 
     bool AbsolutePressures() const { return absolutePressures != 0; }
+    // Shows the port alone in the view (CGasAdsStatusView::SetSinglePort) with what the
+    // analyser reports of it now: its sample and run go on, and a channel tells only what
+    // changes after the items it sent when the view attached.
+    void ShowSinglePort(int port);
 
     // Items 1-6: the sample's path, its name and the absolute-pressure flag.
     void OnPortTexts(int port, const CStr& path, const CStr& sample, std::uint8_t flag) override;

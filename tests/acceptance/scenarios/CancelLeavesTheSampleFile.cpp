@@ -18,7 +18,7 @@ namespace {
 
 // Places in the main window (1024 x 720 at the first start), document window maximized.
 constexpr int kEnteredOptionX = 28, kEnteredOptionY = 153;  // p° page: "Entered p° and temperature"
-constexpr int kCancelX = 979, kCancelY = 688;                // analysis window: "Cancel"
+constexpr int kCancelX = 979, kCancelY = 654;                // analysis window: "Cancel", above its band
 
 std::string FileBytes(const std::filesystem::path& file)
 {

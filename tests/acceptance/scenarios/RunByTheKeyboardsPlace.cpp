@@ -19,7 +19,7 @@ namespace {
 constexpr int kHeaderY = 34;
 constexpr int kSuspendX = 255, kResumeX = 301;
 // The window's "Next >" after the run, where Start was.
-constexpr int kNextX = 120, kNextY = 687;
+constexpr int kNextX = 120, kNextY = 653;  // above the window's last-point band
 
 // Waits until the header's button at x shows its coloured icon, as an offered command does
 // (a command the run's state does not allow is greyed).

@@ -22,7 +22,7 @@ constexpr int kConditionsTabX = 639, kConditionsTabY = 35;  // All Sections: "An
 constexpr int kPoPageX = 269, kPoPageY = 269;               // Analysis Conditions: "Po and Temperature (p°)..."
 constexpr int kPoPageSelectX = 43, kPoPageSelectY = 688;    // the Po and Temperature page's "Select"
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;      // analysis window: "Choose..." of Port 1
-constexpr int kStartX = 120, kStartY = 687;                 // analysis window: "Start"
+constexpr int kStartX = 120, kStartY = 687;                 // a unit window's "Start" above no band
 // Port 1's "Sample file" field of the analysis window: its text from x to x + width.
 constexpr int kSampleFile1X = 80, kSampleFile1Width = 180, kSampleFile1Y = 90;
 // A sample window's "Reports", from the main window's bottom edge: a window restored from a
@@ -202,14 +202,32 @@ void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& na
                              "the chosen sample shown on Port 1");
 }
 
+namespace {
+
+// The unit window's button bar stands above its last-point band, one line per port it shows
+// and a header line (12 pixels each) and 10 more: the standard analysis window's band shows
+// one port, the krypton window's five; the Evacuate Port window has none.
+int StartY(ProgramSession& desktop, WindowId main)
+{
+    constexpr int kLine = 12;
+    const std::string title = desktop.WindowTitle(main);
+    if (title.find("[Unit 1 - Krypton") != std::string::npos)
+        return kStartY - (6 * kLine + 10);
+    if (title.find("[Unit 1 - Analysis") != std::string::npos)
+        return kStartY - (2 * kLine + 10);
+    return kStartY;
+}
+
+}  // namespace
+
 void WaitForStartEnabled(ProgramSession& desktop, WindowId main, const std::string& step)
 {
-    desktop.WaitForEnabledButton(main, kStartX, kStartY, step);
+    desktop.WaitForEnabledButton(main, kStartX, StartY(desktop, main), step);
 }
 
 void ClickStartWhenEnabled(ProgramSession& desktop, WindowId main, const std::string& step)
 {
-    desktop.ClickWhenEnabled(main, kStartX, kStartY, step);
+    desktop.ClickWhenEnabled(main, kStartX, StartY(desktop, main), step);
 }
 
 void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
@@ -231,7 +249,7 @@ void AnalyseOnPort1ToItsEnd(ProgramSession& desktop, WindowId main, const std::s
             if (desktop.ActiveWindowTitle().ends_with("[Unit 1 - Analysis]"))
                 return true;
             if (polls++ % 15 == 0)
-                desktop.ClickInWindow(main, kStartX, kStartY);
+                desktop.ClickInWindow(main, kStartX, StartY(desktop, main));
             return false;
         },
         "the analysis window for the next run after Next >");

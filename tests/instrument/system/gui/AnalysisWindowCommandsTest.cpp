@@ -219,6 +219,52 @@ TEST_F(AnalysisDemoRunTest, TheStandardCommandDuringARunBringsTheRunsWindowForwa
     EXPECT_EQ(frame->GetMdiArea()->activeSubWindow(), Standard()->GetPortController(1)->GetFrame()->GetSubWindow());
 }
 
+// Esc on that question (its Cancel) closes it and does nothing else: no window comes forward,
+// none opens.
+TEST_F(AnalysisDemoRunTest, EscOnTheStandardCommandsQuestionDoesNothingButCloseIt)
+{
+    StartSystem();
+    CAnalysisWizard* wizard = StartRun(WriteSample());
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
+    CInstrumentSystemFrame* running = Standard()->GetPortController(0)->GetFrame();
+    ASSERT_NE(running, nullptr);
+    frame->OnCommand(4004, 0);
+    QApplication::processEvents();
+    QMdiSubWindow* log = frame->GetMdiArea()->activeSubWindow();
+    ASSERT_NE(log, running->GetSubWindow());
+
+    shown->texts.clear();
+    shown->answer = CLogMessage::Cancel;
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    ASSERT_TRUE(shown->Showed("port 1")) << "the question is asked";
+    EXPECT_EQ(frame->GetMdiArea()->activeSubWindow(), log) << "the window in front stays in front";
+    for (int port = 1; port < 6; ++port)
+        EXPECT_EQ(Standard()->GetPortController(port)->GetFrame(), nullptr) << "a window opened for port " << port + 1;
+}
+
+// With the run's window already in front the command asks nothing about it: bringing it
+// forward is no choice, so the command opens the next free port's window for another run.
+TEST_F(AnalysisDemoRunTest, TheStandardCommandWithTheRunsWindowInFrontAsksNothing)
+{
+    StartSystem();
+    CAnalysisWizard* wizard = StartRun(WriteSample());
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
+    CInstrumentSystemFrame* running = Standard()->GetPortController(0)->GetFrame();
+    ASSERT_NE(running, nullptr);
+    frame->GetMdiArea()->setActiveSubWindow(running->GetSubWindow());
+    QApplication::processEvents();
+    ASSERT_EQ(frame->GetMdiArea()->activeSubWindow(), running->GetSubWindow());
+
+    shown->texts.clear();
+    shown->answer = CLogMessage::Yes;
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    EXPECT_FALSE(shown->Showed("port 1")) << "asked about the window in front";
+    ASSERT_NE(Standard()->GetPortController(1)->GetFrame(), nullptr);
+    EXPECT_EQ(frame->GetMdiArea()->activeSubWindow(), Standard()->GetPortController(1)->GetFrame()->GetSubWindow());
+}
+
 // A window of another kind holds the analyser (an ended krypton run's window stays open with
 // the analyser held): the greyed analysis and evacuation commands name that window (the
 // reason the unit menu shows on the item); once it lets go the reasons go.
