@@ -158,10 +158,8 @@ void CGasAdsAnalysisPrepEditor::AddHeatingFields()
         auto* clear = new CVXButtonField(2163);
         auto* append = new CVXButtonField(2160);
         m_heatingGrid->SetButtons(insert, remove, clear, append);
+        // The row buttons go with their grid: a greyed grid greys them too.
         AddNotifiedField(m_heatingGrid->GetGridField(), m);
-        for (int id : {2162, 2164, 2163, 2160})
-            if (CVXField* button = FindField(id))
-                AddNotifiedField(button, m);
     }
     if (HasControl(204))
         m_targetField = AddRegistered(new CVXNumericEditField<double>(204, m_block.TempTarget, 203, 205), m);

@@ -45,6 +45,8 @@ CGasAdsFreespaceEditor::CGasAdsFreespaceEditor(CGasAdsFreespace& block, const CS
 
     const int lastButton = HasControl(kLastTypeButton) ? kLastTypeButton : kFiveTypesLastButton;
     m_types = AddField(std::make_unique<CVXRadioField>(kFirstTypeButton, lastButton, &block.FreeSpaceType));
+    // The type follows the lock with the values it enables: a greyed page takes no other type.
+    AddNotifiedField(m_types, m_updateMask);
     SetCurrentField(m_types);
     AddTypeFields(flags);
     AddMeasuringFields();

@@ -1,4 +1,5 @@
 // CContainer: modified and error states, the save button, children and following the parent.
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -295,9 +296,15 @@ void CContainer::OnFrameMDIActivate(bool activate)
 {
     if (!activate)
         return;
-    if (Editor* editor = GetCurrentEditor())
+    if (Editor* editor = GetCurrentEditor()) {
         editor->FocusCurrentField();
-    else if (m_buttonBar)
+        // A page with nothing the user may change (shown read-only) hands the keyboard to
+        // its Close, so that it never rests on a greyed control.
+        const QWidget* focus = QApplication::focusWidget();
+        const bool usable = focus && focus->isEnabled() && isAncestorOf(focus);
+        if (!usable && m_closeButton && m_closeButton->IsActive())
+            m_closeButton->SetFocus();
+    } else if (m_buttonBar)
         m_buttonBar->setFocus();
     else if (m_tabPanel && m_tabPanel->GetViewWindow())
         m_tabPanel->GetViewWindow()->setFocus();

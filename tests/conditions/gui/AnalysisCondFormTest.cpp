@@ -1,22 +1,29 @@
 // The analysis-condition form of the program's own models in a document window: the lock
 // table over codes and masks, pages that open once, the collection-type question, the
-// absolute-pressure switch and the freeze under lock code 4.
+// absolute-pressure switch, the freeze under lock code 4 and the read-only pages.
 #include "conditions/gui/GasAdsAnalysisCondEditor.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <functional>
 #include <sstream>
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/gui/AnalysisCondPages.h"
+#include "conditions/dosing/GasAdsDoseOptEntry.h"
+#include "conditions/tables/PressureTable.h"
 #include "conditions/gui/CombinedPoAndTEditor.h"
+#include "conditions/gui/GasAdsDoseOptEditor.h"
 #include "conditions/gui/GasAdsAnalysisEquilEditor.h"
 #include "conditions/gui/GasAdsPressTableEditor.h"
 #include "conditions/pot/PoAndTDC.h"
@@ -95,13 +102,17 @@ protected:
         doc.reset();
         document.reset();
     }
-    Form& Open(std::vector<std::int32_t> flags, std::uint16_t lock = 0)
+    // prepare: what the record holds before its window opens.
+    Form& Open(std::vector<std::int32_t> flags, std::uint16_t lock = 0,
+               const std::function<void(CGasAdsAnalysisCond&)>& prepare = {})
     {
         CloseWindow();
         if (lock != 0)
             LockWith(lock);
         flags.push_back(1028);
         doc = std::make_unique<CFlaggedDocument>(&hub, file, flags);
+        if (prepare)
+            prepare(*doc->conditions);
         window = new CContainer(doc.get(), false);
         EXPECT_TRUE(window->CreateFrame());
         EXPECT_NE(doc->form, nullptr);
@@ -472,6 +483,96 @@ TEST_F(AnalysisCondFormTest, UntickingAbsolutePressuresGivesBackTheEarlierPoOpti
         EXPECT_TRUE(Checked(*page, c.checkedAfter));
         EXPECT_TRUE(Enabled(*page, 11718));
     }
+}
+
+// The tester's walk over an analysed sample (lock code 1) and a running one (2): every page
+// of its conditions is shown read-only, and no button, key, mnemonic or paste on it changes
+// a byte of the conditions or marks the document; the keyboard lands on an enabled control
+// (the page's Close where nothing of the page may be used).
+TEST_F(AnalysisCondFormTest, AReadOnlyPageTakesNoChangeByAnyButtonKeyOrPaste)
+{
+    CGasAdsDoseOptEditor::SetRowDialogRunner([](CGasAdsDoseOptEntry& row, CGasAdsDoseOptEditor&, unsigned int, bool,
+                                                bool) {
+        row.Pressure.SetRawValue(0.5);  // a dialog reached on a read-only page would change a row
+        return true;
+    });
+    struct Case {
+        int button;
+        bool dosing;
+    };
+    const Case cases[] = {{Form::kPreparationButton, false},   {Form::kFreeSpaceButton, false},
+                          {Form::kPoAndTButton, false},        {Form::kEquilibrationButton, false},
+                          {Form::kBackfillButton, false},      {Form::kPressureTableButton, false},
+                          {Form::kPressureOptionsButton, false}, {Form::kDosingButton, true}};
+    for (std::uint16_t code : {1, 2}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE("code " + std::to_string(code) + " page button " + std::to_string(c.button));
+            Form& form = Open({}, code, [&](CGasAdsAnalysisCond& record) {
+                if (c.dosing)
+                    record.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+                // The analysed sample's targets: rows for Delete and Clear All to take.
+                for (double target : {0.01, 0.02, 0.05})
+                    record.PressureTable.InsertRow(CPressureData(0, target, 0, 0, 0));
+            });
+            const std::string before = StoredBytes(Conditions());
+            Click(form, c.button);
+            Settle();
+            ASSERT_EQ(window->GetChildCount(), 1);
+            CContainer* child = window->GetChild(0);
+            ::Editor* page = EditorOf(child);
+            ASSERT_NE(page, nullptr);
+            QWidget* close = child->GetCloseButton() ? child->GetCloseButton()->GetWindow() : nullptr;
+            ASSERT_NE(close, nullptr);
+            QWidget* select = child->GetSaveButton() ? child->GetSaveButton()->GetWindow() : nullptr;
+
+            // Where the keyboard is when the page opens: an enabled control of its window.
+            child->OnFrameMDIActivate(true);
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            EXPECT_TRUE(focused->isEnabled()) << focused->metaObject()->className();
+            EXPECT_TRUE(child->isAncestorOf(focused)) << focused->metaObject()->className();
+
+            shown->texts.clear();
+            shown->answers.clear();  // every question is answered Yes
+            QGuiApplication::clipboard()->setText(QStringLiteral("0.5\t1\t1\n0.6\t2\t2\n"));
+            std::vector<QPointer<QWidget>> controls;
+            for (QWidget* control : page->findChildren<QWidget*>())
+                controls.emplace_back(control);
+            // Every control of the page the user can reach: a click, then the keys on it.
+            for (const QPointer<QWidget>& control : controls) {
+                if (!control || !control->isVisibleTo(page) || !control->isEnabled() || control == close ||
+                    control == select)
+                    continue;
+                if (auto* button = qobject_cast<QAbstractButton*>(control.data()))
+                    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
+                Settle();
+                if (!control || !control->isEnabled() || control->focusPolicy() == Qt::NoFocus)
+                    continue;
+                control->setFocus();
+                for (auto key : {Qt::Key_Delete, Qt::Key_5, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Down, Qt::Key_F2})
+                    if (control)
+                        QTest::keyClick(control.data(), key);
+                if (control)
+                    QTest::keyClick(control.data(), Qt::Key_V, Qt::ControlModifier);
+                Settle();
+            }
+            ASSERT_EQ(window->GetChildCount(), 1) << "the page closed";
+            // The row buttons' mnemonics, sent where the keyboard is (Alt+C is the page's Cancel).
+            for (auto key : {Qt::Key_I, Qt::Key_D, Qt::Key_L, Qt::Key_A, Qt::Key_E})
+                if (QWidget* target = QApplication::focusWidget())
+                    QTest::keyClick(target, key, Qt::AltModifier);
+            Settle();
+            EXPECT_TRUE(StoredBytes(Conditions()) == before) << "the conditions changed";
+            EXPECT_FALSE(child->IsModified());
+            EXPECT_FALSE(window->IsModified());
+            // Closing asks nothing and puts nothing back either.
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(close), Qt::LeftButton);
+            Settle();
+            EXPECT_EQ(window->GetChildCount(), 0);
+            EXPECT_TRUE(StoredBytes(Conditions()) == before) << "closing changed the conditions";
+        }
+    }
+    CGasAdsDoseOptEditor::SetRowDialogRunner(nullptr);
 }
 
 }  // namespace

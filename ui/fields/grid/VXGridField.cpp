@@ -235,6 +235,11 @@ void CVXGridField::UpdateFocusCell() {
     UpdateButtons(valid);
 }
 
+void CVXGridField::Enable(bool enable) {
+    CVXField::Enable(enable);
+    if (m_subEditor) m_subEditor->OnFieldEnabled(enable);
+}
+
 void CVXGridField::OnSetFocus(QWidget* losing) {
     CVXField::OnSetFocus(losing);
     GridCtrl* grid = GetGrid();

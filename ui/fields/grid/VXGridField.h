@@ -54,6 +54,8 @@ public:
     void NotifyOwnerModified() override;
     // The base commit, then the commit event.
     bool Commit() override;
+    // The sub-editor follows: a greyed grid's table takes no change by its buttons either.
+    void Enable(bool enable = true) override;
     void OnSetFocus(QWidget* losing) override;
     void OnKillFocus(QWidget* gaining) override;
 

@@ -20,6 +20,8 @@ using platform::GridCtrl;
 
 namespace {
 constexpr unsigned int kClearQuestionId = 2568;
+// Why a greyed table's row buttons are greyed.
+constexpr unsigned int kGreyedTableReason = 39800;
 // The header of a column: centred, wrapped over its lines.
 constexpr std::uint32_t kColumnTitleFormat = platform::DT_CENTER | platform::DT_WORDBREAK | platform::DT_EDITCONTROL;
 // The corner cell with the error mark.
@@ -71,7 +73,7 @@ void CVXGridSubEditor::SetupGrid() {
     grid->SetColumnWidth(0, m_charWidth);
     m_grid->UpdateErrorMark();
     grid->SetItemFormat(0, 0, kCornerFormat);
-    grid->SetEditable(!m_disabled);
+    grid->SetEditable(CellsEditable());
 }
 
 int CVXGridSubEditor::AddColumn(const CStr& title, int widthInChars, const CStr& message) {
@@ -148,7 +150,8 @@ void CVXGridSubEditor::UpdateButtons(bool editingAllowed) {
     const auto enable = [](CVXButtonField* button, bool on) {
         if (button) button->Enable(on);
     };
-    if (m_readOnly || m_disabled) {
+    SetButtonsReason(m_fieldGreyed ? kGreyedTableReason : 0);
+    if (IsLocked()) {
         for (CVXButtonField* button : {m_insertButton, m_deleteButton, m_appendButton, m_clearButton})
             enable(button, false);
         return;
@@ -168,6 +171,12 @@ void CVXGridSubEditor::UpdateButtons(bool editingAllowed) {
     }
 }
 
+void CVXGridSubEditor::SetButtonsReason(unsigned int whyText) {
+    const QString why = whyText == 0 ? QString() : ToQString(CStr(whyText));
+    for (CVXButtonField* button : {m_insertButton, m_deleteButton, m_appendButton, m_clearButton})
+        if (QWidget* window = button ? button->GetWindow() : nullptr) window->setToolTip(why);
+}
+
 void CVXGridSubEditor::FinishRowChange(bool takeFocus) {
     if (takeFocus && !m_grid->HasFocus()) m_grid->SetFocus();
     if (GridCtrl* grid = GetGrid()) grid->viewport()->update();
@@ -176,7 +185,7 @@ void CVXGridSubEditor::FinishRowChange(bool takeFocus) {
 
 int CVXGridSubEditor::OnInsertButton(zEvent*) {
     GridCtrl* grid = GetGrid();
-    if (!grid || AtMaximum()) return 1;
+    if (!grid || IsLocked() || AtMaximum()) return 1;
     if (!grid->IsValid(m_grid->GetFocusCell())) m_grid->UpdateFocusCell();
     const GridCellId focus = m_grid->GetFocusCell();
     const int fixedRows = grid->GetFixedRowCount();
@@ -191,7 +200,7 @@ int CVXGridSubEditor::OnInsertButton(zEvent*) {
 
 int CVXGridSubEditor::OnAppendButton(zEvent*) {
     GridCtrl* grid = GetGrid();
-    if (!grid || AtMaximum() || !AppendRow()) return 1;
+    if (!grid || IsLocked() || AtMaximum() || !AppendRow()) return 1;
     RenumberRows();
     const int last = GetDataRowCount() - 1;
     if (last >= 0 && ValidateRow(last)) m_grid->SetFocusCell(last + grid->GetFixedRowCount(), InsertFocusColumn());
@@ -202,7 +211,7 @@ int CVXGridSubEditor::OnAppendButton(zEvent*) {
 
 int CVXGridSubEditor::OnDeleteButton(zEvent*) {
     GridCtrl* grid = GetGrid();
-    if (!grid || GetDataRowCount() <= m_minRows) return 1;
+    if (!grid || IsLocked() || GetDataRowCount() <= m_minRows) return 1;
     const GridCellId focus = m_grid->GetFocusCell();
     const int fixedRows = grid->GetFixedRowCount();
     if (!grid->IsValid(focus) || focus.row < fixedRows) return 1;
@@ -228,6 +237,7 @@ int CVXGridSubEditor::OnDeleteButton(zEvent*) {
 }
 
 int CVXGridSubEditor::OnClearButton(zEvent*) {
+    if (IsLocked()) return 1;
     CLogMessage question;
     question.AskYesNoDefaultNo(kClearQuestionId);
     if (!question.IsYes()) return 1;
@@ -374,7 +384,7 @@ void CVXGridSubEditor::SetCellEditable(int row, int col) {
 
 void CVXGridSubEditor::SetReadOnly(bool readOnly) {
     m_disabled = readOnly;
-    if (GridCtrl* grid = GetGrid()) grid->SetEditable(!readOnly);
+    if (GridCtrl* grid = GetGrid()) grid->SetEditable(CellsEditable());
     ApplyReadOnly(readOnly);
     UpdateButtons(true);
 }
@@ -397,7 +407,7 @@ void CVXGridSubEditor::ApplyReadOnly(bool readOnly) {
 
 void CVXGridSubEditor::EnableAll() {
     m_disabled = false;
-    if (GridCtrl* grid = GetGrid()) grid->SetEditable(true);
+    if (GridCtrl* grid = GetGrid()) grid->SetEditable(CellsEditable());
     ApplyReadOnly(false);
     UpdateButtons(true);
 }
@@ -407,6 +417,15 @@ void CVXGridSubEditor::DisableAll() {
     if (GridCtrl* grid = GetGrid()) grid->SetEditable(false);
     ApplyReadOnly(true);
     UpdateButtons(true);
+}
+
+void CVXGridSubEditor::OnFieldEnabled(bool enabled) {
+    if (m_fieldGreyed == !enabled) return;
+    m_fieldGreyed = !enabled;
+    GridCtrl* grid = GetGrid();
+    if (!grid) return;
+    grid->SetEditable(CellsEditable());
+    UpdateButtons(grid->IsValid(m_grid->GetFocusCell()));
 }
 
 // ---- Validation and the table's hooks ------------------------------------------------------------

@@ -125,6 +125,12 @@ public:
     // Read-only asked for: the grid's editing off (or on), the cells and buttons follow.
     void SetReadOnly(bool readOnly);
     bool IsReadOnly() const { return m_readOnly; }
+    // The grid's field was greyed (or enabled again) from outside, as a document's lock does:
+    // a greyed table takes no change, so its editing and its row buttons go with it (the
+    // buttons say why) until the field is enabled again.
+    void OnFieldEnabled(bool enabled);
+    // No row or cell of the table may change now: read-only, disabled or its field greyed.
+    bool IsLocked() const { return m_readOnly || m_disabled || m_fieldGreyed; }
     // Validates the cell's text (cell, then table) and marks it; true while read-only.
     bool ValidateCellAt(int row, int col);
 
@@ -147,6 +153,9 @@ private:
     void SetCellReadOnlyLook(int gridRow, int gridCol, bool readOnly);
     // Hands the keyboard focus to the grid unless it has it, repaints and commits.
     void FinishRowChange(bool takeFocus);
+    // The grid takes typed, pasted and toggled cells: neither disabled nor greyed.
+    bool CellsEditable() const { return !m_disabled && !m_fieldGreyed; }
+    void SetButtonsReason(unsigned int whyText);
 
     CVXButtonField* m_insertButton = nullptr;
     CVXButtonField* m_deleteButton = nullptr;
@@ -159,5 +168,6 @@ private:
     int m_charWidth = 0;
     bool m_readOnly = false;
     bool m_disabled = false;
+    bool m_fieldGreyed = false;
     int m_insertColumn = -1;
 };
