@@ -151,6 +151,8 @@ void CVXGridField::ShowRefusalText(const CStr& message) {
 
 bool CVXGridField::OnGridPaste(GridCtrl& grid, const std::vector<platform::GridPasteCell>& cells) {
     if (!m_subEditor) return false;
+    // A locked table takes no paste, whatever path the paste came by: taken here, and ignored.
+    if (m_subEditor->IsLocked()) return true;
     std::vector<SPastedCell> pasted;
     pasted.reserve(cells.size());
     for (const platform::GridPasteCell& cell : cells)
