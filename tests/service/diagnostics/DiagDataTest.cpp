@@ -173,7 +173,9 @@ TEST_F(DiagTest, DamagedItemIsSetAsideAloneAndTheFileKeptUntilAgreed)
             EXPECT_TRUE(Service(data).IsValid());
             // The rate set aside lights no LED.
             Outgas(data).UpdateLeds();
-            if (c.rate == 0.0f) EXPECT_EQ(Outgas(data).GetLeds()[4], CManifoldOutgasRateDiag::kEDark);
+            if (c.rate == 0.0f) {
+                EXPECT_EQ(Outgas(data).GetLeds()[4], CManifoldOutgasRateDiag::kEDark);
+            }
             // Asked once, No the default; the damage is no file error of its own.
             ASSERT_EQ(shown->shown.size(), 1u);
             const std::string& question = shown->shown[0].text;
