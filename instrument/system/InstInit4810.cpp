@@ -55,8 +55,12 @@ CInstInit4810::~CInstInit4810()
     m_startup = nullptr;
     delete m_init;
     m_init = nullptr;
+    // An instrument made but never handed to the system (the start-up ended before every
+    // channel answered) goes here, before the link its channels run on.
+    CInstrument* unhanded = m_status ? m_status->TakeUnhandedInstrument() : nullptr;
     delete m_status;
     m_status = nullptr;
+    delete unhanded;
     delete m_link;
     m_link = nullptr;
     delete m_physical;
@@ -171,6 +175,7 @@ void CInstInit4810::WriteDetails(std::wostream& out)
 void CInstInit4810::CreateInstrument()
 {
     if (m_status || !m_system || m_system->GetInstrument()) return;
+    const SBuilding building(*this);
     auto* instrument = new CInstrument(m_link, m_config);
     m_system->GetCalibration().AttachInstrument(instrument);
     m_status = new CInstInitStatus(instrument->GetManual(), instrument->GetOperation(), instrument->GetScript(4),
@@ -194,13 +199,23 @@ void CInstInit4810::ClearCalibrationKind()
     if (m_system) m_system->GetCalibration().ClearKind();
 }
 
-void CInstInit4810::OnInstrumentReady()
+void CInstInit4810::OnInstrumentAnswered()
 {
     m_state = kIdle;
     m_timer.Stop();
+    ++m_building;
+}
+
+void CInstInit4810::OnInstrumentReady()
+{
+    EndBuilding();
     // The call comes from the sink; nothing of it is used afterwards.
     delete m_status;
     m_status = nullptr;
+    // The link failed while the unit was built: the unit, whole now, closes.
+    if (m_state == kFailed) return;
+    m_state = kIdle;
+    m_timer.Stop();
     GetInitStartupType(0).AddSystemAt(m_unit - 1, m_system);
     m_finished = true;
     ReleaseProgressDialog();
@@ -216,8 +231,24 @@ void CInstInit4810::CloseSoon(EHandOver handOver)
     m_timer.Start(kCloseDelayMs);
 }
 
+void CInstInit4810::EndBuilding()
+{
+    if (m_building > 0) --m_building;
+    // What came due meanwhile runs once the building's calls have returned.
+    if (m_building == 0 && m_timerDeferred) {
+        m_timerDeferred = false;
+        m_timer.Start(kCloseDelayMs);
+    }
+}
+
 void CInstInit4810::OnTimer()
 {
+    // A question of the building (a damaged stored file, say) lets the timers run: closing
+    // now would take the unit down under the calls that are building it.
+    if (m_building > 0) {
+        m_timerDeferred = true;
+        return;
+    }
     switch (m_state) {
     case kConnecting:
         // The analyser never answered: the next unit may start, the program stays.

@@ -66,7 +66,11 @@ public:
     void OnCalibrationBlock(const std::uint8_t* record, std::uint32_t status, CInstInitInit4810* channel) override;
     void ClearCalibrationKind() override;
 
-    // The readiness sink's report: every channel has answered once.
+    // Every channel has answered once: the analyser's initialisation is over, and with it
+    // the time-out; the system is built next. Closes that come due while it is built (or
+    // while the instrument is made) wait until the building calls have returned.
+    void OnInstrumentAnswered();
+    // The readiness sink's report, after the system was built.
     void OnInstrumentReady();
     // A running unit's link is lost: its restart is queued.
     void ScheduleRestart();
@@ -99,6 +103,15 @@ private:
     void CloseSoon(EHandOver handOver);
     // A restart queues the unit again; the system goes (and with it this object).
     void Close();
+    // Ends one building call; a close that came due meanwhile is run through the timer.
+    void EndBuilding();
+    struct SBuilding {
+        explicit SBuilding(CInstInit4810& owner) : m_owner(owner) { ++m_owner.m_building; }
+        ~SBuilding() { m_owner.EndBuilding(); }
+        SBuilding(const SBuilding&) = delete;
+        SBuilding& operator=(const SBuilding&) = delete;
+        CInstInit4810& m_owner;
+    };
 
     EState m_state = kIdle;
     CTimeOneShot m_timer;
@@ -113,4 +126,8 @@ private:
     CInstInitStartup* m_startup = nullptr;
     CInstInitInit4810* m_init = nullptr;
     CInstInitStatus* m_status = nullptr;
+    // Calls building the unit (the instrument, the system's Setup) under way, and whether
+    // the timer came due during one.
+    int m_building = 0;
+    bool m_timerDeferred = false;
 };

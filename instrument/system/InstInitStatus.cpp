@@ -48,7 +48,22 @@ void CInstInitStatus::OnScriptReported()
 {
     --m_pendingScripts;
     if (m_pendingScripts != 0) return;
+    // The analyser has finished; what follows is the program's own building, which may
+    // wait on a question for as long as the user takes.
+    if (m_startup) m_startup->OnInstrumentAnswered();
+    m_handedOver = true;
     if (m_system) m_system->Setup(m_instrument);
     // Deletes this object.
     if (m_startup) m_startup->OnInstrumentReady();
+}
+
+CInstrument* CInstInitStatus::TakeUnhandedInstrument()
+{
+    if (m_handedOver) return nullptr;
+    m_handedOver = true;
+    // Its channels must not report into what is being taken down.
+    *m_alive = false;
+    CManualSnk::Detach();
+    CCommOperationNotify::Detach();
+    return m_instrument;
 }

@@ -34,6 +34,10 @@ public:
 
     // A script channel's first status.
     void OnScriptReported();
+    // The instrument when it was never handed to the system (a start-up that ended
+    // before every channel answered), for its start-up to delete; null once handed over.
+    // The instrument's channels reach this object no more.
+    CInstrument* TakeUnhandedInstrument();
 
 private:
     void OnReadingSeen() override;
@@ -48,6 +52,7 @@ private:
     std::uint8_t m_manualReady = 0;
     std::uint8_t m_operationReady = 0;
     std::uint16_t m_pendingScripts = 0;
+    bool m_handedOver = false;
     // The script channels keep their first-status calls; they reach this object only
     // while it lives.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

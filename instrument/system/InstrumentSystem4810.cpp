@@ -91,12 +91,16 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     m_instrument = instrument;
     if (!m_instrument) return;
     m_instrument->SetOwner(this);
-    if (m_config) CreateLogMonitors();
+    // The diagnostics first: when the unit's file cannot be read they ask whether to
+    // replace it, and the unit's other records kept there then start in the new file.
+    if (m_config) {
+        m_diagData = std::make_shared<CDiagData4810>(FileHub(), m_config, m_instrument);
+        m_instrument->SetDiagData(m_diagData);
+        CreateLogMonitors();
+    }
     m_gasConfig->AttachManual(m_instrument->GetManual());
     m_calibration->AttachInstrument(m_instrument);
     if (!m_config) return;
-    m_diagData = std::make_shared<CDiagData4810>(FileHub(), m_config, m_instrument);
-    m_instrument->SetDiagData(m_diagData);
     // The unit's windows and their views are windows: the window side makes them.
     if (IInstrumentShell* shell = Shell()) shell->CreateAnalyserWindows(*this);
     // The service-test controllers on script channel 4 (they register the service commands).

@@ -10,6 +10,9 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "storage/subset/FileErrorGathering.h"
+#include "storage/subset/FileErrorText.h"
+#include "storage/subset/SubsetErrors.h"
 #include "storage/subset/SubsetFile.h"
 
 // ---- The items ---------------------------------------------------------------------------
@@ -179,11 +182,20 @@ std::uint16_t CDiagData::ReadBody(std::istream& in)
 void CDiagData::LoadAndSaveAtStart()
 {
     OpenNoRead();
-    if (!IsOpen()) return;
-    // One read: each read of a damaged block would report it again.
+    if (!IsOpen()) {
+        // The items show what they hold in memory, the pump service's days too.
+        SetDefaults();
+        ReplaceUnreadableFile();
+        return;
+    }
+    // One read, its file errors gathered: a block that does not match the file's directory
+    // is said once, in the question below, not as a file error of its own besides.
+    CFileErrorGathering errors;
     const bool read = Load(CFileSpec(), 3) != 0;
+    errors.End();
     CSubsetFile* file = GetFile();
     const bool stored = file && file->GetBlockIds().count(kBlockId) != 0;
+    if (!errors.IsEmpty() && !(stored && errors.AllAbout(kBlockId))) errors.ShowFirst();
     if (stored && (!read || !m_setAside.empty())) {
         const CStr path = file->GetFileSpec().GetFullPath();
         CStr lines;
@@ -195,6 +207,25 @@ void CDiagData::LoadAndSaveAtStart()
             MarkNotOpen();
             return;
         }
+    }
+    if (Save(CFileSpec()) == 0) MarkNotOpen();
+}
+
+void CDiagData::ReplaceUnreadableFile()
+{
+    // Only a file that is there but is no data file this program reads (empty, cut short
+    // in its header or directory, other bytes): one that is missing is made by the
+    // binding, one in use or read-only is another matter.
+    const int error = GetBindError();
+    const bool unreadable = error == NSubsetFile::kErrorNotSubsetFile || error == NSubsetFile::kErrorPosition ||
+                            error == NSubsetFile::kErrorBlockMismatch || error == NSubsetFile::kErrorSize;
+    const CFileSpec spec = GetFileSpec();
+    if (!unreadable || spec.IsEmpty() || !spec.Exists()) return;
+    const CStr question(LoadFormat(kFileUnreadableQuestionId) % spec.GetFullPath());
+    if (AskYesNoDefaultNo(question) != CLogMessage::Yes) return;
+    if (!spec.Delete() || OpenOwnFileAnew(kCodeMode) == 0) {
+        ShowFileError(GetBindError() != 0 ? GetBindError() : NSubsetFile::kErrorAccess, spec);
+        return;
     }
     if (Save(CFileSpec()) == 0) MarkNotOpen();
 }

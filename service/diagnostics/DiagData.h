@@ -28,6 +28,8 @@ public:
     static constexpr unsigned kAllDamagedQuestionId = 39251;
     static constexpr unsigned kCutShortId = 39252;
     static constexpr unsigned kUnknownFormId = 39253;
+    // The question when the unit's file as a whole is no data file this program reads.
+    static constexpr unsigned kFileUnreadableQuestionId = 39820;
 
     class CObserver {
     public:
@@ -108,7 +110,9 @@ public:
     // Reads the block from the unit's file and saves it at once, as the unit starts. When
     // the stored block, or an item in it, could not be read, nothing is written until the
     // user agrees to save without what was set aside; No (the default) leaves the file as
-    // it is and the items work in memory only, as after a failed first save.
+    // it is and the items work in memory only, as after a failed first save. A file that
+    // as a whole is no data file this program reads (empty, other bytes) is replaced by a
+    // new one once the user agrees, and the diagnostics are stored there.
     void LoadAndSaveAtStart();
 
     // The record.
@@ -123,6 +127,10 @@ public:
     CStr GetPageCaption(int index) override;
 
 private:
+    // The unit's file could not be bound because it is no data file: asks once whether to
+    // replace it, and on Yes makes it anew and stores the diagnostics there.
+    void ReplaceUnreadableFile();
+
     std::vector<std::unique_ptr<CDiag>> m_items;
     std::vector<CObserver*> m_observers;  // not owned
     CTimeOneShot m_repaint;

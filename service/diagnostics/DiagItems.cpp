@@ -59,6 +59,19 @@ CStr DecimalText(std::int64_t value) { return CStr::FromUtf8(std::to_string(valu
 
 CStr FormatInt(const wchar_t* format, int value) { return CStr(MakeFormat(CStr(format)) % value); }
 
+// A pressure (mmHg) one of the analyser's transducers can read: finite, above 0 and not
+// beyond the largest full scale.
+bool IsMeasurablePressure(float value)
+{
+    return std::isfinite(value) && value > 0.0f && value <= kLargestFullScale;
+}
+
+CStr NotFiniteText(float value)
+{
+    if (std::isnan(value)) return CStr(u"NaN");
+    return CStr(value > 0 ? u"infinity" : u"-infinity");
+}
+
 }  // namespace
 
 float AnalyserOutgasLimit()
@@ -123,9 +136,21 @@ std::uint16_t CAnalysisCountDiag::ReadBody(std::istream& in)
     std::int32_t started = 0;
     std::int32_t completed = 0;
     if (!ReadLE(in, started) || !ReadLE(in, completed)) return 0;
+    if (started < 0 || completed < 0) {
+        m_refused.emplace(started, completed);
+        return 0;
+    }
+    m_refused.reset();
     m_started = started;
     m_completed = completed;
     return StreamOk(in);
+}
+
+CStr CAnalysisCountDiag::GetRefusalText()
+{
+    if (m_refused)
+        return CStr(LoadFormat(kNegativeCountId) % GetStoredName() % m_refused->second % m_refused->first);
+    return CDiag::GetRefusalText();
 }
 
 std::uint16_t CAnalysisCountDiag::WriteBody(std::ostream& out) const
@@ -170,7 +195,7 @@ void CManifoldOutgasRateDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
 
 void CManifoldOutgasRateDiag::OnValues(const std::vector<double>& values)
 {
-    if (values.size() != 1) return;
+    if (values.size() != 1 || !std::isfinite(static_cast<float>(values[0]))) return;
     m_rate = static_cast<float>(values[0]);
     Repaint();
 }
@@ -187,8 +212,20 @@ std::uint16_t CManifoldOutgasRateDiag::ReadBody(std::istream& in)
 {
     float rate = 0;
     if (!ReadLE(in, rate)) return 0;
+    // A rate that is not a number would light the over-limit LED.
+    if (!std::isfinite(rate)) {
+        m_refused = rate;
+        return 0;
+    }
+    m_refused.reset();
     m_rate = rate;
     return StreamOk(in);
+}
+
+CStr CManifoldOutgasRateDiag::GetRefusalText()
+{
+    if (m_refused) return CStr(LoadFormat(kNotFiniteId) % GetStoredName() % NotFiniteText(*m_refused));
+    return CDiag::GetRefusalText();
 }
 
 std::uint16_t CManifoldOutgasRateDiag::WriteBody(std::ostream& out) const
@@ -299,8 +336,9 @@ void CStatisticDiag::OnValues(const std::vector<double>& values)
 {
     if (values.empty()) return;
     const auto a = static_cast<float>(values[0]);
-    // A reading that is not a pressure (0, below 0, not finite) is never recorded.
-    if (a != m_lastValue && std::isfinite(a) && a > 0.0f) {
+    // A reading that is not a pressure (0, below 0, not finite, beyond every transducer)
+    // is never recorded.
+    if (a != m_lastValue && IsMeasurablePressure(a)) {
         m_ring[static_cast<std::size_t>(m_nextIndex)] = a;
         m_lastValue = a;
         if (++m_nextIndex >= kCapacity) {
@@ -315,13 +353,14 @@ void CStatisticDiag::OnValues(const std::vector<double>& values)
 void CStatisticDiag::Accumulate()
 {
     // A stored value that is not a pressure would make every number of the card "nan" or
-    // "inf", or pull the mean below 0: it is left out and counted, and the card says so.
+    // "inf", pull the mean below 0 or past what the card can show: it is left out and
+    // counted, and the card says so.
     CRunningStats stats;
     const int recorded = m_ringFull ? kCapacity : m_nextIndex;
     m_setAsideCount = 0;
     for (int i = 0; i < recorded; ++i) {
         const float value = m_ring[static_cast<std::size_t>(i)];
-        if (std::isfinite(value) && value > 0.0f)
+        if (IsMeasurablePressure(value))
             stats.Add(value);
         else
             ++m_setAsideCount;

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "core/quantities/FormattedNumeric.h"
 #include "core/text/Str.h"
@@ -21,10 +22,15 @@ class CInstConfigBase;
 float AnalyserOutgasLimit();  // L1: 1/2400 mmHg, 41 cm3, 300 K
 float StationOutgasLimit();   // L2: 1/6000 mmHg, 50 cm3, 300 K
 
+// The largest full scale (mmHg) of the analyser's transducers, the 1000-Torr one: no
+// pressure it measures lies beyond it.
+inline constexpr double kLargestFullScale = 1000.0;
+
 class CAnalysisCountDiag : public CDiagData::CDiag {
 public:
     static constexpr unsigned kResetQuestionId = 2939;
     static constexpr unsigned kStoredNameId = 39255;
+    static constexpr unsigned kNegativeCountId = 39821;
 
     CAnalysisCountDiag(CDiagData& owner, const CStr& label);
     std::int32_t GetStarted() const { return m_started; }
@@ -38,9 +44,11 @@ public:
     void SetCounts(const std::vector<std::int32_t>& counts) override;
     bool Reset(bool ask) override;
     CStr GetStoredName() override { return CStr(kStoredNameId); }
+    CStr GetRefusalText() override;
 
     void SetDefaults() override;
     std::size_t GetStoredSize() const override { return 9; }
+    // A count below 0, which no analyser makes, refuses the record.
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
@@ -48,12 +56,15 @@ private:
     CStr m_label;
     std::int32_t m_started = 0;
     std::int32_t m_completed = 0;
+    // The counts a read refused for being below 0: started, completed.
+    std::optional<std::pair<std::int32_t, std::int32_t>> m_refused;
 };
 
 class CManifoldOutgasRateDiag : public CDiagData::CDiag {
 public:
     static constexpr unsigned kResetQuestionId = 2941;
     static constexpr unsigned kStoredNameId = 39257;
+    static constexpr unsigned kNotFiniteId = 39822;
     static constexpr int kLedCount = 5;
     // The LED images: lit and dark of 'a' to 'c', of 'd' and of 'e'.
     static constexpr std::uint16_t kLit = 2030, kDark = 2031, kDDark = 2032, kDLit = 2033, kEDark = 2034,
@@ -70,13 +81,15 @@ public:
     int GetWidth() const override { return 140; }
     int GetHeight() const override { return 90; }
     void Draw(const SDiagRect& rect, IDiagPainter& dc) override;
-    // Exactly one value sets the rate.
+    // Exactly one value sets the rate; one that is not a finite number is no rate.
     void OnValues(const std::vector<double>& values) override;
     bool Reset(bool ask) override;
     CStr GetStoredName() override { return CStr(kStoredNameId); }
+    CStr GetRefusalText() override;
 
     void SetDefaults() override { m_rate = 0; }
     std::size_t GetStoredSize() const override { return 5; }
+    // A rate that is not a finite number refuses the record.
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
@@ -85,6 +98,8 @@ private:
     float m_limit;
     float m_rate = 0;
     std::array<std::uint16_t, kLedCount> m_leds{kDark, kDark, kDark, kDDark, kEDark};
+    // The rate a read refused for not being a finite number.
+    std::optional<float> m_refused;
 };
 
 class CServiceDueDiag : public CDiagData::CDiag, public CTimeOneShotEvH {
@@ -152,8 +167,8 @@ public:
     std::int32_t GetNextIndex() const { return m_nextIndex; }
     bool IsRingFull() const { return m_ringFull != 0; }
     float GetRingValue(int i) const { return m_ring[static_cast<std::size_t>(i)]; }
-    // The recorded values that are not a pressure (not finite, or not above 0), which the
-    // statistics leave out.
+    // The recorded values that are not a pressure (not finite, not above 0, or beyond the
+    // largest transducer's full scale), which the statistics leave out.
     int GetSetAsideCount() const { return m_setAsideCount; }
     // The place of the next value that a read refused (outside 0..99); none once a read
     // took its record.
@@ -168,8 +183,8 @@ public:
     int GetWidth() const override { return 220; }
     int GetHeight() const override { return 90; }
     void Draw(const SDiagRect& rect, IDiagPainter& dc) override;
-    // Records the first value when it is new and a pressure (finite, above 0); recomputes
-    // in every case.
+    // Records the first value when it is new and a pressure (finite, above 0, not beyond
+    // the largest full scale); recomputes in every case.
     void OnValues(const std::vector<double>& values) override;
     bool Reset(bool ask) override;
 

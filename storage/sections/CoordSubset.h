@@ -155,6 +155,10 @@ public:
 protected:
     // A section whose first save failed counts as not open: later saves write nothing.
     void MarkNotOpen() { m_open = false; }
+    // A root that could not be bound to its own file when it was made (a file that is no
+    // data file, say, which its user has since agreed to replace): binds it now, making
+    // the file when it is missing, and opens it without reading. 1 when it is open.
+    int OpenOwnFileAnew(int codeMode);
     // Called by Open with the file (or null) after the code was taken.
     virtual void OnAttach(CSubsetFile* file);
     // Called at the end of opening (documents register their reference types here).

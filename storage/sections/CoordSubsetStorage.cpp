@@ -82,6 +82,27 @@ void CCoordSubset::OpenNoRead()
     OnOpened();
 }
 
+int CCoordSubset::OpenOwnFileAnew(int codeMode)
+{
+    if (m_parent || m_file)
+        return m_open ? 1 : 0;
+    CFileManager* manager = GetFileManager();
+    if (!manager)
+        return 0;
+    CSubsetFile* file = manager->OpenFileForWriting(this, m_ownSpec, codeMode, 0);
+    if (!file) {
+        m_bindError = manager->GetLastError();
+        return 0;
+    }
+    Bind(file, m_ownSpec);
+    m_open = true;
+    if (m_code.IsNull())
+        TakeCode();
+    else
+        RenewCodes();
+    return 1;
+}
+
 int CCoordSubset::ReadFromFile(CSubsetFile* file)
 {
     if (!m_open || !file)

@@ -205,6 +205,9 @@ private:
     bool FinishCopy();
     void AbandonCopy();
     bool ReadBackCopy();
+    // Whether the directory's entry and the block header found at it in the copy are the
+    // ones the file held before this save began.
+    bool CarriedOverAsItWas(const SDirEntry& entry, const unsigned char (&raw)[18]) const;
     bool FollowReplacedFile();
     bool WriteItemNow(CFileVXI& item);
     void RecordInAttributeCache();

@@ -161,13 +161,27 @@ bool CSubsetFile::ReadBackCopy()
             return false;
         }
         const SegmentHeader header = SegmentHeader::FromBytes(raw);
-        if (header.id != entry.BlockId() || header.length != entry.length ||
-            std::uint64_t{entry.offset} + SegmentHeader::kSize + entry.length > m_stream->Size()) {
+        if ((header.id != entry.BlockId() || header.length != entry.length ||
+             std::uint64_t{entry.offset} + SegmentHeader::kSize + entry.length > m_stream->Size()) &&
+            !CarriedOverAsItWas(entry, raw)) {
             OnFileError(NSubsetFile::kErrorBlockMismatch);
             return false;
         }
     }
     return true;
+}
+
+// A block that was damaged before the save, and that the save left where and as it was,
+// is no fault of this save: it stays for its own section to read, and to replace once
+// its user agrees, while the file's other sections go on saving.
+bool CSubsetFile::CarriedOverAsItWas(const SDirEntry& entry, const unsigned char (&raw)[SegmentHeader::kSize]) const
+{
+    if (!m_copy || !m_copy->original || !m_saveStart || !(m_saveStart->diskDirectory.Find(entry.BlockId()) == entry))
+        return false;
+    unsigned char before[SegmentHeader::kSize];
+    std::size_t got = 0;
+    return m_copy->original->ReadAt(entry.offset, before, sizeof before, got) == 0 && got == sizeof before &&
+           std::equal(raw, raw + sizeof before, before);
 }
 
 bool CSubsetFile::FinishCopy()

@@ -42,6 +42,18 @@ CServiceDueDiag& Service(CDiagData& data) { return *static_cast<CServiceDueDiag*
 CManifoldOutgasRateDiag& Outgas(CDiagData& data) { return *static_cast<CManifoldOutgasRateDiag*>(data.GetItem(2)); }
 CStatisticDiag& Po(CDiagData& data) { return *static_cast<CStatisticDiag*>(data.GetItem(3)); }
 
+// Another section of the unit's schedule file, held for writing as well (as the script
+// log monitors hold theirs); it stores one byte.
+class COtherSection : public CCoordSubset {
+public:
+    COtherSection(Hub* hub, const CFileSpec& file, int mode = 4) : CCoordSubset(hub, file, mode, 0) {}
+    std::uint16_t GetBlockId() const override { return 1056; }
+    void SetDefaults() override {}
+    std::size_t GetStoredSize() const override { return 1; }
+    std::uint16_t ReadBody(std::istream&) override { return 1; }
+    std::uint16_t WriteBody(std::ostream& out) const override { return StreamOk(out); }
+};
+
 class CountingObserver : public CDiagData::CObserver {
 public:
     void OnDiagChanged() override { ++calls; }
@@ -132,6 +144,18 @@ TEST_F(DiagTest, DamagedItemIsSetAsideAloneAndTheFileKeptUntilAgreed)
         {"next index -1", AnalyserBlock(7, 5, 1e-5f, 0, -1, 77.5f, {77.3f}), 7, 5, 1e-5f, 0,
          {"- the nitrogen p\u00B0 readings: the place of the next reading is stored as -1, where only 0 to 99 "
           "exist\n"}},
+        // Values no analyser holds: a count below 0, a rate that is not a number (which
+        // would light the over-limit LED).
+        {"started -5", AnalyserBlock(-5, 3, 1e-5f, 0, 2, 77.5f, {77.3f, 77.5f}), 0, 0, 1e-5f, 2,
+         {"- the counts of completed and started analyses: stored as 3 completed of -5 started, where no count "
+          "is below 0\n"}},
+        {"both counts negative", AnalyserBlock(-5, -3, 1e-5f, 0, 2, 77.5f, {77.3f, 77.5f}), 0, 0, 1e-5f, 2,
+         {"- the counts of completed and started analyses: stored as -3 completed of -5 started, where no count "
+          "is below 0\n"}},
+        {"rate NaN", AnalyserBlock(7, 5, std::numeric_limits<float>::quiet_NaN(), 0, 2, 77.5f, {77.3f, 77.5f}), 7,
+         5, 0.0f, 2, {"- the manifold outgas rate: stored as NaN, which is not a finite number\n"}},
+        {"rate infinite", AnalyserBlock(7, 5, std::numeric_limits<float>::infinity(), 0, 2, 77.5f, {77.3f, 77.5f}),
+         7, 5, 0.0f, 2, {"- the manifold outgas rate: stored as infinity, which is not a finite number\n"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -147,6 +171,11 @@ TEST_F(DiagTest, DamagedItemIsSetAsideAloneAndTheFileKeptUntilAgreed)
             EXPECT_EQ(Outgas(data).GetRate(), c.rate);
             EXPECT_EQ(Po(data).GetNextIndex(), c.poNext);
             EXPECT_TRUE(Service(data).IsValid());
+            // The rate set aside lights no LED.
+            Outgas(data).UpdateLeds();
+            if (c.rate == 0.0f) {
+                EXPECT_EQ(Outgas(data).GetLeds()[4], CManifoldOutgasRateDiag::kEDark);
+            }
             // Asked once, No the default; the damage is no file error of its own.
             ASSERT_EQ(shown->shown.size(), 1u);
             const std::string& question = shown->shown[0].text;
@@ -175,32 +204,131 @@ TEST_F(DiagTest, DamagedItemIsSetAsideAloneAndTheFileKeptUntilAgreed)
     }
 }
 
-// A block that cannot be read at all (a version this program does not know) is reported
-// once, as the file error it is, and left as it is unless the user agrees to start afresh.
+// A block that cannot be read at all (a version this program does not know, a stored
+// length that differs from the file's directory) is named once, in the one question, and
+// left as it is unless the user agrees to start afresh. Meanwhile the file's other sections
+// go on saving around it.
 TEST_F(DiagTest, UnreadableBlockIsKeptUntilAgreed)
 {
-    std::string newer = AnalyserBlock(7, 5, 1e-5f, 0, 2, 77.5f, {77.3f, 77.5f});
+    const std::string good = AnalyserBlock(7, 5, 1e-5f, 0, 2, 77.5f, {77.3f, 77.5f});
+    std::string newer = good;
     newer[0] = '\x02';
-    WriteBlock(newer);
-    const std::string file = FileBytes();
-    shown->answer = CLogMessage::No;
-    {
-        CDiagData4810 data(GetHub(), unit, nullptr);
-        EXPECT_EQ(Counts(data).GetStarted(), 0);
-        EXPECT_EQ(Po(data).GetNextIndex(), 0);
-        ASSERT_EQ(shown->shown.size(), 2u);
-        EXPECT_NE(shown->shown[0].text.find("error 1003"), std::string::npos) << shown->shown[0].text;
-        EXPECT_EQ(shown->shown[1].text.find("The diagnostics stored in " + scheduleFile.GetFullPath().ToUtf8() +
-                                            " cannot be read;"),
-                  0u)
-            << shown->shown[1].text;
-        EXPECT_EQ(shown->shown[1].style, CLogUIInterface::kNoDefault);
-        data.RecordAnalysisStart();
-        EXPECT_EQ(FileBytes(), file);
+    // The block header: "SUBSET", "1616" and two zeros, the id, then the length (429, 0x1AD)
+    // 14 bytes after the tag; 300 (0x12C) there no longer matches the directory.
+    const auto wrongLength = [](std::string file) {
+        const std::size_t tag = file.find(std::string("SUBSET1616\0\0", 12));
+        EXPECT_NE(tag, std::string::npos);
+        EXPECT_EQ(file.substr(tag + 14, 4), std::string("\xAD\x01\x00\x00", 4));
+        file.replace(tag + 14, 4, std::string("\x2C\x01\x00\x00", 4));
+        return file;
+    };
+    const struct {
+        const char* what;
+        bool wrongLength;
+        std::string block;
+    } cases[] = {{"version 2", false, newer}, {"stored length 300", true, good}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(scheduleFile.GetFullPath().ToUtf8());
+        WriteBlock(c.block);
+        if (c.wrongLength) {
+            const std::string damaged = wrongLength(FileBytes());
+            std::ofstream(scheduleFile.GetFullPath().ToUtf8(), std::ios::binary | std::ios::trunc) << damaged;
+        }
+        const std::string file = FileBytes();
+        const std::size_t damagedAt = file.find(std::string("SUBSET1616", 10));
+        shown->shown.clear();
+        shown->answer = CLogMessage::No;
+        {
+            CDiagData4810 data(GetHub(), unit, nullptr);
+            EXPECT_EQ(Counts(data).GetStarted(), 0);
+            EXPECT_EQ(Po(data).GetNextIndex(), 0);
+            EXPECT_TRUE(Service(data).IsValid());
+            ASSERT_EQ(shown->shown.size(), 1u);
+            EXPECT_EQ(shown->shown[0].text.find("The diagnostics stored in " + scheduleFile.GetFullPath().ToUtf8() +
+                                                " cannot be read;"),
+                      0u)
+                << shown->shown[0].text;
+            EXPECT_EQ(shown->shown[0].style, CLogUIInterface::kNoDefault);
+            data.RecordAnalysisStart();
+            EXPECT_EQ(FileBytes(), file);
+            // Another section of the file saves, and the damaged block stays as it was.
+            COtherSection other(GetHub(), scheduleFile, CDiagData::kCodeMode);
+            other.Open();
+            ASSERT_TRUE(other.IsOpen());
+            EXPECT_EQ(other.Save(CFileSpec()), 1);
+            EXPECT_EQ(shown->shown.size(), 1u);
+            const std::string after = FileBytes();
+            EXPECT_NE(after, file);
+            EXPECT_NE(after.find(file.substr(damagedAt, 18)), std::string::npos);
+            EXPECT_FALSE(test_support::StoredBlockBytes(scheduleFile, 1056).empty());
+        }
+        shown->shown.clear();
+        shown->answer = CLogMessage::Yes;
+        {
+            CDiagData4810 agreed(GetHub(), unit, nullptr);
+            EXPECT_EQ(shown->shown.size(), 1u);
+            EXPECT_EQ(StoredBlock(), AnalyserBlock(0, 0, 0.0f, 0, 0, 0.0f, {}));
+            // Storing goes on.
+            agreed.RecordAnalysisStart();
+            EXPECT_EQ(StoredBlock(), AnalyserBlock(1, 0, 0.0f, 0, 0, 0.0f, {}));
+        }
+        shown->shown.clear();
+        CDiagData4810 later(GetHub(), unit, nullptr);
+        EXPECT_TRUE(shown->shown.empty());
+        EXPECT_EQ(Counts(later).GetStarted(), 1);
     }
-    shown->answer = CLogMessage::Yes;
-    CDiagData4810 agreed(GetHub(), unit, nullptr);
-    EXPECT_EQ(StoredBlock(), AnalyserBlock(0, 0, 0.0f, 0, 0, 0.0f, {}));
+}
+
+// A unit file that as a whole is no data file (no byte at all, other bytes) is asked about
+// once; No leaves it as it is, with the diagnostics, the pump service's days among them,
+// shown from memory; Yes replaces it and the diagnostics are stored from then on.
+TEST_F(DiagTest, UnreadableFileIsReplacedOnceAgreed)
+{
+    std::string other;
+    for (int i = 0; i < 256; ++i) other.push_back(static_cast<char>((i * 37 + 11) & 0xFF));
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"zero bytes", std::string()}, {"other bytes", other}};
+    const std::string path = scheduleFile.GetFullPath().ToUtf8();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.bytes;
+        shown->shown.clear();
+        shown->answer = CLogMessage::No;
+        {
+            CDiagData4810 data(GetHub(), unit, nullptr);
+            EXPECT_FALSE(data.IsOpen());
+            EXPECT_TRUE(Service(data).IsValid());
+            EXPECT_EQ(Service(data).GetDaysLeft(), 365);
+            ASSERT_EQ(shown->shown.size(), 1u);
+            EXPECT_EQ(shown->shown[0].text,
+                      "The file " + path +
+                          ", where this unit keeps its diagnostics and other records, cannot be read; the "
+                          "diagnostics start from zero.\n\nReplace the file with a new one? No leaves the file as "
+                          "it is; the diagnostics are then kept only until the program ends.");
+            EXPECT_EQ(shown->shown[0].style, CLogUIInterface::kNoDefault);
+            data.RecordAnalysisStart();
+            EXPECT_EQ(Counts(data).GetStarted(), 1);
+            EXPECT_EQ(FileBytes(), c.bytes);
+        }
+        EXPECT_EQ(FileBytes(), c.bytes);
+        shown->shown.clear();
+        shown->answer = CLogMessage::Yes;
+        {
+            CDiagData4810 agreed(GetHub(), unit, nullptr);
+            EXPECT_TRUE(agreed.IsOpen());
+            EXPECT_EQ(shown->shown.size(), 1u);
+            EXPECT_EQ(StoredBlock(), AnalyserBlock(0, 0, 0.0f, 0, 0, 0.0f, {}));
+            agreed.RecordAnalysisStart();
+            agreed.RecordAnalysisEnd();
+        }
+        shown->shown.clear();
+        CDiagData4810 later(GetHub(), unit, nullptr);
+        EXPECT_TRUE(shown->shown.empty());
+        EXPECT_EQ(StoredBlock(), AnalyserBlock(1, 1, 0.0f, 0, 0, 0.0f, {}));
+    }
 }
 
 TEST_F(DiagTest, CountsTakeExactlyTwoBitsButEveryUpdateSaves)
@@ -513,6 +641,9 @@ TEST_F(DiagTest, StoredReadingsThatAreNoPressureAreNotCounted)
         {"none a pressure", {nan, inf, -755.0f}, 0.0, 0.0, 0.0, 0.0, 3,
          {"None recorded", "3 not counted: not a pressure"}},
         {"all pressures", {755.0f, 756.0f}, 755.5, 1.0, 755.0, 756.0, 0, {"755.50", " \u00B1 1.00", "755.00/756.00"}},
+        // 1e30 mmHg lies beyond the 1000-Torr transducer, the analyser's largest.
+        {"one beyond every transducer", {755.0f, 1e30f, 756.0f}, 755.5, 1.0, 755.0, 756.0, 1,
+         {"755.50", " \u00B1 1.00", "755.00/756.00", "1 not counted: not a pressure"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -550,7 +681,7 @@ TEST_F(DiagTest, NewReadingThatIsNoPressureIsNotRecorded)
     CNitrogenP0Diag item(data);
     item.OnValues({755.0});
     for (double reading : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                           -std::numeric_limits<double>::infinity(), -755.0, 0.0, 1e300})
+                           -std::numeric_limits<double>::infinity(), -755.0, 0.0, 1e300, 1000.5})
         item.OnValues({reading});
     EXPECT_EQ(item.GetNextIndex(), 1);
     EXPECT_EQ(item.GetSetAsideCount(), 0);
@@ -700,17 +831,7 @@ TEST_F(DiagTest, OutgasRateComesFromTheOperationStatusOnceReady)
 
 TEST_F(DiagTest, SharesTheUnitsFileWithItsOtherSections)
 {
-    // Another section of the unit's schedule file, held for writing as well (as the script
-    // log monitors hold theirs).
-    class COtherSection : public CCoordSubset {
-    public:
-        COtherSection(Hub* hub, const CFileSpec& file) : CCoordSubset(hub, file, 4, 0) {}
-        std::uint16_t GetBlockId() const override { return 1056; }
-        void SetDefaults() override {}
-        std::size_t GetStoredSize() const override { return 1; }
-        std::uint16_t ReadBody(std::istream&) override { return 1; }
-        std::uint16_t WriteBody(std::ostream& out) const override { return StreamOk(out); }
-    } other(GetHub(), scheduleFile);
+    COtherSection other(GetHub(), scheduleFile);
     other.Open();
     ASSERT_TRUE(other.IsOpen());
     CDiagData4810 data(GetHub(), unit, nullptr);

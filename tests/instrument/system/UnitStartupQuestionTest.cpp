@@ -1,0 +1,162 @@
+// A unit's start-up that meets a question or runs out of time: a question of the unit's
+// building (its damaged diagnostics) left open past the start-up's time-out leaves a whole,
+// running unit and one question; a start-up that times out before every channel answered
+// takes the instrument it made with it, and nothing reaches it afterwards.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <set>
+#include <vector>
+#include <string>
+
+#include "core/files/FileSpec.h"
+#include "core/settings/ProgramSettings.h"
+#include "instrument/channels/CommManual.h"
+#include "instrument/config/InstConfig4810.h"
+#include "instrument/link/CommDataLink.h"
+#include "instrument/system/InitStartupType.h"
+#include "instrument/system/InstInit4810.h"
+#include "instrument/system/InstrumentSystem4810.h"
+#include "instrument/unit/Instrument.h"
+#include "service/diagnostics/DiagData4810.h"
+#include "service/diagnostics/DiagItems.h"
+#include "storage/manager/FileManager.h"
+#include "storage/subsystem/FileSubsystem.h"
+#include "tests/instrument/system/InstInit4810Fixture.h"
+#include "tests/storage/subset/RawBlocks.h"
+
+namespace VESTRA_TEST_FILE {
+
+namespace {
+
+using namespace systemtest;
+
+class UnitStartupQuestionTest : public InstInit4810Fixture {
+protected:
+    UnitStartupQuestionTest()
+    {
+        hardware = std::filesystem::path(CInstConfig4810(1).GetScheduleFile().GetLocation().ToUtf8());
+        std::filesystem::create_directories(hardware);
+        for (const auto& entry : std::filesystem::directory_iterator(hardware)) before.insert(entry.path());
+        files = std::make_unique<CFileSubsystem>(CStr(u"4850"), GetProgramSettingsFile(), GetProgramSettingsFile());
+        files->BuildDirectoryInfoTable();
+        SetFileSubsystem(files.get());
+        // The file layer's words about folders the test's program folder lacks.
+        messages.record->shown.clear();
+    }
+    ~UnitStartupQuestionTest() override
+    {
+        ShutdownAllInstruments();
+        SetFileSubsystem(nullptr);
+        files.reset();
+        // What the unit's start wrote into the hardware folder (its file, its logs) goes.
+        std::vector<std::filesystem::path> made;
+        for (const auto& entry : std::filesystem::directory_iterator(hardware))
+            if (!before.count(entry.path())) made.push_back(entry.path());
+        for (const auto& path : made) std::filesystem::remove_all(path);
+    }
+
+    // The unit's file with its diagnostics block (started 7, completed 5) whose stored
+    // length, 14 bytes after the tag, reads 300 where the directory says 429.
+    void DamagedUnitFile()
+    {
+        schedule = CInstConfig4810(1).GetScheduleFile().GetFullPath().ToUtf8();
+        std::filesystem::create_directories(schedule.parent_path());
+        std::filesystem::remove(schedule);
+        std::string block("\x01\x01\x07\x00\x00\x00\x05\x00\x00\x00", 10);
+        block.resize(429, '\0');
+        block[10] = '\x01';
+        block[11] = '\x01';
+        block[16] = '\x01';
+        ASSERT_TRUE(test_support::WriteBlockBytes(CFileSpec(CStr::FromUtf8(schedule.string())), 1616, block));
+        std::ifstream in(schedule, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        const std::size_t tag = bytes.find(std::string("SUBSET1616", 10));
+        ASSERT_NE(tag, std::string::npos);
+        ASSERT_EQ(bytes.substr(tag + 14, 4), std::string("\xAD\x01\x00\x00", 4));
+        bytes.replace(tag + 14, 4, std::string("\x2C\x01\x00\x00", 4));
+        std::ofstream(schedule, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    std::filesystem::path hardware;
+    std::set<std::filesystem::path> before;
+    std::unique_ptr<CFileSubsystem> files;
+    std::filesystem::path schedule;
+};
+
+// The user is away from the screen while the damaged diagnostics ask: the start-up's 90 s
+// pass with the question open. The analyser had answered on every channel: the unit is
+// built whole once the question is answered, and runs.
+TEST_F(UnitStartupQuestionTest, AQuestionOpenPastTheTimeOutLeavesAWholeRunningUnit)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    DamagedUnitFile();
+    messages.record->answer = CLogMessage::No;
+    int open = 0;
+    messages.record->whileShown = [&] {
+        // The question's own loop lets the program run: two minutes of it.
+        if (++open == 1) Run(120000);
+    };
+    CInstInit4810* unit = StartUnit();
+    ASSERT_NE(unit, nullptr);
+    AnswerOperation(*unit);
+    Run(60000, [this] { return Ready(); });
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(open, 1);
+    ASSERT_EQ(messages.record->shown.size(), 1u);
+    EXPECT_NE(messages.record->shown[0].find("The diagnostics stored in "), std::string::npos)
+        << messages.record->shown[0];
+    EXPECT_NE(messages.record->shown[0].find("cannot be read"), std::string::npos) << messages.record->shown[0];
+    EXPECT_TRUE(unit->IsFinished());
+    EXPECT_FALSE(unit->IsTimerArmed());
+    CInstrumentSystem4810* system = unit->GetSystem();
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->GetInstrument(), nullptr);
+    ASSERT_NE(system->GetDiagData(), nullptr);
+    EXPECT_NE(system->GetLogMonitor(0), nullptr);
+    EXPECT_NE(system->GetLogMonitor(1), nullptr);
+    // Later, the unit still runs; nothing more was asked.
+    Run(100000);
+    EXPECT_TRUE(Ready());
+    EXPECT_EQ(messages.record->shown.size(), 1u);
+}
+
+// Every channel must answer within the start-up's 90 s: when they do not, the unit closes
+// and the instrument it made goes with it, before the link its channels run on.
+TEST_F(UnitStartupQuestionTest, AStartUpThatTimesOutLeavesNoHalfMadeInstrument)
+{
+    const std::uint32_t retransmit = CCommDataLink::GetRetransmitTime();
+    CCommDataLink::SetCommTimeout(3600);
+    PlaceFirmware();
+    DemoUnit(kSection, u"192.0.2.1", u"1234");
+    CInstInit4810* unit = StartUnit(false);
+    ASSERT_NE(unit, nullptr);
+    unit->OnConnected(dynamic_cast<CCommPhysicalTCP*>(unit->GetPhysical()));
+    unit->StartupFinished(true);
+    ASSERT_EQ(unit->GetState(), CInstInit4810::kInitialising);
+    // Message 103 of the analyser: the instrument, whose channels never answer.
+    unit->CreateInstrument();
+    auto* manual = dynamic_cast<CCommManual*>(unit->GetLink()->GetChannel(CCommManual::kChannel));
+    ASSERT_NE(manual, nullptr);
+    Valves probe;
+    probe.Attach(manual);
+    ASSERT_EQ(probe.GetChannel(), manual);
+    Run(90000);
+    ASSERT_FALSE(messages.record->shown.empty());
+    EXPECT_NE(messages.record->shown[0].find("in time"), std::string::npos) << messages.record->shown[0];
+    // The instrument went: its manual channel let the probe go.
+    EXPECT_EQ(probe.GetChannel(), nullptr);
+    EXPECT_FALSE(Ready());
+    Run(60000);
+    EXPECT_FALSE(Ready());
+    CCommDataLink::SetCommTimeout(static_cast<int>(retransmit / 1000));
+}
+
+}  // namespace
+
+}  // namespace VESTRA_TEST_FILE
