@@ -1,7 +1,7 @@
 #include "calc/reference/AlphaSReferenceFile.h"
 
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "core/quantities/QuantityTypes.h"
@@ -17,6 +17,9 @@ namespace {
 
 constexpr unsigned kReferenceNotLoaded = 39744;    // %1% the file
 constexpr unsigned kReferenceKeepsItsPoints = 39743;
+constexpr unsigned kReferencePressureRange = 39881;  // %1% the pressure
+constexpr unsigned kAlphaSRange = 39883;             // %1% the alpha-s value
+constexpr unsigned kReferenceTooManyPoints = 39884;  // %1% the most points
 
 constexpr std::string_view kAreaKey = "Area=";
 
@@ -48,6 +51,16 @@ void AppendNumber(std::string& out, double value)
     }
 }
 
+// Which number of a point lies outside the table's range.
+STablePairRange ReferencePointRange(double x, double y)
+{
+    if (!(x > 0.0 && x < 1.0))
+        return {0, kReferencePressureRange};
+    if (!IsAcceptedPoint(x, y))
+        return {1, kAlphaSRange};
+    return {};
+}
+
 }  // namespace
 
 bool IsAcceptedPoint(double x, double y)
@@ -58,73 +71,39 @@ bool IsAcceptedPoint(double x, double y)
 SReference ReadReference(std::istream& in)
 {
     SReference reference;
-    std::size_t line = LineNumberAtStreamPosition(in);
-    long long position = static_cast<long long>(in.tellg());
-    long long lineStart = position;
+    const std::size_t line = LineNumberAtStreamPosition(in);
+    const long long start = static_cast<long long>(in.tellg());
+    long long position = start;
     std::string text;
-    ETableLineRead read = ReadTableLine(in, text, position);
-    // The area line is the first or none; any other first line is the first data line.
-    if (read == ETableLineRead::Line && text.find(kAreaKey) != std::string::npos) {
+    // The area line is the first or none; any other first line is read with the data.
+    if (ReadTableLine(in, text, position) == ETableLineRead::Line && text.find(kAreaKey) != std::string::npos) {
         reference.fault = ReadArea(text, reference.area);
         if (reference.fault.kind != ETableLineFault::None) {
             reference.fault.line = line;
             reference.area = 0.0;
             return reference;
         }
-        ++line;
-        lineStart = position;
-        read = ReadTableLine(in, text, position);
+    } else {
+        in.clear();
+        in.seekg(start);
     }
-    if (read == ETableLineRead::End)
-        return reference;
-    if (read == ETableLineRead::TooLong) {
-        reference = SReference();
-        reference.fault = {ETableLineFault::LineTooLong, line, {}};
-        return reference;
-    }
-    // A first data line that is no point ends the reading, told: a heading, not a table.
-    const std::vector<std::string_view> tokens = SplitTableLine(text);
-    double x = 0.0;
-    double y = 0.0;
-    if (tokens.empty() || !BeginsLikeNumber(tokens.front())) {
-        reference.endedEarly = true;
-        return reference;
-    }
-    if (const STableLineFault fault = ReadTablePair(tokens, x, y); fault.kind != ETableLineFault::None) {
-        reference = SReference();
-        reference.fault = fault;
-        reference.fault.line = line;
-        return reference;
-    }
-    if (!IsAcceptedPoint(x, y)) {
-        reference.endedEarly = true;
-        return reference;
-    }
-    in.clear();
-    in.seekg(lineStart);
-    const SNumberTable table = ReadNumberTable(in, -1);
+    const SNumberTable table = ReadWholeNumberTable(in, ReferencePointRange, kMaxPoints, kReferenceTooManyPoints);
     if (table.fault.kind != ETableLineFault::None) {
         reference = SReference();
         reference.fault = table.fault;
         return reference;
     }
-    for (std::size_t i = 0; i < table.first.size(); ++i) {
-        if (!IsAcceptedPoint(table.first[i], table.second[i]))
-            continue;
+    for (std::size_t i = 0; i < table.first.size(); ++i)
         reference.points.push_back({table.first[i], table.second[i]});
-        if (reference.points.size() >= kMaxPoints) {
-            reference.endedEarly = true;
-            break;
-        }
-    }
     return reference;
 }
 
 bool ReadReferenceFile(const std::filesystem::path& path, SReference& reference)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
+    std::string text;
+    if (!ReadTableFile(path, text))
         return false;
+    std::istringstream in(std::move(text));
     reference = ReadReference(in);
     return true;
 }

@@ -7,12 +7,12 @@
 // Reading takes the points in file order, without sorting. The area is the first token
 // after "Area="; when it begins like a number it must be wholly one (a word gives 0).
 // Each line that holds a number must be exactly one pair, each token wholly a number
-// (words after it are remarks), or the whole file is refused with the line and the
-// fault, and so is a line of 1,000 characters or more (see NumberTableLines.h). A point
-// is accepted when 0 < P/Po < 1 and 0 < alpha-s < 1000; later lines that give none
-// are skipped, but a first data line that gives none ends the reading (a heading, not a
-// reference table), and so does the 10,000th point: both are reported so the user
-// learns the table is not what the file holds. Both CR LF and LF line ends read.
+// (words after it are remarks), with 0 < P/Po < 1 and 0 < alpha-s < 1000, or the whole
+// file is refused with the line and the fault, and so is a line of 1,000 characters or
+// more, a file without a point and one of more than 10,000 (see NumberTableLines.h):
+// the table is what the file holds or stays as it was. Lines of words (headings,
+// comments) are skipped. Both CR LF and LF line ends read, and a byte-order mark is
+// read as one.
 
 #include <cstddef>
 #include <filesystem>
@@ -37,8 +37,6 @@ struct SPoint {
 struct SReference {
     double area = 0.0;
     std::vector<SPoint> points;
-    // The reading stopped at a first data line without a point or at the point limit.
-    bool endedEarly = false;
     // Why the file is refused; then area and points are empty.
     STableLineFault fault;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
+#include <sstream>
 #include <vector>
 
 #include "isotherm/numeric/NumVectorOfValues.h"
@@ -18,6 +18,17 @@ namespace {
 
 constexpr unsigned kCurveNotLoaded = 39742;       // %1% the file
 constexpr unsigned kTableKeepsItsPoints = 39743;
+constexpr unsigned kRelativePressureRange = 39881;  // %1% the pressure
+constexpr unsigned kThicknessRange = 39882;         // %1% the thickness
+
+STablePairRange CurvePointRange(double pressure, double thickness)
+{
+    if (!(pressure > 0.0 && pressure < 1.0))
+        return {0, kRelativePressureRange};
+    if (!IsAcceptedPoint(pressure, thickness))
+        return {1, kThicknessRange};
+    return {};
+}
 
 // The shortest "C" text that reads back to the same double: a simple value looks as
 // a default stream writes it ("0.1", "4", "1e-09"), and no digit is lost, so a point
@@ -39,28 +50,21 @@ bool IsAcceptedPoint(double pressure, double thickness)
 
 STableLineFault ReadCurve(std::istream& in, CNumVector<double>& pressures, CNumVector<double>& thicknesses)
 {
-    const SNumberTable table = ReadNumberTable(in, -1);
+    const SNumberTable table = ReadWholeNumberTable(in, CurvePointRange);
     if (table.fault.kind != ETableLineFault::None)
         return table.fault;
-    std::vector<double> p;
-    std::vector<double> t;
-    for (std::size_t i = 0; i < table.first.size(); ++i) {
-        if (IsAcceptedPoint(table.first[i], table.second[i])) {
-            p.push_back(table.first[i]);
-            t.push_back(table.second[i]);
-        }
-    }
-    pressures = ToNumVector(p);
-    thicknesses = ToNumVector(t);
+    pressures = ToNumVector(table.first);
+    thicknesses = ToNumVector(table.second);
     return {};
 }
 
 bool ReadCurveFile(const std::filesystem::path& path, CNumVector<double>& pressures, CNumVector<double>& thicknesses,
                    STableLineFault& fault)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in.is_open())
+    std::string text;
+    if (!ReadTableFile(path, text))
         return false;
+    std::istringstream in(std::move(text));
     fault = ReadCurve(in, pressures, thicknesses);
     return true;
 }

@@ -5,11 +5,12 @@
 //
 // Reading takes the lines of numbers in file order, without sorting: a line that holds
 // a number must be exactly one pair, each token wholly a number (words after it are
-// remarks), or the whole file is refused with the line and the fault, and so is a line
-// of 1,000 characters or more (see NumberTableLines.h). Lines of words (headings,
-// comments) are skipped. A pair is taken when 0 < P/Po < 1 and 0 < t < 100 Å, others
-// are left out. Both CR LF and LF line ends read. The numbers are always stored units,
-// whatever the user shows, so a saved curve loads back unchanged.
+// remarks), with 0 < P/Po < 1 and 0 < t < 100 Å, or the whole file is refused with the
+// line and the fault, and so is a line of 1,000 characters or more and a file without a
+// pair (see NumberTableLines.h): a point is never left out without a word. Lines of
+// words (headings, comments) are skipped. Both CR LF and LF line ends read, and a
+// byte-order mark is read as one. The numbers are always stored units, whatever the
+// user shows, so a saved curve loads back unchanged.
 
 #include <filesystem>
 #include <iosfwd>
@@ -26,8 +27,8 @@ constexpr std::size_t kMaxLineChars = 999;
 // Whether a point may stand in a thickness curve.
 bool IsAcceptedPoint(double pressure, double thickness);
 
-// The accepted points of the text, in order (the vectors are replaced); on a refused
-// text the fault, and the vectors stay as they were.
+// The points of the text, in order (the vectors are replaced); on a refused text the
+// fault, and the vectors stay as they were.
 STableLineFault ReadCurve(std::istream& in, CNumVector<double>& pressures, CNumVector<double>& thicknesses);
 // False when the file cannot be opened; the vectors then stay as they were, and so
 // they do when the file is refused (fault set).

@@ -1,10 +1,13 @@
 #include "isotherm/numeric/NumberTableLines.h"
 
+#include <fstream>
 #include <istream>
+#include <iterator>
 
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "isotherm/numeric/NumberPairText.h"
+#include "platform/TextCodec.h"
 
 namespace {
 
@@ -13,6 +16,24 @@ constexpr unsigned kTableNotANumber = 39151;       // %1% the token
 constexpr unsigned kTableLineTooLong = 39156;      // %1% the longest line
 constexpr unsigned kTableOneNumber = 39740;
 constexpr unsigned kTableThirdNumber = 39741;      // %1% the third number
+constexpr unsigned kTableNoPoints = 39880;
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BeMark = "\xFE\xFF";
+
+// The UTF-16 units of the bytes in the given order; an odd last byte is dropped.
+std::u16string Utf16Units(std::string_view bytes, bool littleEndian)
+{
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]);
+        const auto b = static_cast<unsigned char>(bytes[i + 1]);
+        units.push_back(static_cast<char16_t>(littleEndian ? (b << 8) | a : (a << 8) | b));
+    }
+    return units;
+}
 
 // The separators of the number-pair text, and the carriage return and other white
 // space, which only ever end a token.
@@ -43,6 +64,28 @@ std::wstring TableToken(const std::string& token)
 }
 
 }  // namespace
+
+std::string TableTextOfBytes(std::string bytes)
+{
+    const std::string_view view(bytes);
+    if (view.starts_with(kUtf8Mark))
+        return platform::EncodeWindows1252(platform::DecodeUtf8Lenient(view.substr(kUtf8Mark.size())));
+    if (view.starts_with(kUtf16LeMark) || view.starts_with(kUtf16BeMark))
+        return platform::EncodeWindows1252(Utf16Units(view.substr(2), view.starts_with(kUtf16LeMark)));
+    return bytes;
+}
+
+bool ReadTableFile(const std::filesystem::path& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in.is_open())
+        return false;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return false;
+    text = TableTextOfBytes(std::move(bytes));
+    return true;
+}
 
 ETableLineRead ReadTableLine(std::istream& in, std::string& line, long long& position)
 {
@@ -124,7 +167,7 @@ STableLineFault ReadTablePair(const std::vector<std::string_view>& tokens, doubl
     return {};
 }
 
-SNumberTable ReadNumberTable(std::istream& in, long long endPosition, std::size_t maxPairs)
+SNumberTable ReadNumberTable(std::istream& in, long long endPosition, std::size_t maxPairs, TablePairRange range)
 {
     SNumberTable table;
     std::size_t line = LineNumberAtStreamPosition(in);
@@ -161,6 +204,12 @@ SNumberTable ReadNumberTable(std::istream& in, long long endPosition, std::size_
         }
         if (pending.kind != ETableLineFault::None)
             fault = pending;
+        if (fault.kind == ETableLineFault::None && range != nullptr) {
+            if (const STablePairRange outside = range(first, second); outside.number >= 0) {
+                const std::string_view token = tokens[static_cast<std::size_t>(outside.number)];
+                fault = {ETableLineFault::OutOfRange, line, std::string(token), outside.text};
+            }
+        }
         if (fault.kind != ETableLineFault::None) {
             table.fault = fault;
             return table;
@@ -172,6 +221,19 @@ SNumberTable ReadNumberTable(std::istream& in, long long endPosition, std::size_
     in.clear();
     if (endPosition != -1 || table.first.size() == maxPairs)
         in.seekg(lastPair);
+    return table;
+}
+
+SNumberTable ReadWholeNumberTable(std::istream& in, TablePairRange range, std::size_t maxPairs, unsigned tooManyText)
+{
+    const std::size_t most = maxPairs != 0 ? maxPairs + 1 : std::numeric_limits<std::size_t>::max();
+    SNumberTable table = ReadNumberTable(in, -1, most, range);
+    if (table.fault.kind != ETableLineFault::None)
+        return table;
+    if (table.first.empty())
+        table.fault = {ETableLineFault::NoPoints, 0, {}, 0};
+    else if (maxPairs != 0 && table.first.size() > maxPairs)
+        table.fault = {ETableLineFault::TooManyPoints, 0, std::to_string(maxPairs), tooManyText};
     return table;
 }
 
@@ -191,6 +253,13 @@ CStr TableLineFaultText(const STableLineFault& fault)
     case ETableLineFault::LineTooLong:
         what = CStr(LoadFormat(kTableLineTooLong) % NNumberPairText::MaxLineLength);
         break;
+    case ETableLineFault::OutOfRange:
+        what = CStr(LoadFormat(fault.text) % TableToken(fault.token));
+        break;
+    case ETableLineFault::TooManyPoints:
+        return CStr(LoadFormat(fault.text) % TableToken(fault.token));
+    case ETableLineFault::NoPoints:
+        return CStr(kTableNoPoints);
     case ETableLineFault::None:
         return CStr();
     }

@@ -100,7 +100,11 @@ int FuzzThkFile(const std::uint8_t* data, std::size_t size)
     CNumVector<double> p2;
     CNumVector<double> t2;
     std::istringstream back(written, std::ios::binary);
-    Check(thickness_file::ReadCurve(back, p2, t2).kind == ETableLineFault::None, "a written curve is taken");
+    // A text without a point (or one refused, which leaves the vectors empty) is no curve:
+    // written, it is refused again, and so the editor never loads an empty table.
+    const ETableLineFault again = thickness_file::ReadCurve(back, p2, t2).kind;
+    Check(again == (p.GetCount() == 0 ? ETableLineFault::NoPoints : ETableLineFault::None),
+          "a written curve is taken, an empty one refused");
     Check(p2.GetCount() == p.GetCount(), "a written curve keeps every point");
     for (unsigned i = 0; i < p.GetCount(); ++i)
         Check(SameBits(p2[i], p[i]) && SameBits(t2[i], t[i]), "a written point reads back exactly");
@@ -118,7 +122,9 @@ int FuzzAlsFile(const std::uint8_t* data, std::size_t size)
     // The written text reads back to exactly the same area and points.
     std::istringstream back(alphas_file::FormatReference(read.area, read.points), std::ios::binary);
     const alphas_file::SReference again = alphas_file::ReadReference(back);
-    Check(again.fault.kind == ETableLineFault::None, "a written table is taken");
+    // A table without a point is no reference: written, it is refused again (area 0).
+    Check(again.fault.kind == (read.points.empty() ? ETableLineFault::NoPoints : ETableLineFault::None),
+          "a written table is taken, an empty one refused");
     Check(SameBits(again.area, read.area) || (again.area == 0.0 && read.area == 0.0), "the area reads back");
     Check(again.points.size() == read.points.size(), "a written table keeps every point");
     for (std::size_t i = 0; i < read.points.size(); ++i)

@@ -221,8 +221,6 @@ CAlphaSEditor::EReferenceLoad CAlphaSEditor::LoadReferenceFile(const CStr& path)
     for (const alphas_file::SPoint& point : read.points)
         table.Append(CVXPoint(point.x, point.y));
     m_report.SetSurfaceArea(read.area);
-    if (read.endedEarly)
-        WarnAbout(ReadShortFormat, path);
     return EReferenceLoad::Loaded;
 }
 

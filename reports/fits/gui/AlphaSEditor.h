@@ -37,10 +37,9 @@ public:
 
     enum class EReferenceLoad { Loaded, Unreadable, Refused };
     // Reads the file into the report's table and area; a file that cannot be read is
-    // reported with its path (5593) and changes nothing, one with a line that is not a
-    // point is refused naming the file, the line and the fault and changes nothing, one
-    // read only in part (a heading for a first line, 10,000 points) is reported with 5595
-    // and keeps what was read.
+    // reported with its path (5593) and changes nothing; one with a line that is not a
+    // point, a point out of range, no point or more than 10,000 is refused naming the
+    // file (and the line) and the fault, and changes nothing.
     EReferenceLoad LoadReferenceFile(const CStr& path);
     // Writes the area and the grid's rows; false (reported with 5593) when the file could
     // not be written, which leaves any file there as it was. Nothing without a grid.

@@ -42,7 +42,6 @@ constexpr unsigned int PressureColumnUnit = 7312;
 constexpr unsigned int AlphaColumnTitle = 7294;
 constexpr unsigned int AlphaColumnUnit = 7313;
 constexpr unsigned int FileErrorFormat = 5593;  // the path
-constexpr unsigned int ReadShortFormat = 5595;  // the path
 constexpr unsigned int LoadTitle = 7295;
 constexpr unsigned int SaveTitle = 7300;
 

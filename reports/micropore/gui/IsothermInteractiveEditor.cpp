@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <cmath>
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
@@ -17,6 +17,7 @@
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
+#include "isotherm/numeric/NumberTableLines.h"
 #include "isotherm/range/PressureRange.h"
 #include "platform/TextCodec.h"
 #include "reports/fits/SummaryReportType.h"
@@ -320,9 +321,11 @@ bool CIsothermInteractiveEditor::ImportTextFile()
     CStr path;
     if (!ChooseTextFile(path))
         return false;
-    std::ifstream in(path.ToUtf8(), std::ios::binary);
-    if (!in)
+    // Read as every table file is: a byte-order mark is read as one.
+    std::string text;
+    if (!ReadTableFile(std::filesystem::path(path.ToUtf8()), text))
         return false;
+    std::istringstream in(std::move(text));
     const CFileSpec file(path);
     if (m_collected.ImportText(in, &file) == 0)
         return false;

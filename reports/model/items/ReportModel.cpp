@@ -21,6 +21,7 @@ CReportTypeData* CReportModel::AddReportType(const CStr& name)
     for (int n = 2; m_reports.Find(unique) != nullptr; ++n)
         unique = name + CStr(u" (") + CStr::FromUtf8(std::to_string(n)) + CStr(u")");
     auto* report = new CReportTypeData(unique);
+    report->SetTitle(unique);
     m_reports.Append(report, unique, true);
     return report;
 }

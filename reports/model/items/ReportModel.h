@@ -32,6 +32,7 @@ public:
 
     // A new, empty report appended under name; when a report has that name already, the
     // new one is named "name (2)", "name (3)" ... (the first free), and nothing is deleted.
+    // The report is titled with its name: the title names it in an export.
     CReportTypeData* AddReportType(const CStr& name);
     // Deletes that report; a report not in the model changes nothing.
     void RemoveReportType(CReportTypeData* report);

@@ -20,8 +20,10 @@ void CReportTypeData::WriteXml(pugi::xml_node parent) const
     pugi::xml_node report = parent.append_child("reporttype");
     if (!report)
         return;
-    // The attribute carries the title: it is what a reader of the export sees.
-    report.append_attribute("name").set_value(m_title.ToUtf8().c_str());
+    // The attribute carries the title: it is what a reader of the export sees. A report
+    // read from a file written before reports were titled is named by its name.
+    const CStr& title = m_title.IsEmpty() ? GetName() : m_title;
+    report.append_attribute("name").set_value(title.ToUtf8().c_str());
     for (const CReportItemNode& node : m_items)
         node.GetObject()->WriteXml(report);
 }

@@ -27,6 +27,8 @@ constexpr unsigned int kListFullLine = 3118;
 constexpr unsigned int kLongLineReason = 3121;
 constexpr unsigned int kTooFewReason = 3131;
 constexpr unsigned int kListUnchanged = 39745;
+constexpr unsigned int kPoreSizeNotAbove0 = 39885;  // %1% the size
+constexpr unsigned int kPoreVolumeBelow0 = 39886;   // %1% the volume
 
 // Unit choices the text's units convert from.
 constexpr std::uint16_t kAngstromChoice = 1;
@@ -122,6 +124,16 @@ bool MatchSecondForm(const CStr& line, const CStr& nameCandidate, SPoreDataHeade
     header.diameters = lower.Find(L"radius", 1) < 1;
     header.type = CStr(lower.Find(L"incremental") >= 0 ? u"Incremental" : u"Cumulative");
     return true;
+}
+
+// A pore's size is above 0 and a volume never below it.
+STablePairRange PoreDataPointRange(double size, double volume)
+{
+    if (!(size > 0.0))
+        return {0, kPoreSizeNotAbove0};
+    if (!(volume >= 0.0))
+        return {1, kPoreVolumeBelow0};
+    return {};
 }
 
 // Just after the next "(" from here on; -1 when none. The stream is put back.
@@ -290,7 +302,7 @@ EPoreDataResult ParsePoreDataSet(std::istream& in, CImportedPoreDataSetList& lis
         return kPoreDataType;
 
     // The points end just before the line that holds the next "(".
-    SNumberTable table = ReadNumberTable(in, header.nextDataSet, kMaxPoreDataPoints);
+    SNumberTable table = ReadNumberTable(in, header.nextDataSet, kMaxPoreDataPoints, PoreDataPointRange);
     if (table.fault.kind == ETableLineFault::LineTooLong)
         return kPoreDataLongLine;
     if (table.fault.kind != ETableLineFault::None) {

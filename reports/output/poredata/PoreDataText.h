@@ -6,9 +6,10 @@
 // "name (size unit, volume unit, type)", or else is a column heading with two
 // parenthesised units ("Pore Radius (µm)  Incremental Intrusion (mL/g)") whose name is
 // the last line without "(" before it. A data line is a size and a volume, each token
-// wholly a number (words after them are remarks); a line that holds a number and is not
-// such a pair refuses the whole text (see NumberTableLines.h). The text is 8-bit
-// (Windows-1252); numbers use the point whatever the user's locale.
+// wholly a number (words after them are remarks), the size above 0 and the volume not
+// below 0; a line that holds a number and is not such a pair refuses the whole text (see
+// NumberTableLines.h). The text is 8-bit (Windows-1252; a file is read as a table file,
+// its byte-order mark read as one); numbers use the point whatever the user's locale.
 
 #include <iosfwd>
 
@@ -73,8 +74,8 @@ EPoreDataResult ParsePoreDataSet(std::istream& in, CImportedPoreDataSetList& lis
 
 // Parses data set after data set into the list; the number accepted. message is the
 // report of the problems that stopped the import (empty when none), naming source. A
-// text with a line that holds a number but is no pair imports nothing: the list stays
-// as it was and the message names the line and the fault.
+// text with a line that holds a number but is no pair, or a pair out of range, imports
+// nothing: the list stays as it was and the message names the line and the fault.
 int ParsePoreDataText(std::istream& in, CImportedPoreDataSetList& list, CStr& message, const CStr& source);
 
 // The clipboard's prefix step: whether the first data set imported from firstNew on

@@ -1,6 +1,9 @@
 // Every report a new sample offers, ticked as it comes (its own default options) over a
 // mesoporous nitrogen isotherm, prints something: no report is refused for having nothing
 // to print, and the pore-size reports print their tables.
+#include <pugixml.hpp>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -15,6 +18,7 @@
 #include "reports/model/reporttypes/ReportTypeBase.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
+#include "reports/output/export/ReportXmlFile.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
@@ -68,30 +72,40 @@ std::set<std::string> PageNames(const CReportModel& model)
     return names;
 }
 
-class ReportsWithTheirDefaultsTest : public DemoProgramTest {};
+class ReportsWithTheirDefaultsTest : public DemoProgramTest {
+protected:
+    // Every report the sample offers ticked, over the mesoporous isotherm, generated into
+    // the model; the options titles of those ticked.
+    std::vector<std::string> GenerateEveryReport(CReportModel& model)
+    {
+        fs::create_directories(fixture / "samples");
+        const CFileSpec file(CStr::FromUtf8((fixture / "samples" / "defaults.SMP").string()));
+        std::vector<std::string> ticked;
+        WriteSampleOfPoints(GetFileSubsystem()->GetFileManager(), file, MesoporousPoints(), 14, 0,
+                            [&](CGasAdsSample& sample) {
+                                sample.SetState(2);
+                                CStr messages;
+                                sample.GetAnalysisAdsorptive()->SelectByName(messages, CStr(u"N2"));
+                                CReportListBase& list = sample.GetReportOptions()->GetReportList();
+                                for (int i = 0; i < list.GetCount(); ++i) {
+                                    sample.GetReportOptions()->AddSelectedReport(list.GetAt(i)->GetReportNumber());
+                                    ticked.push_back(list.GetAt(i)->GetOptionsTitle().ToUtf8());
+                                }
+                            });
+        std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(GetFileSubsystem()->GetFileManager(), file, 4);
+        EXPECT_TRUE(sample && sample->IsOpen());
+        if (sample)
+            sample->GenerateReports(model);
+        return ticked;
+    }
+};
 
 TEST_F(ReportsWithTheirDefaultsTest, EveryReportTickedAsItComesPrintsSomething)
 {
     ASSERT_TRUE(started) << fixture.ReadLog();
-    fs::create_directories(fixture / "samples");
-    const CFileSpec file(CStr::FromUtf8((fixture / "samples" / "defaults.SMP").string()));
-    std::vector<std::string> ticked;
-    WriteSampleOfPoints(GetFileSubsystem()->GetFileManager(), file, MesoporousPoints(), 14, 0,
-                        [&](CGasAdsSample& sample) {
-                            sample.SetState(2);
-                            CStr messages;
-                            sample.GetAnalysisAdsorptive()->SelectByName(messages, CStr(u"N2"));
-                            CReportListBase& list = sample.GetReportOptions()->GetReportList();
-                            for (int i = 0; i < list.GetCount(); ++i) {
-                                sample.GetReportOptions()->AddSelectedReport(list.GetAt(i)->GetReportNumber());
-                                ticked.push_back(list.GetAt(i)->GetOptionsTitle().ToUtf8());
-                            }
-                        });
-    ASSERT_GE(ticked.size(), 10u);
-    std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(GetFileSubsystem()->GetFileManager(), file, 4);
-    ASSERT_TRUE(sample && sample->IsOpen());
     CReportModel model;
-    sample->GenerateReports(model);
+    const std::vector<std::string> ticked = GenerateEveryReport(model);
+    ASSERT_GE(ticked.size(), 10u);
     // The user-defined report alone has nothing of its own to print until it is given a
     // script, and says so.
     for (const std::string& line : TableLines(model))
@@ -102,6 +116,34 @@ TEST_F(ReportsWithTheirDefaultsTest, EveryReportTickedAsItComesPrintsSomething)
                               "Dollimore-Heal Desorption Pore Distribution Report",
                               "BJH Adsorption Pore Distribution Report", "BJH Desorption Pore Distribution Report"})
         EXPECT_TRUE(pages.count(table)) << table << " not among " << testing::PrintToString(pages);
+}
+
+// The XML export of the reports named none of them (every "reporttype" had name=""), so a
+// reader told the summary from the BET block only by content: read back with an XML
+// reader, each report element carries its report's name, in the model's order.
+TEST_F(ReportsWithTheirDefaultsTest, TheXmlExportNamesEveryReport)
+{
+    ASSERT_TRUE(started) << fixture.ReadLog();
+    CReportModel model;
+    GenerateEveryReport(model);
+    std::vector<std::string> pages;
+    for (const CReportTypeNode& page : model.GetReportTypes())
+        pages.push_back(page.GetObject()->GetName().ToUtf8());
+    ASSERT_GE(pages.size(), 10u);
+
+    const std::string bytes = MakeReportXmlFile(model);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer(bytes.data(), bytes.size())) << bytes.substr(0, 200);
+    std::vector<std::string> named;
+    for (const pugi::xml_node report : document.child("reportmodel").children("reporttype"))
+        named.emplace_back(report.attribute("name").value());
+    EXPECT_EQ(named, pages);
+    for (const char* name :
+         {"Summary Report", "BET Surface Area - Tabular Report", "BJH Adsorption Pore Distribution Report"})
+        EXPECT_NE(std::find(named.begin(), named.end(), name), named.end())
+            << name << " not among " << testing::PrintToString(named);
+    for (const std::string& name : named)
+        EXPECT_FALSE(name.empty());
 }
 
 }  // namespace

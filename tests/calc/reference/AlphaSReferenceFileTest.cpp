@@ -24,7 +24,6 @@ using Points = std::vector<std::pair<double, double>>;
 struct SRead {
     double area;
     Points points;
-    bool endedEarly;
     ETableLineFault fault;
 };
 
@@ -35,78 +34,133 @@ SRead Read(const std::string& text)
     Points points;
     for (const alphas_file::SPoint& p : reference.points)
         points.emplace_back(p.x, p.y);
-    return {reference.area, points, reference.endedEarly, reference.fault.kind};
+    return {reference.area, points, reference.fault.kind};
 }
 
 TEST(AlphaSReferenceFileTest, ReadsTheHeaderAndThePointsAsTheFileGivesThem)
 {
+    using enum ETableLineFault;
     struct SCase {
         const char* name;
         std::string text;
         double area;
         Points points;
-        bool warned;
+        ETableLineFault fault;
     };
     const Points three{{0.1, 0.5}, {0.2, 0.8}, {0.3, 1.0}};
     const SCase cases[] = {
-        {"area line, three separators", "Area=12.5\n0.1 0.5\n0.2,0.8\n0.3\t1.0\n", 12.5, three, false},
-        {"no area line", "0.1 0.5\n0.2,0.8\n0.3\t1.0\n", 0.0, three, false},
-        {"CR LF lines, last line unended", "Area=12.5\r\n0.1 0.5\r\n0.2,0.8\r\n0.3\t1.0", 12.5, three, false},
-        {"area after blanks, text after it", "Area=  \t7.25 m2/g\n0.1 0.5\n", 7.25, {{0.1, 0.5}}, false},
-        {"area that is a word", "Area=abc\n0.1 0.5\n", 0.0, {{0.1, 0.5}}, false},
-        {"a word before the first pair", "x 0.5 0.6\n0.2 0.8\n", 0.0, {}, true},
-        {"blank first data line", "Area=3\n\n0.1 0.5\n", 3.0, {}, true},
+        {"area line, three separators", "Area=12.5\n0.1 0.5\n0.2,0.8\n0.3\t1.0\n", 12.5, three, None},
+        {"no area line", "0.1 0.5\n0.2,0.8\n0.3\t1.0\n", 0.0, three, None},
+        {"CR LF lines, last line unended", "Area=12.5\r\n0.1 0.5\r\n0.2,0.8\r\n0.3\t1.0", 12.5, three, None},
+        {"area after blanks, text after it", "Area=  \t7.25 m2/g\n0.1 0.5\n", 7.25, {{0.1, 0.5}}, None},
+        {"area that is a word", "Area=abc\n0.1 0.5\n", 0.0, {{0.1, 0.5}}, None},
+        // A mistyped first number is no heading: the file is refused.
+        {"a word before the first pair", "x 0.5 0.6\n0.2 0.8\n", 0.0, {}, NotANumber},
+        // Blank lines and headings are skipped wherever they stand, as in every table.
+        {"blank first data line", "Area=3\n\n0.1 0.5\n", 3.0, {{0.1, 0.5}}, None},
         {"remarks after the pairs", "Area=3\n0.1 0.5 ref\n0.2 0.8\nend of table\n", 3.0, {{0.1, 0.5}, {0.2, 0.8}},
-         false},
+         None},
         // The table a sample exports: no area line, nine and four significant digits.
-        {"sample export", "0.1\t0.25\r\n0.4\t1\r\n0.7\t1.5\r\n", 0.0, {{0.1, 0.25}, {0.4, 1.0}, {0.7, 1.5}}, false},
-        {"area missing", "Area=\n0.1 0.5\n", 0.0, {{0.1, 0.5}}, false},
-        {"area line not first is no header", "0.1 0.5\nArea=5\n0.2 0.8\n", 0.0, {{0.1, 0.5}, {0.2, 0.8}}, false},
-        {"heading line", "P/Po alpha-s\n0.1 0.5\n", 0.0, {}, true},
-        {"heading after the area", "Area=3\nP/Po alpha-s\n0.1 0.5\n", 3.0, {}, true},
-        {"empty file", "", 0.0, {}, false},
-        {"area line alone", "Area=4\r\n", 4.0, {}, false},
-        {"exponents", "1e-09 1E-4\n5e-1 1.2e1\n", 0.0, {{1e-9, 1e-4}, {0.5, 12.0}}, false},
+        {"sample export", "0.1\t0.25\r\n0.4\t1\r\n0.7\t1.5\r\n", 0.0, {{0.1, 0.25}, {0.4, 1.0}, {0.7, 1.5}}, None},
+        {"area missing", "Area=\n0.1 0.5\n", 0.0, {{0.1, 0.5}}, None},
+        {"area line not first is no header", "0.1 0.5\nArea=5\n0.2 0.8\n", 0.0, {{0.1, 0.5}, {0.2, 0.8}}, None},
+        {"heading line", "P/Po alpha-s\n0.1 0.5\n", 0.0, {{0.1, 0.5}}, None},
+        {"heading after the area", "Area=3\nP/Po alpha-s\n0.1 0.5\n", 3.0, {{0.1, 0.5}}, None},
+        // Without a point the file is no reference: refused, the area not taken.
+        {"empty file", "", 0.0, {}, NoPoints},
+        {"area line alone", "Area=4\r\n", 0.0, {}, NoPoints},
+        {"exponents", "1e-09 1E-4\n5e-1 1.2e1\n", 0.0, {{1e-9, 1e-4}, {0.5, 12.0}}, None},
     };
     for (const SCase& c : cases) {
         const SRead read = Read(c.text);
         EXPECT_EQ(read.area, c.area) << c.name;
         EXPECT_EQ(read.points, c.points) << c.name;
-        EXPECT_EQ(read.endedEarly, c.warned) << c.name;
+        EXPECT_EQ(read.fault, c.fault) << c.name;
     }
 }
 
-TEST(AlphaSReferenceFileTest, PointsOutOfRangeAreSkippedAfterTheFirstAndEndTheReadingAsTheFirst)
+// A point out of range was skipped without a word, or, as the first, ended the reading:
+// wherever it stands it refuses the file, naming the line and the number as written.
+TEST(AlphaSReferenceFileTest, APointOutOfRangeRefusesTheFileWhereverItStands)
 {
-    const char* lines[] = {"0 0.5", "1 0.5", "0.5 0", "0.5 1000", "0.5 1500", "-0.1 0.5"};
-    for (const char* line : lines) {
-        const SRead after = Read(std::string("0.1 0.5\n") + line + "\n0.2 0.8\n");
-        EXPECT_EQ(after.points, (Points{{0.1, 0.5}, {0.2, 0.8}})) << line;
-        EXPECT_FALSE(after.endedEarly) << line;
-        const SRead first = Read(std::string(line) + "\n0.2 0.8\n");
-        EXPECT_TRUE(first.points.empty()) << line;
-        EXPECT_TRUE(first.endedEarly) << line;
+    const std::string pressure = " lies outside 0 to 1: a relative pressure in the table is above 0 and below 1.";
+    const std::string alphaS = " lies outside 0 to 1000: an alpha-s value in the table is above 0 and below 1000.";
+    const std::pair<const char*, std::string> lines[] = {
+        {"0 0.5", "The relative pressure 0" + pressure},   {"1 0.5", "The relative pressure 1" + pressure},
+        {"-0.1 0.5", "The relative pressure -0.1" + pressure}, {"0.5 0", "The alpha-s value 0" + alphaS},
+        {"0.5 1000", "The alpha-s value 1000" + alphaS},    {"0.5 1500", "The alpha-s value 1500" + alphaS},
+    };
+    for (const auto& [line, told] : lines) {
+        std::istringstream after(std::string("Area=2\n0.1 0.5\n") + line + "\n0.2 0.8\n", std::ios::binary);
+        const alphas_file::SReference second = alphas_file::ReadReference(after);
+        EXPECT_EQ(TableLineFaultText(second.fault).ToUtf8(), "Line 3: " + told) << line;
+        EXPECT_TRUE(second.points.empty()) << line;
+        EXPECT_EQ(second.area, 0.0) << line;
+        std::istringstream first(std::string(line) + "\n0.2 0.8\n", std::ios::binary);
+        EXPECT_EQ(TableLineFaultText(alphas_file::ReadReference(first).fault).ToUtf8(), "Line 1: " + told) << line;
     }
     // Just inside every bound.
     EXPECT_EQ(Read("1e-300 999.9999\n0.9999999 1e-300\n").points, (Points{{1e-300, 999.9999}, {0.9999999, 1e-300}}));
 }
 
-TEST(AlphaSReferenceFileTest, TheTenThousandthPointEndsTheReadingWithTheWarning)
+TEST(AlphaSReferenceFileTest, MoreThanTenThousandPointsRefuseTheFile)
 {
     std::string text = "Area=1\n";
-    for (int i = 1; i <= 10001; ++i)
+    for (int i = 1; i <= 10000; ++i)
         text += "0.00001 " + std::to_string(i % 999 + 1) + "\n";
-    const SRead read = Read(text);
-    EXPECT_EQ(read.points.size(), 10000u);
-    EXPECT_TRUE(read.endedEarly);
-    EXPECT_EQ(read.points.back().second, 10000 % 999 + 1);
+    const SRead whole = Read(text);
+    EXPECT_EQ(whole.fault, ETableLineFault::None);
+    ASSERT_EQ(whole.points.size(), 10000u);
+    EXPECT_EQ(whole.points.back().second, 10000 % 999 + 1);
 
-    // 9,999 points read to the end without a warning.
-    std::string fewer;
-    for (int i = 0; i < 9999; ++i)
-        fewer += "0.5 1\n";
-    EXPECT_FALSE(Read(fewer).endedEarly);
-    EXPECT_EQ(Read(fewer).points.size(), 9999u);
+    std::istringstream in(text + "0.5 1\n", std::ios::binary);
+    const alphas_file::SReference more = alphas_file::ReadReference(in);
+    EXPECT_EQ(TableLineFaultText(more.fault).ToUtf8(), "The file holds more points than the table holds (10000).");
+    EXPECT_TRUE(more.points.empty());
+    EXPECT_EQ(more.area, 0.0);
+}
+
+// Files as the tester loaded them: each is refused whole naming the file, the line and
+// the fault, or read whole; a byte-order mark is read as one.
+TEST(AlphaSReferenceFileTest, FixtureFilesAreReadWholeOrRefusedWhole)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string refusal;  // empty: read, giving the area and the points below
+        double area;
+        Points points;
+    };
+    const std::string range = " lies outside 0 to 1: a relative pressure in the table is above 0 and below 1.";
+    const Case cases[] = {
+        {"empty", "", "No line holds two numbers: the file has no points.", 0, {}},
+        {"header only", "Area=12.5\r\n", "No line holds two numbers: the file has no points.", 0, {}},
+        {"p/po -0.1", "Area=12.5\r\n0.05\t0.5\r\n-0.1\t0.6\r\n", "Line 3: The relative pressure -0.1" + range, 0, {}},
+        {"p/po 1.05", "0.05\t0.5\n1.05\t2\n", "Line 2: The relative pressure 1.05" + range, 0, {}},
+        {"sound", "Area=12.5\r\n0.050\t0.5\r\n0.1\t0.6\r\n", "", 12.5, {{0.05, 0.5}, {0.1, 0.6}}},
+        {"UTF-8 mark", "\xEF\xBB\xBF" "Area=12.5\r\n0.050\t0.5\r\n", "", 12.5, {{0.05, 0.5}}},
+        {"UTF-8 mark, no area", "\xEF\xBB\xBF" "0.050\t0.5\r\n", "", 0, {{0.05, 0.5}}},
+        {"UTF-16LE mark", std::string("\xFF\xFE" "0\0.\0" "1\0 \0" "2\0\n\0", 14), "", 0, {{0.1, 2}}},
+    };
+    const TempFolder folder;
+    for (const Case& c : cases) {
+        const std::filesystem::path path = folder.Path() / "reference.ALS";
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        alphas_file::SReference read;
+        ASSERT_TRUE(alphas_file::ReadReferenceFile(path, read)) << c.name;
+        Points points;
+        for (const alphas_file::SPoint& p : read.points)
+            points.emplace_back(p.x, p.y);
+        EXPECT_EQ(points, c.points) << c.name;
+        EXPECT_EQ(read.area, c.area) << c.name;
+        if (c.refusal.empty())
+            EXPECT_EQ(read.fault.kind, ETableLineFault::None) << c.name;
+        else
+            EXPECT_EQ(alphas_file::ReferenceRefusal(CStr(u"reference.ALS"), read.fault).ToUtf8(),
+                      "The alpha-s reference could not be loaded from reference.ALS.\n\n" + c.refusal +
+                          "\n\nNothing was loaded: the table keeps its points.")
+                << c.name;
+    }
 }
 
 // A file with a line that is not a point, or an area that is not wholly a number, is
@@ -140,7 +194,6 @@ TEST(AlphaSReferenceFileTest, ALineThatIsNoPointRefusesTheFileNamingTheLine)
         EXPECT_EQ(alphas_file::ReferenceRefusal(CStr(u"silica.ALS"), read.fault).ToUtf8(), head + c.refusal + tail);
         EXPECT_EQ(read.area, 0.0) << c.text;
         EXPECT_TRUE(read.points.empty()) << c.text;
-        EXPECT_FALSE(read.endedEarly) << c.text;
     }
 }
 
@@ -196,7 +249,7 @@ TEST(AlphaSReferenceFileTest, ASavedTableReadsBackUnchanged)
     EXPECT_EQ(back.points[0].y, 999.99995);
     EXPECT_EQ(back.points[1].x, 0.123456789);
     EXPECT_EQ(back.points[1].y, 1.5);
-    EXPECT_FALSE(back.endedEarly);
+    EXPECT_EQ(back.fault.kind, ETableLineFault::None);
 }
 
 TEST(AlphaSReferenceFileTest, AMissingFileReadsNothingAndAnUnwritableOneIsRefusedWhole)

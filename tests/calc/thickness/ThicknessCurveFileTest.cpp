@@ -47,19 +47,97 @@ TEST(ThicknessCurveFileTest, AnySeparatorAndTheFileOrderIsKept)
     EXPECT_EQ(Read("Reference curve\r\n0.1\t4\r\n0.3 6 note\n0.4\t7"), (Points{{0.1, 4}, {0.3, 6}, {0.4, 7}}));
 }
 
-TEST(ThicknessCurveFileTest, PointsOutsideTheRangesAreSkipped)
+// A point the table cannot hold was left out without a word: it refuses the file now,
+// naming the number as the file writes it.
+TEST(ThicknessCurveFileTest, APointOutsideTheRangesRefusesTheFile)
 {
     struct Case {
         const char* line;
-        bool taken;
+        const char* refusal;  // empty: the point is taken
     };
+    const std::string thickness =
+        " lies outside 0 to 100 \u00c5: a thickness in the table is above 0 and below 100 \u00c5 (the file holds "
+        "\u00e5ngstr\u00f6ms).";
     const Case cases[] = {
-        {"1.0 5.0", false},  {"0.5 -1", false}, {"0.5 150", false}, {"0 5", false},     {"0.5 0", false},
-        {"0.5 100", false},  {"0.5 99.9999", true}, {"0.999 5", true}, {"1e-9 0.001", true},
-        {"x 0.5 5", false},  {"nan 5", false},
+        {"1.0 5.0", "Line 1: The relative pressure 1.0 lies outside 0 to 1: a relative pressure in the table is above "
+                    "0 and below 1."},
+        {"0 5", "Line 1: The relative pressure 0 lies outside 0 to 1: a relative pressure in the table is above 0 and "
+                "below 1."},
+        {"0.5 -1", "Line 1: The thickness -1"},
+        {"0.5 150", "Line 1: The thickness 150"},
+        {"0.5 0", "Line 1: The thickness 0"},
+        {"0.5 100", "Line 1: The thickness 100"},
+        {"0.5 99.9999", ""},
+        {"0.999 5", ""},
+        {"1e-9 0.001", ""},
+        // Words before the numbers, and "nan", are no pair: the file holds no point.
+        {"x 0.5 5", "No line holds two numbers: the file has no points."},
+        {"nan 5", "No line holds two numbers: the file has no points."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Read(std::string(c.line) + "\n").size(), c.taken ? 1u : 0u) << c.line;
+    for (const Case& c : cases) {
+        CNumVector<double> p = Values({0.2});
+        CNumVector<double> t = Values({3});
+        std::istringstream in(std::string(c.line) + "\n", std::ios::binary);
+        const STableLineFault fault = thickness_file::ReadCurve(in, p, t);
+        const std::string told = TableLineFaultText(fault).ToUtf8();
+        const std::string expected = std::string(c.refusal).starts_with("Line 1: The thickness")
+                                         ? std::string(c.refusal) + thickness
+                                         : std::string(c.refusal);
+        EXPECT_EQ(told, expected) << c.line;
+        EXPECT_EQ(p.GetCount(), 1u) << c.line;
+        if (*c.refusal == '\0')
+            EXPECT_NE(p[0], 0.2) << c.line;
+        else
+            EXPECT_EQ(p[0], 0.2) << c.line;
+    }
+}
+
+// Files as the tester loaded them: each is refused whole naming the file, the line and
+// the fault, or read whole; a byte-order mark is read as one.
+TEST(ThicknessCurveFileTest, FixtureFilesAreReadWholeOrRefusedWhole)
+{
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string refusal;  // empty: read, giving the points below
+        std::vector<double> pressures;
+    };
+    const std::string range = " lies outside 0 to 1: a relative pressure in the table is above 0 and below 1.";
+    const Case cases[] = {
+        {"empty", "", "No line holds two numbers: the file has no points.", {}},
+        {"header only", "P/Po\tThickness (A)\r\n", "No line holds two numbers: the file has no points.", {}},
+        {"p/po -0.1", "P/Po t\r\n0.05\t3.5\r\n-0.1\t3.6\r\n", "Line 3: The relative pressure -0.1" + range, {}},
+        {"p/po 1.05", "0.05\t3.5\n1.05\t20\n", "Line 2: The relative pressure 1.05" + range, {}},
+        {"sound", "0.050\t3.5\r\n0.1\t4\r\n", "", {0.05, 0.1}},
+        {"UTF-8 mark", "\xEF\xBB\xBF" "0.050\t3.5\r\n0.1\t4\r\n", "", {0.05, 0.1}},
+        {"UTF-8 mark, a word", "\xEF\xBB\xBF" "0.050\t3.5\r\n0.1\t4\xC3\x85\r\n",
+         "Line 2: '4\xC3\x85' is not a number.", {}},
+        {"UTF-16LE mark", std::string("\xFF\xFE" "0\0.\0" "0\0" "5\0\t\0" "3\0\r\0\n\0", 18), "", {0.05}},
+        {"UTF-16BE mark", std::string("\xFE\xFF" "\0" "0\0.\0" "0\0" "5\0\t\0" "3\0\n", 16), "", {0.05}},
+    };
+    const TempFolder folder;
+    for (const Case& c : cases) {
+        const std::filesystem::path path = folder.Path() / "curve.THK";
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        CNumVector<double> p = Values({0.2});
+        CNumVector<double> t = Values({3});
+        STableLineFault fault;
+        ASSERT_TRUE(thickness_file::ReadCurveFile(path, p, t, fault)) << c.name;
+        if (c.refusal.empty()) {
+            EXPECT_EQ(fault.kind, ETableLineFault::None) << c.name;
+            ASSERT_EQ(p.GetCount(), c.pressures.size()) << c.name;
+            for (unsigned i = 0; i < p.GetCount(); ++i)
+                EXPECT_EQ(p[i], c.pressures[i]) << c.name;
+            continue;
+        }
+        EXPECT_EQ(thickness_file::CurveRefusal(CStr(u"curve.THK"), fault).ToUtf8(),
+                  "The thickness curve could not be loaded from curve.THK.\n\n" + c.refusal +
+                      "\n\nNothing was loaded: the table keeps its points.")
+            << c.name;
+        ASSERT_EQ(p.GetCount(), 1u) << c.name;
+        EXPECT_EQ(p[0], 0.2) << c.name;
+        EXPECT_EQ(t[0], 3.0) << c.name;
+    }
 }
 
 // A file with a line that is not a point is refused whole: the table keeps its points,

@@ -6,11 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/text/Str.h"
+#include "tests/support/TempFolder.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -99,10 +103,53 @@ TEST(NumberTableLinesTest, TheUserReadsTheLineAndTheFault)
         {{LineTooLong, 9, ""}, "Line 9: The line is longer than 999 characters."},
         // A byte of the text's code page is shown as that character.
         {{NotANumber, 2, "24\xB0"}, "Line 2: '24\xC2\xB0' is not a number."},
+        // A range and a limit are told in the table's own words, about the whole text
+        // without a line.
+        {{OutOfRange, 4, "1.050", 39881},
+         "Line 4: The relative pressure 1.050 lies outside 0 to 1: a relative pressure in the table is above 0 and "
+         "below 1."},
+        {{TooManyPoints, 0, "10000", 39884}, "The file holds more points than the table holds (10000)."},
+        {{NoPoints, 0, ""}, "No line holds two numbers: the file has no points."},
     };
     for (const SText& c : cases)
         EXPECT_EQ(TableLineFaultText(c.fault).ToUtf8(), c.text) << c.text;
     EXPECT_TRUE(TableLineFaultText({}).IsEmpty());
+}
+
+// A file's bytes as the table readers take them: a byte-order mark is read as one (the
+// text after it converted to the ANSI code page, a character it lacks as '?'), and
+// without a mark the bytes are left as they are.
+TEST(NumberTableLinesTest, AByteOrderMarkIsReadAsOne)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"\xEF\xBB\xBF", ""},
+        {"\xEF\xBB\xBF" "0.050\t3.5\r\n", "0.050\t3.5\r\n"},
+        {"\xEF\xBB\xBF" "cm\xC2\xB3/g \xE2\x82\xAC \xE4\xB8\xAD", "cm\xB3/g \x80 ?"},
+        {"\xEF\xBB\xBF" "0.1 4\xFF\n", "0.1 4?\n"},  // not UTF-8: one character it cannot be
+        {std::string("\xFF\xFE" "0\0.\0" "1\0\xB3\0\n\0", 12), "0.1\xB3\n"},
+        {std::string("\xFE\xFF" "\0" "0\0.\0" "1\0\n", 10), "0.1\n"},
+        {std::string("\xFF\xFE" "0\0" "1", 5), "0"},  // an odd last byte is no character
+        // No mark, or a part of one: the bytes as they are.
+        {"0.050\t3.5\r\n\xB3", "0.050\t3.5\r\n\xB3"},
+        {"\xEF\xBB" "0.1 4", "\xEF\xBB" "0.1 4"},
+        {"\xBB\xEF\xBF", "\xBB\xEF\xBF"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(TableTextOfBytes(bytes), text) << bytes;
+}
+
+TEST(NumberTableLinesTest, AFileIsReadWholeAndAMissingOneIsNoText)
+{
+    const TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "table.txt";
+    std::ofstream(path, std::ios::binary) << "\xEF\xBB\xBF" "0.1 4\r\n";
+    std::string text = "kept";
+    ASSERT_TRUE(ReadTableFile(path, text));
+    EXPECT_EQ(text, "0.1 4\r\n");
+    text = "kept";
+    EXPECT_FALSE(ReadTableFile(folder.Path() / "missing.txt", text));
+    EXPECT_EQ(text, "kept");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "reports/output/gui/poredata/ImportedDataDialog.h"
 
 #include <cerrno>
-#include <fstream>
+#include <filesystem>
+#include <sstream>
+#include <string>
 
 #include "core/files/FileSpec.h"
-
 #include "core/log/LogMessage.h"
+#include "isotherm/numeric/NumberTableLines.h"
 #include "reports/model/options/ImportedPoreDataSetList.h"
 #include "reports/output/poredata/PoreDataText.h"
 #include "storage/gui/selector/FileSelector.h"
@@ -132,12 +134,13 @@ int CImportedDataDialog::OnImportFile(zEvent*)
         return 1;
     m_lastMessage = CStr();
     errno = 0;
-    std::ifstream file(path.ToUtf8(), std::ios::binary);
+    std::string text;
     // A file that cannot be opened imports nothing, and the user hears why.
-    if (!file) {
+    if (!ReadTableFile(std::filesystem::path(path.ToUtf8()), text)) {
         CLogMessage().FileError(errno != 0 ? errno : ENOENT, CFileSpec(path));
         return 1;
     }
+    std::istringstream file(std::move(text));
     ParsePoreDataText(file, m_list, m_lastMessage, path);
     if (!m_lastMessage.IsEmpty())
         CLogMessage().Warning(m_lastMessage);

@@ -37,6 +37,7 @@
 #include "tests/storage/gui/filedialog/FileDialogAnswers.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
+#include "ui/fields/edit/VXTextEditField.h"
 #include "ui/frames/VXViewFrame.h"
 
 namespace VESTRA_TEST_FILE {
@@ -244,7 +245,7 @@ TEST_F(TCurveFileEditorTest, LoadingAFileReplacesThePointsAndNamesTheCurve)
     const std::string dir(60, 'd');
     std::filesystem::create_directories(folder.Path() / dir);
     const std::filesystem::path path = folder.Path() / dir / "silica.THK";
-    std::ofstream(path, std::ios::binary) << "Silica\r\n0.1,4.0\r\n0.5 8.0\r\n0.2\t5.0\n1.0 5.0\n";
+    std::ofstream(path, std::ios::binary) << "Silica\r\n0.1,4.0\r\n0.5 8.0\r\n0.2\t5.0\n";
     const CStr text = CStr::FromUtf8(path.string());
     EXPECT_TRUE(editor->GetTable()->LoadFromPath(text));
     EXPECT_EQ(PointsOf(equation), (Points{{0.1, 4.0}, {0.5, 8.0}, {0.2, 5.0}}));
@@ -254,11 +255,57 @@ TEST_F(TCurveFileEditorTest, LoadingAFileReplacesThePointsAndNamesTheCurve)
     EXPECT_EQ(qobject_cast<QLineEdit*>(editor->GetDlgItem(103))->text(), ToQString(equation.GetName()));
     EXPECT_EQ(editor->GetTitle(), text);
     EXPECT_GE(owner->resultsChanged, 1);
+}
 
-    // A file without an accepted line leaves the default point.
-    std::ofstream(Path("empty.THK"), std::ios::binary) << "nothing here\n";
-    EXPECT_TRUE(editor->GetTable()->LoadFromPath(PathText("empty.THK")));
-    EXPECT_EQ(PointsOf(equation), (Points{{1e-9, 0.001}}));
+// An empty or header-only file emptied the table to its default point and a point out of
+// range was left out, each without a word, and the Name became the file's path: each file
+// is refused naming the file and the line, and the table, the Name and the title are kept.
+TEST_F(TCurveFileEditorTest, AFileThatIsNoWholeCurveIsRefusedAndTheTableAndNameAreKept)
+{
+    struct SCase {
+        const char* file;
+        std::string bytes;
+        std::string fault;
+    };
+    const std::string none = "No line holds two numbers: the file has no points.";
+    const std::string range = " lies outside 0 to 1: a relative pressure in the table is above 0 and below 1.";
+    const SCase cases[] = {
+        {"empty.THK", "", none},
+        {"header.THK", "P/Po\tThickness (A)\r\n", none},
+        {"low.THK", "0.05\t3.5\r\n-0.1\t3.6\r\n", "Line 2: The relative pressure -0.1" + range},
+        {"high.THK", "0.05\t3.5\r\n1.05\t20\r\n", "Line 2: The relative pressure 1.05" + range},
+    };
+    for (const SCase& c : cases) {
+        Open({{0.1, 4.0}, {0.2, 5.0}});
+        equation.SetName(CStr(u"Kept curve"));
+        editor->GetNameField()->Load();
+        const CStr titleBefore = editor->GetTitle();
+        std::ofstream(Path(c.file), std::ios::binary) << c.bytes;
+        shown->clear();
+        EXPECT_FALSE(editor->GetTable()->LoadFromPath(PathText(c.file))) << c.file;
+        ASSERT_EQ(shown->size(), 1u) << c.file;
+        EXPECT_EQ(shown->front(), "The thickness curve could not be loaded from " + std::string(c.file) + ".\n\n" +
+                                      c.fault + "\n\nNothing was loaded: the table keeps its points.");
+        EXPECT_EQ(PointsOf(equation), (Points{{0.1, 4.0}, {0.2, 5.0}})) << c.file;
+        EXPECT_EQ(grid->GetRowCount(), 3) << c.file;
+        EXPECT_EQ(equation.GetName(), CStr(u"Kept curve")) << c.file;
+        EXPECT_EQ(qobject_cast<QLineEdit*>(editor->GetDlgItem(103))->text(), QString("Kept curve")) << c.file;
+        EXPECT_EQ(editor->GetTitle(), titleBefore) << c.file;
+        EXPECT_EQ(owner->resultsChanged, 0) << c.file;
+    }
+}
+
+// A file a Windows editor saved with a byte-order mark was refused as "'\u00ef\u00bb\u00bf0.050'
+// is not a number": the mark is read as one.
+TEST_F(TCurveFileEditorTest, AFileWithAByteOrderMarkLoads)
+{
+    Open({{0.1, 4.0}});
+    std::ofstream(Path("marked.THK"), std::ios::binary) << "\xEF\xBB\xBF" "0.050\t3.5\r\n0.1\t4\r\n";
+    shown->clear();
+    EXPECT_TRUE(editor->GetTable()->LoadFromPath(PathText("marked.THK")));
+    EXPECT_TRUE(shown->empty());
+    EXPECT_EQ(PointsOf(equation), (Points{{0.05, 3.5}, {0.1, 4.0}}));
+    EXPECT_EQ(equation.GetName(), CFileSpec(PathText("marked.THK")).GetCompactPath(54));
 }
 
 TEST_F(TCurveFileEditorTest, AFileThatCannotBeReadIsReportedAndChangesNothing)

@@ -390,9 +390,10 @@ TEST_F(AlphaSEditorTest, LoadingReplacesTableAreaAndNameAndMarksTheEditor)
         {"area and three points", "Area=12.5\n0.1 0.5\n0.2,0.8\n0.3\t1.0\n", 12.5,
          {{0.1, 0.5}, {0.2, 0.8}, {0.3, 1.0}}, 0},
         {"without the area line", "0.1 0.5\r\n0.2,0.8\r\n0.3\t1.0\r\n", 0.0, {{0.1, 0.5}, {0.2, 0.8}, {0.3, 1.0}}, 0},
-        // The grid puts back the floor point of an emptied table.
-        {"a heading", "P/Po Alpha-S\n0.1 0.5\n", 0.0, {{1e-9, 0.0001}}, 5595},
-        {"an empty file", "", 0.0, {{1e-9, 0.0001}}, 0},
+        // A heading is skipped, as in every table.
+        {"a heading", "P/Po Alpha-S\n0.1 0.5\n", 0.0, {{0.1, 0.5}}, 0},
+        // A byte-order mark, as Windows editors save, is read as one.
+        {"a byte-order mark", "\xEF\xBB\xBF" "Area=12.5\r\n0.050\t0.5\r\n", 12.5, {{0.05, 0.5}}, 0},
     };
     for (const SCase& c : cases) {
         Open({{0.5, 2.0}});
@@ -454,6 +455,47 @@ TEST_F(AlphaSEditorTest, AFileWithATokenThatIsNoNumberIsRefusedAndChangesNothing
     EXPECT_EQ(editor->GetTitle(), titleBefore);
     EXPECT_FALSE(editor->IsModified());
     EXPECT_EQ(editor->resultsChanged, 0);
+}
+
+// An empty or header-only file emptied the table and a point out of range was left out
+// (as the first line, it ended the reading), each taking the file's path as the name: each
+// file is refused naming the file and the line, and table, area and name are kept.
+TEST_F(AlphaSEditorTest, AFileThatIsNoWholeReferenceIsRefusedAndTheTableAndNameAreKept)
+{
+    struct SCase {
+        const char* file;
+        std::string text;
+        std::string fault;
+    };
+    const std::string none = "No line holds two numbers: the file has no points.";
+    const std::string range = " lies outside 0 to 1: a relative pressure in the table is above 0 and below 1.";
+    const SCase cases[] = {
+        {"empty.ALS", "", none},
+        {"header.ALS", "Area=12.5\r\n", none},
+        {"low.ALS", "Area=12.5\r\n-0.1\t0.5\r\n0.2\t0.8\r\n", "Line 2: The relative pressure -0.1" + range},
+        {"high.ALS", "0.1\t0.5\r\n1.05\t2\r\n", "Line 2: The relative pressure 1.05" + range},
+    };
+    for (const SCase& c : cases) {
+        Open({{0.5, 2.0}});
+        report->SetSurfaceArea(3.0);
+        editor->ShowReferenceName(CStr(u"kept.ALS"));
+        editor->SetModified(false);
+        editor->resultsChanged = 0;
+        const CStr titleBefore = editor->GetTitle();
+        WriteFile(c.file, c.text);
+        editor->LoadReference(PathText(c.file));
+        ASSERT_EQ(Shown().size(), 1u) << c.file;
+        EXPECT_EQ(Shown().front(), "The alpha-s reference could not be loaded from " + std::string(c.file) +
+                                       ".\n\n" + c.fault + "\n\nNothing was loaded: the table keeps its points.");
+        EXPECT_EQ(Table(), (Points{{0.5, 2.0}})) << c.file;
+        EXPECT_EQ(Grid()->GetRowCount(), 2) << c.file;
+        EXPECT_EQ(report->GetSurfaceArea().GetValue(), 3.0) << c.file;
+        EXPECT_EQ(report->GetTableTitle(), CStr(u"kept.ALS")) << c.file;
+        EXPECT_EQ(ShownName(), "kept.ALS") << c.file;
+        EXPECT_EQ(editor->GetTitle(), titleBefore) << c.file;
+        EXPECT_FALSE(editor->IsModified()) << c.file;
+        EXPECT_EQ(editor->resultsChanged, 0) << c.file;
+    }
 }
 
 TEST_F(AlphaSEditorTest, WithoutTheGridLoadingStillReplacesTheReferenceAndNothingIsSaved)

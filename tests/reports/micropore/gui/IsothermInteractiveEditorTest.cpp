@@ -381,6 +381,10 @@ TEST_F(IsothermInteractiveEditorTest, ATextFileImportTakesTheFilesPoints)
     const std::filesystem::path bad = folder / "vestra-h66b-words.TXT";
     std::ofstream(good, std::ios::binary) << "Relative Pressure  Quantity (cm\xB3/g)\r\n0.1 61\r\n0.2 71\r\n";
     std::ofstream(bad, std::ios::binary) << "no isotherm here\r\n";
+    // As a Windows editor saves UTF-8: the mark is read as one, "cm³/g" as the unit.
+    const std::filesystem::path marked = folder / "vestra-h166-marked.TXT";
+    std::ofstream(marked, std::ios::binary) << "\xEF\xBB\xBF" "Relative Pressure  Quantity (cm\xC2\xB3/g)\r\n0.1 61\r\n"
+                                               "0.2 71\r\n0.3 75\r\n";
     struct SCase {
         const char* name;
         std::string path;
@@ -393,6 +397,7 @@ TEST_F(IsothermInteractiveEditorTest, ATextFileImportTakesTheFilesPoints)
         {"missing", (folder / "vestra-h66b-none.TXT").string(), false, 4, false},
         {"not an isotherm", bad.string(), false, 4, false},
         {"isotherm", good.string(), true, 2, true},
+        {"UTF-8 with a byte-order mark", marked.string(), true, 3, true},
     };
     for (const SCase& c : cases) {
         ASSERT_NE(Open(4), nullptr);
@@ -411,6 +416,7 @@ TEST_F(IsothermInteractiveEditorTest, ATextFileImportTakesTheFilesPoints)
     }
     std::filesystem::remove(good);
     std::filesystem::remove(bad);
+    std::filesystem::remove(marked);
 }
 
 // A file with a line that is no point is refused as a whole: the sample's points stay as

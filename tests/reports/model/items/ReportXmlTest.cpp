@@ -3,6 +3,7 @@
 
 #include <pugixml.hpp>
 #include <string>
+#include <vector>
 
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTextData.h"
@@ -53,6 +54,31 @@ TEST(ReportXml, ModelReportsAndTextsElementByElement)
     EXPECT_EQ(std::string(child.attribute("name").value()), "Empty");
     EXPECT_FALSE(child.first_child());
     EXPECT_FALSE(child.next_sibling());
+}
+
+// Reports were added untitled, so the export named none of them: each carries the name it
+// was added under (a repeated one numbered as in the window), and a report read from an
+// older file, which has no title, its name.
+TEST(ReportXml, EveryReportIsNamedInTheExport)
+{
+    CReportModel model;
+    model.AddReportType(u"Summary Report");
+    model.AddReportType(u"BET Surface Area Report")->AddTextItem()->SetText(u"BET");
+    model.AddReportType(u"Summary Report");
+    EXPECT_EQ(model.GetReportTypeAt(0)->GetTitle(), CStr(u"Summary Report"));
+    EXPECT_EQ(model.GetReportTypeAt(2)->GetTitle(), CStr(u"Summary Report (2)"));
+
+    pugi::xml_document document;
+    model.WriteXml(document);
+    std::vector<std::string> names;
+    for (const pugi::xml_node report : document.child("reportmodel").children("reporttype"))
+        names.emplace_back(report.attribute("name").value());
+    EXPECT_EQ(names, (std::vector<std::string>{"Summary Report", "BET Surface Area Report", "Summary Report (2)"}));
+
+    const CReportTypeData untitled(CStr(u"Isotherm Tabular Report"));
+    pugi::xml_document read;
+    untitled.WriteXml(read);
+    EXPECT_STREQ(read.child("reporttype").attribute("name").value(), "Isotherm Tabular Report");
 }
 
 TEST(ReportXml, EmptyModelAndNullParent)

@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/text/Format.h"
 #include "reports/model/options/ImportedPoreDataSetList.h"
@@ -252,6 +253,46 @@ TEST(PoreDataText, ALineThatIsNoPairRefusesTheWholeText)
         EXPECT_EQ(import.list.GetCount(), 1) << c.text;
         EXPECT_EQ(import.message.ToUtf8(), head + c.fault + tail) << c.text;
     }
+}
+
+// A size not above 0 or a volume below 0 was taken into the set: the text is refused
+// naming the line and the number as written, and the list stays as it was.
+TEST(PoreDataText, APointOutOfRangeRefusesTheWholeText)
+{
+    const std::string head = "Importing pore data from test.txt:\n\n";
+    const std::string tail = "\n\nNothing was imported: the list of imported data sets is unchanged.";
+    const std::pair<std::string, std::string> cases[] = {
+        {"S (nm, cm3/g, incremental)\n10 0.1\n-1 0.2\n", "Line 3: The pore size -1 is not above 0."},
+        {"S (nm, cm3/g, incremental)\n10 0.1\n0 0.2\n", "Line 3: The pore size 0 is not above 0."},
+        {"S (nm, cm3/g, cumulative)\n2 0.1\n5 -0.10\n", "Line 3: The pore volume -0.10 is below 0."},
+        {DataSet("A", 3) + "B (nm, cm3/g, incremental)\n1 0.1\n2 -0.1\n", "Line 7: The pore volume -0.1 is below 0."},
+    };
+    for (const auto& [text, fault] : cases) {
+        const SImport import = Import(text, 1);
+        EXPECT_EQ(import.accepted, 0) << text;
+        EXPECT_EQ(import.list.GetCount(), 1) << text;
+        EXPECT_EQ(import.message.ToUtf8(), head + fault + tail) << text;
+    }
+    // The bounds themselves: a volume of 0 is a volume.
+    EXPECT_EQ(Import("S (nm, cm3/g, incremental)\n10 0\n5 0.2\n").accepted, 1);
+}
+
+// A text file's bytes as the import reads them: a UTF-8 byte-order mark is no part of the
+// first set's name, and the UTF-8 text after it gives its units; no mark, Windows-1252.
+TEST(PoreDataText, AFileWithAByteOrderMarkIsReadAsUtf8)
+{
+    const std::string utf8 =
+        "\xEF\xBB\xBF" "Rock \xC3\x85 (\xC2\xB5m, cm\xC2\xB3/g, incremental)\r\n10 0.1\r\n5 0.2\r\n";
+    const SImport marked = Import(TableTextOfBytes(utf8));
+    EXPECT_EQ(marked.accepted, 1);
+    EXPECT_TRUE(marked.message.IsEmpty());
+    ASSERT_EQ(marked.list.GetCount(), 1);
+    EXPECT_EQ(marked.list.GetAt(0).name, CStr(u"Rock \u00c5"));
+    EXPECT_DOUBLE_EQ(marked.list.GetAt(0).sizes[0], 100000.0);  // 10 µm diameter in Å
+
+    const std::string ansi = "Rock \xC5 (\xB5m, cm\xB3/g, incremental)\r\n10 0.1\r\n5 0.2\r\n";
+    EXPECT_EQ(TableTextOfBytes(ansi), ansi);
+    EXPECT_EQ(Import(TableTextOfBytes(ansi)).list.GetAt(0).name, CStr(u"Rock \u00c5"));
 }
 
 // A name line with a number between two sets is the next set's name, not a fault.

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <fstream>
+#include <string>
 
 #include "reports/model/options/ImportedPoreDataSetList.h"
 #include "reports/output/gui/poredata/ImportedDataDialog.h"
@@ -121,6 +122,46 @@ TEST_F(ImportedDataDialogTest, AFileWithATokenThatIsNoNumberImportsNothing)
                                     "imported data sets is unchanged.");
     ASSERT_EQ(list.GetCount(), 1);
     EXPECT_EQ(list.GetAt(0).name, CStr(u"Old"));
+}
+
+// A file a Windows editor saved in UTF-8 with a byte-order mark gave the first set the
+// mark in its name and its units as unknown: the mark is read as one, the text as UTF-8;
+// a size out of range refuses the file naming its line, and the list keeps what it held.
+TEST_F(ImportedDataDialogTest, AByteOrderMarkIsReadAsOneAndAPointOutOfRangeImportsNothing)
+{
+    struct SCase {
+        const char* name;
+        std::string bytes;
+        QStringList names;
+        std::string message;  // after "Importing pore data from <file>:\n\n"
+    };
+    const SCase cases[] = {
+        {"UTF-8 mark", "\xEF\xBB\xBF" "Rock (\xC2\xB5m, cm\xC2\xB3/g, incremental)\r\n10 0.1\r\n5 0.2\r\n",
+         {"Old", "Rock"}, ""},
+        {"size -1", "A (nm, cm3/g, incremental)\n10 0.1\n-1 0.2\n", {"Old"},
+         "Line 3: The pore size -1 is not above 0.\n\nNothing was imported: the list of imported data sets is "
+         "unchanged."},
+    };
+    for (const SCase& c : cases) {
+        std::ofstream(file.string(), std::ios::binary) << c.bytes;
+        CStr message;
+        QStringList names;
+        EXPECT_TRUE(testgui::RunWhileModal([&] { return list.EditImportedData(nullptr); }, [&](QWidget* dialog) {
+            QTest::mouseClick(Button(dialog, "&Import File..."), Qt::LeftButton);
+            names = Names(dialog);
+            message = CImportedDataDialog::GetRunning()->GetLastMessage();
+            QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
+        })) << c.name;
+        EXPECT_EQ(names, c.names) << c.name;
+        const std::string heading = "Importing pore data from " + file.string() + ":\n\n";
+        EXPECT_EQ(message.ToUtf8(), c.message.empty() ? std::string() : heading + c.message) << c.name;
+        ASSERT_EQ(list.GetCount(), static_cast<int>(c.names.size())) << c.name;
+        if (list.GetCount() == 2) {
+            EXPECT_EQ(list.GetAt(1).name, CStr(u"Rock"));
+            EXPECT_DOUBLE_EQ(list.GetAt(1).sizes[0], 100000.0);  // a diameter of 10 µm in Å
+            list.RemoveAt({1});
+        }
+    }
 }
 
 TEST_F(ImportedDataDialogTest, OkKeepsTheImportedSets)
