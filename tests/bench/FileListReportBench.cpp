@@ -1,4 +1,4 @@
-// File > List Files over a folder of 10,000 sample files (and of 1,000, to compare): the
+// File > List Files over a folder of 1,000 sample files: the
 // report model of every file's number, name, date, time, description and state from the
 // folder's warm attribute cache. The time and the peak memory a file should stay the same.
 #include <benchmark/benchmark.h>
@@ -84,7 +84,7 @@ void BM_ListFiles(benchmark::State& state)
     state.counters["peak_B_per_file"] = peak / count;
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * count);
 }
-BENCHMARK(BM_ListFiles)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListFiles)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

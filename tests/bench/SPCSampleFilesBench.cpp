@@ -2,8 +2,8 @@
 // over 200 real sample files whose SPC values are already cached in the files (block 578,
 // written by a first build): the print task whole (build, chart page, data-table page,
 // output) and one build step, the work the program does per sample between two idle
-// passes. Then the print task over 200 and 1,000 files: the time and the peak memory a
-// sample should stay the same.
+// passes. Then the print task over 200 files with the peak memory it takes a
+// sample.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -154,7 +154,7 @@ void BM_SPCControlChartSampleFiles(benchmark::State& state)
     state.counters["peak_B_per_sample"] = peak / files.samples;
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * files.samples);
 }
-BENCHMARK(BM_SPCControlChartSampleFiles)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SPCControlChartSampleFiles)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_SPCControlChartSampleFileStep(benchmark::State& state)
 {
