@@ -87,35 +87,17 @@ std::vector<std::basic_string_view<Char>> Words(std::basic_string_view<Char> tex
     return words;
 }
 
-// The date and time of the first dated line at or after index; of the last dated
-// line when fromEnd.
-std::u16string DateOfLine(const std::vector<std::u16string_view>& lines, std::size_t index, bool fromEnd)
+// The date and time of a dated line, as the check names blocks; none for another line.
+std::optional<std::u16string> DateOfLine(std::u16string_view line)
 {
-    auto text = [](const SLogLinePrefix& prefix) {
-        std::u16string date(prefix.date);
-        date += u' ';
-        date += prefix.time;
-        return date;
-    };
-    if (fromEnd) {
-        for (std::size_t i = lines.size(); i-- > 0;) {
-            if (auto prefix = MatchLogLinePrefix(lines[i]))
-                return text(*prefix);
-        }
-        return {};
-    }
-    for (std::size_t i = index; i < lines.size(); ++i) {
-        if (auto prefix = MatchLogLinePrefix(lines[i]))
-            return text(*prefix);
-    }
-    return {};
+    const auto prefix = MatchLogLinePrefix(line);
+    if (!prefix)
+        return std::nullopt;
+    std::u16string date(prefix->date);
+    date += u' ';
+    date += prefix->time;
+    return date;
 }
-
-struct SSealMark {
-    std::size_t position;  // lines of the archive before it
-    std::optional<std::uint64_t> lines;
-    std::optional<Digest> digest;
-};
 
 }  // namespace
 
@@ -339,67 +321,96 @@ bool AppendToArchive(const fs::path& log, std::u16string_view cutLines, SSeal& s
     return ok;
 }
 
-SCheck CheckTrail(std::u16string_view archive, std::u16string_view log, const std::optional<SSeal>& seal)
-{
-    std::vector<std::u16string_view> lines;
-    std::vector<SSealMark> marks;
-    for (std::u16string_view line : SplitLines(archive)) {
-        if (IsSealLine(line)) {
-            const auto words = Words(line.substr(kSealLinePrefix.size()));
-            SSealMark mark{lines.size(), std::nullopt, std::nullopt};
-            if (words.size() == 2) {
-                mark.lines = ParseCount(words[0]);
-                mark.digest = ParseHex(words[1]);
-            }
-            marks.push_back(mark);
-        } else {
-            lines.push_back(line);
-        }
-    }
-    const auto logLines = SplitLines(log);
-    lines.insert(lines.end(), logLines.begin(), logLines.end());
+CTrailChecker::CTrailChecker(const std::optional<SSeal>& seal) : m_seal(seal) {}
 
+void CTrailChecker::AddArchiveLine(std::u16string_view line)
+{
+    if (IsSealLine(line))
+        AddMark(line);
+    else
+        AddLine(line);
+}
+
+void CTrailChecker::AddLogLine(std::u16string_view line) { AddLine(line); }
+
+void CTrailChecker::AddLine(std::u16string_view line)
+{
+    const bool wantBlockDate = !m_blockDateFound;
+    const bool chained = m_seal && m_lines >= m_seal->base;
+    const bool wantUnchecked = chained && m_seal->base > 0 && !m_uncheckedFound;
+    if (auto date = DateOfLine(line)) {
+        if (wantBlockDate) {
+            m_blockDate = *date;
+            m_blockDateFound = true;
+        }
+        if (wantUnchecked) {
+            m_uncheckedBefore = *date;
+            m_uncheckedFound = true;
+        }
+        m_lastDate = std::move(*date);
+    }
+    if (chained && !m_failed)
+        m_digest = ExtendChain(m_digest, line);
+    ++m_lines;
+}
+
+// A seal line: without the seal file it only starts the block the lost seal would have
+// ended; with it, it must hold the count and the chain's state of the lines before it.
+void CTrailChecker::AddMark(std::u16string_view line)
+{
+    m_marked = true;
+    if (m_failed)
+        return;
+    if (m_seal) {
+        const auto words = Words(line.substr(kSealLinePrefix.size()));
+        std::optional<std::uint64_t> lines;
+        std::optional<Digest> digest;
+        if (words.size() == 2) {
+            lines = ParseCount(words[0]);
+            digest = ParseHex(words[1]);
+        }
+        if (!lines || !digest || *lines != m_lines || *digest != m_digest) {
+            Fail();
+            return;
+        }
+    }
+    m_blockDate.clear();
+    m_blockDateFound = false;
+}
+
+void CTrailChecker::Fail() { m_failed = true; }
+
+SCheck CTrailChecker::Finish() const
+{
     SCheck check;
-    if (!seal) {
-        // Seals in the archive but none beside the log: the seal file went.
-        if (!marks.empty()) {
-            check.state = EState::kChanged;
-            check.date = DateOfLine(lines, marks.back().position, false);
-        }
-        return check;
-    }
-    const std::size_t base = static_cast<std::size_t>(std::min<std::uint64_t>(seal->base, lines.size()));
-    Digest digest{};
-    std::size_t done = 0;
-    auto chainTo = [&](std::size_t end) {
-        for (; done < end; ++done) {
-            if (done >= base)
-                digest = ExtendChain(digest, lines[done]);
-        }
-    };
-    auto changedFrom = [&](std::size_t blockStart) {
+    auto changed = [&] {
         check.state = EState::kChanged;
-        check.date = DateOfLine(lines, blockStart, false);
+        check.date = m_blockDate;
         return check;
     };
-    std::size_t blockStart = 0;
-    for (const SSealMark& mark : marks) {
-        chainTo(mark.position);
-        if (!mark.lines || !mark.digest || *mark.lines != mark.position || *mark.digest != digest)
-            return changedFrom(blockStart);
-        blockStart = mark.position;
-    }
-    chainTo(lines.size());
-    if (seal->lines != lines.size() || seal->digest != digest || seal->base > lines.size())
-        return changedFrom(blockStart);
+    if (!m_seal)
+        // Seals in the archive but none beside the log: the seal file went.
+        return m_marked ? changed() : check;
+    if (m_failed || m_seal->lines != m_lines || m_seal->digest != m_digest || m_seal->base > m_lines)
+        return changed();
     // Nothing chained yet: the whole trail is older than its chain.
-    if (base >= lines.size() && base > 0)
+    if (m_seal->base >= m_lines && m_seal->base > 0)
         return check;
     check.state = EState::kVerified;
-    check.date = DateOfLine(lines, 0, true);
-    if (base > 0)
-        check.uncheckedBefore = DateOfLine(lines, base, false);
+    check.date = m_lastDate;
+    if (m_seal->base > 0)
+        check.uncheckedBefore = m_uncheckedBefore;
     return check;
+}
+
+SCheck CheckTrail(std::u16string_view archive, std::u16string_view log, const std::optional<SSeal>& seal)
+{
+    CTrailChecker checker(seal);
+    for (std::u16string_view line : SplitLines(archive))
+        checker.AddArchiveLine(line);
+    for (std::u16string_view line : SplitLines(log))
+        checker.AddLogLine(line);
+    return checker.Finish();
 }
 
 }  // namespace NAuditTrail

@@ -83,6 +83,34 @@ struct SCheck {
     std::u16string uncheckedBefore;   // the date of the first chained line when older lines have no chain
 };
 
+// The check fed line by line (the archive's lines, then the log's), so that a trail of
+// any length is checked without holding it: it keeps the chain's state and a few dates.
+class CTrailChecker {
+public:
+    // seal: the seal file's state (none: the seal file is missing).
+    explicit CTrailChecker(const std::optional<SSeal>& seal);
+
+    void AddArchiveLine(std::u16string_view line);
+    void AddLogLine(std::u16string_view line);
+    SCheck Finish() const;
+
+private:
+    void AddMark(std::u16string_view line);
+    void AddLine(std::u16string_view line);
+    void Fail();
+
+    std::optional<SSeal> m_seal;
+    std::uint64_t m_lines = 0;       // lines so far, seal lines not counted
+    Digest m_digest{};
+    bool m_failed = false;           // a seal line did not match: the block is decided
+    bool m_marked = false;           // a seal line was seen
+    std::u16string m_blockDate;      // first dated line from the block's start on
+    bool m_blockDateFound = false;
+    std::u16string m_lastDate;       // of the last dated line
+    std::u16string m_uncheckedBefore;  // of the first dated line from the chain's base on
+    bool m_uncheckedFound = false;
+};
+
 // Checks archive and log texts against the seal (none: the seal file is missing).
 SCheck CheckTrail(std::u16string_view archive, std::u16string_view log, const std::optional<SSeal>& seal);
 

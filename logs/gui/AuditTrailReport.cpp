@@ -5,6 +5,7 @@
 #include "core/files/FileSpec.h"
 #include "core/log/AuditTrail.h"
 #include "core/log/LogMessage.h"
+#include "core/log/Utf16LineReader.h"
 #include "core/text/Format.h"
 #include "logs/gui/LogReportMargins.h"
 #include "logs/view/AuditTrailRows.h"
@@ -69,21 +70,27 @@ std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFi
         }
     }
 
-    // A missing or unreadable file reads empty: a report without rows.
+    // Archive and log go through line by line: the rows from the start on are all the
+    // report keeps, whatever the length of the trail. A missing or unreadable file reads
+    // empty: a report without rows.
     const std::filesystem::path log(logFile.GetFullPath().ToUtf8());
-    const std::u16string archiveText = NAuditTrail::ReadUtf16File(NAuditTrail::ArchivePath(log));
-    const std::u16string logText = NAuditTrail::ReadUtf16File(log);
+    NAuditTrail::CTrailChecker checker(NAuditTrail::ReadSeal(log));
     CAuditTrailReader reader(start, table);
-    reader.AddText(archiveText);
-    reader.AddText(logText);
+    NAuditTrail::ForEachUtf16Line(NAuditTrail::ArchivePath(log), [&](std::u16string_view line) {
+        reader.AddLine(line);
+        checker.AddArchiveLine(line);
+    });
+    NAuditTrail::ForEachUtf16Line(log, [&](std::u16string_view line) {
+        reader.AddLine(line);
+        checker.AddLogLine(line);
+    });
     reader.Finish();
 
     if (header) {
         header->SetTitle(title);
         header->SetProgramName(CStr::FromUtf8(VESTRA_PRODUCT_NAME));
         header->SetPageNumber(1);
-        const auto check = NAuditTrail::CheckTrail(archiveText, logText, NAuditTrail::ReadSeal(log));
-        header->AddInfoRow(CStr(kVerificationLabel), AuditTrailVerificationText(check));
+        header->AddInfoRow(CStr(kVerificationLabel), AuditTrailVerificationText(checker.Finish()));
     }
     return model;
 }

@@ -1,9 +1,16 @@
 // The audit trail: its report over a 20 MB archive whose last 1,000 lines are from the
 // start date on (every line read, decoded, matched and chained, 1,000 rows listed), and
-// one message written to the log with its chain step and seal.
+// one message written to the log with its chain step and seal. Then trails of 30,000,
+// 250,000 and 1,000,000 lines (a lab's years), sealed as the logger leaves them: the
+// report of today (1,000 rows), the report of everything (a row a line), and that report
+// in its screen window; each with the peak memory it took, a line and a row.
 #include <benchmark/benchmark.h>
 
+#include <QImage>
+#include <QPainter>
+#include <ctime>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -12,8 +19,13 @@
 #include "core/log/Logger.h"
 #include "logs/gui/AuditTrailReport.h"
 #include "reports/model/items/ReportModel.h"
+#include "reports/model/items/ReportTypeData.h"
+#include "reports/model/tables/ReportTableData.h"
+#include "reports/model/tables/TableColumnInfo.h"
+#include "reports/output/gui/pages/ReportTypeWin.h"
 #include "tests/bench/BenchApplication.h"
 #include "tests/core/log/FakeLogUI.h"
+#include "tests/support/PeakResident.h"
 #include "tests/support/TempFolder.h"
 
 namespace VESTRA_BENCH_FILE {
@@ -22,6 +34,17 @@ namespace {
 
 
 std::u16string U16(const std::string& ascii) { return std::u16string(ascii.begin(), ascii.end()); }
+
+// Local midnight of 12/31/22, the start of "today" in these trails.
+std::int64_t LastDay()
+{
+    std::tm start{};
+    start.tm_year = 122;
+    start.tm_mon = 11;
+    start.tm_mday = 31;
+    start.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&start));
+}
 
 void BM_AuditTrailReport20MBArchive(benchmark::State& state)
 {
@@ -52,20 +75,131 @@ void BM_AuditTrailReport20MBArchive(benchmark::State& state)
     std::ofstream(log, std::ios::binary) << "\xFF\xFE";
     NAuditTrail::WriteSeal(log, seal);
 
-    std::tm start{};
-    start.tm_year = 122;
-    start.tm_mon = 11;
-    start.tm_mday = 31;
-    start.tm_isdst = -1;
-    const std::int64_t from = static_cast<std::int64_t>(std::mktime(&start));
     const CFileSpec logSpec(CStr::FromUtf8(log.string()));
     for (auto _ : state) {
-        auto model = BuildAuditTrailModel(from, logSpec);
+        auto model = BuildAuditTrailModel(LastDay(), logSpec);
         benchmark::DoNotOptimize(model.get());
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(kArchiveBytes));
 }
 BENCHMARK(BM_AuditTrailReport20MBArchive)->Unit(benchmark::kMillisecond);
+
+// A sealed trail of that many lines as the program leaves it after a start: every line
+// moved into the archive (about 200 bytes a line, as the tester's 250,000 lines took
+// 50.9 MB), the last 1,000 of them from 12/31/22; the log holds one line of its own.
+// Written once a process for each length.
+class CTrailFiles {
+public:
+    static const CTrailFiles& Of(int lines)
+    {
+        static std::map<int, std::unique_ptr<CTrailFiles>> trails;
+        auto& trail = trails[lines];
+        if (!trail)
+            trail.reset(new CTrailFiles(lines));
+        return *trail;
+    }
+
+    CFileSpec LogSpec() const { return CFileSpec(CStr::FromUtf8(m_log.string())); }
+    std::int64_t archiveBytes = 0;
+
+private:
+    explicit CTrailFiles(int lines) : m_log(m_folder / "vestra.LOG")
+    {
+        NAuditTrail::SSeal seal;
+        std::ofstream archive(NAuditTrail::ArchivePath(m_log), std::ios::binary);
+        archive << "\xFF\xFE";
+        for (int i = 0; i < lines - 1; ++i) {
+            std::string text = i >= lines - 1001 ? "12/31/22 10:00:00 AM  " : "06/15/22 10:00:00 AM  ";
+            text += "Unit 1: analysis of sample " + std::to_string(i) + " started on port 2, N2 at 77.35 K";
+            text.resize(99, ' ');
+            const std::u16string line = U16(text);
+            seal.digest = NAuditTrail::ExtendChain(seal.digest, line);
+            archive << NAuditTrail::ToUtf16LE(line + u"\n");
+        }
+        seal.lines = seal.archivedLines = static_cast<std::uint64_t>(lines - 1);
+        seal.archivedDigest = seal.digest;
+        archive << NAuditTrail::ToUtf16LE(NAuditTrail::SealLine(seal.lines, seal.digest) + u"\n");
+        archiveBytes = static_cast<std::int64_t>(archive.tellp());
+        const std::u16string own = U16("12/31/22 11:00:00 AM  Program started");
+        seal.digest = NAuditTrail::ExtendChain(seal.digest, own);
+        ++seal.lines;
+        std::ofstream(m_log, std::ios::binary) << "\xFF\xFE" << NAuditTrail::ToUtf16LE(own + u"\n");
+        NAuditTrail::WriteSeal(m_log, seal);
+    }
+
+    TempFolder m_folder;
+    std::filesystem::path m_log;
+};
+
+// The report from `from` on over a trail of state.range(0) lines: time, the peak memory
+// it took over the process's before, and that peak a line and a row.
+void RunTrailReport(benchmark::State& state, std::int64_t from)
+{
+    const int lines = static_cast<int>(state.range(0));
+    const CTrailFiles& trail = CTrailFiles::Of(lines);
+    const CFileSpec logSpec = trail.LogSpec();
+    std::size_t rows = 0;
+    peak_resident::CPeakGrowth growth;
+    for (auto _ : state) {
+        auto model = BuildAuditTrailModel(from, logSpec);
+        CReportTypeData* report = model->GetReportTypeAt(0);
+        benchmark::DoNotOptimize(report);
+        rows = 0;
+        for (auto& node : report->GetItems())
+            if (auto* table = dynamic_cast<CReportTableData*>(node.GetObject()))
+                rows = table->GetColumn(0)->GetRowCount();
+    }
+    const double peak = static_cast<double>(growth.Bytes());
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+    state.counters["peak_B_per_line"] = peak / lines;
+    state.counters["peak_B_per_row"] = rows > 0 ? peak / static_cast<double>(rows) : 0.0;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * trail.archiveBytes);
+}
+
+void BM_AuditTrailReportToday(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    RunTrailReport(state, LastDay());
+}
+BENCHMARK(BM_AuditTrailReportToday)->Arg(30000)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void BM_AuditTrailReportEverything(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    RunTrailReport(state, 0);
+}
+BENCHMARK(BM_AuditTrailReportEverything)->Arg(30000)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The report of everything in its screen window (the page the report frame shows): the
+// window made, its table laid out and one screen of it painted.
+void BM_AuditTrailReportWindow(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    const int lines = static_cast<int>(state.range(0));
+    const CFileSpec logSpec = CTrailFiles::Of(lines).LogSpec();
+    std::shared_ptr<CReportModel> model = BuildAuditTrailModel(0, logSpec);
+    CReportTypeData* report = model->GetReportTypeAt(0);
+    peak_resident::CPeakGrowth growth;
+    for (auto _ : state) {
+        auto page = std::make_unique<CReportTypeWin>(CReportTypeWin::kWholePage);
+        page->Create(CStr(u"page"), {0, 0, 1000, 700}, nullptr);
+        page->AttachReport(report);
+        QImage screen(1000, 700, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&screen);
+        page->render(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(screen.bits());
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
+    }
+    const double peak = static_cast<double>(growth.Bytes());
+    state.counters["rows"] = lines;
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+    state.counters["peak_B_per_row"] = peak / lines;
+}
+BENCHMARK(BM_AuditTrailReportWindow)->Arg(30000)->Arg(250000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AuditTrailLoggedLine(benchmark::State& state)
 {

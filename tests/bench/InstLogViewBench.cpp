@@ -1,6 +1,8 @@
 // A unit's log view refreshed over a log file of 10,000 records (the most the daily prune
 // keeps besides the records inside their day limits): the file is read whole, filtered by
-// the boxes (all six checked) and the newest 1,000 events listed.
+// the boxes (all six checked) and the newest 1,000 events listed. And over files of
+// 10,000 and 100,000 records: the time a record and the peak memory should not grow
+// with the file beyond what the list shows.
 #include <benchmark/benchmark.h>
 
 #include <QRect>
@@ -16,6 +18,7 @@
 #include "logs/eventlog/UnitConfig.h"
 #include "logs/gui/InstLogView.h"
 #include "tests/bench/BenchApplication.h"
+#include "tests/support/PeakResident.h"
 #include "tests/support/TempFolder.h"
 #include "ui/frames/VXViewFrame.h"
 
@@ -40,6 +43,17 @@ public:
 private:
     std::filesystem::path m_folder;
 };
+
+void WriteUnitLog(const std::filesystem::path& folder, int records)
+{
+    std::ofstream out(folder / "BENCH.log", std::ios::binary);
+    CTimeStamp time;
+    const std::int64_t start = time.GetTime64() - static_cast<std::int64_t>(records) * 60;
+    for (int i = 0; i < records; ++i) {
+        time.SetTime(start + i * 60);
+        NInstLog::WriteLogRecord(out, i % 6, time, CStr::FromUtf8("Event number " + std::to_string(i)));
+    }
+}
 
 void BM_InstLogViewRefresh10000Records(benchmark::State& state)
 {
@@ -67,6 +81,33 @@ void BM_InstLogViewRefresh10000Records(benchmark::State& state)
     delete view;
 }
 BENCHMARK(BM_InstLogViewRefresh10000Records)->Unit(benchmark::kMillisecond);
+
+void BM_InstLogViewRefresh(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    const int records = static_cast<int>(state.range(0));
+    TempFolder folder;
+    WriteUnitLog(folder.Path(), records);
+    const NInstLog::InstLogPtr log = NInstLog::CreateInstLog(std::make_shared<CBenchUnit>(folder.Path()));
+    CVXViewFrame frame;
+    frame.resize(1000, 700);
+    CInstLogView::SOptions options;
+    options.categories.set();
+    auto* view = new CInstLogView(*log, &frame, QRect(0, 0, 1000, 700), options);
+    std::size_t listed = 0;
+    peak_resident::CPeakGrowth growth;
+    for (auto _ : state) {
+        view->RefreshList();
+        listed = view->GetLines().size();
+    }
+    const double peak = static_cast<double>(growth.Bytes());
+    delete view;
+    state.counters["listed"] = static_cast<double>(listed);
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+    state.counters["peak_B_per_record"] = peak / records;
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * records);
+}
+BENCHMARK(BM_InstLogViewRefresh)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,8 @@
 // over 200 real sample files whose SPC values are already cached in the files (block 578,
 // written by a first build): the print task whole (build, chart page, data-table page,
 // output) and one build step, the work the program does per sample between two idle
-// passes.
+// passes. Then the print task over 200 files with the peak memory it takes a
+// sample.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/bench/BenchApplication.h"
 #include "tests/spc/data/SPCSampleFiles.h"
+#include "tests/support/PeakResident.h"
 #include "tests/support/TempFolder.h"
 
 namespace VESTRA_BENCH_FILE {
@@ -41,11 +43,11 @@ constexpr std::int16_t kBETCorrelation = 121;
 
 CFileSpec SpecOf(const std::filesystem::path& path) { return CFileSpec(CStr::FromUtf8(path.string())); }
 
-// A program folder with 200 analysed sample files, their SPC values cached.
+// A program folder of analysed sample files (200 unless said), their SPC values cached.
 class CSPCSampleFiles {
 public:
-    CSPCSampleFiles()
-        : m_folderSet((platform::SetProgramFolder(m_folder.Path(), "vestra"), true)),
+    explicit CSPCSampleFiles(int count = kSamples)
+        : samples(count), m_folderSet((platform::SetProgramFolder(m_folder.Path(), "vestra"), true)),
           m_subsystem(CStr(u"4850"), SpecOf(m_folder / "vestra.INI"), SpecOf(m_folder / "vestra.INI")),
           factory(&m_subsystem.GetFileManager())
     {
@@ -59,7 +61,7 @@ public:
         // The report window is not part of the timing: the output is dropped.
         m_savedOutput = GetSampleReportOutput();
         SetSampleReportOutput([](std::shared_ptr<CReportModel>, CReportDest*, const CFileSpec&) { return true; });
-        for (int i = 0; i < kSamples; ++i)
+        for (int i = 0; i < samples; ++i)
             written += spc_test::WriteBETSampleFile(Files(), SpecOf(m_folder / ("s" + std::to_string(i) + ".SMP")),
                                                     45.0 + i % 11, 80.0 + 5 * (i % 7), 1'700'000'000 + 3'600 * i)
                            ? 1
@@ -89,7 +91,7 @@ public:
             chart->graphs[g].centreKind = CControlGraph::kMeanCenter;
             chart->graphs[g].limitKind = CControlGraph::kSigmaLimits;
         }
-        for (int i = 0; i < kSamples; ++i)
+        for (int i = 0; i < samples; ++i)
             chart->samples.GetFiles().Append(SpecOf(m_folder / ("s" + std::to_string(i) + ".SMP")));
         chart->sortKind = 4;
         chart->dataTable = 1;
@@ -106,6 +108,8 @@ public:
             step = step->Run();
         return model;
     }
+
+    const int samples;
 
 private:
     CAdsorptiveLibraryGuard m_noLibrary;
@@ -133,6 +137,24 @@ void BM_SPCControlChart200SampleFiles(benchmark::State& state)
     state.counters["pages"] = static_cast<double>(points);
 }
 BENCHMARK(BM_SPCControlChart200SampleFiles)->Unit(benchmark::kMillisecond);
+
+void BM_SPCControlChartSampleFiles(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    CSPCSampleFiles files(static_cast<int>(state.range(0)));
+    if (files.written != files.samples)
+        state.SkipWithError("the sample files could not be written");
+    peak_resident::CPeakGrowth growth;
+    for (auto _ : state) {
+        std::shared_ptr<CReportModel> model = CSPCSampleFiles::Print(files.Chart());
+        benchmark::DoNotOptimize(model.get());
+    }
+    const double peak = static_cast<double>(growth.Bytes());
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+    state.counters["peak_B_per_sample"] = peak / files.samples;
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * files.samples);
+}
+BENCHMARK(BM_SPCControlChartSampleFiles)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_SPCControlChartSampleFileStep(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 // A sample log of 10,000 entries: reading its record when the sample opens and building
-// its report table must each stay within a few milliseconds.
+// its report table must each stay within a few milliseconds; and a log grown tenfold,
+// whose report table must cost the same a row (time and peak memory).
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -11,6 +12,7 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTablePlace.h"
 #include "sample/log/SampleLog.h"
+#include "tests/support/PeakResident.h"
 
 namespace VESTRA_BENCH_FILE {
 
@@ -18,14 +20,14 @@ namespace {
 
 constexpr int kEntries = 10000;
 
-// The stored record of a log with kEntries dated entries of ordinary length.
-std::string LogRecord()
+// The stored record of a log with that many dated entries of ordinary length.
+std::string LogRecord(int entries = kEntries)
 {
     CSampleLog log(static_cast<Hub*>(nullptr));
     std::tm tm{};
     tm.tm_year = 126;
     tm.tm_mday = 1;
-    for (int i = 0; i < kEntries; ++i) {
+    for (int i = 0; i < entries; ++i) {
         tm.tm_min = i % 60;
         CTimeStamp time;
         time.SetFromTm(tm);
@@ -64,6 +66,30 @@ void BM_LogReportTableOfTenThousandEntries(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LogReportTableOfTenThousandEntries)->Unit(benchmark::kMillisecond);
+
+// Opening the log and building its table for 10,000 and 100,000 entries: the time and
+// the peak memory a row should stay the same.
+void BM_SampleLogReportTable(benchmark::State& state)
+{
+    LoadLocalTimeZoneOnce();
+    const int entries = static_cast<int>(state.range(0));
+    const std::string record = LogRecord(entries);
+    peak_resident::CPeakGrowth growth;
+    for (auto _ : state) {
+        CSampleLog log(static_cast<Hub*>(nullptr));
+        std::istringstream in(record, std::ios::binary);
+        log.Read(in);
+        CReportModel model;
+        CReportTypeData* page = model.AddReportType(u"Sample Log");
+        CReportDataItemBase* last = nullptr;
+        benchmark::DoNotOptimize(log.AddReportTable(SReportTablePlace{model, *page, &last}));
+    }
+    const double peak = static_cast<double>(growth.Bytes());
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+    state.counters["peak_B_per_row"] = peak / entries;
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * entries);
+}
+BENCHMARK(BM_SampleLogReportTable)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,16 +1,27 @@
 #include "reports/model/items/DataSetColumn.h"
 
+#include <atomic>
 #include <istream>
 #include <ostream>
 
 #include "core/io/BinaryIO.h"
 
-CDataSetColumn::CDataSetColumn(std::uint32_t id) : CReportVersionCtrl(kTag, kVersion), m_id(id) {}
+CDataSetColumn::CDataSetColumn(std::uint32_t id) : CReportVersionCtrl(kTag, kVersion), m_id(id)
+{
+    Changed();
+}
+
+void CDataSetColumn::Changed()
+{
+    static std::atomic<std::uint64_t> revisions{0};
+    m_revision = ++revisions;
+}
 
 CDataSetColumn::~CDataSetColumn() = default;
 
 void CDataSetColumn::Clear()
 {
+    Changed();
     m_kind = kColumnEmpty;
     m_strings.clear();
     m_numbers.clear();
@@ -18,12 +29,14 @@ void CDataSetColumn::Clear()
 
 void CDataSetColumn::AppendString(const CStr& text)
 {
+    Changed();
     m_kind = kColumnStrings;
     m_strings.push_back(text);
 }
 
 void CDataSetColumn::AppendValues(const double* values, std::size_t count)
 {
+    Changed();
     m_kind = kColumnNumbers;
     if (values != nullptr)
         m_numbers.insert(m_numbers.end(), values, values + count);
@@ -134,6 +147,7 @@ bool CDataSetColumn::Read(std::istream& in)
     if (in.fail())
         return false;
 
+    Changed();
     SetVersionRead(version);
     m_id = id;
     m_name = std::move(name);

@@ -41,6 +41,10 @@ public:
     double MaxValue() const;
     double MinValue() const;
 
+    // Changes with every change of the entries, and no two columns ever share one: a
+    // window that measured the entries knows from it whether to measure again.
+    std::uint64_t GetRevision() const { return m_revision; }
+
     EDataSetColumnKind GetKind() const { return m_kind; }
     std::size_t GetCount() const;  // entries of the current kind
     const std::vector<CStr>& GetStrings() const { return m_strings; }
@@ -55,12 +59,14 @@ public:
 private:
     friend class CReportModel;
     void SetId(std::uint32_t id) { m_id = id; }
+    void Changed();
 
     EDataSetColumnKind m_kind = kColumnEmpty;
     std::uint32_t m_id;
     CStr m_name;
     std::vector<CStr> m_strings;
     std::vector<double> m_numbers;
+    std::uint64_t m_revision = 0;
 };
 
 using CDataSetColumnList = CPtrDList<CDataSetColumn, std::uint32_t>;

@@ -140,6 +140,7 @@ SReportFileResult CReportModel::Read(std::istream& in)
                 CDataSetColumn* existing = same->GetObject();
                 existing->SetVersionRead(column->GetVersionRead());
                 existing->SetName(column->GetName());
+                existing->Changed();
                 existing->m_kind = column->m_kind;
                 existing->m_strings = std::move(column->m_strings);
                 existing->m_numbers = std::move(column->m_numbers);

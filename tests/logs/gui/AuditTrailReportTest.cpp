@@ -15,6 +15,7 @@
 #include "reports/model/tables/TableColumnInfo.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/logs/gui/ReportModelCells.h"
+#include "tests/support/PeakResident.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UtcTimeZone.h"
 
@@ -24,6 +25,14 @@ namespace fs = std::filesystem;
 using namespace report_cells;
 
 namespace {
+
+// 03/14/23 00:00 UTC.
+constexpr std::int64_t kMarch14 = 1678752000;
+
+void WriteUtf16(const fs::path& path, std::u16string_view text)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "\xFF\xFE" << NAuditTrail::ToUtf16LE(text);
+}
 
 std::string Verification(CReportModel& model)
 {
@@ -82,6 +91,109 @@ TEST_F(AuditTrailReportTest, CutLinesAndTheLogAreListedUnderAVerifiedHeader)
     const auto dates = Column(*secondTable, 0);
     ASSERT_EQ(dates.size(), 1000u);
     EXPECT_EQ(dates.front(), "03/08/23");
+}
+
+// Archive and log by hand: lines before the first date, a message before the start with
+// its continuation, a seal line, messages of several lines, an impossible date.
+TEST_F(AuditTrailReportTest, AHandMadeTrailGivesExactlyItsRows)
+{
+    WriteUtf16(NAuditTrail::ArchivePath(log), u"Preamble without a date\n"
+                                              u"03/13/23 11:00:00 PM  Old message\n"
+                                              u"old continuation\n"
+                                              u"\x1B" u"seal 3 00\n"
+                                              u"03/14/23 09:05:00 AM  Pump started\n");
+    WriteUtf16(log, u"03/14/23 10:00:00 AM Valve 3 open\n"
+                    u"second line\n"
+                    u"13/45/23 10:00:00 AM  Impossible\n"
+                    u"after impossible\n"
+                    u"03/14/23 11:30:15 PM  Last");
+
+    const auto model = BuildAuditTrailModel(kMarch14, logSpec);
+    auto* table = LastItemOf<CReportTableData>(*model, kItemTable);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Column(*table, 0), (std::vector<std::string>{"03/14/23", "03/14/23", "03/14/23"}));
+    EXPECT_EQ(Column(*table, 1), (std::vector<std::string>{"09:05:00 AM", "10:00:00 AM", "11:30:15 PM"}));
+    EXPECT_EQ(Column(*table, 2), (std::vector<std::string>{" Pump started\r\n",
+                                                           "Valve 3 open\r\nsecond line\r\nafter impossible\r\n",
+                                                           " Last\r\n"}));
+    // A seal line in the archive and no seal file: changed from the block after it.
+    EXPECT_EQ(Verification(*model), CStr(LoadFormat(34502) % L"03/14/23 09:05:00 AM").ToUtf8());
+
+    // From the start of time the undated lines and the old message are rows too.
+    const auto all = BuildAuditTrailModel(0, logSpec);
+    auto* allTable = LastItemOf<CReportTableData>(*all, kItemTable);
+    ASSERT_NE(allTable, nullptr);
+    const auto texts = Column(*allTable, 2);
+    ASSERT_EQ(texts.size(), 5u);
+    EXPECT_EQ(Column(*allTable, 0).front(), "");
+    EXPECT_EQ(texts[0], "Preamble without a date\r\n");
+    EXPECT_EQ(texts[1], " Old message\r\nold continuation\r\n");
+}
+
+// A long trail of which only today is asked for: the files are read through line by
+// line, and only the rows from the start on are held, so the report costs what it
+// shows, not what the files hold (20 MB here).
+TEST_F(AuditTrailReportTest, ALongTrailIsReadLineByLineAndOnlyItsRowsAreKept)
+{
+    constexpr int kOldLines = 100000;
+    constexpr int kNewLines = 5;
+    std::u16string text;
+    text.reserve(static_cast<std::size_t>(kOldLines + kNewLines) * 101);
+    auto add = [&](std::u16string_view prefix, int i) {
+        std::u16string line(prefix);
+        for (char c : std::to_string(i))
+            line.push_back(static_cast<char16_t>(c));
+        line.resize(100, u'.');
+        text += line;
+        text += u'\n';
+    };
+    for (int i = 0; i < kOldLines; ++i)
+        add(u"03/13/23 10:00:00 AM  message ", i);
+    for (int i = 0; i < kNewLines; ++i)
+        add(u"03/14/23 10:00:00 AM  message ", i);
+    WriteUtf16(NAuditTrail::ArchivePath(log), text);
+    WriteUtf16(log, u"03/14/23 11:00:00 AM  the log's own line\n");
+    text = std::u16string();
+
+    peak_resident::CPeakGrowth growth;
+    if (!growth.Measurable())
+        GTEST_SKIP() << "the kernel does not let the peak resident size be reset";
+    const auto model = BuildAuditTrailModel(kMarch14, logSpec);
+    const std::int64_t grown = growth.Bytes();
+    auto* table = LastItemOf<CReportTableData>(*model, kItemTable);
+    ASSERT_NE(table, nullptr);
+    const auto texts = Column(*table, 2);
+    ASSERT_EQ(texts.size(), static_cast<std::size_t>(kNewLines + 1));
+    EXPECT_EQ(texts.back(), " the log's own line\r\n");
+    EXPECT_LT(grown, 4 * 1024 * 1024) << "the trail's 20 MB must not be held";
+}
+
+// Every row shown costs about its text, whatever the trail's length.
+TEST_F(AuditTrailReportTest, ShownRowsCostAboutTheirText)
+{
+    constexpr int kRows = 20000;
+    std::u16string text;
+    for (int i = 0; i < kRows; ++i) {
+        std::u16string line(u"03/14/23 10:00:00 AM  message ");
+        for (char c : std::to_string(i))
+            line.push_back(static_cast<char16_t>(c));
+        line.resize(100, u'.');
+        text += line;
+        text += u'\n';
+    }
+    WriteUtf16(log, text);
+    text = std::u16string();
+
+    peak_resident::CPeakGrowth growth;
+    if (!growth.Measurable())
+        GTEST_SKIP() << "the kernel does not let the peak resident size be reset";
+    const auto model = BuildAuditTrailModel(kMarch14, logSpec);
+    const std::int64_t grown = growth.Bytes();
+    auto* table = LastItemOf<CReportTableData>(*model, kItemTable);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->GetColumn(2)->GetRowCount(), static_cast<std::size_t>(kRows));
+    // A row's text is 80 units (160 bytes) and two lines of 8 and 11; 1 KB a row is ample.
+    EXPECT_LT(grown / kRows, 1024);
 }
 
 TEST_F(AuditTrailReportTest, AMissingLogGivesNoRowsAndNoSeal)

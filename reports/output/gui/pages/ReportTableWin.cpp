@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintDevice>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
@@ -287,25 +288,71 @@ void CReportTableWin::Layout(QPainter* dc)
     }
 }
 
+SMeasuredRowsKey CReportTableWin::MeasureKey(const QFont& cellFont) const
+{
+    SMeasuredRowsKey key;
+    key.ppiX = m_ppiX;
+    key.ppiY = m_ppiY;
+    key.blockCount = m_blockCount;
+    key.cellFont = cellFont;
+    for (const STableColumnInfo* info : ShownColumns()) {
+        SMeasuredColumnKey column;
+        column.column = info->dataSetColumn;
+        column.revision = info->dataSetColumn != nullptr ? info->dataSetColumn->GetRevision() : 0;
+        column.columnWidth = info->columnWidth;
+        column.flags = info->flags;
+        column.numberKind = info->numberKind;
+        column.fieldWidth = info->fieldWidth;
+        column.decimals = info->decimals;
+        column.exponentDecimals = info->exponentDecimals;
+        column.upperThreshold = info->upperThreshold;
+        column.lowerThreshold = info->lowerThreshold;
+        key.columns.push_back(column);
+    }
+    return key;
+}
+
 void CReportTableWin::MeasureRows()
 {
-    const std::vector<STableColumnInfo*> shown = ShownColumns();
     const QFont font = ReportQFont(m_table->GetCellFont(), m_ppiY);
+    SMeasuredRowsKey key = MeasureKey(font);
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        const std::size_t candidate = (m_currentRows + slot) % 2;
+        if (m_measured[candidate].measured && m_measured[candidate].key == key) {
+            m_currentRows = candidate;
+            return;
+        }
+    }
+    // The other slot gives way: the one in use is likely the screen's or the printer's
+    // that the next layout goes back to.
+    const std::size_t slot = (m_currentRows + 1) % 2;
+    MeasureRowsInto(m_measured[slot], font);
+    m_measured[slot].key = std::move(key);
+    m_measured[slot].measured = true;
+    m_currentRows = slot;
+}
+
+void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
+{
+    const std::vector<STableColumnInfo*> shown = ShownColumns();
     const QFontMetrics metrics(font);
     const int line = LineHeight(metrics);
     const bool anyAutomatic =
         std::any_of(shown.begin(), shown.end(), [](const STableColumnInfo* c) { return c->numberKind == kNumberAutomatic; });
-    m_rowTops.clear();
-    m_rowRaises.clear();
-    m_variableRowCount = 0;
-    m_rowHeight = 0;
-    m_largestRaise = 0;
+    out.rowTops.clear();
+    out.rowRaises.clear();
+    out.rowTops.shrink_to_fit();
+    out.rowRaises.shrink_to_fit();
+    out.variableRowCount = 0;
+    out.rowHeight = 0;
+    out.largestRaise = 0;
 
     if (m_blockCount == 1 && !anyAutomatic) {
         // Each row as tall as its tallest cell, exponents raised.
         const std::int32_t rows = RowCount();
-        m_rowTops.reserve(static_cast<std::size_t>(rows) + 1);
-        m_rowTops.push_back(0);
+        out.rowTops.reserve(static_cast<std::size_t>(rows) + 1);
+        out.rowRaises.reserve(static_cast<std::size_t>(rows));
+        out.rowTops.push_back(0);
         for (std::int32_t r = 0; r < rows; ++r) {
             std::int32_t raise = 0;
             std::int32_t below = 0;
@@ -330,10 +377,10 @@ void CReportTableWin::MeasureRows()
                 raise = std::max(raise, cellRaise);
                 below = std::max(below, cellHeight - cellRaise);
             }
-            m_rowRaises.push_back(raise);
-            m_rowTops.push_back(m_rowTops.back() + below + raise);
+            out.rowRaises.push_back(raise);
+            out.rowTops.push_back(out.rowTops.back() + below + raise);
         }
-        m_variableRowCount = static_cast<std::uint32_t>(rows);
+        out.variableRowCount = static_cast<std::uint32_t>(rows);
         return;
     }
     // One height for all rows.
@@ -357,29 +404,60 @@ void CReportTableWin::MeasureRows()
                                           .height());
         }
         largestBelow = std::max(largestBelow, need - raise);
-        m_largestRaise = std::max(m_largestRaise, raise);
+        out.largestRaise = std::max(out.largestRaise, raise);
     }
-    m_rowHeight = largestBelow + m_largestRaise;
+    out.rowHeight = largestBelow + out.largestRaise;
 }
 
 std::vector<std::int32_t> CReportTableWin::GetRowTops() const
 {
-    if (!m_rowTops.empty())
-        return m_rowTops;
+    if (!Rows().rowTops.empty())
+        return Rows().rowTops;
     std::vector<std::int32_t> tops;
     for (std::int32_t r = 0; r <= m_rowsPerBlock; ++r)
-        tops.push_back(r * m_rowHeight);
+        tops.push_back(r * Rows().rowHeight);
     return tops;
 }
 
 std::int32_t CReportTableWin::RowTop(std::int32_t row) const
 {
-    return !m_rowTops.empty() ? m_rowTops[static_cast<std::size_t>(row)] : row * m_rowHeight;
+    const SMeasuredRows& rows = Rows();
+    return !rows.rowTops.empty() ? rows.rowTops[static_cast<std::size_t>(row)] : row * rows.rowHeight;
 }
 
 std::int32_t CReportTableWin::RowHeight(std::int32_t row) const
 {
     return RowTop(row + 1) - RowTop(row);
+}
+
+std::pair<std::int32_t, std::int32_t> CReportTableWin::RowsMeeting(std::int32_t top, std::int32_t height) const
+{
+    const SMeasuredRows& measured = Rows();
+    const std::int32_t rows = measured.rowTops.empty() ? m_rowsPerBlock
+                                                       : static_cast<std::int32_t>(measured.rowTops.size()) - 1;
+    if (rows <= 0)
+        return {0, 0};
+    // The first row whose top is at or above top, the first whose top is at or below the end.
+    auto firstAt = [&](std::int32_t y) {
+        if (!measured.rowTops.empty())
+            return static_cast<std::int32_t>(std::upper_bound(measured.rowTops.begin(), measured.rowTops.end(), y) -
+                                             measured.rowTops.begin()) -
+                   1;
+        if (y < 0)
+            return -1;
+        return measured.rowHeight > 0 ? y / measured.rowHeight : rows;
+    };
+    auto endAt = [&](std::int32_t y) {
+        if (!measured.rowTops.empty())
+            return static_cast<std::int32_t>(std::lower_bound(measured.rowTops.begin(), measured.rowTops.end(), y) -
+                                             measured.rowTops.begin());
+        if (y <= 0)
+            return 0;
+        return measured.rowHeight > 0 ? (y + measured.rowHeight - 1) / measured.rowHeight : rows;
+    };
+    const std::int32_t first = std::clamp(firstAt(top), 0, rows);
+    const std::int32_t end = std::clamp(endAt(top + height), first, rows);
+    return {first, end};
 }
 
 // Drawing.
@@ -483,7 +561,8 @@ void CReportTableWin::DrawRows(QPainter& dc, std::int32_t originX, std::int32_t 
                 if (screen)
                     dc.fillRect(QRect(x, y, w, h), palette().color(QPalette::Base));
                 // Exponents rise into the row's raise; other cells sit below it.
-                const std::int32_t raise = m_rowRaises.empty() ? m_largestRaise : m_rowRaises[static_cast<std::size_t>(r)];
+                const std::int32_t raise =
+                    Rows().rowRaises.empty() ? Rows().largestRaise : Rows().rowRaises[static_cast<std::size_t>(r)];
                 const std::int32_t cellRaise = IsExponentCell(info, row) ? raise : 0;
                 DrawTableCell(dc, info, row, QRect(x + slotMargin, y + raise - cellRaise, SlotPixels(info), h - raise + cellRaise));
             }
@@ -503,44 +582,47 @@ void CReportTableWin::DrawTitle(QPainter& dc, std::int32_t originX, std::int32_t
     font.Unselect(dc);
 }
 
-void CReportTableWin::paintEvent(QPaintEvent*)
+void CReportTableWin::paintEvent(QPaintEvent* event)
 {
     if (m_table == nullptr)
         return;
     if (m_ppiX != (ScreenResolutionX() > 0 ? ScreenResolutionX() : logicalDpiX()))
         Layout();
     const QRect inner = rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
-    if (inner.isEmpty())
+    // Only what is to be painted goes through the buffer: a table of many rows is a tall
+    // window, and a buffer of all of it would cost a row's width of pixels for every row.
+    const QRect exposed = inner.intersected(event->rect());
+    if (exposed.isEmpty())
         return;
-    QImage bitmap(inner.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage bitmap(exposed.size(), QImage::Format_ARGB32_Premultiplied);
     const bool buffered = !bitmap.isNull();
     QPainter window(this);
     if (buffered)
         bitmap.fill(palette().color(QPalette::Base));
     else
-        window.fillRect(inner, palette().color(QPalette::Base));
+        window.fillRect(exposed, palette().color(QPalette::Base));
     QPainter paint;
-    if (buffered)
+    if (buffered) {
         paint.begin(&bitmap);
+        // The buffer's origin is the exposed part's corner; drawing goes on in the
+        // coordinates of the inner rectangle, as if the buffer held all of it.
+        paint.translate(inner.left() - exposed.left(), inner.top() - exposed.top());
+    }
     QPainter& dc = buffered ? paint : window;
     dc.setPen(palette().color(QPalette::Text));
     const std::int32_t origin = buffered ? 0 : kFrameWidth;
 
-    // Only the rows of the visible slice (all of them while the page shows everything); the
-    // column titles stay at the slice's top.
+    // Only the rows of the visible slice (all of them while the page shows everything) that
+    // meet the exposed part; the column titles stay at the slice's top.
     const std::int32_t head = m_titleHeight + m_bandHeight;
-    const std::vector<std::int32_t> tops = GetRowTops();
-    const std::int32_t rows = std::max(static_cast<std::int32_t>(tops.size()) - 1, 0);
     const std::int32_t sliceTop = std::max(0, m_visibleTop - kFrameWidth);
-    std::int32_t first = 0;
-    std::int32_t end = rows;
+    std::int32_t top = exposed.top() - kFrameWidth;
+    std::int32_t bottom = exposed.bottom() + 1 - kFrameWidth;
     if (m_visibleHeight > 0) {
-        first = static_cast<std::int32_t>(std::upper_bound(tops.begin(), tops.end(), sliceTop - head) - tops.begin()) - 1;
-        first = std::clamp(first, 0, rows);
-        end = static_cast<std::int32_t>(std::lower_bound(tops.begin(), tops.end(), sliceTop + m_visibleHeight - head) -
-                                        tops.begin());
-        end = std::clamp(end, first, rows);
+        top = std::max(top, sliceTop);
+        bottom = std::min(bottom, sliceTop + m_visibleHeight);
     }
+    const auto [first, end] = RowsMeeting(top - head, std::max(0, bottom - top));
     DrawRows(dc, origin, origin + head + RowTop(first), first, end, true);
     if (m_table->IsTitleShown() && sliceTop < m_titleHeight)
         DrawTitle(dc, origin, origin);
@@ -548,7 +630,7 @@ void CReportTableWin::paintEvent(QPaintEvent*)
         DrawBand(dc, origin + m_leftMargin, origin + std::max(sliceTop, m_titleHeight), true);
     if (buffered) {
         paint.end();
-        window.drawImage(inner.topLeft(), bitmap);
+        window.drawImage(exposed.topLeft(), bitmap);
     }
 }
 

@@ -6,12 +6,14 @@
 // the fonts from its context menu.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
 
 #include "core/text/Str.h"
 #include "platform/gui/CommandRouter.h"
+#include "reports/output/gui/pages/MeasuredTableRows.h"
 #include "reports/output/gui/pages/ReportDataItemViewBase.h"
 #include "reports/output/gui/pages/ReportTableNotify.h"
 
@@ -123,7 +125,13 @@ private:
     std::int32_t RowCount() const;
     bool IsExponentCell(const STableColumnInfo& info, std::size_t row) const;
     bool IsNanCell(const STableColumnInfo& info, std::size_t row) const;
+    // Measures the rows for the present layout, or takes the rows measured for it before.
     void MeasureRows();
+    SMeasuredRowsKey MeasureKey(const QFont& cellFont) const;
+    void MeasureRowsInto(SMeasuredRows& rows, const QFont& cellFont);
+    const SMeasuredRows& Rows() const { return m_measured[m_currentRows]; }
+    // Rows [first, end) that meet the band of the table's rows from top, height high.
+    std::pair<std::int32_t, std::int32_t> RowsMeeting(std::int32_t top, std::int32_t height) const;
     // Rows [firstRow, endRow) of every block, the first at rowsTop; on screen on filled cells.
     void DrawRows(QPainter& dc, std::int32_t originX, std::int32_t rowsTop, std::int32_t firstRow, std::int32_t endRow,
                   bool screen);
@@ -148,16 +156,14 @@ private:
     std::int32_t m_bandHeight = 0;
     std::int32_t m_blockCount = 1;
     std::int32_t m_blockGap = 0;
-    std::int32_t m_rowHeight = 0;
-    std::vector<std::int32_t> m_rowTops;
-    std::vector<std::int32_t> m_rowRaises;
-    std::uint32_t m_variableRowCount = 0;
+    // The rows measured for the last two layouts (the screen's and a printer's).
+    SMeasuredRows m_measured[2];
+    std::size_t m_currentRows = 0;
     std::int32_t m_ppiX = 0;
     std::int32_t m_ppiY = 0;
     std::int32_t m_leftMargin = 0;
     std::int32_t m_selectedColumn = -1;
     std::int32_t m_selectedBlock = 0;
-    std::int32_t m_largestRaise = 0;
     std::int32_t m_rowsPerBlock = 0;
     std::int32_t m_columnsWidth = 0;
     bool m_created = false;

@@ -34,7 +34,9 @@
 #include "reports/output/gui/pages/ReportTableWin.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "tests/reports/output/gui/pages/TestItemWin.h"
+#include "reports/output/pages/PageScroll.h"
 #include "tests/support/ModalSteps.h"
+#include "tests/support/PeakResident.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -564,6 +566,56 @@ TEST(TableWindowOnAPage, FitsTheItemToItsRows)
     // Title (shown by default, empty) + band + two rows + 2 x 2 frame + 4 pixels.
     const std::int32_t expected = view->GetTitleHeight() + view->GetBandHeight() + view->GetRowTops().back() + 8;
     EXPECT_EQ(view->height(), expected);
+}
+
+// The page as the screen shows it.
+QImage Shot(CReportTypeWin& page)
+{
+    QImage shot(page.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(Qt::white);
+    QPainter painter(&shot);
+    page.render(&painter);
+    return shot;
+}
+
+int DarkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
+// A table of many rows is a window as tall as its rows, but painting it takes memory for
+// what the page shows only (a buffer of the whole window took 4 bytes a pixel of every
+// row), and the rows at its end are painted when the page is scrolled to them.
+TEST(TableWindowOnAPage, ATallTablePaintsWhatIsShownOnly)
+{
+    CReportTypeData report(CStr(u"Report"));
+    CDataSetColumn column(0);
+    for (int i = 0; i < 40000; ++i)
+        column.AppendString(CStr(u"Unit 1: analysis started"));
+    CReportTableData* item = report.AddTableItem();
+    item->SetName(CStr(u"table"));
+    item->SetRect({0, 0, 299, 9}, false);
+    item->AddColumn(0, CStr(u"Messages"), &column);
+    CReportTypeWin page(CReportTypeWin::kWholePage);
+    page.Create(CStr(u"page"), {0, 0, 600, 400}, nullptr);
+    page.AttachReport(&report);
+    ASSERT_EQ(page.GetViews().size(), 1u);
+    auto* view = dynamic_cast<CReportTableWin*>(page.GetViews()[0]);
+    ASSERT_NE(view, nullptr);
+    ASSERT_GT(view->height(), 400000);
+
+    peak_resident::CPeakGrowth growth;
+    const QImage top = Shot(page);
+    page.OnVScroll(kScrollBottom);
+    const QImage bottom = Shot(page);
+    if (growth.Measurable())
+        EXPECT_LT(growth.Bytes(), 64 * 1024 * 1024);
+    EXPECT_GT(DarkPixels(top), 500);
+    EXPECT_GT(DarkPixels(bottom), 500) << "the last rows are painted";
 }
 
 }  // namespace

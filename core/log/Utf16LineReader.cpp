@@ -1,0 +1,113 @@
+#include "core/log/Utf16LineReader.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+namespace NAuditTrail {
+
+namespace {
+
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+// Closes the descriptor on every way out.
+struct SReadDescriptor {
+    int fd = -1;
+    ~SReadDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Turns bytes into code units and code units into lines, across chunk boundaries.
+class CUtf16LineSplitter {
+public:
+    explicit CUtf16LineSplitter(const LineSink& sink) : m_sink(sink) {}
+
+    void Add(const char* bytes, std::size_t count)
+    {
+        std::size_t i = 0;
+        if (m_atStart) {
+            // The byte-order mark decides the order; it is looked for in the first two bytes only.
+            while (m_pendingCount < 2 && i < count)
+                m_pending[m_pendingCount++] = static_cast<unsigned char>(bytes[i++]);
+            if (m_pendingCount < 2)
+                return;
+            m_atStart = false;
+            m_pendingCount = 0;
+            if (m_pending[0] == 0xFF && m_pending[1] == 0xFE)
+                m_bigEndian = false;
+            else if (!(m_pending[0] == 0xFE && m_pending[1] == 0xFF))
+                Unit(m_pending[0], m_pending[1]);
+        }
+        if (m_pendingCount == 1 && i < count) {
+            Unit(m_pending[0], static_cast<unsigned char>(bytes[i++]));
+            m_pendingCount = 0;
+        }
+        for (; i + 1 < count; i += 2)
+            Unit(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(bytes[i + 1]));
+        if (i < count) {
+            m_pending[0] = static_cast<unsigned char>(bytes[i]);
+            m_pendingCount = 1;
+        }
+    }
+
+    void Finish()
+    {
+        if (!m_line.empty())
+            m_sink(m_line);
+        m_line.clear();
+    }
+
+private:
+    void Unit(unsigned char a, unsigned char b)
+    {
+        const auto unit = static_cast<char16_t>(m_bigEndian ? (a << 8 | b) : (b << 8 | a));
+        if (unit == u'\n') {
+            m_sink(m_line);
+            m_line.clear();
+            return;
+        }
+        m_line.push_back(unit);
+    }
+
+    const LineSink& m_sink;
+    std::u16string m_line;
+    unsigned char m_pending[2] = {0, 0};
+    int m_pendingCount = 0;
+    bool m_atStart = true;
+    bool m_bigEndian = true;
+};
+
+}  // namespace
+
+bool ForEachUtf16Line(const std::filesystem::path& file, const LineSink& sink)
+{
+    SReadDescriptor in;
+    do {
+        in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (in.fd < 0 && errno == EINTR);
+    if (in.fd < 0)
+        return false;
+    struct stat status {};
+    if (::fstat(in.fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    CUtf16LineSplitter splitter(sink);
+    std::string buffer(kReadChunk, '\0');
+    for (;;) {
+        const ssize_t got = ::read(in.fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        splitter.Add(buffer.data(), static_cast<std::size_t>(got));
+    }
+    splitter.Finish();
+    return true;
+}
+
+}  // namespace NAuditTrail

@@ -1,0 +1,20 @@
+#pragma once
+// Reads a UTF-16 text file (the message log, its archive) line by line through a small
+// buffer, so that a file of any size costs no more memory than its longest line. The
+// lines are those SplitLines gives for the file's decoded text.
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace NAuditTrail {
+
+using LineSink = std::function<void(std::u16string_view line)>;
+
+// Hands every line of the file to sink, in order: the byte order of its leading mark
+// (big-endian without one, the mark consumed), lines split at line feeds (removed), a
+// last line without a feed counted when not empty, an odd last byte dropped. A file that
+// cannot be opened or is no regular file has no lines (false).
+bool ForEachUtf16Line(const std::filesystem::path& file, const LineSink& sink);
+
+}  // namespace NAuditTrail
