@@ -3,6 +3,9 @@
 # make sanitize : the same under AddressSanitizer and UndefinedBehaviorSanitizer (below)
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# ctest's slots: two a core, of which a test executable takes two and an acceptance
+# scenario, which mostly waits for the program, one (cmake/VestraTargets.cmake).
+TEST_SLOTS = $(shell echo $$(( $(JOBS) * 2 )))
 
 .PHONY: all deps configure build run test bench fuzz sanitize clean
 
@@ -25,7 +28,7 @@ run: configure
 test: build
 	tools/check-layering
 	tools/check-libraries $(BUILD)
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(TEST_SLOTS)
 
 bench: build
 	cmake --build $(BUILD) --target vestra_bench
@@ -63,7 +66,7 @@ sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRA_SPLIT_DWARF=OFF \
 		"-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(TEST_SLOTS)
 
 clean:
 	rm -rf $(BUILD)

@@ -53,6 +53,10 @@ set(VESTRA_UNITY_BATCH_SIZE 12 CACHE STRING "Test files joined into one compile"
 # leans on another's leftovers fails at once; the output begins with the seed
 # ("Randomizing tests' orders with a seed of N"), and GTEST_RANDOM_SEED=N in the
 # environment of ctest, or --gtest_random_seed=N by hand, replays that order.
+# A test executable keeps a core busy while it runs: it takes two of ctest's slots, and
+# `make test` gives ctest two slots a core (TEST_SLOTS in the Makefile), so these
+# run one a core as before while an acceptance scenario, which mostly waits, takes one.
+set(VESTRA_TEST_SLOTS_PER_CORE 2)
 function(vestra_test name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -71,7 +75,8 @@ function(vestra_test name)
     vestra_precompile_headers(${name} GROUP tests)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600
+                       PROCESSORS ${VESTRA_TEST_SLOTS_PER_CORE})
   # Once the folder has given the test all its environment: the file that hands it on.
   cmake_language(EVAL CODE "cmake_language(DEFER CALL vestra_write_test_environment [[${name}]])")
 endfunction()
