@@ -10,9 +10,10 @@
 
 namespace {
 
-// How much shorter than in the template (dialog units) the grid may become: it keeps its
-// header and a few rows.
+// How much shorter and narrower than in the template (dialog units) the grid may become: it
+// keeps its header and a few rows, and the page the width of its row of buttons.
 constexpr int kGridShrink = 92;
+constexpr int kGridNarrowing = 79;
 
 }  // namespace
 
@@ -39,7 +40,8 @@ CGasAdsPressTableEditor::CGasAdsPressTableEditor(unsigned int templateId, CVXVie
     AddNotifiedField(m_grid->GetGridField(), mask);
     RequestLockMask();
     const QSize full = GetTemplateSize();
-    SetLayoutMinimum(QSize(full.width(), full.height() - MapDialogRect(res::Rect{0, 0, 0, kGridShrink}).height()));
+    const QSize spare = MapDialogRect(res::Rect{0, 0, kGridNarrowing, kGridShrink}).size();
+    SetLayoutMinimum(full - spare);
     LayOutPage();
 }
 
