@@ -3,9 +3,19 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/gui/PTable.h"
 #include "conditions/tables/PressureTable.h"
+#include "resources/ResourceModule.h"
 #include "storage/options/SubsetOptions.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/grid/VXGridField.h"
+
+namespace {
+
+// How much shorter and narrower than in the template (dialog units) the grid may become: it
+// keeps its header and a few rows, and the page the width of its row of buttons.
+constexpr int kGridShrink = 92;
+constexpr int kGridNarrowing = 79;
+
+}  // namespace
 
 CGasAdsPressTableEditor::CGasAdsPressTableEditor(unsigned int templateId, CVXViewFrame* frame, CPressureTable& table,
                                                  Hub* hub, const CFileSpec& file, CGasAdsAnalysisCond* section)
@@ -29,9 +39,26 @@ CGasAdsPressTableEditor::CGasAdsPressTableEditor(unsigned int templateId, CVXVie
     const std::uint16_t mask = section && section->GetFlags().GetFlag(kEditCheckFlag) ? 5 : 7;
     AddNotifiedField(m_grid->GetGridField(), mask);
     RequestLockMask();
+    const QSize full = GetTemplateSize();
+    const QSize spare = MapDialogRect(res::Rect{0, 0, kGridNarrowing, kGridShrink}).size();
+    SetLayoutMinimum(full - spare);
+    LayOutPage();
 }
 
 CGasAdsPressTableEditor::~CGasAdsPressTableEditor() = default;
+
+void CGasAdsPressTableEditor::OnViewSize(int type, int cx, int cy)
+{
+    CVXIEditor::OnViewSize(type, cx, cy);
+    LayOutPage();
+}
+
+void CGasAdsPressTableEditor::LayOutPage()
+{
+    PlaceTemplateControl(kGridId, kStretchWidth | kStretchHeight);
+    for (const int id : {kInsertButtonId, kDeleteButtonId, kClearButtonId, kAppendButtonId})
+        PlaceTemplateControl(id, kFollowBottom);
+}
 
 void CGasAdsPressTableEditor::EnableEditing(bool enable)
 {

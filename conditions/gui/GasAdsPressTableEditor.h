@@ -4,7 +4,8 @@
 // Over the document's analysis conditions the grid shows the full analysis layout (start,
 // increments, dose, interval, target) and follows the conditions' absolute-pressure word;
 // without them it shows one target column. The table's snapshot is pushed when the page
-// opens, so that the document can restore the table on cancel.
+// opens, so that the document can restore the table on cancel. The grid grows and shrinks
+// with the page (the window's size, the lines of its message line), down to a few rows.
 
 #include <cstdint>
 
@@ -39,7 +40,13 @@ public:
 
     CPTable* GetTable() const { return m_grid; }
 
+protected:
+    // The grid takes the page's room above the row buttons, which keep to its bottom edge.
+    void OnViewSize(int type, int cx, int cy) override;
+
 private:
+    void LayOutPage();
+
     CPressureTable& m_table;
     CGasAdsAnalysisCond* m_section;
     CPTable* m_grid = nullptr;

@@ -64,6 +64,7 @@ constexpr unsigned int kLinesLeftOut = 39904;
 constexpr unsigned int kLineLeftOut = 39905;
 constexpr unsigned int kNoTargetPasted = 39906;
 constexpr unsigned int kNoRowInserted = 39907;
+constexpr unsigned int kNoRowDeleted = 39960;
 
 constexpr double kRelativeMinimum = 1e-9;
 constexpr double kAbsoluteModeMinimum = 5e-10;
@@ -621,13 +622,15 @@ CPTable::SShape CPTable::CurrentShape() const
     return shape;
 }
 
-CStr CPTable::ShapeRefusal(const SShape& shape, int row, int col, const CStr& said) const
+CStr CPTable::ShapeRefusal(const SShape& shape, int row, int col, const CStr& said, int removedRow) const
 {
     const std::vector<double>& values = shape.values;
     const int count = static_cast<int>(values.size());
     if (row < 0 || row >= count)
         return CStr();
     const auto at = [&](int index) { return values[static_cast<std::size_t>(index)]; };
+    // The rows named as the grid numbers them now (from 1), past a row the shape leaves out.
+    const auto number = [&](int index) { return removedRow >= 0 && index >= removedRow ? index + 2 : index + 1; };
     const auto shown = [&](double value) { return PressureWithUnits(col, value).ToWide(); };
     const std::wstring named = said.ToWide();
     // The start of the analysis table: from nothing up to below the first target.
@@ -648,18 +651,19 @@ CStr CPTable::ShapeRefusal(const SShape& shape, int row, int col, const CStr& sa
     if (!m_optionThree) {
         const int last = count - 1;
         if (row > 0 && row < last && at(row - 1) > v && at(row + 1) > v)
-            return CStr(LoadFormat(kDipAtTyped) % named % shown(at(row - 1)) % row % shown(at(row + 1)) % (row + 2));
+            return CStr(LoadFormat(kDipAtTyped) % named % shown(at(row - 1)) % number(row - 1) % shown(at(row + 1)) %
+                        number(row + 1));
         if (row >= 2 && at(row - 2) > at(row - 1) && v > at(row - 1))
-            return CStr(LoadFormat(kDipBeside) % named % row % shown(at(row - 1)));
+            return CStr(LoadFormat(kDipBeside) % named % number(row - 1) % shown(at(row - 1)));
         if (row <= last - 2 && v > at(row + 1) && at(row + 2) > at(row + 1))
-            return CStr(LoadFormat(kDipBeside) % named % (row + 2) % shown(at(row + 1)));
+            return CStr(LoadFormat(kDipBeside) % named % number(row + 1) % shown(at(row + 1)));
     }
     // The same value as a neighbour's, as the grid shows it.
     const CStr text = FormatColumnValue(col, v);
     if (row > 0 && FormatColumnValue(col, at(row - 1)) == text)
-        return CStr(LoadFormat(kSameAsNeighbour) % named % row);
+        return CStr(LoadFormat(kSameAsNeighbour) % named % number(row - 1));
     if (row + 1 < count && FormatColumnValue(col, at(row + 1)) == text)
-        return CStr(LoadFormat(kSameAsNeighbour) % named % (row + 2));
+        return CStr(LoadFormat(kSameAsNeighbour) % named % number(row + 1));
     return CStr();
 }
 
@@ -1001,6 +1005,24 @@ bool CPTable::DeleteRow(int row)
     const int count = m_table.GetCount();
     if (count < 2 || row < 0 || row >= count)
         return false;
+    // Only a deletion the table takes goes ahead: the rows that become neighbours (and the
+    // first row, which keeps its start) are checked as the table will be, named as the grid
+    // numbers them now.
+    SShape shape = CurrentShape();
+    shape.values.erase(shape.values.begin() + row);
+    if (row == 0)
+        shape.firstStart = m_table.GetRow(1).GetStartPressure();
+    const int target = TargetCell();
+    for (int left = std::max(row - 1, 0); left <= row && left < count - 1; ++left) {
+        const double value = shape.values[static_cast<std::size_t>(left)];
+        if (const CStr reason = ShapeRefusal(shape, left, target, PressureWithUnits(target, value), row);
+            !reason.IsEmpty()) {
+            const int shownRow = left >= row ? left + 1 : left;
+            GetGridField()->ShowRefusalText(
+                CStr(LoadFormat(kNoRowDeleted) % RefusalText(shownRow, target, reason).ToWide()));
+            return false;
+        }
+    }
     if (!CVXGridSubEditor::DeleteRow(row))
         return false;
     m_table.Erase(static_cast<std::uint16_t>(row));

@@ -128,8 +128,9 @@ private:
     CStr TextRefusal(int col, const CStr& text) const;
     // Why a table of this shape refuses the pressure of the row in the column (a target, the
     // start or a report list's value); `said` names it (the text typed, quoted, or the value
-    // a row operation made). Empty when taken.
-    CStr ShapeRefusal(const SShape& shape, int row, int col, const CStr& said) const;
+    // a row operation made). Empty when taken. A shape without the table's row removedRow
+    // names the other rows by their numbers in the grid as it is.
+    CStr ShapeRefusal(const SShape& shape, int row, int col, const CStr& said, int removedRow = -1) const;
     // Why the pressure lies outside what the column takes; empty when inside.
     CStr RangeRefusal(int col, double value, const CStr& said) const;
     static CStr Quoted(const CStr& text);

@@ -41,6 +41,11 @@ QScrollBar* CFormViewScroller::HorizontalBar() const { return m_horizontal.data(
 
 QScrollBar* CFormViewScroller::VerticalBar() const { return m_vertical.data(); }
 
+void CFormViewScroller::SetTotal(QSize total) {
+    m_total = total;
+    Update();
+}
+
 void CFormViewScroller::Update() {
     if (!m_horizontal || !m_vertical) return;
     const int extent = m_view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_view);

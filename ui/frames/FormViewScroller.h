@@ -21,6 +21,9 @@ public:
 
     // After a size change: shows or hides the bars and keeps the position inside the range.
     void Update();
+    // The contents' size changed (a view that lays its controls out to its size scrolls
+    // only below its smallest layout).
+    void SetTotal(QSize total);
     // The contents' point at the view's top-left corner.
     QPoint GetScrollPosition() const { return m_position; }
     // Scrolls to the position, kept inside the range.

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 
 #include "core/log/LogMessage.h"
@@ -204,6 +205,40 @@ void CVXFormView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->ignore();
+}
+
+// ---- Laying the template out ----------------------------------------------------------------
+
+QRect CVXFormView::MapDialogRect(const res::Rect& rect) const {
+    return m_instance ? m_instance->MapDialogRect(rect) : QRect();
+}
+
+void CVXFormView::SetLayoutMinimum(QSize size) {
+    m_layoutMinimum = size;
+    if (m_scroller) m_scroller->SetTotal(size);
+}
+
+QSize CVXFormView::LaidOutSize() const {
+    QSize room = size();
+    if (m_scroller) {
+        if (const QScrollBar* bar = m_scroller->VerticalBar(); bar && bar->isVisible()) room.rwidth() -= bar->width();
+        if (const QScrollBar* bar = m_scroller->HorizontalBar(); bar && bar->isVisible())
+            room.rheight() -= bar->height();
+    }
+    return room.expandedTo(m_layoutMinimum);
+}
+
+void CVXFormView::PlaceTemplateControl(int controlId, int anchors) {
+    const res::DialogControl* control = m_instance ? m_instance->Template().FindControl(controlId) : nullptr;
+    QWidget* window = m_instance ? m_instance->GetDlgItem(controlId) : nullptr;
+    if (!control || !window || m_layoutMinimum.isEmpty()) return;
+    const QSize extra = LaidOutSize() - m_templateSize;
+    QRect rect = m_instance->MapDialogRect(control->rect);
+    if (anchors & kStretchWidth) rect.setWidth(rect.width() + extra.width());
+    if (anchors & kStretchHeight) rect.setHeight(rect.height() + extra.height());
+    if (anchors & kFollowRight) rect.translate(extra.width(), 0);
+    if (anchors & kFollowBottom) rect.translate(0, extra.height());
+    window->setGeometry(rect.translated(-GetScrollPosition()));
 }
 
 void CVXFormView::OnViewMouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, int, int) {}

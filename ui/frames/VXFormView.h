@@ -33,6 +33,7 @@ class DialogTemplateInstance;
 }
 namespace res {
 struct DialogTemplate;
+struct Rect;
 }
 
 // The size of a dialog template once built, in pixels.
@@ -100,6 +101,16 @@ protected:
     virtual void OnViewMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     virtual void OnViewLButtonDown(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
     virtual void OnViewLButtonUp(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, int x, int y);
+    // A view that lays its template's controls out to its size: the controls keep their
+    // template places in a view of the template's size; in a larger or smaller one each
+    // grows by the difference in the directions it stretches and moves by it in those whose
+    // far edge it follows. Below the layout minimum the view scrolls over that minimum.
+    enum : int { kStretchWidth = 1, kStretchHeight = 2, kFollowRight = 4, kFollowBottom = 8 };
+    void PlaceTemplateControl(int controlId, int anchors);
+    void SetLayoutMinimum(QSize size);
+    // A rectangle of the template in pixels.
+    QRect MapDialogRect(const res::Rect& rect) const;
+
     // Called first when the view's window goes (with its frame); empty here.
     virtual void OnViewDestroy();
     virtual void OnViewSize(int type, int cx, int cy);
@@ -119,11 +130,15 @@ private:
     int OnFrameDestroyed(zEvent* event);
     void RunDestroySteps();
     void OnFocusChanged(QWidget* now);
+    // The size the template's controls are laid out to: the room inside the scroll bars,
+    // never below the layout minimum.
+    QSize LaidOutSize() const;
 
     QColor m_background;
     QMetaObject::Connection m_focusWatch;
     std::unique_ptr<platform::DialogTemplateInstance> m_instance;
     QSize m_templateSize;
+    QSize m_layoutMinimum;  // empty: the controls keep their template places
     std::unique_ptr<CFormViewScroller> m_scroller;  // only in a scrollable view
     std::unique_ptr<CViewMnemonicKeys> m_keys;
     bool m_created = false;

@@ -16,6 +16,7 @@
 #include "core/gui/QtText.h"
 #include "core/text/Str.h"
 #include "ui/frames/MdiClient.h"
+#include "ui/frames/MessageLine.h"
 #include "ui/frames/VXFormView.h"
 #include "ui/frames/VXView.h"
 #include "ui/frames/ViewMnemonicKeys.h"
@@ -399,17 +400,29 @@ bool CVXViewFrame::PassMnemonic(QChar key) {
 
 void CVXViewFrame::CreateStatusBar(int height) {
     if (m_statusBar) return;
-    m_statusBar = new QStatusBar(this);
+    auto* line = new CMessageLine(this, height);
+    m_statusBar = line;
     m_statusBar->setSizeGripEnabled(false);
     m_statusBarHeight = height;
     PlaceStatusBar();
     m_statusBar->show();
+    // A message that needs more lines (or fewer) than the bar shows lays the frame out again.
+    connect(line, &QStatusBar::messageChanged, this, [this, line] {
+        if (line->HeightFor(width()) != line->height()) LayOutFrame();
+    });
+}
+
+int CVXViewFrame::GetStatusBarHeight() const {
+    if (!m_statusBar) return 0;
+    const auto* line = dynamic_cast<const CMessageLine*>(m_statusBar);
+    return line ? line->HeightFor(width()) : m_statusBarHeight;
 }
 
 void CVXViewFrame::PlaceStatusBar() {
     if (!m_statusBar) return;
     m_statusBarWidth = width();
-    m_statusBar->setGeometry(0, height() - m_statusBarHeight, m_statusBarWidth, m_statusBarHeight);
+    const int barHeight = GetStatusBarHeight();
+    m_statusBar->setGeometry(0, height() - barHeight, m_statusBarWidth, barHeight);
 }
 
 void CVXViewFrame::AttachInterface(CVXFrameInterface* view) { m_interfaces.push_back(view); }
@@ -477,6 +490,10 @@ void CVXViewFrame::closeEvent(QCloseEvent* event) {
 
 void CVXViewFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    LayOutFrame();
+}
+
+void CVXViewFrame::LayOutFrame() {
     PlaceStatusBar();
     int type = kSizeRestored;
     if (m_subWindow && m_subWindow->isMaximized()) type = kSizeMaximized;

@@ -95,6 +95,9 @@ public:
     // The MDI child window hosting the frame; null before CreateFrame.
     QMdiSubWindow* GetSubWindow() const;
     QStatusBar* GetStatusBar() const { return m_statusBar; }
+    // The height the status bar needs at the frame's width to show its whole message, word-
+    // wrapped (its own one line at least); 0 without a bar.
+    int GetStatusBarHeight() const;
     QColor GetBackgroundColor() const { return m_background; }
     void SetBackgroundColor(const QColor& colour);
     bool IsCreated() const { return m_created; }
@@ -107,7 +110,8 @@ public:
     virtual void RemoveView(CVXFrameInterface* view);
     // Restores a minimised frame or activates it, then activates the active view.
     virtual bool ActivateFrame();
-    // Shows the text in the status bar; ignored while there is none.
+    // Shows the text in the status bar, over as many lines as it needs (the frame lays out
+    // again when their number changes); ignored while there is none.
     virtual void SetStatusText(const CStr& text);
     // A hosted view's fields raised or cleared an error: whether any still has one.
     virtual void SetViewError(bool hasError, CVXFrameInterface* view);
@@ -158,7 +162,9 @@ private:
     bool IsActiveSubWindow() const;
     void ApplyTrackLimits();
     void OnSubWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+    // The status bar at the bottom with the height its message needs, then OnFrameSize.
     void PlaceStatusBar();
+    void LayOutFrame();
     std::size_t IndexOf(const CVXFrameInterface* view) const;
     // The keyboard moved: a control of the frame outside the views that watch their own keys
     // gets the frame's watch.

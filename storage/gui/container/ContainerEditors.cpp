@@ -158,7 +158,7 @@ void CContainer::SelectEditor(int index, bool focus)
     SetActiveView(editor);
     if (m_viewChoices == kChildViews)
         SetCaption(FromQString(editor->windowTitle()));
-    const int statusHeight = GetStatusBar() ? GetStatusBar()->height() : 0;
+    const int statusHeight = GetStatusBarHeight();
     const int areaHeight = m_buttonBar ? height() - m_barHeight - statusHeight - m_editorTop : m_editorHeight;
     editor->setGeometry(0, m_editorTop, width() > 0 ? width() : m_editorWidth, std::max(areaHeight, 0));
     editor->SetScrollSize(m_editorRects[static_cast<std::size_t>(index)].size());

@@ -55,7 +55,8 @@ void CContainer::OnFrameSize(int type, int cx, int cy)
         }
         if (m_buttonBar) {
             m_buttonBar->setGeometry(0, cy - m_barHeight, cx, m_barHeight);
-            const int statusHeight = GetStatusBar() ? GetStatusBar()->height() : 0;
+            // The message line takes the lines its message needs; the editor the rest.
+            const int statusHeight = GetStatusBarHeight();
             const int statusTop = cy - m_barHeight - statusHeight;
             if (QStatusBar* status = GetStatusBar())
                 status->setGeometry(0, statusTop, cx, statusHeight);

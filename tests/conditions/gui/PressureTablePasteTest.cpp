@@ -280,6 +280,48 @@ TEST_F(PressureTablePasteTest, InsertAddsOnlyARowTheTableTakes)
     EXPECT_EQ(Message().rfind("No row was inserted. Row 2, Target Pressure: 0.00000000", 0), 0u) << Message();
 }
 
+// Delete takes a row out only when the table takes what is left: rows that become neighbours
+// may not show the same value, and a new first row must still lie above its start (the
+// target of the row deleted). A refusal names the row by its number in the grid as it is.
+TEST_F(PressureTablePasteTest, DeleteTakesOutOnlyARowTheTableCanLose)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const struct {
+        const char* name;
+        Values rows;
+        int row;  // deleted, from 0
+        Values targets;  // the table afterwards
+        Values starts;
+        const char* message;  // the message line afterwards; null: no refusal
+    } cases[] = {
+        {"the peak between two rows alike", {0.1, 0.2, 0.1}, 1, {0.1, 0.2, 0.1}, {0.0, 0.1, 0.2},
+         "No row was deleted. Row 1, Target Pressure: 0.100000000 is the value of row 3 already; rows next to each "
+         "other need different values."},
+        {"rows alike as the grid shows them", {0.1, 0.2, 0.1000000001, 0.05}, 1, {0.1, 0.2, 0.1000000001, 0.05},
+         {0.0, 0.1, 0.2, 0.1000000001},
+         "No row was deleted. Row 1, Target Pressure: 0.100000000 is the value of row 3 already; rows next to each "
+         "other need different values."},
+        {"the first row of a falling table", {0.5, 0.3}, 0, {0.5, 0.3}, {0.0, 0.5},
+         "No row was deleted. Row 2, Target Pressure: 0.300000000 is not above the start pressure, 0.500000000."},
+        {"a middle row of a rising table", {0.1, 0.2, 0.3}, 1, {0.1, 0.3}, {0.0, 0.1}, nullptr},
+        {"the peak between different rows", {0.1, 0.3, 0.2}, 1, {0.1, 0.2}, {0.0, 0.1}, nullptr},
+        {"the first row of a table that rises first", {0.1, 0.3, 0.2}, 0, {0.3, 0.2}, {0.1, 0.3}, nullptr},
+        {"the last row after two rows alike but one", {0.1, 0.2, 0.1, 0.05}, 3, {0.1, 0.2, 0.1}, {0.0, 0.1, 0.2},
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        OpenPage(c.rows);
+        gridtest::Select(grid, c.row, kTargetColumn);
+        Press(Page::kDeleteButtonId);
+        ExpectTable(c.targets, c.starts, c.name);
+        if (c.message)
+            EXPECT_EQ(Message(), c.message) << c.name;
+        else
+            EXPECT_EQ(Message().find("Row "), std::string::npos) << c.name << ": " << Message();
+        EXPECT_EQ(page->IsModified(), c.message == nullptr) << c.name;
+    }
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE
