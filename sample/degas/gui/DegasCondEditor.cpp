@@ -198,6 +198,10 @@ void CDegasCondEditor::AddStationCombos()
             m_stationPort->AddItemData(Number(port), static_cast<std::uint32_t>(port));
         m_stationUnit->AddSelChangeHandler(this, &CDegasCondEditor::OnStationChosen, kStationUnitCombo);
         m_stationPort->AddSelChangeHandler(this, &CDegasCondEditor::OnStationChosen, kStationPortCombo);
+        // A port's conditions replace the values: they follow the values' lock (an analysed
+        // or running sample's conditions take no port's).
+        AddNotifiedField(m_stationUnit, kValueMask);
+        AddNotifiedField(m_stationPort, kValueMask);
         return;
     }
     m_stationUnit->AddItemData(CStr(kNoStationText), 0);

@@ -135,6 +135,9 @@ public:
     CVXView* GetButtonBar() const { return m_buttonBar; }
     CVXButtonField* GetSaveButton() const { return m_saveButton; }
     CVXButtonField* GetCloseButton() const { return m_closeButton; }
+    // The keyboard to the window's Close (a page's Cancel), marked as after Tab: where nothing
+    // of its editor can take it (every field greyed, as on a page shown read-only).
+    void FocusCloseButton();
     CVXButtonField* GetReportsButton() const { return m_reportsButton; }
     CVXComboBoxTypedField<int>* GetViewSelector() const { return m_viewSelector; }
     unsigned int GetIconId() const { return m_iconId; }

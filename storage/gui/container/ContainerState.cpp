@@ -1,5 +1,4 @@
 // CContainer: modified and error states, the save button, children and following the parent.
-#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
@@ -13,6 +12,7 @@
 #include "ui/fields/lists/VXComboBoxTypedField.h"
 #include "ui/frames/MdiClient.h"
 #include "ui/frames/VXView.h"
+#include "ui/frames/WindowKeyboard.h"
 
 namespace {
 
@@ -296,16 +296,21 @@ void CContainer::OnFrameMDIActivate(bool activate)
 {
     if (!activate)
         return;
-    if (Editor* editor = GetCurrentEditor()) {
+    // A page with nothing the user may change hands the keyboard to its Close (the editor's).
+    if (Editor* editor = GetCurrentEditor())
         editor->FocusCurrentField();
-        // A page with nothing the user may change (shown read-only) hands the keyboard to
-        // its Close, so that it never rests on a greyed control.
-        const QWidget* focus = QApplication::focusWidget();
-        const bool usable = focus && focus->isEnabled() && isAncestorOf(focus);
-        if (!usable && m_closeButton && m_closeButton->IsActive())
-            m_closeButton->SetFocus();
-    } else if (m_buttonBar)
+    else if (m_buttonBar)
         m_buttonBar->setFocus();
     else if (m_tabPanel && m_tabPanel->GetViewWindow())
         m_tabPanel->GetViewWindow()->setFocus();
+}
+
+void CContainer::FocusCloseButton()
+{
+    if (!m_closeButton || !m_closeButton->IsActive())
+        return;
+    m_closeButton->SetFocus();
+    // Given by the program, not by Tab: marked all the same, so that the user sees where
+    // Space and Enter go.
+    window_keyboard::ShowKeyboardPlace(m_closeButton->GetWindow());
 }

@@ -3,6 +3,7 @@
 #include "core/data/DataContainer.h"
 #include "storage/gui/container/Container.h"
 #include "ui/events/Event.h"
+#include "ui/fields/VXField.h"
 
 namespace {
 
@@ -42,6 +43,18 @@ Editor::~Editor()
 {
     if (m_container)
         m_container->ReleaseChildrenOf(this);
+}
+
+void Editor::FocusCurrentField()
+{
+    CVXFormView::FocusCurrentField();
+    // A form with no fields at all keeps the keyboard where its window put it; a hidden one
+    // is given it again when it is shown.
+    if (!m_container || GetFieldCount() == 0 || !isVisible())
+        return;
+    const CVXField* current = GetCurrentField();
+    if (!current || !current->IsActive() || IsTabStopField(current))
+        m_container->FocusCloseButton();
 }
 
 CDataContainer* Editor::GetActiveSubEditor() const

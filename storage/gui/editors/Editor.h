@@ -51,6 +51,11 @@ public:
     // Destroys the editor now: it hears first that its view goes (OnViewDestroy).
     void DestroyEditor();
 
+    // After the base: where none of the editor's fields can take the keyboard (every one
+    // greyed, as on a page shown read-only), its window's Close takes it, so that it never
+    // rests on the bare form or a greyed control, whichever way the window came in front.
+    void FocusCurrentField() override;
+
     // ---- View operations reported to the window ---------------------------------------
     void SetModified(bool modified) override;
     // An empty text while a field is in error shows the editor's error message instead.

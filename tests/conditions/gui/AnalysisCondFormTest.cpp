@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -24,6 +26,11 @@
 #include "conditions/tables/PressureTable.h"
 #include "conditions/gui/CombinedPoAndTEditor.h"
 #include "conditions/gui/GasAdsDoseOptEditor.h"
+#include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
+#include "isotherm/gui/AdsorptiveEditorRegistration.h"
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "platform/gui/ControlInfo.h"
+#include "ui/frames/WindowKeyboard.h"
 #include "conditions/gui/GasAdsAnalysisEquilEditor.h"
 #include "conditions/gui/GasAdsPressTableEditor.h"
 #include "conditions/pot/PoAndTDC.h"
@@ -487,15 +494,32 @@ TEST_F(AnalysisCondFormTest, UntickingAbsolutePressuresGivesBackTheEarlierPoOpti
 
 // The tester's walk over an analysed sample (lock code 1) and a running one (2): every page
 // of its conditions is shown read-only, and no button, key, mnemonic or paste on it changes
-// a byte of the conditions or marks the document; the keyboard lands on an enabled control
-// (the page's Close where nothing of the page may be used).
+// a byte of the conditions or marks the document. The keyboard lands, as the page opens, on
+// a control that takes it (the page's Close where nothing of the page may be used), marked
+// as after Tab. The adsorptive's form keeps its molecular values and saturation-pressure
+// table open to the user (the reports take them); everything else on it is greyed.
 TEST_F(AnalysisCondFormTest, AReadOnlyPageTakesNoChangeByAnyButtonKeyOrPaste)
 {
+    RegisterAdsorptiveEditors();
+    RegisterGasAdsAdsorptiveEditors();
     CGasAdsDoseOptEditor::SetRowDialogRunner([](CGasAdsDoseOptEntry& row, CGasAdsDoseOptEditor&, unsigned int, bool,
                                                 bool) {
         row.Pressure.SetRawValue(0.5);  // a dialog reached on a read-only page would change a row
         return true;
     });
+    CGasAdsAdsorptiveDataEditor::SetMixtureDialogRunner([](CGasAdsAdsorptiveDataEditor& editor) {
+        editor.GetSubset().GetData().activeGasPercent = 50.0;  // as the mixture dialog would
+    });
+    // The adsorptive's values that stay open after the run: its molecular values, the
+    // saturation-pressure table, the vapour relation, and writing its property table to a file.
+    const std::vector<int> openAdsorptiveControls = {
+        CAdsorptiveDataEditor::kCrossSectionalArea,  CAdsorptiveDataEditor::kHardSphereDiameter,
+        CAdsorptiveDataEditor::kMolecularWeight,     CAdsorptiveDataEditor::kMfcGasConstant,
+        CAdsorptiveDataEditor::kNonCondensing,       CAdsorptiveDataEditor::kPsatTableButton,
+        CAdsorptiveDataEditor::kSavePropertyFile,    CAdsorptiveDataEditor::kDensityConversionFactor,
+        CAdsorptiveDataEditor::kVaporTemperature,    CAdsorptiveDataEditor::kVaporMode,
+        CAdsorptiveDataEditor::kVaporRelationFirst,  CAdsorptiveDataEditor::kVaporRelationLast,
+        177, 179, 181, 183, 186};  // the vapour relation's parameters and its temperature range
     struct Case {
         int button;
         bool dosing;
@@ -503,18 +527,24 @@ TEST_F(AnalysisCondFormTest, AReadOnlyPageTakesNoChangeByAnyButtonKeyOrPaste)
     const Case cases[] = {{Form::kPreparationButton, false},   {Form::kFreeSpaceButton, false},
                           {Form::kPoAndTButton, false},        {Form::kEquilibrationButton, false},
                           {Form::kBackfillButton, false},      {Form::kPressureTableButton, false},
-                          {Form::kPressureOptionsButton, false}, {Form::kDosingButton, true}};
+                          {Form::kPressureOptionsButton, false}, {Form::kDosingButton, true},
+                          {Form::kAdsorptiveButton, false}};
     for (std::uint16_t code : {1, 2}) {
         for (const Case& c : cases) {
             SCOPED_TRACE("code " + std::to_string(code) + " page button " + std::to_string(c.button));
-            Form& form = Open({}, code, [&](CGasAdsAnalysisCond& record) {
+            // With the adsorptive's mixture and compressibility controls.
+            Form& form = Open({7170, 7172}, code, [&](CGasAdsAnalysisCond& record) {
                 if (c.dosing)
                     record.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
                 // The analysed sample's targets: rows for Delete and Clear All to take.
                 for (double target : {0.01, 0.02, 0.05})
                     record.PressureTable.InsertRow(CPressureData(0, target, 0, 0, 0));
             });
+            const bool adsorptive = c.button == Form::kAdsorptiveButton;
             const std::string before = StoredBytes(Conditions());
+            const std::string adsorptiveBefore = StoredBytes(Conditions().AnalysisAdsorptive);
+            QApplication::focusWidget() ? QApplication::focusWidget()->clearFocus() : void();
+            area.window()->setAttribute(Qt::WA_KeyboardFocusChange, false);
             Click(form, c.button);
             Settle();
             ASSERT_EQ(window->GetChildCount(), 1);
@@ -525,12 +555,33 @@ TEST_F(AnalysisCondFormTest, AReadOnlyPageTakesNoChangeByAnyButtonKeyOrPaste)
             ASSERT_NE(close, nullptr);
             QWidget* select = child->GetSaveButton() ? child->GetSaveButton()->GetWindow() : nullptr;
 
-            // Where the keyboard is when the page opens: an enabled control of its window.
-            child->OnFrameMDIActivate(true);
+            // Where the keyboard is once the page has opened: a control of its window that
+            // takes it, never the bare form; the page's Close marked as after Tab.
             QWidget* focused = QApplication::focusWidget();
             ASSERT_NE(focused, nullptr);
-            EXPECT_TRUE(focused->isEnabled()) << focused->metaObject()->className();
             EXPECT_TRUE(child->isAncestorOf(focused)) << focused->metaObject()->className();
+            EXPECT_FALSE(window_keyboard::OnNoCommand(focused)) << focused->metaObject()->className();
+            if (focused == close)
+                EXPECT_TRUE(close->window()->testAttribute(Qt::WA_KeyboardFocusChange)) << "no focus mark";
+
+            std::vector<QWidget*> open;
+            if (adsorptive)
+                for (int id : openAdsorptiveControls)
+                    if (QWidget* control = page->GetDlgItem(id))
+                        open.push_back(control);
+            const auto isOpen = [&open](const QWidget* control) {
+                return std::any_of(open.begin(), open.end(),
+                                   [control](const QWidget* o) { return o == control || o->isAncestorOf(control); });
+            };
+            // Nothing the lock keeps is offered: every other control that takes a choice or
+            // a text is greyed.
+            if (adsorptive)
+                for (QWidget* control : page->findChildren<QWidget*>())
+                    if (!isOpen(control) && control->isVisibleTo(page) && !window_keyboard::OnNoCommand(control) &&
+                        !qobject_cast<QAbstractScrollArea*>(control->parentWidget()))
+                        EXPECT_FALSE(control->isEnabled())
+                            << "offered under the lock: " << control->metaObject()->className() << " "
+                            << platform::ControlIdOf(control);
 
             shown->texts.clear();
             shown->answers.clear();  // every question is answered Yes
@@ -541,7 +592,7 @@ TEST_F(AnalysisCondFormTest, AReadOnlyPageTakesNoChangeByAnyButtonKeyOrPaste)
             // Every control of the page the user can reach: a click, then the keys on it.
             for (const QPointer<QWidget>& control : controls) {
                 if (!control || !control->isVisibleTo(page) || !control->isEnabled() || control == close ||
-                    control == select)
+                    control == select || isOpen(control))
                     continue;
                 if (auto* button = qobject_cast<QAbstractButton*>(control.data()))
                     QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
@@ -557,12 +608,19 @@ TEST_F(AnalysisCondFormTest, AReadOnlyPageTakesNoChangeByAnyButtonKeyOrPaste)
                 Settle();
             }
             ASSERT_EQ(window->GetChildCount(), 1) << "the page closed";
-            // The row buttons' mnemonics, sent where the keyboard is (Alt+C is the page's Cancel).
-            for (auto key : {Qt::Key_I, Qt::Key_D, Qt::Key_L, Qt::Key_A, Qt::Key_E})
+            // The row buttons' mnemonics and the adsorptive form's letters, sent where the
+            // keyboard is (Alt+C is the page's Cancel).
+            for (auto key : {Qt::Key_I, Qt::Key_D, Qt::Key_L, Qt::Key_A, Qt::Key_E, Qt::Key_G, Qt::Key_U, Qt::Key_M,
+                             Qt::Key_B, Qt::Key_K, Qt::Key_1})
                 if (QWidget* target = QApplication::focusWidget())
                     QTest::keyClick(target, key, Qt::AltModifier);
             Settle();
-            EXPECT_TRUE(StoredBytes(Conditions()) == before) << "the conditions changed";
+            if (adsorptive) {
+                EXPECT_TRUE(StoredBytes(Conditions().AnalysisAdsorptive) == adsorptiveBefore)
+                    << "the adsorptive changed";
+            } else {
+                EXPECT_TRUE(StoredBytes(Conditions()) == before) << "the conditions changed";
+            }
             EXPECT_FALSE(child->IsModified());
             EXPECT_FALSE(window->IsModified());
             // Closing asks nothing and puts nothing back either.
@@ -573,6 +631,7 @@ TEST_F(AnalysisCondFormTest, AReadOnlyPageTakesNoChangeByAnyButtonKeyOrPaste)
         }
     }
     CGasAdsDoseOptEditor::SetRowDialogRunner(nullptr);
+    CGasAdsAdsorptiveDataEditor::SetMixtureDialogRunner(nullptr);
 }
 
 }  // namespace

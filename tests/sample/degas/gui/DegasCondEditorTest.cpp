@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -17,6 +18,9 @@
 #include "sample/degas/gui/DegasStationUnits.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/files/FileTypeData.h"
+#include "storage/hub/BaseVXI.h"
+#include "storage/hub/CodeRequest.h"
+#include "storage/hub/Hub.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "storage/subset/SubsetFile.h"
@@ -196,6 +200,62 @@ TEST_F(DegasCondEditorTest, StationPortImportCopiesThePortAndTheFirstItemRestore
     EXPECT_EQ(Cond().GetDescription(), CStr(u"mine"));
     EXPECT_DOUBLE_EQ(Cond().evacTime.GetValue(), 5.0);
     EXPECT_EQ(editor->GetShownPort(), 0);
+}
+
+// Another holder of the sample's file that answers the lock question with its state.
+class CStateHolder : public CBaseVXI {
+public:
+    CStateHolder(Hub* hub, std::uint16_t state) : CBaseVXI(hub), m_state(state) {}
+    void OnItemChanged(const SHubCode&, CBaseRequest*) override {}
+    int AnswerRequest(const SHubCode&, CBaseRequest& request) override
+    {
+        CodeRequest* ask = CodeRequest::Of(&request, CodeRequest::kAskLockMask);
+        if (!ask)
+            return kNoOpinion;
+        ask->SetMask(m_state);
+        return kAgree;
+    }
+
+private:
+    std::uint16_t m_state;
+};
+
+// An analysed (1) or running (2) sample's degas conditions take no station port's: the
+// station and port lists are greyed with the values and keys on them change nothing; an
+// idle sample's (0) offer them.
+TEST_F(DegasCondEditorTest, ALockedSampleTakesNoStationPortsConditions)
+{
+    for (std::uint16_t state : {0, 1, 2}) {
+        SCOPED_TRACE("state " + std::to_string(state));
+        int asked = 0;
+        SetDegasStationUnits(SDegasStationUnits{[] { return 1; }, [&asked](int, int, CDegasCond& into) {
+                                                    ++asked;
+                                                    into.evacTime.SetRawValue(42.0);
+                                                    return true;
+                                                }});
+        CStateHolder holder(&Manager(), state);
+        const SHubCode code = Manager().AcquireCode(&holder, 0, Spec("s.SMP").GetFullPath(), 1);
+        ASSERT_FALSE(code.IsNull());
+        CDegasCondEditor* editor = Open({3072});
+        ASSERT_NE(editor, nullptr);
+        Cond().evacTime.SetRawValue(5.0);
+        const bool modifiedAtOpen = editor->IsModified();
+        for (int id : {233, 234})
+            EXPECT_EQ(Enabled(id), state == 0) << id;
+        if (state != 0) {
+            for (int id : {233, 234}) {
+                Combo(id)->setFocus();
+                for (auto key : {Qt::Key_Down, Qt::Key_End, Qt::Key_2})
+                    QTest::keyClick(Combo(id), key);
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(asked, 0);
+            EXPECT_DOUBLE_EQ(Cond().evacTime.GetValue(), 5.0);
+            EXPECT_EQ(editor->IsModified(), modifiedAtOpen);
+        }
+        CloseWindows();
+        Manager().Release(&holder, code);
+    }
 }
 
 TEST_F(DegasCondEditorTest, DescriptionComboListsTheFilesOfTheDocumentsTypeName)
