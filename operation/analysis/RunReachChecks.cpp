@@ -265,7 +265,9 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
         dosing ? SCountedTexts{kDoseRowsPastManifold, kOneDoseRowPastManifold, kOnlyDoseRowPastManifold}
                : SCountedTexts{kTargetsPastManifold, kOneTargetPastManifold, kOnlyTargetPastManifold};
     const DManifoldPress& manifold = adsorptive.GetData().maxManifoldPressure;
-    if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false); past.count > 0)
+    // Dose rows stop below the transducer's full scale before they come to a maximum above it.
+    const bool scaleFirst = dosing && fullScale > 0.0 && fullScale <= manifold.GetValue();
+    if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false); past.count > 0 && !scaleFirst)
         warnings.push_back(LoadFormat(CountedText(past, pastManifold)) % past.count % past.total % gas %
                            manifold.FormatWithUnits().ToWide() % ReachText<DPoPress>(past.highest));
 

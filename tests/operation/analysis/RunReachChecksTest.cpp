@@ -178,6 +178,12 @@ TEST_F(RunReachChecksTest, DoseRowsPastTheTransducersFullScaleAreToldAsTheRunTak
         DoseRows(c.ends);
         EXPECT_EQ(Warnings(10.0), std::vector<std::string>{c.text});
     }
+    // A manifold's maximum of 20 mmHg below the last end (25 mmHg): the doses stop below
+    // 10 mmHg first, so the maximum is not told as where the run stores its last point.
+    Manifold(20.0);
+    DoseRows({0.1, 0.5});
+    EXPECT_EQ(Warnings(10.0), std::vector<std::string>{"1 of the run's 2 dose rows ends at or above " + scale +
+                                                       "row's end a target not reached (it asks for 25.000 mmHg)."});
 }
 
 // The analyser's store holds 2,000 points, 1,999 for a run that reads p° with each point
