@@ -66,6 +66,8 @@ SDemoDosePlan PlanDemoDoses(const std::uint8_t* setup, const CDemoRunPhysics& ph
     const std::uint32_t rising = std::min(LoadLE<std::uint32_t>(setup + kDoseRisingRowsAt), rows);
     double dosed = 0.0;
     float pressure = 0.0f;
+    // The points stored: a row's end not reached stores none, so it takes no room.
+    std::uint16_t stored = 0;
     for (std::uint32_t i = 0; i < rows; ++i) {
         const bool up = i < rising;
         const float end = LoadLE<float>(setup + kDoseEndAt + 4 * i);
@@ -76,16 +78,24 @@ SDemoDosePlan PlanDemoDoses(const std::uint8_t* setup, const CDemoRunPhysics& ph
             continue;
         // PressureAt stays below the Po the sample condenses at.
         const double endPressure = physics.PressureAt(end);
-        while (plan.points.size() < most) {
+        while (stored < most) {
             if (up ? pressure >= endPressure * (1.0 - 1e-6) : (pressure <= endPressure || dosed <= step))
                 break;
-            dosed += up ? step : -step;
-            pressure = PressureHolding(dose, dosed);
+            double next = dosed + (up ? step : -step);
+            const float settled = PressureHolding(dose, next);
+            // A dose that would carry the sample to the full scale of the transducer the run
+            // reads, which reads the scale's end there, is not given: the row stops at its
+            // last point below it.
+            if (!physics.ReadsPressure(settled))
+                break;
+            dosed = next;
+            pressure = settled;
             plan.points.push_back({pressure, dosed});
+            ++stored;
         }
-        // A rising row whose end lies past the highest pressure stopped there: its end is a
-        // target not reached.
-        if (up && !physics.Reaches(end) && plan.points.size() < most)
+        // A rising row whose end lies past the highest pressure or the transducer's full
+        // scale stopped there: its end is a target not reached.
+        if (up && !physics.Reaches(end) && stored < most)
             plan.points.push_back({static_cast<float>(physics.TargetPressure(end)), dosed, false});
         if (up)
             plan.adsorption = static_cast<std::uint16_t>(plan.points.size());

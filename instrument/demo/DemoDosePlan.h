@@ -5,7 +5,10 @@
 // the desorption rows down to theirs. A point's dose is the sum of the increments so far;
 // its pressure is the one at which that dose holds the sample (CDemoRunPhysics). An
 // increment that would carry the manifold past the highest pressure a point reaches doses
-// only what holds the sample there: the rest stays out, and the rising rows end.
+// only what holds the sample there: the rest stays out, and the rising rows end. A dose that
+// would carry the sample to the full scale of the transducer the run reads is not given (the
+// transducer reads the scale's end there, not the pressure): the rising rows end at the last
+// point below it.
 
 #include <cstdint>
 #include <vector>
@@ -30,7 +33,8 @@ struct SDemoDosePlan {
 // targets but one to ten dose rows.
 bool DosesByIncrements(const std::uint8_t* setup);
 
-// The points of the block's dose rows on a port, at most `most`. A row of type 0 doses its
+// The points of the block's dose rows on a port, at most `most` stored (the ends not reached,
+// which store none, do not count). A row of type 0 doses its
 // amount per gram times the sample's mass; a row of another type its percentage of the dose
 // that holds the sample at the row's end ratio. A row that doses nothing is passed over.
 SDemoDosePlan PlanDemoDoses(const std::uint8_t* setup, const CDemoRunPhysics& physics, int port, std::uint16_t most);

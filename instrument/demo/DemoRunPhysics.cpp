@@ -245,7 +245,12 @@ bool CDemoRunPhysics::Reaches(float target) const
     // A target at the highest pressure itself is reached: its float may lie a rounding above.
     constexpr double kRounding = 1e-6;
     return TargetPressure(target) <= HighestPressure() * (1.0 + kRounding) &&
-           target <= kHighestRatio * (1.0 + kRounding) && !AtTransducerEnd(TargetPressure(target), m_fullScale);
+           target <= kHighestRatio * (1.0 + kRounding) && ReadsPressure(TargetPressure(target));
+}
+
+bool CDemoRunPhysics::ReadsPressure(double pressure) const
+{
+    return !AtTransducerEnd(pressure, m_fullScale);
 }
 
 double CDemoRunPhysics::HighestPressure() const

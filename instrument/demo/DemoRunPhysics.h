@@ -69,6 +69,9 @@ public:
     // end there), is not reached, and gives no point.
     double TargetPressure(float target) const;
     bool Reaches(float target) const;
+    // Whether the transducer the run reads its points on reads a pressure (mmHg) as itself:
+    // below its full scale, where one bounds the run.
+    bool ReadsPressure(double pressure) const;
 
     // Whether the block asks for the free spaces to be measured, and the values the run
     // measures on its port (cm3 STP).

@@ -383,7 +383,19 @@ void CSimulateOperation::ShowProgress(int p) {
 std::uint16_t CSimulateOperation::PointCount(int p) const {
     const SPort& port = m_ports[p];
     if (port.byIncrements) return static_cast<std::uint16_t>(port.doses.points.size());
-    return std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), port.room);
+    return port.tableTargets;
+}
+
+std::uint16_t CSimulateOperation::TableTargetsGoneThrough(int p) const {
+    const SPort& port = m_ports[p];
+    const CDemoRunPhysics physics = Physics(p);
+    const std::uint16_t targets =
+        std::min<std::uint16_t>(LoadLE<std::uint16_t>(port.setup.data() + kSetupTargetCountAt), kMaxEntries);
+    std::uint16_t points = 0;
+    for (std::uint16_t i = 0; i < targets; ++i)
+        if (physics.Reaches(LoadLE<float>(port.setup.data() + kSetupTargetsAt + 4u * i)) && ++points >= port.room)
+            return static_cast<std::uint16_t>(i + 1);
+    return targets;
 }
 
 std::uint16_t CSimulateOperation::PointRoom(int p) const {
@@ -495,6 +507,7 @@ void CSimulateOperation::StartRun(int p) {
     port.room = PointRoom(p);
     port.doses = port.byIncrements ? PlanDemoDoses(port.setup.data(), Physics(p), p, port.room)
                                    : SDemoDosePlan();
+    port.tableTargets = port.byIncrements ? 0 : TableTargetsGoneThrough(p);
     std::memset(Entry(p) + kPointsCounterAt, 0, 8);
     port.active = true;
     port.marked = false;

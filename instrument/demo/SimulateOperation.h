@@ -130,6 +130,9 @@ private:
         SDemoDosePlan doses;
         // The points the store holds for the run (PointRoom), taken at its start.
         std::uint16_t room = kMaxEntries;
+        // A run of pressure targets: how many of the block's targets it goes through, up to
+        // the one whose point fills the store (TableTargetsGoneThrough), taken at its start.
+        std::uint16_t tableTargets = 0;
     };
 
     std::uint8_t* Entry(int port) { return m_status + 32 * port; }
@@ -146,6 +149,10 @@ private:
     // reads p° with each point (it reads p° once before the first too), so that every point
     // is stored with its reading.
     std::uint16_t PointRoom(int port) const;
+    // The block's pressure targets a run goes through: all of them (2,000 at most), or, where
+    // its store fills first, those up to the one whose point fills it. A target the analyser
+    // cannot reach stores no point, so it takes no room.
+    std::uint16_t TableTargetsGoneThrough(int port) const;
     std::uint16_t AdsorptionCount(int port) const;
     void StepEvacuation(int port);
     void StepAnalysis(int port);

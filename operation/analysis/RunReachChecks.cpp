@@ -35,11 +35,19 @@ constexpr unsigned kOnlyTargetPastTransducer = 39925;
 constexpr unsigned kDoseRowsPastManifold = 39926;
 constexpr unsigned kOneDoseRowPastManifold = 39927;
 constexpr unsigned kOnlyDoseRowPastManifold = 39928;
+// Dose rows ending at or past the transducer's full scale: the run doses no further than its
+// last point below it; several rows, one of several, the only one.
+constexpr unsigned kDoseRowsPastTransducer = 39980;
+constexpr unsigned kOneDoseRowPastTransducer = 39981;
+constexpr unsigned kOnlyDoseRowPastTransducer = 39982;
 
 // Runs the analyser's store cannot hold: more pressure targets than it holds points, or
 // fixed doses so small that as many as it holds fill few pores.
 constexpr unsigned kTargetsPastStore = 39932;
 constexpr unsigned kDosesPastStore = 39933;
+// More pressure targets within the analyser's reach than its store holds points, where some
+// of the table's targets lie beyond its reach (they store no point, so take no room).
+constexpr unsigned kReachableTargetsPastStore = 39983;
 // The pore volume (cm³ liquid per gram) whose filling the store's fixed doses are set
 // against: a mesoporous sample's, which a run up to near p° fills.
 constexpr double kFilledPoreVolume = 1.0;
@@ -173,15 +181,19 @@ std::optional<CStr> BathOutsideTableWarning(const CGasAdsAnalysisCond& condition
     return CStr(LoadFormat(kBathOutsideSaturationTableOnly) % bathText % gas % low % high);
 }
 
-// A run whose plan the analyser's store cannot hold: it ends when the store is full.
-std::optional<CStr> StoreRoomWarning(const CGasAdsAnalysisCond& conditions, const CAdsorptiveDataSubset& adsorptive)
+// A run whose plan the analyser's store cannot hold: it ends when the store is full. beyond:
+// the pressure table's targets the analyser cannot reach, which store no point.
+std::optional<CStr> StoreRoomWarning(const CGasAdsAnalysisCond& conditions, const CAdsorptiveDataSubset& adsorptive,
+                                     std::size_t beyond)
 {
     const std::uint16_t room = setup_block::PointRoom(conditions);
     if (conditions.IsoCollectType != CGasAdsAnalysisCond::EIsoCollectType::Dosing) {
         const std::size_t targets = HeldTargets(conditions).size();
-        if (targets <= room)
+        const std::size_t reachable = targets - std::min(beyond, targets);
+        if (reachable <= room)
             return std::nullopt;
-        return CStr(LoadFormat(kTargetsPastStore) % targets % room % (targets - room));
+        return CStr(LoadFormat(beyond > 0 ? kReachableTargetsPastStore : kTargetsPastStore) % reachable % room %
+                    (reachable - room));
     }
     // Each dose of a fixed amount is a point: the store holds as many, which take the sample
     // no further than that many of the largest rising dose do.
@@ -253,11 +265,15 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
         dosing ? SCountedTexts{kDoseRowsPastManifold, kOneDoseRowPastManifold, kOnlyDoseRowPastManifold}
                : SCountedTexts{kTargetsPastManifold, kOneTargetPastManifold, kOnlyTargetPastManifold};
     const DManifoldPress& manifold = adsorptive.GetData().maxManifoldPressure;
-    if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false); past.count > 0)
+    // Dose rows stop below the transducer's full scale before they come to a maximum above it.
+    const bool scaleFirst = dosing && fullScale > 0.0 && fullScale <= manifold.GetValue();
+    if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false); past.count > 0 && !scaleFirst)
         warnings.push_back(LoadFormat(CountedText(past, pastManifold)) % past.count % past.total % gas %
                            manifold.FormatWithUnits().ToWide() % ReachText<DPoPress>(past.highest));
 
-    // The transducer reads a pressure at its full scale as the scale's end, not as itself.
+    // The transducer reads a pressure at its full scale as the scale's end, not as itself:
+    // a target there is passed over; a dose row's end there ends the row's doses at its last
+    // point below it.
     STargetsPast pastScale;
     pastScale.total = pressures.size();
     for (const double pressure : pressures)
@@ -265,13 +281,21 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
             ++pastScale.count;
             pastScale.highest = std::max(pastScale.highest, pressure);
         }
+    const SCountedTexts pastTransducer =
+        dosing ? SCountedTexts{kDoseRowsPastTransducer, kOneDoseRowPastTransducer, kOnlyDoseRowPastTransducer}
+               : SCountedTexts{kTargetsPastTransducer, kOneTargetPastTransducer, kOnlyTargetPastTransducer};
     if (pastScale.count > 0)
-        warnings.push_back(LoadFormat(CountedText(pastScale, {kTargetsPastTransducer, kOneTargetPastTransducer,
-                                                              kOnlyTargetPastTransducer})) %
-                           pastScale.count % pastScale.total %
+        warnings.push_back(LoadFormat(CountedText(pastScale, pastTransducer)) % pastScale.count % pastScale.total %
                            ReachText<DPoPress>(fullScale) % ReachText<DPoPress>(pastScale.highest));
 
     const double condensing = CondensingPressure(po, atBath);
+    // The pressure table's targets the analyser cannot reach: above the manifold's maximum,
+    // at the transducer's full scale, or where the gas condenses.
+    std::size_t beyond = 0;
+    for (const double pressure : pressures)
+        if (pressure > manifold.GetValue() || AtTransducerEnd(pressure, fullScale) ||
+            (absolute && condensing > 0.0 && pressure >= condensing))
+            ++beyond;
     if (absolute && condensing > 0.0)
         if (const STargetsPast past = TargetsPast(pressures, condensing, true); past.count > 0)
             warnings.push_back(LoadFormat(CountedText(past, {kTargetsPastSaturation, kOneTargetPastSaturation,
@@ -286,7 +310,7 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
 
     if (std::optional<CStr> bath = BathOutsideTableWarning(conditions, adsorptive, atBath))
         warnings.push_back(*bath);
-    if (std::optional<CStr> store = StoreRoomWarning(conditions, adsorptive))
+    if (std::optional<CStr> store = StoreRoomWarning(conditions, adsorptive, beyond))
         warnings.push_back(*store);
     return warnings;
 }

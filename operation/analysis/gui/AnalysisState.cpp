@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "conditions/tables/PressureTable.h"
 #include "core/io/BinaryIO.h"
 #include "core/log/LogMessage.h"
+#include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "instrument/channels/CommManual.h"
@@ -56,6 +58,9 @@ constexpr unsigned kContinuedText = 30168;
 constexpr unsigned kCancelledText = 36211;
 constexpr unsigned kSuspendedText = 30169;
 constexpr unsigned kRunningAgainText = 30170;
+// A run that filled the analyser's store, in the unit's log after its end: the sample, the
+// port, the points held, the last point's pressure and p/p°, the targets left after it.
+constexpr unsigned kEndedStoreFullText = 39984;
 // The operator commands, as the prompt numbers them.
 constexpr int kSuspendCommand = 1;
 constexpr int kResumeCommand = 2;
@@ -92,6 +97,19 @@ CStr ApplicationName() { return CStr::FromUtf8(QCoreApplication::applicationName
 CStr PortText(unsigned id, const CSampleBase& sample, int port)
 {
     return LoadFormat(id) % sample.GetFileSpec().GetCompactPath(kStateShownPath) % (port + 1);
+}
+
+// Where and why a run that filled the analyser's store ended, for the unit's log (empty: it
+// did not end so).
+CStr StoreEndText(const CSampleBase& sample, int port, const std::optional<SAnalyserStoreEnd>& end)
+{
+    if (!end)
+        return CStr();
+    DPoPress last;
+    last.SetRawValue(end->lastPressure);
+    return LoadFormat(kEndedStoreFullText) % sample.GetFileSpec().GetCompactPath(kStateShownPath) % (port + 1) %
+           end->points % last.FormatWithUnits().ToWide() % CStr(MakeFormat(CStr(u"%.6f")) % end->lastRelative).ToWide() %
+           end->notComeTo.size();
 }
 
 }  // namespace
@@ -837,8 +855,17 @@ void CAnalysisState::FinishPort(int port)
                                                               : kEndText;
     const CStr text = PortText(endText, *sample, port);
     data->EndAnalysisRecord(ApplicationName());
-    if (const auto& log = GetInstrumentLog())
+    if (const auto& log = GetInstrumentLog()) {
         log->LogAnalysisEvent(CTimeStamp(), text, false);
+        // A run cut short by the analyser's store says so where its end is logged.
+        const CGasAdsAnalysisCond* conditions = sample->GetAnalysisCond();
+        if (const CStr storeEnd = StoreEndText(*sample, port,
+                                               conditions && measured && !cancelled
+                                                   ? AnalyserStoreEnd(*data, *conditions, m_unreachedTargets[port].size())
+                                                   : std::nullopt);
+            !storeEnd.IsEmpty())
+            log->LogAnalysisEvent(CTimeStamp(), storeEnd, false);
+    }
     LogToSample(*sample, text);
     LogRunNotes(*sample, *data, port);
     SaveSample(*sample, true);

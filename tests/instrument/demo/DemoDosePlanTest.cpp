@@ -109,6 +109,49 @@ TEST(DemoDosePlanTest, NoDosePassesTheMaximumManifoldPressure)
         EXPECT_TRUE(plan.points[k].reached) << k;
 }
 
+// Ends not reached store no point, so they take no room: the plan above, capped at its 24
+// stored points, still holds all 25 entries (the end not reached, 76 mmHg, among them).
+TEST(DemoDosePlanTest, AnEndNotReachedTakesNoRoom)
+{
+    std::vector<std::uint8_t> block = DoseBlock({{true, 1.0f, 0.1f}, {true, 5.0f, 0.05f}}, 1);
+    StoreLE<float>(block.data() + 12260, 50.0f);
+    const CDemoRunPhysics physics(block, 0);
+    const SDemoDosePlan plan = PlanDemoDoses(block.data(), physics, 0, 24);
+    ASSERT_EQ(plan.points.size(), 25u);
+    EXPECT_FALSE(plan.points[23].reached);
+    EXPECT_NEAR(plan.points[24].dosed, 17.930090, 1e-6);
+    // Capped at 23, the store is full at the 23rd point, at 50 mmHg: the run ends there.
+    EXPECT_EQ(PlanDemoDoses(block.data(), physics, 0, 23).points.size(), 23u);
+}
+
+// A krypton run (the mark at offset 12356) reads its points on the 10-Torr transducer, which
+// reads 10 mmHg and more as its end. The sample holds 2500 x 0.9x / ((1 - 0.9x)(1 + 89.1x))
+// at x = 10 / 760: 13.791424 cm3. 1 cm3 a dose up to 0.1 (76 mmHg): 13 doses hold it below 10
+// mmHg; the 14th would carry it past, so it is not given: no point at or above 10 mmHg,
+// none cut back to it, and the row's end, 76 mmHg, is a target not reached.
+TEST(DemoDosePlanTest, NoDoseCarriesTheSampleToTheTransducersFullScale)
+{
+    std::vector<std::uint8_t> block = DoseBlock({{true, 1.0f, 0.1f}}, 1);
+    StoreLE<std::uint32_t>(block.data() + 12356, 1);
+    const CDemoRunPhysics physics(block, 0);
+    const SDemoDosePlan plan = PlanDemoDoses(block.data(), physics, 0, 2000);
+    EXPECT_NEAR(Held(10.0f), 13.791424, 1e-6);
+    ASSERT_EQ(plan.points.size(), 14u);
+    EXPECT_EQ(plan.adsorption, 14);
+    for (std::size_t k = 0; k < 13; ++k) {
+        EXPECT_TRUE(plan.points[k].reached) << k;
+        EXPECT_DOUBLE_EQ(plan.points[k].dosed, k + 1.0) << k;
+        EXPECT_LT(plan.points[k].pressure, 10.0f) << k;
+    }
+    EXPECT_NEAR(Held(plan.points[12].pressure), 13.0, 1e-4);
+    EXPECT_FALSE(plan.points[13].reached);
+    EXPECT_FLOAT_EQ(plan.points[13].pressure, 76.0f);
+    EXPECT_DOUBLE_EQ(plan.points[13].dosed, 13.0);
+    // Without the mark the same row doses on past 10 mmHg, to 0.1.
+    const std::vector<std::uint8_t> unmarked = DoseBlock({{true, 1.0f, 0.1f}}, 1);
+    EXPECT_EQ(PlanDemoDoses(unmarked.data(), CDemoRunPhysics(unmarked, 0), 0, 2000).points.size(), 25u);
+}
+
 // A percentage row doses its share of what holds the sample at its end ratio: 8 % of
 // 24.9498 cm3, 1.995986 cm3, twelve times below 0.1 and the thirteenth above. A row that
 // doses nothing is passed over.

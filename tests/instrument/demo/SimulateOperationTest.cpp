@@ -3,6 +3,7 @@
 // the loopback link.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -1018,6 +1019,39 @@ TEST_F(OperationSimTest, TheStoreHoldsEveryPointWithItsPoReading) {
         Pump();
         Poll();
         EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 38), c.points);
+        for (int i = 0; i < 2100 && State(0) != 2; ++i)
+            Poll();
+        EXPECT_EQ(State(0), 2);
+        EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetPointBuffer(0) + 2), c.points);
+        EXPECT_EQ(LoadLE<std::uint16_t>(Simulation().GetSummaryBuffer(0)), c.readings);
+        operation.SendPort13(0);
+        Pump();
+    }
+}
+
+// A target the analyser cannot reach (0.999, above the 0.998 of p° the demo's pressures
+// reach) stores no point and takes no room in the store. A table of 2,000 targets, the first
+// `beyond` of them out of reach: with an entered p° (code 1, 2,000 points) the run goes
+// through all 2,000 and stores the others; reading p° with each point (code 0, 1,999 points
+// and 2,000 readings) it goes through all 2,000 where one is out of reach, its store then
+// full, and where none is, ends at the 1,999th, the store full.
+TEST_F(OperationSimTest, ATargetNotReachedTakesNoRoomInTheStore) {
+    const struct {
+        std::uint8_t kind;
+        int beyond;
+        std::uint16_t goneThrough;
+        std::uint16_t points;
+        std::uint16_t readings;
+    } cases[] = {{1, 3, 2000, 1997, 0}, {0, 3, 2000, 1997, 1998}, {0, 1, 2000, 1999, 2000}, {0, 0, 1999, 1999, 2000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.beyond));
+        std::vector<float> targets(2000, 0.1f);
+        std::fill(targets.begin(), targets.begin() + c.beyond, 0.999f);
+        operation.SendSetup(SetupBlock(0, c.kind, targets).data());
+        operation.SendPort6(0);
+        Pump();
+        Poll();
+        EXPECT_EQ(LoadLE<std::uint16_t>(BlockOf(Status(), 0) + 38), c.goneThrough);
         for (int i = 0; i < 2100 && State(0) != 2; ++i)
             Poll();
         EXPECT_EQ(State(0), 2);

@@ -151,6 +151,41 @@ TEST_F(RunReachChecksTest, OneTargetAtTheTransducersEndOrTheSaturationPressureIs
                                        "stores no point."});
 }
 
+// Dose rows ending at or above the 10-Torr transducer's full scale (10 mmHg): over an entered
+// p° of 50 mmHg, 0.1 asks for 5 mmHg, 0.25 for 12.5 and 0.5 for 25. The run gives no dose
+// that would carry the sample there, so the warning says so, not that the analyser cannot
+// measure a target: the only row, one of two, two of three.
+TEST_F(RunReachChecksTest, DoseRowsPastTheTransducersFullScaleAreToldAsTheRunTakesThem)
+{
+    const std::string scale = "10.000 mmHg, the full scale of the 10-Torr transducer this analysis reads, which "
+                              "cannot measure a pressure there: the run gives no dose that would carry the sample to "
+                              "10.000 mmHg, stores its last point below it, and names the ";
+    const struct {
+        std::vector<double> ends;
+        std::string text;
+    } cases[] = {
+        {{0.25}, "The run's dose row ends at or above " + scale +
+                     "row's end a target not reached (it asks for 12.500 mmHg)."},
+        {{0.1, 0.25}, "1 of the run's 2 dose rows ends at or above " + scale +
+                          "row's end a target not reached (it asks for 12.500 mmHg)."},
+        {{0.1, 0.25, 0.5}, "2 of the run's 3 dose rows end at or above " + scale +
+                               "rows' ends targets not reached (the highest asks for 25.000 mmHg)."},
+    };
+    Manifold(1000.0);
+    conditions->PoAndT.SetPo(50.0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ends.size());
+        DoseRows(c.ends);
+        EXPECT_EQ(Warnings(10.0), std::vector<std::string>{c.text});
+    }
+    // A manifold's maximum of 20 mmHg below the last end (25 mmHg): the doses stop below
+    // 10 mmHg first, so the maximum is not told as where the run stores its last point.
+    Manifold(20.0);
+    DoseRows({0.1, 0.5});
+    EXPECT_EQ(Warnings(10.0), std::vector<std::string>{"1 of the run's 2 dose rows ends at or above " + scale +
+                                                       "row's end a target not reached (it asks for 25.000 mmHg)."});
+}
+
 // The analyser's store holds 2,000 points, 1,999 for a run that reads p° with each point
 // (and once before the first). A table of more targets than that is told; so are fixed
 // doses so small that as many as the store holds come to less than 1 cm³/g of pores takes
@@ -183,6 +218,22 @@ TEST_F(RunReachChecksTest, APlanTheAnalysersStoreCannotHoldIsTold)
     EXPECT_EQ(storeTexts(), std::vector<std::string>{"The run has 2000 pressure targets, more than the 1999 points the "
                                                      "analyser's store holds for it: the run ends when the store is "
                                                      "full, leaving at least 1 of them without a point."});
+
+    // A target above the manifold's maximum (0.5 of 750 mmHg above 300 mmHg) stores no point
+    // and takes no room: 1999 within reach fit the store; 2000 do not.
+    Manifold(300.0);
+    std::vector<double> table = targets(1999);
+    table.push_back(0.5);
+    Table(table);
+    EXPECT_TRUE(storeTexts().empty()) << "1999 targets within reach and one beyond";
+    table = targets(2000);
+    table.push_back(0.5);
+    Table(table);
+    EXPECT_EQ(storeTexts(), std::vector<std::string>{"2000 of the run's pressure targets lie within the analyser's "
+                                                     "reach, more than the 1999 points its store holds for the run: "
+                                                     "the run ends when the store is full, leaving at least 1 of them "
+                                                     "without a point."});
+    Manifold(1000.0);
 
     const auto doseRow = [&](double amount, std::uint16_t type = 0) {
         DoseRows({0.99});

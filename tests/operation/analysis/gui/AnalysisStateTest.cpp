@@ -735,4 +735,61 @@ TEST_F(AnalysisStateTest, APortCommandTheChannelRefusesIsLoggedAndShown)
     CLogger::Replace(saved);
 }
 
+// A table of 2,001 targets (0.0001 to 0.2001 of an entered p° of 760 mmHg) whose run filled
+// the analyser's store with 2,000 points (the whole store: no p° is read with them): the
+// unit's log says after the run's end where and why it ended, the 2,001st target (0.2001 x
+// 760 = 152.076 mmHg) left after the last point, at 20000 mmHg (the fixture's points lie at
+// 10 mmHg apart). A run that came to its plan's end logs only its end.
+TEST_F(AnalysisStateTest, ARunThatFilledTheStoreSaysSoInTheUnitsLog)
+{
+    for (const std::uint16_t points : {std::uint16_t{2000}, std::uint16_t{3}}) {
+        SCOPED_TRACE(points);
+        samples->SetDefaults();
+        const std::string name = "store " + std::to_string(points) + ".smp";
+        const CFileSpec spec = Write(name);
+        {
+            std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(manager, spec, 4);
+            ASSERT_TRUE(sample && sample->IsOpen());
+            CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+            conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::PressureTable;
+            conditions.PressureTable.SetSize(0);
+            for (int i = 1; i <= (points == 3 ? 3 : 2001); ++i)
+                ASSERT_TRUE(conditions.PressureTable.InsertRow(CPressureData(0.0, 0.0001 * i, 0.0, 0.0, 0)));
+            ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
+        }
+        samples->OpenPortSample(0, spec, 4, true, 0);
+        auto unitLog = std::make_shared<RecordingUnitLog>();
+        state = std::make_unique<CAnalysisState>(&wizard, nullptr, samples, destinationA, destinationB,
+                                                 instrument.get(), unitLog, EAnalysisKind::Standard);
+        state->Activate();
+        state->OnPortState(0, 1, 0);
+        Counters(0, points, points, 0, 0);
+        AllPoints(0, points, points);
+        Sent();
+        state->OnPortState(0, 2, 0);
+        state->OnStatusDone();
+        ASSERT_EQ(state->GetPortState(0), CAnalysisState::kFinished);
+        const std::string shown = Sample(0)->GetFileSpec().GetCompactPath(54).ToUtf8();
+        std::vector<std::string> ends;
+        for (const auto& [category, text] : unitLog->events)
+            if (text.find("on port 1 ") != std::string::npos && text.find("started") == std::string::npos)
+                ends.push_back(text);
+        if (points == 3) {
+            EXPECT_EQ(ends, std::vector<std::string>{"Analysis of " + shown + " on port 1 finished."});
+        } else {
+            ASSERT_EQ(ends.size(), 2u);
+            EXPECT_EQ(ends[0], "Analysis of " + shown + " on port 1 finished.");
+            EXPECT_EQ(ends[1].rfind("Analysis of " + shown + " on port 1 ended with the analyser's store full: it "
+                                    "holds at most 2000 points for the run; the last at 20000.000 mmHg, p/p° ", 0),
+                      0u)
+                << ends[1];
+            EXPECT_NE(ends[1].find(", with 1 of the run's targets after it not reached (the sample log names them)."),
+                      std::string::npos)
+                << ends[1];
+        }
+        state->Deactivate();
+        state.reset();
+    }
+}
+
 }  // namespace VESTRA_TEST_FILE
