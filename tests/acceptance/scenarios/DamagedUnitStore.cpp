@@ -110,7 +110,7 @@ constexpr std::size_t kStatisticAt = 18 + 16;
 std::int32_t StoredInt(const std::string& bytes, std::size_t at)
 {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (std::size_t i = 4; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
     return static_cast<std::int32_t>(value);
 }
 
@@ -152,9 +152,10 @@ TEST_F(DamagedUnitStore, AReadingNoAnalyserMeasuresIsNamedAndDroppedOnlyOnceAgre
     WindowId main = desktop.WaitForMainWindow("the main window after the second start");
     WindowId question = desktop.WaitForBoxInFront(main, "the question naming the reading");
     desktop.Screenshot("question");
-    const std::string line = "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an analyser "
-                             "measures (above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg";
-    desktop.WaitUntil([&] { return !LinesHolding(ReadProgramText(desktop.ProgramFolder() / "vestra.LOG"), line).empty(); },
+    const std::string line = "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an "
+                             "analyser measures (above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg";
+    const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
+    desktop.WaitUntil([&] { return !LinesHolding(ReadProgramText(log), line).empty(); },
                       "the question's line in the program's log");
     desktop.Activate(question);
     desktop.Key("Return");

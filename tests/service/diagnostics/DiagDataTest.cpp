@@ -670,9 +670,8 @@ TEST_F(DiagTest, StoredReadingsThatAreNoPressureAreNotCounted)
             EXPECT_TRUE(shown->shown.empty());
         } else {
             ASSERT_EQ(shown->shown.size(), 1u);
-            EXPECT_NE(shown->shown[0].text.find(" are damaged in part:\n" + std::string(c.line) + "That part was set aside"),
-                      std::string::npos)
-                << shown->shown[0].text;
+            const std::string lines = " are damaged in part:\n" + std::string(c.line) + "That part was set aside";
+            EXPECT_NE(shown->shown[0].text.find(lines), std::string::npos) << shown->shown[0].text;
         }
         EXPECT_EQ(Counts(data).GetStarted(), 8);
         CStatisticDiag& po = Po(data);
