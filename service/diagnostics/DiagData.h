@@ -118,9 +118,9 @@ public:
     // the stored block, or an item in it, could not be read, or an item holds values no
     // analyser holds, nothing is written until the user agrees to save without what was
     // set aside; No (the default) leaves the file as it is and the items work in memory
-    // only, as after a failed first save. A file that
-    // as a whole is no data file this program reads (empty, other bytes) is replaced by a
-    // new one once the user agrees, and the diagnostics are stored there.
+    // only, as after a failed first save. A file that as a whole is no data file this
+    // program reads (empty, other bytes) is replaced by a new one once the user agrees,
+    // and the diagnostics are stored there.
     void LoadAndSaveAtStart();
 
     // The record.

@@ -184,8 +184,8 @@ public:
     virtual CStr GetSetAsideText(int count) = 0;
     // The recorded values that are not a pressure, oldest first.
     std::vector<float> GetLeftOutValues() const;
-    // Those values dropped from the ring: the others keep their order and the ring
-    // continues after the newest of them.
+    // Those values dropped from the ring: the others keep their order from place 0, and
+    // the next reading goes after the newest kept.
     void DropLeftOut() override;
 
     int GetWidth() const override { return 220; }
