@@ -174,7 +174,12 @@ std::uint16_t CDiagData::ReadBody(std::istream& in)
             continue;
         }
         std::istringstream record(bytes);
-        if (item->Read(record) == 0) m_setAside.push_back(item->GetRefusalText());
+        if (item->Read(record) == 0) {
+            m_setAside.push_back(item->GetRefusalText());
+            continue;
+        }
+        const CStr leftOut = item->GetLeftOutText();
+        if (!leftOut.IsEmpty()) m_setAside.push_back(leftOut);
     }
     return 1;
 }
@@ -207,6 +212,8 @@ void CDiagData::LoadAndSaveAtStart()
             MarkNotOpen();
             return;
         }
+        // Agreed: what the items kept out of use goes with the rest of what was set aside.
+        for (const auto& item : m_items) item->DropLeftOut();
     }
     if (Save(CFileSpec()) == 0) MarkNotOpen();
 }

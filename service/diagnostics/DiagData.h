@@ -58,6 +58,12 @@ public:
         virtual CStr GetStoredName() = 0;
         // Why its last read refused the stored record, one line in the user's words.
         virtual CStr GetRefusalText();
+        // Stored values its last read took but leaves out of use (values no analyser holds),
+        // one line in the user's words; empty when there are none. They stay in memory,
+        // and in the file, until DropLeftOut.
+        virtual CStr GetLeftOutText() { return CStr(); }
+        // Drops those values: the next save stores the item without them.
+        virtual void DropLeftOut() {}
 
     protected:
         // Border, then the white card.
@@ -105,14 +111,16 @@ public:
     // Saves the block in place and flushes the file; false when it could not be written.
     bool SaveAndFlush();
 
-    // What the last read set aside, one line for each refused item; empty when nothing.
+    // What the last read set aside, one line for each refused item and for each item that
+    // leaves stored values out of use; empty when nothing.
     const std::vector<CStr>& GetSetAside() const { return m_setAside; }
     // Reads the block from the unit's file and saves it at once, as the unit starts. When
-    // the stored block, or an item in it, could not be read, nothing is written until the
-    // user agrees to save without what was set aside; No (the default) leaves the file as
-    // it is and the items work in memory only, as after a failed first save. A file that
-    // as a whole is no data file this program reads (empty, other bytes) is replaced by a
-    // new one once the user agrees, and the diagnostics are stored there.
+    // the stored block, or an item in it, could not be read, or an item holds values no
+    // analyser holds, nothing is written until the user agrees to save without what was
+    // set aside; No (the default) leaves the file as it is and the items work in memory
+    // only, as after a failed first save. A file that as a whole is no data file this
+    // program reads (empty, other bytes) is replaced by a new one once the user agrees,
+    // and the diagnostics are stored there.
     void LoadAndSaveAtStart();
 
     // The record.
@@ -121,7 +129,8 @@ public:
     void SetDefaults() override;
     std::size_t GetStoredSize() const override;
     // Items in order, each from its own bytes: one the item refuses (or that is cut short)
-    // takes its defaults and is named in GetSetAside; the others keep what they read.
+    // takes its defaults and is named in GetSetAside; the others keep what they read, and
+    // one that leaves some of it out of use is named there too.
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
     CStr GetPageCaption(int index) override;

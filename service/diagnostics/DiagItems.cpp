@@ -1,8 +1,10 @@
 #include "service/diagnostics/DiagItems.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string>
 
@@ -11,6 +13,7 @@
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
 #include "core/quantities/NumberFormat.h"
+#include "core/quantities/NumberText.h"
 #include "core/text/Format.h"
 #include "core/text/TrimmedText.h"
 #include "core/units/BaseUnits.h"
@@ -70,6 +73,51 @@ CStr NotFiniteText(float value)
 {
     if (std::isnan(value)) return CStr(u"NaN");
     return CStr(value > 0 ? u"infinity" : u"-infinity");
+}
+
+// A pressure of any size, in the user's unit and locale, as a person reads it ("1e+30").
+CStr PressureNumberText(const TFormatter<double>& formatter, double value)
+{
+    return WriteUserNumber(formatter.ToDisplay(value), ENumberNotation::General, 0, 6);
+}
+
+// Values that are not a pressure, for a message: the finite ones as one value or as the
+// range they span, in the unit, then each kind that is not a number at all.
+CStr NoPressureValuesText(const std::vector<float>& values, const TFormatter<double>& formatter, const CStr& unit,
+                          unsigned rangeId)
+{
+    std::optional<float> lowest;
+    std::optional<float> highest;
+    bool nan = false;
+    bool infinite = false;
+    bool negativeInfinite = false;
+    for (float value : values) {
+        if (std::isnan(value)) {
+            nan = true;
+        } else if (std::isinf(value)) {
+            if (value > 0)
+                infinite = true;
+            else
+                negativeInfinite = true;
+        } else {
+            if (!lowest || value < *lowest) lowest = value;
+            if (!highest || value > *highest) highest = value;
+        }
+    }
+    std::vector<CStr> parts;
+    if (lowest) {
+        const CStr low = PressureNumberText(formatter, *lowest);
+        const CStr number = *lowest == *highest
+                                ? low
+                                : CStr(LoadFormat(rangeId) % low % PressureNumberText(formatter, *highest));
+        parts.push_back(CStr(MakeFormat(CStr(u"%s %s")) % number % unit));
+    }
+    if (nan) parts.push_back(NotFiniteText(std::numeric_limits<float>::quiet_NaN()));
+    if (infinite) parts.push_back(NotFiniteText(std::numeric_limits<float>::infinity()));
+    if (negativeInfinite) parts.push_back(NotFiniteText(-std::numeric_limits<float>::infinity()));
+    CStr text;
+    for (std::size_t i = 0; i < parts.size(); ++i) text += (i == 0 ? CStr() : CStr(u", ")) + parts[i];
+    return text;
 }
 
 }  // namespace
@@ -379,6 +427,41 @@ void CStatisticDiag::Accumulate()
     }
 }
 
+std::vector<float> CStatisticDiag::Recorded() const
+{
+    // A full ring's oldest value lies at the next index.
+    const auto begin = m_ring.begin();
+    const auto next = begin + (m_ringFull ? m_nextIndex : 0);
+    std::vector<float> values(next, begin + GetRecordedCount());
+    if (m_ringFull) values.insert(values.end(), begin, next);
+    return values;
+}
+
+std::vector<float> CStatisticDiag::GetLeftOutValues() const
+{
+    std::vector<float> leftOut;
+    for (float value : Recorded())
+        if (!IsMeasurablePressure(value)) leftOut.push_back(value);
+    return leftOut;
+}
+
+void CStatisticDiag::DropLeftOut()
+{
+    std::vector<float> kept;
+    for (float value : Recorded())
+        if (IsMeasurablePressure(value)) kept.push_back(value);
+    if (static_cast<int>(kept.size()) == GetRecordedCount()) return;
+    // At least one value goes: the kept ones fit a ring that is not full.
+    m_ring.fill(0.0f);
+    std::copy(kept.begin(), kept.end(), m_ring.begin());
+    m_nextIndex = static_cast<std::int32_t>(kept.size());
+    m_ringFull = 0;
+    // The newest value went with them: a new reading is compared with the newest kept.
+    if (!IsMeasurablePressure(m_lastValue)) m_lastValue = kept.empty() ? m_default : kept.back();
+    Accumulate();
+    Repaint();
+}
+
 bool CStatisticDiag::Reset(bool ask)
 {
     if (ask && !AskedYes(GetResetQuestion())) return false;
@@ -502,6 +585,18 @@ CStr CNitrogenP0Diag::GetRefusalText()
 {
     if (const auto index = GetRefusedIndex()) return CStr(LoadFormat(kBadIndexId) % PoLabel() % *index);
     return CStatisticDiag::GetRefusalText();
+}
+
+CStr CNitrogenP0Diag::GetLeftOutText()
+{
+    const std::vector<float> leftOut = GetLeftOutValues();
+    if (leftOut.empty()) return CStr();
+    const CStr unit = TFormattedNumeric<double>(Formatter()).GetUnitText();
+    const CStr values = NoPressureValuesText(leftOut, Formatter(), unit, kRangeId);
+    const CStr largest(MakeFormat(CStr(u"%s %s")) % PressureNumberText(Formatter(), kLargestFullScale) % unit);
+    const auto count = static_cast<int>(leftOut.size());
+    if (count == 1) return CStr(LoadFormat(kOneLeftOutId) % GetStoredName() % GetRecordedCount() % largest % values);
+    return CStr(LoadFormat(kSomeLeftOutId) % GetStoredName() % count % GetRecordedCount() % largest % values);
 }
 
 CStr CNitrogenP0Diag::GetSetAsideText(int count) { return CStr(LoadFormat(kSetAsideId) % count); }

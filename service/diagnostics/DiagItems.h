@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/quantities/FormattedNumeric.h"
 #include "core/text/Str.h"
@@ -170,6 +171,8 @@ public:
     // The recorded values that are not a pressure (not finite, not above 0, or beyond the
     // largest transducer's full scale), which the statistics leave out.
     int GetSetAsideCount() const { return m_setAsideCount; }
+    // How many values the ring holds: the whole ring once it is full.
+    int GetRecordedCount() const { return m_ringFull ? kCapacity : m_nextIndex; }
     // The place of the next value that a read refused (outside 0..99); none once a read
     // took its record.
     std::optional<std::int32_t> GetRefusedIndex() const { return m_refusedIndex; }
@@ -179,6 +182,11 @@ public:
     virtual CStr GetNoneRecordedText() = 0;
     // The line that tells how many recorded values the statistics leave out.
     virtual CStr GetSetAsideText(int count) = 0;
+    // The recorded values that are not a pressure, oldest first.
+    std::vector<float> GetLeftOutValues() const;
+    // Those values dropped from the ring: the others keep their order from place 0, and
+    // the next reading goes after the newest kept.
+    void DropLeftOut() override;
 
     int GetWidth() const override { return 220; }
     int GetHeight() const override { return 90; }
@@ -197,6 +205,8 @@ public:
 
 private:
     void Accumulate();
+    // The recorded values, oldest first.
+    std::vector<float> Recorded() const;
 
     TFormattedNumeric<double> m_mean;
     TFormattedNumeric<double> m_minimum;
@@ -219,6 +229,11 @@ public:
     static constexpr unsigned kStoredNameId = 39258;
     static constexpr unsigned kBadIndexId = 39254;
     static constexpr unsigned kSetAsideId = 39259;
+    // The question's line about stored readings that are not a pressure: one, several.
+    static constexpr unsigned kOneLeftOutId = 39830;
+    static constexpr unsigned kSomeLeftOutId = 39831;
+    // Two values and what lies between them.
+    static constexpr unsigned kRangeId = 39832;
 
     explicit CNitrogenP0Diag(CDiagData& owner);
     // The Po formatter of the diagnostics: gas pressure, 0 to 1000, width 7, 2 decimals.
@@ -229,6 +244,9 @@ public:
     CStr GetSetAsideText(int count) override;
     CStr GetStoredName() override;
     CStr GetRefusalText() override;
+    // How many stored readings are not a pressure, of how many, and which (in the user's
+    // pressure unit).
+    CStr GetLeftOutText() override;
 
 private:
     // The user's label of the saturation pressure ("p°").

@@ -2,7 +2,7 @@
 // the program starts: the program runs once so that the demo unit stores its file
 // (Hardware/DEMO4850.sst), and quits. The diagnostics block's stored length (the 4 bytes 14
 // bytes after "SUBSET1616" in its block header, 429) is overwritten with 300, as a damaged
-// disk or a careless tool leaves it.
+// disk or a careless tool leaves it; in the second scenario a stored reading, with 1e30 mmHg.
 //
 // At the next start one question names the damage; it stays open past the unit's start-up
 // time (90 s) before Enter answers it with its default, No. The program keeps running: the
@@ -10,6 +10,8 @@
 // file once, in the question, and never as "error 1003"; the damaged block is still in the
 // file as it was, since the user did not agree to replace it.
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -96,6 +98,93 @@ TEST_F(DamagedUnitStore, AQuestionAnsweredLateLeavesTheProgramRunningWithOneQues
     // Kept until the user agrees: the damaged block is in the file as it was.
     EXPECT_NE(ReadBytes(store).find(damagedHeader), std::string::npos);
 
+    desktop.Key("ctrl+q");
+    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+}
+
+// The diagnostics' nitrogen p° readings as stored: the statistic's record begins 16 bytes into
+// the block's body (after the counts, the service item and the rate), its next place 5 bytes
+// after that, the last reading 9 and the 100 readings 13.
+constexpr std::size_t kStatisticAt = 18 + 16;
+
+std::int32_t StoredInt(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 4; i-- > 0;) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+    return static_cast<std::int32_t>(value);
+}
+
+std::string FloatBytes(float value)
+{
+    std::string bytes(4, '\0');
+    std::memcpy(bytes.data(), &value, 4);
+    return bytes;
+}
+
+// A stored reading no transducer reads (1e30 mmHg, beside 755 and 756) is named in the start's
+// question in the user's words; No keeps it in the file; at a later start Yes stores the
+// readings without it.
+TEST_F(DamagedUnitStore, AReadingNoAnalyserMeasuresIsNamedAndDroppedOnlyOnceAgreed)
+{
+    ProgramSession& desktop = Session();
+    const std::filesystem::path store = desktop.ProgramFolder() / "Hardware" / "DEMO4850.sst";
+    const std::string tag("SUBSET1616", 10);
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    desktop.WaitUntil([&] { return ReadBytes(store).find(tag) != std::string::npos; },
+                      "the unit's file holding its diagnostics");
+    desktop.Key("ctrl+q");
+    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+
+    std::string bytes = ReadBytes(store);
+    const std::size_t statistic = bytes.find(tag) + kStatisticAt;
+    ASSERT_EQ(bytes[statistic], '\x01') << "the statistic's record is not where it was";
+    ASSERT_EQ(StoredInt(bytes, statistic + 5), 0) << "the demo unit recorded readings of its own";
+    bytes.replace(statistic + 5, 4, std::string("\x03\x00\x00\x00", 4));
+    bytes.replace(statistic + 9, 4, FloatBytes(756.0f));
+    bytes.replace(statistic + 13, 12, FloatBytes(755.0f) + FloatBytes(1e30f) + FloatBytes(756.0f));
+    {
+        std::ofstream out(store, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    desktop.StartProgram();
+    WindowId main = desktop.WaitForMainWindow("the main window after the second start");
+    WindowId question = desktop.WaitForBoxInFront(main, "the question naming the reading");
+    desktop.Screenshot("question");
+    const std::string line = "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an "
+                             "analyser measures (above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg";
+    const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
+    desktop.WaitUntil([&] { return !LinesHolding(ReadProgramText(log), line).empty(); },
+                      "the question's line in the program's log");
+    desktop.Activate(question);
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Enter (No)");
+    desktop.MaximizeDocumentWindows();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the unit running");
+    EXPECT_EQ(ReadBytes(store), bytes);
+    desktop.Key("ctrl+q");
+    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+    EXPECT_EQ(ReadBytes(store), bytes);
+
+    // Asked again; Yes: the two pressures from place 0, the next place 2.
+    desktop.StartProgram();
+    main = desktop.WaitForMainWindow("the main window after the third start");
+    question = desktop.WaitForBoxInFront(main, "the question asked again");
+    desktop.Activate(question);
+    desktop.Key("alt+y");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Yes");
+    const std::string kept = FloatBytes(755.0f) + FloatBytes(756.0f) + FloatBytes(0.0f);
+    desktop.WaitUntil(
+        [&] {
+            const std::string now = ReadBytes(store);
+            const std::size_t at = now.find(tag);
+            return at != std::string::npos && StoredInt(now, at + kStatisticAt + 5) == 2 &&
+                   now.substr(at + kStatisticAt + 13, 12) == kept;
+        },
+        "the readings stored without 1e30 mmHg");
+    desktop.MaximizeDocumentWindows();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the unit running");
     desktop.Key("ctrl+q");
     EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
 }

@@ -126,6 +126,65 @@ TEST_F(UnitStartupQuestionTest, AQuestionOpenPastTheTimeOutLeavesAWholeRunningUn
     EXPECT_EQ(messages.record->shown.size(), 1u);
 }
 
+// A unit file that as a whole is no data file: the one question says what No means for
+// every record the unit keeps there, and on No none of them is stored (the file keeps its
+// bytes while the unit runs and after it ends), so nothing goes unsaid; a later start
+// answered Yes makes the file anew, and the diagnostics and the log monitors store there.
+TEST_F(UnitStartupQuestionTest, AnUnreadableUnitFileStoresNothingUntilAStartAnsweredYes)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    schedule = CInstConfig4810(1).GetScheduleFile().GetFullPath().ToUtf8();
+    std::filesystem::create_directories(schedule.parent_path());
+    std::string other;
+    for (int i = 0; i < 256; ++i) other.push_back(static_cast<char>((i * 37 + 11) & 0xFF));
+    std::ofstream(schedule, std::ios::binary | std::ios::trunc) << other;
+    const auto fileBytes = [this] {
+        std::ifstream in(schedule, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    messages.record->answer = CLogMessage::No;
+    CInstInit4810* unit = StartUnit();
+    ASSERT_NE(unit, nullptr);
+    AnswerOperation(*unit);
+    Run(60000, [this] { return Ready(); });
+    ASSERT_TRUE(Ready());
+    ASSERT_EQ(messages.record->shown.size(), 1u);
+    const std::string& question = messages.record->shown[0];
+    EXPECT_NE(question.find("cannot be read; the diagnostics start from zero.\n\nReplace the file with a new one? "
+                            "No leaves the file as it is and stores nothing in it until a start where you answer "
+                            "Yes: until then the diagnostics, the last choices of the unit's analysis, evacuation "
+                            "and service windows and the progress of a run under way are kept only until the "
+                            "program ends, and a run under way is not taken up again when the program starts anew."),
+              std::string::npos)
+        << question;
+    CInstrumentSystem4810* system = unit->GetSystem();
+    ASSERT_NE(system, nullptr);
+    ASSERT_NE(system->GetDiagData(), nullptr);
+    ASSERT_NE(system->GetLogMonitor(0), nullptr);
+    EXPECT_NE(system->GetLogMonitor(1), nullptr);
+    // The unit runs and counts an analysis.
+    system->GetDiagData()->RecordAnalysisStart();
+    Run(10000);
+    EXPECT_EQ(messages.record->shown.size(), 1u);
+    EXPECT_EQ(fileBytes(), other);
+    ShutdownAllInstruments();
+    EXPECT_EQ(fileBytes(), other);
+
+    messages.record->shown.clear();
+    messages.record->answer = CLogMessage::Yes;
+    unit = StartUnit();
+    ASSERT_NE(unit, nullptr);
+    AnswerOperation(*unit);
+    Run(60000, [this] { return Ready(); });
+    ASSERT_TRUE(Ready());
+    EXPECT_EQ(messages.record->shown.size(), 1u);
+    const CFileSpec spec(CStr::FromUtf8(schedule.string()));
+    EXPECT_EQ(test_support::StoredBlockBytes(spec, CDiagData::kBlockId).size(), 429u);
+    EXPECT_FALSE(test_support::StoredBlockBytes(spec, CInstrumentSystem4810::kFirstLogMonitorId).empty());
+    EXPECT_FALSE(test_support::StoredBlockBytes(spec, CInstrumentSystem4810::kSecondLogMonitorId).empty());
+}
+
 // Every channel must answer within the start-up's 90 s: when they do not, the unit closes
 // and the instrument it made goes with it, before the link its channels run on.
 TEST_F(UnitStartupQuestionTest, AStartUpThatTimesOutLeavesNoHalfMadeInstrument)

@@ -307,7 +307,10 @@ TEST_F(DiagTest, UnreadableFileIsReplacedOnceAgreed)
                       "The file " + path +
                           ", where this unit keeps its diagnostics and other records, cannot be read; the "
                           "diagnostics start from zero.\n\nReplace the file with a new one? No leaves the file as "
-                          "it is; the diagnostics are then kept only until the program ends.");
+                          "it is and stores nothing in it until a start where you answer Yes: until then the "
+                          "diagnostics, the last choices of the unit's analysis, evacuation and service windows and "
+                          "the progress of a run under way are kept only until the program ends, and a run under "
+                          "way is not taken up again when the program starts anew.");
             EXPECT_EQ(shown->shown[0].style, CLogUIInterface::kNoDefault);
             data.RecordAnalysisStart();
             EXPECT_EQ(Counts(data).GetStarted(), 1);
@@ -623,7 +626,8 @@ TEST_F(DiagTest, NitrogenPoCardSaysWhenNoneIsRecorded)
 }
 
 // Stored readings that are not a pressure (not finite, below 0) are left out of the mean,
-// spread and range and counted on the card; the stored ring keeps them as they are.
+// spread and range and counted on the card; the start's one question names them, and until
+// it is answered Yes the stored ring keeps them as they are.
 TEST_F(DiagTest, StoredReadingsThatAreNoPressureAreNotCounted)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -634,16 +638,24 @@ TEST_F(DiagTest, StoredReadingsThatAreNoPressureAreNotCounted)
         double mean, spread, minimum, maximum;
         int setAside;
         std::vector<std::string> drawn;  // after the caption
+        const char* line;                // the question's line, none when empty
     } cases[] = {
         // 755 and 756: mean 755.5, population deviation 0.5, spread 2 x 0.5.
         {"two pressures among three others", {nan, 755.0f, inf, -755.0f, 756.0f}, 755.5, 1.0, 755.0, 756.0, 3,
-         {"755.50", " \u00B1 1.00", "755.00/756.00", "3 not counted: not a pressure"}},
+         {"755.50", " \u00B1 1.00", "755.00/756.00", "3 not counted: not a pressure"},
+         "- the nitrogen p\u00B0 readings: 3 of the 5 stored readings are not a pressure an analyser measures "
+         "(above 0, up to 1000 mmHg) and are not counted: -755 mmHg, NaN, infinity\n"},
         {"none a pressure", {nan, inf, -755.0f}, 0.0, 0.0, 0.0, 0.0, 3,
-         {"None recorded", "3 not counted: not a pressure"}},
-        {"all pressures", {755.0f, 756.0f}, 755.5, 1.0, 755.0, 756.0, 0, {"755.50", " \u00B1 1.00", "755.00/756.00"}},
+         {"None recorded", "3 not counted: not a pressure"},
+         "- the nitrogen p\u00B0 readings: 3 of the 3 stored readings are not a pressure an analyser measures "
+         "(above 0, up to 1000 mmHg) and are not counted: -755 mmHg, NaN, infinity\n"},
+        {"all pressures", {755.0f, 756.0f}, 755.5, 1.0, 755.0, 756.0, 0, {"755.50", " \u00B1 1.00", "755.00/756.00"},
+         ""},
         // 1e30 mmHg lies beyond the 1000-Torr transducer, the analyser's largest.
         {"one beyond every transducer", {755.0f, 1e30f, 756.0f}, 755.5, 1.0, 755.0, 756.0, 1,
-         {"755.50", " \u00B1 1.00", "755.00/756.00", "1 not counted: not a pressure"}},
+         {"755.50", " \u00B1 1.00", "755.00/756.00", "1 not counted: not a pressure"},
+         "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an analyser measures "
+         "(above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -652,8 +664,15 @@ TEST_F(DiagTest, StoredReadingsThatAreNoPressureAreNotCounted)
             AnalyserBlock(8, 7, 0.0f, 0, static_cast<std::int32_t>(c.ring.size()), c.ring.back(), c.ring);
         WriteBlock(block);
         shown->shown.clear();
+        shown->answer = CLogMessage::No;
         CDiagData4810 data(GetHub(), unit, nullptr);
-        EXPECT_TRUE(shown->shown.empty());
+        if (*c.line == '\0') {
+            EXPECT_TRUE(shown->shown.empty());
+        } else {
+            ASSERT_EQ(shown->shown.size(), 1u);
+            const std::string lines = " are damaged in part:\n" + std::string(c.line) + "That part was set aside";
+            EXPECT_NE(shown->shown[0].text.find(lines), std::string::npos) << shown->shown[0].text;
+        }
         EXPECT_EQ(Counts(data).GetStarted(), 8);
         CStatisticDiag& po = Po(data);
         EXPECT_EQ(po.GetSetAsideCount(), c.setAside);
@@ -671,6 +690,90 @@ TEST_F(DiagTest, StoredReadingsThatAreNoPressureAreNotCounted)
                       TextPainter::Width(CStr::FromUtf8(c.drawn[i]), painter.texts[i + 1].font))
                 << c.drawn[i];
         }
+    }
+}
+
+// Stored readings no analyser measures are named in the start's one question, with whatever
+// else is damaged: No keeps them in the file (and on the card, not counted) and stores
+// nothing; Yes stores the ring without them, the other readings in the order recorded, and
+// storing goes on from there.
+TEST_F(DiagTest, ReadingsNoAnalyserMeasuresAreNamedAndDroppedOnceAgreed)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    // A full ring whose next place is 1: its oldest reading (place 1) is not a number, its
+    // newest (place 0) is 760, the 98 between are 750.
+    std::vector<float> fullRing(100, 750.0f);
+    fullRing[0] = 760.0f;
+    fullRing[1] = nan;
+    // Once agreed: the 99 others from place 0, oldest first, the next place 99.
+    std::vector<float> fullKept(98, 750.0f);
+    fullKept.push_back(760.0f);
+    const std::string oneBeyond =
+        "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an analyser measures "
+        "(above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg\n";
+    const struct {
+        const char* what;
+        std::string stored;
+        std::string lines;   // the question's lines
+        int notCounted;      // on the card after No
+        std::string agreed;  // the block after Yes
+        std::int32_t next;   // where the next reading goes after Yes
+    } cases[] = {
+        {"one reading of 1e30 mmHg", AnalyserBlock(8, 7, 0.0f, 0, 3, 756.0f, {755.0f, 1e30f, 756.0f}), oneBeyond, 1,
+         AnalyserBlock(8, 7, 0.0f, 0, 2, 756.0f, {755.0f, 756.0f}), 2},
+        // The newest went: the last reading is the newest kept, 755.
+        {"two beyond, the newest among them", AnalyserBlock(8, 7, 0.0f, 0, 3, 20000.0f, {1001.0f, 755.0f, 20000.0f}),
+         "- the nitrogen p\u00B0 readings: 2 of the 3 stored readings are not a pressure an analyser measures "
+         "(above 0, up to 1000 mmHg) and are not counted: 1001 to 20000 mmHg\n",
+         2, AnalyserBlock(8, 7, 0.0f, 0, 1, 755.0f, {755.0f}), 1},
+        {"the oldest of a full ring not a number", AnalyserBlock(8, 7, 0.0f, 1, 1, 760.0f, fullRing),
+         "- the nitrogen p\u00B0 readings: 1 of the 100 stored readings is not a pressure an analyser measures "
+         "(above 0, up to 1000 mmHg) and is not counted: NaN\n",
+         1, AnalyserBlock(8, 7, 0.0f, 0, 99, 760.0f, fullKept), 99},
+        // With a count below 0: one question names both; Yes keeps the sound readings.
+        {"with a negative count", AnalyserBlock(-5, 3, 0.0f, 0, 3, 756.0f, {755.0f, 1e30f, 756.0f}),
+         "- the counts of completed and started analyses: stored as 3 completed of -5 started, where no count is "
+         "below 0\n" +
+             oneBeyond,
+         1, AnalyserBlock(0, 0, 0.0f, 0, 2, 756.0f, {755.0f, 756.0f}), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(scheduleFile.GetFullPath().ToUtf8());
+        WriteBlock(c.stored);
+        const std::string file = FileBytes();
+        shown->shown.clear();
+        shown->answer = CLogMessage::No;
+        {
+            CDiagData4810 data(GetHub(), unit, nullptr);
+            ASSERT_EQ(shown->shown.size(), 1u);
+            EXPECT_EQ(shown->shown[0].style, CLogUIInterface::kNoDefault);
+            EXPECT_NE(shown->shown[0].text.find(" are damaged in part:\n" + c.lines + "That part was set aside"),
+                      std::string::npos)
+                << shown->shown[0].text;
+            EXPECT_EQ(Po(data).GetSetAsideCount(), c.notCounted);
+            data.RecordNitrogenPo(757.0f);
+            EXPECT_EQ(FileBytes(), file);
+        }
+        EXPECT_EQ(FileBytes(), file);
+        shown->shown.clear();
+        shown->answer = CLogMessage::Yes;
+        {
+            CDiagData4810 agreed(GetHub(), unit, nullptr);
+            EXPECT_EQ(shown->shown.size(), 1u);
+            EXPECT_EQ(StoredBlock(), c.agreed);
+            EXPECT_EQ(Po(agreed).GetSetAsideCount(), 0);
+            agreed.RecordNitrogenPo(757.0f);
+            EXPECT_EQ(Po(agreed).GetRingValue(c.next), 757.0f);
+        }
+        // Stored: the next start asks nothing and goes on after 757 (the ring of 100 full
+        // once place 99 is taken).
+        shown->shown.clear();
+        CDiagData4810 later(GetHub(), unit, nullptr);
+        EXPECT_TRUE(shown->shown.empty());
+        EXPECT_EQ(Po(later).GetNextIndex(), (c.next + 1) % 100);
+        EXPECT_EQ(Po(later).IsRingFull(), c.next == 99);
+        EXPECT_EQ(Po(later).GetRingValue(c.next), 757.0f);
     }
 }
 
