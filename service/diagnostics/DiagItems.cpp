@@ -69,10 +69,15 @@ bool IsMeasurablePressure(float value)
     return std::isfinite(value) && value > 0.0f && value <= kLargestFullScale;
 }
 
+// The words for a stored value that is no number at all.
+constexpr unsigned kNotANumberWordId = 39833;
+constexpr unsigned kInfinityWordId = 39834;
+constexpr unsigned kMinusInfinityWordId = 39835;
+
 CStr NotFiniteText(float value)
 {
-    if (std::isnan(value)) return CStr(u"NaN");
-    return CStr(value > 0 ? u"infinity" : u"-infinity");
+    if (std::isnan(value)) return CStr(LoadFormat(kNotANumberWordId));
+    return CStr(LoadFormat(value > 0 ? kInfinityWordId : kMinusInfinityWordId));
 }
 
 // A pressure of any size, in the user's unit and locale, as a person reads it ("1e+30").
