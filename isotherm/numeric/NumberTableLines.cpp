@@ -80,7 +80,14 @@ bool ReadTableFile(const std::filesystem::path& path, std::string& text)
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
         return false;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    // A folder opens as a file, and the file buffer throws on its failed read (as on any
+    // read error): that is a file that cannot be read, not a fault of the program.
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
     if (in.bad())
         return false;
     text = TableTextOfBytes(std::move(bytes));

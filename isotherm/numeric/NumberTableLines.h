@@ -22,7 +22,8 @@ class CStr;
 // ends are kept, so a line keeps its number.
 std::string TableTextOfBytes(std::string bytes);
 
-// A table file read whole as that text; false when it cannot be opened or read.
+// A table file read whole as that text; false when it cannot be opened or read (a
+// folder too), and text stays as it was.
 bool ReadTableFile(const std::filesystem::path& path, std::string& text);
 
 enum class ETableLineRead { Line, End, TooLong };

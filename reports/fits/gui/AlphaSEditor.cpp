@@ -183,9 +183,9 @@ int CAlphaSEditor::OnSaveReference(zEvent*)
 
 void CAlphaSEditor::LoadReference(const CStr& path)
 {
-    // A refused file leaves the reference as it was, its name included: the name must
-    // describe the table.
-    if (LoadReferenceFile(path) == EReferenceLoad::Refused)
+    // A file refused or that cannot be read leaves the reference as it was, its name
+    // included: the name must describe the table.
+    if (LoadReferenceFile(path) != EReferenceLoad::Loaded)
         return;
     ShowReferenceName(CFileSpec(path).GetCompactPath(kCompactPathLength));
     LoadFields();

@@ -29,9 +29,8 @@ public:
     // The save button: asks for a file name, then saves (SaveReference).
     int OnSaveReference(zEvent* event);
     // What the buttons do with the chosen path. Loading replaces table, area and name, and
-    // marks the editor modified (the name even when the file cannot be read; nothing at all
-    // when the file is refused); saving sets the name only when the file was written, and
-    // marks nothing.
+    // marks the editor modified (nothing at all when the file cannot be read or is
+    // refused); saving sets the name only when the file was written, and marks nothing.
     void LoadReference(const CStr& path);
     bool SaveReference(const CStr& path);
 

@@ -152,6 +152,17 @@ TEST(NumberTableLinesTest, AFileIsReadWholeAndAMissingOneIsNoText)
     EXPECT_EQ(text, "kept");
 }
 
+// A folder opens as a file and its read threw out of the reading (a crash in the
+// editors): it is a file that cannot be read.
+TEST(NumberTableLinesTest, AFolderIsAFileThatCannotBeRead)
+{
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "folder.THK");
+    std::string text = "kept";
+    EXPECT_FALSE(ReadTableFile(folder.Path() / "folder.THK", text));
+    EXPECT_EQ(text, "kept");
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

@@ -308,14 +308,25 @@ TEST_F(TCurveFileEditorTest, AFileWithAByteOrderMarkLoads)
     EXPECT_EQ(equation.GetName(), CFileSpec(PathText("marked.THK")).GetCompactPath(54));
 }
 
+// A folder opens as a file, and its read threw out of the load: like a missing file it is
+// told naming it, and the curve, its name and the title are kept.
 TEST_F(TCurveFileEditorTest, AFileThatCannotBeReadIsReportedAndChangesNothing)
 {
-    Open({{0.1, 4.0}});
-    shown->clear();
-    EXPECT_FALSE(editor->GetTable()->LoadFromPath(PathText("missing.THK")));
-    ASSERT_EQ(shown->size(), 1u);
-    EXPECT_NE(shown->front().find(Path("missing.THK").string()), std::string::npos);
-    EXPECT_EQ(PointsOf(equation), (Points{{0.1, 4.0}}));
+    std::filesystem::create_directory(Path("folder.THK"));
+    for (const char* file : {"missing.THK", "folder.THK"}) {
+        Open({{0.1, 4.0}});
+        const CStr titleBefore = editor->GetTitle();
+        const CStr nameBefore = equation.GetName();
+        shown->clear();
+        EXPECT_FALSE(editor->GetTable()->LoadFromPath(PathText(file))) << file;
+        ASSERT_EQ(shown->size(), 1u) << file;
+        EXPECT_EQ(shown->front(), "The file " + Path(file).string() + " could not be read or written.") << file;
+        EXPECT_EQ(PointsOf(equation), (Points{{0.1, 4.0}})) << file;
+        EXPECT_EQ(grid->GetRowCount(), 2) << file;
+        EXPECT_EQ(equation.GetName(), nameBefore) << file;
+        EXPECT_EQ(editor->GetTitle(), titleBefore) << file;
+        EXPECT_EQ(owner->resultsChanged, 0) << file;
+    }
 }
 
 // "0.1l0" was read as 0.1 and the curve loaded without a word: the file is refused,

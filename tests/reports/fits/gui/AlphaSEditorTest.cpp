@@ -420,16 +420,31 @@ TEST_F(AlphaSEditorTest, LoadingReplacesTableAreaAndNameAndMarksTheEditor)
     }
 }
 
-TEST_F(AlphaSEditorTest, AFileThatCannotBeReadChangesNothingButTheName)
+// A file that could not be read still gave its path as the reference's name (and marked
+// the editor), so the name told of a table the reference does not hold: a missing file or
+// a folder is told naming it, and table, area, name and title are kept.
+TEST_F(AlphaSEditorTest, AFileThatCannotBeReadIsToldAndChangesNothing)
 {
-    Open({{0.5, 2.0}});
-    report->SetSurfaceArea(3.0);
-    editor->LoadReference(PathText("missing.ALS"));
-    EXPECT_EQ(Table(), (Points{{0.5, 2.0}}));
-    EXPECT_EQ(report->GetSurfaceArea().GetValue(), 3.0);
-    ASSERT_EQ(Shown().size(), 1u);
-    EXPECT_NE(Shown().front().find(Path("missing.ALS").string()), std::string::npos);
-    EXPECT_EQ(report->GetTableTitle(), CFileSpec(PathText("missing.ALS")).GetCompactPath(54));
+    std::filesystem::create_directory(Path("folder.ALS"));
+    for (const char* file : {"missing.ALS", "folder.ALS"}) {
+        Open({{0.5, 2.0}});
+        report->SetSurfaceArea(3.0);
+        editor->ShowReferenceName(CStr(u"kept.ALS"));
+        editor->SetModified(false);
+        editor->resultsChanged = 0;
+        const CStr titleBefore = editor->GetTitle();
+        editor->LoadReference(PathText(file));
+        ASSERT_EQ(Shown().size(), 1u) << file;
+        EXPECT_EQ(CStr::FromUtf8(Shown().front()), CStr(LoadFormat(5593) % PathText(file).ToWide())) << file;
+        EXPECT_EQ(Table(), (Points{{0.5, 2.0}})) << file;
+        EXPECT_EQ(Grid()->GetRowCount(), 2) << file;
+        EXPECT_EQ(report->GetSurfaceArea().GetValue(), 3.0) << file;
+        EXPECT_EQ(report->GetTableTitle(), CStr(u"kept.ALS")) << file;
+        EXPECT_EQ(ShownName(), "kept.ALS") << file;
+        EXPECT_EQ(editor->GetTitle(), titleBefore) << file;
+        EXPECT_FALSE(editor->IsModified()) << file;
+        EXPECT_EQ(editor->resultsChanged, 0) << file;
+    }
 }
 
 // "0.1l0" was read as 0.1 and the table loaded without a word: the file is refused, the

@@ -12,9 +12,11 @@
 #include <fstream>
 #include <string>
 
+#include "core/log/Logger.h"
 #include "reports/model/options/ImportedPoreDataSetList.h"
 #include "reports/output/gui/poredata/ImportedDataDialog.h"
 #include "reports/output/gui/poredata/InstallImportedDataDialogs.h"
+#include "tests/core/log/FakeLogUI.h"
 #include "tests/support/ModalSteps.h"
 #include "tests/support/TempFolder.h"
 #include "ui/fields/choice/VXButtonField.h"
@@ -48,6 +50,19 @@ QStringList Names(QWidget* dialog)
         names << list->item(i)->text();
     return names;
 }
+
+// The messages shown while it lives, kept in a logger of its own.
+struct SShownMessages {
+    SShownMessages() : saved(CLogger::Replace())
+    {
+        CLogger::Get()->AttachUI(
+            std::make_unique<FakeLogUI>(std::filesystem::temp_directory_path() / "vestra-poredata-test.LOG",
+                                        kDefaultLogLimit, record));
+    }
+    ~SShownMessages() { CLogger::Replace(saved); }
+    std::shared_ptr<CLogger> saved;
+    std::shared_ptr<LogUIRecord> record = std::make_shared<LogUIRecord>();
+};
 
 class ImportedDataDialogTest : public ::testing::Test {
 protected:
@@ -161,6 +176,31 @@ TEST_F(ImportedDataDialogTest, AByteOrderMarkIsReadAsOneAndAPointOutOfRangeImpor
             EXPECT_DOUBLE_EQ(list.GetAt(1).sizes[0], 100000.0);  // a diameter of 10 µm in Å
             list.RemoveAt({1});
         }
+    }
+}
+
+// A folder opens as a file and its read threw out of the import: like a missing file it
+// is told naming it, and the list keeps what it held.
+TEST_F(ImportedDataDialogTest, AFileThatCannotBeReadIsToldAndImportsNothing)
+{
+    const SShownMessages messages;
+    const auto record = messages.record;
+    std::filesystem::create_directory(folder / "folder.txt");
+    for (const char* name : {"missing.txt", "folder.txt"}) {
+        file = folder / name;
+        record->shown.clear();
+        QStringList names;
+        EXPECT_TRUE(testgui::RunWhileModal([&] { return list.EditImportedData(nullptr); }, [&](QWidget* dialog) {
+            QTest::mouseClick(Button(dialog, "&Import File..."), Qt::LeftButton);
+            names = Names(dialog);
+            QTest::mouseClick(Button(dialog, "OK"), Qt::LeftButton);
+        })) << name;
+        EXPECT_EQ(names, QStringList{"Old"}) << name;
+        ASSERT_EQ(record->shown.size(), 1u) << name;
+        EXPECT_EQ(record->shown.front().text.rfind("File " + file.string() + ": error ", 0), 0u)
+            << record->shown.front().text;
+        ASSERT_EQ(list.GetCount(), 1) << name;
+        EXPECT_EQ(list.GetAt(0).name, CStr(u"Old")) << name;
     }
 }
 
