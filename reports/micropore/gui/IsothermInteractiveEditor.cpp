@@ -14,6 +14,7 @@
 #include "conditions/gui/GasCollPoAndTEditor.h"
 #include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
+#include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
@@ -316,6 +317,9 @@ CStr CIsothermInteractiveEditor::ReadClipboardText() const
     return clipboard != nullptr ? FromQString(clipboard->text()) : CStr();
 }
 
+// "The file %1% could not be read or written.", the table loads' word for a file they cannot read.
+constexpr unsigned int kUnreadableTableFileId = 5593;
+
 bool CIsothermInteractiveEditor::ImportTextFile()
 {
     CStr path;
@@ -323,8 +327,11 @@ bool CIsothermInteractiveEditor::ImportTextFile()
         return false;
     // Read as every table file is: a byte-order mark is read as one.
     std::string text;
-    if (!ReadTableFile(std::filesystem::path(path.ToUtf8()), text))
+    if (!ReadTableFile(std::filesystem::path(path.ToUtf8()), text)) {
+        // A file the dialog offered but that cannot be read is told, as the other table loads tell it.
+        CLogMessage().Warning(CStr(LoadFormat(kUnreadableTableFileId) % path.ToWide()));
         return false;
+    }
     std::istringstream in(std::move(text));
     const CFileSpec file(path);
     if (m_collected.ImportText(in, &file) == 0)

@@ -419,6 +419,30 @@ TEST_F(IsothermInteractiveEditorTest, ATextFileImportTakesTheFilesPoints)
     std::filesystem::remove(marked);
 }
 
+// A file the dialog offered that cannot be read (a folder, a file that fails as it is read)
+// is told with its path, as the other table loads tell it, and nothing changes.
+TEST_F(IsothermInteractiveEditorTest, AFileThatCannotBeReadIsToldAndImportsNothing)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vestra-h166-folder.TXT";
+    std::filesystem::create_directories(folder);
+    ASSERT_NE(Open(4), nullptr);
+    auto isotherms = std::make_shared<CGasAdsReportGen>(*sample);
+    auto* editor = new CAnsweredIsothermEditor(*isotherm, summary, *data, isotherms, window,
+                                               sample->GetSampleInformation(), CIsothermInteractiveEditor::kTemplate);
+    CCountingListener listener;
+    data->AddListener(&listener);
+    editor->SetModified(false);
+    record->shown.clear();
+    editor->answer = CStr::FromUtf8(folder.string());
+    EXPECT_FALSE(editor->ImportTextFile());
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(listener.count, 0);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(record->shown[0].text, "The file " + folder.string() + " could not be read or written.");
+    data->RemoveListener(&listener);
+    std::filesystem::remove(folder);
+}
+
 // A file with a line that is no point is refused as a whole: the sample's points stay as
 // the file stores them, byte for byte, the page is not modified and the message names the
 // file, the line and its fault. A good file's points are the file's numbers.
