@@ -1,6 +1,8 @@
-// File > List Files over a folder of 1,000 sample files: the
-// report model of every file's number, name, date, time, description and state from the
-// folder's warm attribute cache. The time and the peak memory a file should stay the same.
+// File > List Files over folders of 1,000 and 10,000 sample files: the report model of
+// every file's number, name, date, time, description and state from the folder's warm
+// attribute cache. The time and the peak memory a file should stay the same. The folder
+// is made of copies of one written sample (writing each file makes it durable, seconds
+// a thousand files), and the first listing that builds its cache is timed once.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
