@@ -2,8 +2,8 @@
 // over 200 real sample files whose SPC values are already cached in the files (block 578,
 // written by a first build): the print task whole (build, chart page, data-table page,
 // output) and one build step, the work the program does per sample between two idle
-// passes. Then the print task over 200 files with the peak memory it takes a
-// sample.
+// passes. Then the print task over 200 and 1,000 files with the peak memory it takes a
+// sample; past 200 the files are copies of the first 200, whose values are worked out once.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
