@@ -1,6 +1,7 @@
 #include "logs/eventlog/FileIterator.h"
 
 #include <algorithm>
+#include <deque>
 #include <string>
 
 #include "core/files/FileSpec.h"
@@ -21,33 +22,37 @@ CFileIterator::CFileIterator(std::weak_ptr<NInstLog::CConfig> config, const CFil
 {
     const auto lockedConfig = m_config.lock();
     if (lockedConfig) {
-        std::string bytes;
-        if (!NInstLog::ReadLogFileBytes(std::filesystem::path(logFile.GetFullPath().ToUtf8()), bytes)) {
-            m_unreadable = true;
-        } else {
-            const NInstLog::SLogContents contents = NInstLog::ParseLog(bytes);
-            m_damaged = contents.IsDamaged();
-            m_damageOffset = contents.validLength;
-            const std::size_t limit = countLimit > 0 ? static_cast<std::size_t>(countLimit) : 0;
-            for (const NInstLog::SStoredRecord& record : contents.records) {
-                if (!Matches(record.category, record.time, filter))
-                    continue;
-                NInstLog::SEvent event;
-                event.desc = lockedConfig->GetEventDesc(record.category, -1);
-                event.text = record.text;
-                event.time = record.time;
-                if (filter.newestFirst)
-                    m_events.push_front(std::move(event));
-                else
-                    m_events.push_back(std::move(event));
-                if (limit > 0 && m_events.size() > limit) {
-                    ++m_leftOut;
-                    if (filter.newestFirst)
-                        m_events.pop_back();
-                    else
-                        m_events.pop_front();
-                }
+        // The file is read record by record and only the newest records the filter takes,
+        // up to the limit, are held: a log of any length costs the memory of what is shown.
+        const std::size_t limit = countLimit > 0 ? static_cast<std::size_t>(countLimit) : 0;
+        std::deque<NInstLog::SStoredRecord> taken;
+        NInstLog::SLogExtent extent;
+        const auto take = [&](NInstLog::SStoredRecord&& record) {
+            if (!Matches(record.category, record.time, filter))
+                return;
+            taken.push_back(std::move(record));
+            if (limit > 0 && taken.size() > limit) {
+                ++m_leftOut;
+                taken.pop_front();
             }
+        };
+        if (!NInstLog::ForEachLogFileRecord(std::filesystem::path(logFile.GetFullPath().ToUtf8()), take, extent)) {
+            m_unreadable = true;
+            taken.clear();
+            m_leftOut = 0;
+        } else {
+            m_damaged = extent.IsDamaged();
+            m_damageOffset = extent.validLength;
+        }
+        for (NInstLog::SStoredRecord& record : taken) {
+            NInstLog::SEvent event;
+            event.desc = lockedConfig->GetEventDesc(record.category, -1);
+            event.text = std::move(record.text);
+            event.time = record.time;
+            if (filter.newestFirst)
+                m_events.push_front(std::move(event));
+            else
+                m_events.push_back(std::move(event));
         }
     }
     m_position = m_events.begin();

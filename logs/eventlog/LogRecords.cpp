@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/io/BinaryIO.h"
+#include "core/io/FileReadBuffer.h"
 
 namespace NInstLog {
 
@@ -70,14 +71,47 @@ bool ReadLogRecord(std::istream& in, int& category, CTimeStamp& time, CStr& text
 SLogContents ParseLog(std::string_view bytes)
 {
     SLogContents contents;
-    contents.totalLength = bytes.size();
     std::istringstream in(std::string(bytes), std::ios::binary);
+    const SLogExtent extent =
+        ForEachLogRecord(in, [&contents](SStoredRecord&& record) { contents.records.push_back(std::move(record)); });
+    contents.validLength = extent.validLength;
+    contents.totalLength = extent.totalLength;
+    return contents;
+}
+
+SLogExtent ForEachLogRecord(std::istream& in, const LogRecordSink& sink)
+{
+    SLogExtent extent;
+    in.seekg(0, std::ios::end);
+    const std::istream::pos_type end = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (end == std::istream::pos_type(-1) || !in)
+        return extent;
+    extent.totalLength = static_cast<std::uint64_t>(end);
     SStoredRecord record;
     while (ReadLogRecord(in, record.category, record.time, record.text)) {
-        contents.records.push_back(record);
-        contents.validLength = static_cast<std::uint64_t>(in.tellg());
+        extent.validLength = static_cast<std::uint64_t>(in.tellg());
+        sink(std::move(record));
+        record = SStoredRecord();
     }
-    return contents;
+    return extent;
+}
+
+bool ForEachLogFileRecord(const std::filesystem::path& path, const LogRecordSink& sink, SLogExtent& extent)
+{
+    extent = SLogExtent();
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return true;
+    if (error || status.type() != std::filesystem::file_type::regular)
+        return false;
+    CFileReadBuffer buffer(path);
+    if (!buffer.IsOpen())
+        return false;
+    std::istream in(&buffer);
+    extent = ForEachLogRecord(in, sink);
+    return !in.bad();
 }
 
 bool ReadLogFileBytes(const std::filesystem::path& path, std::string& bytes)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -41,6 +42,20 @@ struct SLogContents {
     bool IsDamaged() const { return validLength < totalLength; }
 };
 SLogContents ParseLog(std::string_view bytes);
+
+// Where the readable records of a stream end, the records themselves not kept.
+struct SLogExtent {
+    std::uint64_t validLength = 0;
+    std::uint64_t totalLength = 0;
+    bool IsDamaged() const { return validLength < totalLength; }
+};
+using LogRecordSink = std::function<void(SStoredRecord&& record)>;
+// Hands each readable record of the stream to sink, oldest first, from the stream's
+// start; what ParseLog finds, one record in memory at a time.
+SLogExtent ForEachLogRecord(std::istream& in, const LogRecordSink& sink);
+// The same over a file, read through a small buffer. A missing file has no records;
+// false when it exists and cannot be read (as ReadLogFileBytes).
+bool ForEachLogFileRecord(const std::filesystem::path& path, const LogRecordSink& sink, SLogExtent& extent);
 
 // Reads a whole file. A missing file gives true and no bytes; false when it exists
 // and cannot be read.

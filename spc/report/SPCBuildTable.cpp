@@ -115,4 +115,9 @@ void CSPCBuildTable::Sort()
         times.push_back(m_samples.m_results[i].time);
     }
     m_samples.m_order = SPCSortOrder(m_sortKind, paths, times);
+    std::vector<std::int64_t> timesInOrder;
+    timesInOrder.reserve(times.size());
+    for (const std::uint16_t index : m_samples.m_order)
+        timesInOrder.push_back(times[index]);
+    m_samples.m_firstTime = SPCFirstTime(timesInOrder);
 }

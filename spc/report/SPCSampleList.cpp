@@ -78,6 +78,7 @@ std::unique_ptr<CSPCBuildTable> CSPCSampleList::PrepareBuild(const CSPCVarTable&
     m_variables = std::make_unique<CSPCVarTable>(reportVariables);
     m_results.assign(m_files.GetCount(), SSPCSampleResult());
     m_order.assign(m_files.GetCount(), 0);
+    m_firstTime = 0;
     return std::make_unique<CSPCBuildTable>(*this, sortKind, force, write, list);
 }
 
@@ -104,11 +105,8 @@ double CSPCSampleList::GetXValue(int sortKind, int position) const
 {
     if (position < 0 || position >= GetSampleCount())
         return 0.0;
-    std::vector<std::int64_t> times;
-    times.reserve(m_order.size());
-    for (const std::uint16_t index : m_order)
-        times.push_back(m_results[index].time);
-    return SPCXValue(sortKind, position, GetResult(position).time, SPCFirstTime(times));
+    // The first time is found once with the order: the chart asks for every sample's x.
+    return SPCXValue(sortKind, position, GetResult(position).time, m_firstTime);
 }
 
 bool CSPCSampleList::IsValid(int position, int variable) const

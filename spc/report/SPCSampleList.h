@@ -122,6 +122,7 @@ private:
     std::vector<SSPCSampleResult> m_results;
     std::int64_t m_earliest = 0;
     std::int64_t m_latest = 0;
+    std::int64_t m_firstTime = 0;  // the first time in chart order that is not 0, set with the order
     CMakeSPCData* m_factory = nullptr;
     CFileManager* m_fileManager = nullptr;
 };

@@ -1,5 +1,5 @@
 // A unit's log view refreshed over a log file of 10,000 records (the most the daily prune
-// keeps besides the records inside their day limits): the file is read whole, filtered by
+// keeps besides the records inside their day limits): the file is read record by record, filtered by
 // the boxes (all six checked) and the newest 1,000 events listed. And over files of
 // 10,000 and 100,000 records: the time a record and the peak memory should not grow
 // with the file beyond what the list shows.

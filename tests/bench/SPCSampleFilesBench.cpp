@@ -2,10 +2,11 @@
 // over 200 real sample files whose SPC values are already cached in the files (block 578,
 // written by a first build): the print task whole (build, chart page, data-table page,
 // output) and one build step, the work the program does per sample between two idle
-// passes. Then the print task over 200 files with the peak memory it takes a
-// sample.
+// passes. Then the print task over 200 and 1,000 files with the peak memory it takes a
+// sample; past 200 the files are copies of the first 200, whose values are worked out once.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,6 +38,7 @@ namespace VESTRA_BENCH_FILE {
 namespace {
 
 constexpr int kSamples = 200;
+constexpr int kDistinct = 200;
 constexpr std::int16_t kBETArea = 108;
 constexpr std::int16_t kBETC = 119;
 constexpr std::int16_t kBETCorrelation = 121;
@@ -61,16 +63,22 @@ public:
         // The report window is not part of the timing: the output is dropped.
         m_savedOutput = GetSampleReportOutput();
         SetSampleReportOutput([](std::shared_ptr<CReportModel>, CReportDest*, const CFileSpec&) { return true; });
-        for (int i = 0; i < samples; ++i)
-            written += spc_test::WriteBETSampleFile(Files(), SpecOf(m_folder / ("s" + std::to_string(i) + ".SMP")),
-                                                    45.0 + i % 11, 80.0 + 5 * (i % 7), 1'700'000'000 + 3'600 * i)
+        // Distinct files up to kDistinct; a larger set repeats them as copies, their values
+        // worked out once, as a lab's folder of like samples.
+        const int distinct = std::min(samples, kDistinct);
+        for (int i = 0; i < distinct; ++i)
+            written += spc_test::WriteBETSampleFile(Files(), SpecOf(Path(i)), 45.0 + i % 11, 80.0 + 5 * (i % 7),
+                                                    1'700'000'000 + 3'600 * i)
                            ? 1
                            : 0;
         // A first build works the values out and writes them into the files.
-        std::unique_ptr<CSPCControl> first = Chart();
+        std::unique_ptr<CSPCControl> first = Chart(distinct);
         first->recalculate = 1;
         first->writeRecalculated = 1;
         Print(std::move(first));
+        std::error_code error;
+        for (int i = distinct; i < samples && written == distinct + (i - distinct); ++i)
+            written += std::filesystem::copy_file(Path(i % distinct), Path(i), error) ? 1 : 0;
     }
     ~CSPCSampleFiles()
     {
@@ -80,7 +88,10 @@ public:
 
     CFileManager& Files() { return m_subsystem.GetFileManager(); }
 
-    std::unique_ptr<CSPCControl> Chart()
+    std::filesystem::path Path(int i) const { return m_folder / ("s" + std::to_string(i) + ".SMP"); }
+
+    std::unique_ptr<CSPCControl> Chart() { return Chart(samples); }
+    std::unique_ptr<CSPCControl> Chart(int count)
     {
         auto list = std::make_unique<CGasLibSPCVarList>(static_cast<Hub*>(nullptr));
         for (std::int16_t id : {kBETArea, kBETC, kBETCorrelation})
@@ -91,8 +102,8 @@ public:
             chart->graphs[g].centreKind = CControlGraph::kMeanCenter;
             chart->graphs[g].limitKind = CControlGraph::kSigmaLimits;
         }
-        for (int i = 0; i < samples; ++i)
-            chart->samples.GetFiles().Append(SpecOf(m_folder / ("s" + std::to_string(i) + ".SMP")));
+        for (int i = 0; i < count; ++i)
+            chart->samples.GetFiles().Append(SpecOf(Path(i)));
         chart->sortKind = 4;
         chart->dataTable = 1;
         chart->samples.SetSources(&factory, &Files());
@@ -154,7 +165,7 @@ void BM_SPCControlChartSampleFiles(benchmark::State& state)
     state.counters["peak_B_per_sample"] = peak / files.samples;
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * files.samples);
 }
-BENCHMARK(BM_SPCControlChartSampleFiles)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SPCControlChartSampleFiles)->Arg(200)->Arg(1000)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_SPCControlChartSampleFileStep(benchmark::State& state)
 {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+
+#include "core/io/FileReadBuffer.h"
 #include "logs/eventlog/InstLogConfig.h"
 #include "logs/eventlog/LogRecords.h"
 #include "tests/logs/eventlog/EventLogTestSupport.h"
+#include "tests/support/PeakResident.h"
 #include "tests/support/TempFolder.h"
 
 namespace VESTRA_TEST_FILE {
@@ -109,6 +114,34 @@ TEST_F(FileIteratorTest, ACountLimitKeepsTheNewestInEitherOrder)
     EXPECT_EQ(Texts(0, FilterOf({0})).size(), 5000u);
 }
 
+// The file is read through a small buffer and only the records shown are kept: a log of
+// 200,000 records (about 12 MB) is listed newest first within a few megabytes.
+TEST_F(FileIteratorTest, ALongLogCostsTheMemoryOfTheEventsShown)
+{
+    constexpr int kRecords = 200000;
+    {
+        std::ofstream out(LogPath(), std::ios::binary);
+        for (int i = 0; i < kRecords; ++i)
+            NInstLog::WriteLogRecord(out, i % 2 == 0 ? 0 : 3, StampAt(kNow + i),
+                                     CStr::FromUtf8("event " + std::to_string(i)));
+    }
+    peak_resident::CPeakGrowth growth;
+    if (!growth.Measurable())
+        GTEST_SKIP() << "the kernel does not let the peak resident size be reset";
+    CFileIterator it(m_config, LogSpec(), 1000, FilterOf({3}));
+    const std::int64_t grown = growth.Bytes();
+    ASSERT_EQ(it.GetCount(), 1000u);
+    EXPECT_EQ(it.GetLeftOutCount(), static_cast<std::size_t>(kRecords / 2 - 1000));
+    EXPECT_FALSE(it.IsDamaged());
+    EXPECT_EQ(it.Current().text.ToUtf8(), "event 199999");
+    EXPECT_EQ(it.Current().time.GetTime64(), kNow + kRecords - 1);
+    EXPECT_LT(grown, 4 * 1024 * 1024) << "the log's records must not be held";
+    std::string last;
+    for (; !it.AtEnd(); it.Next())
+        last = it.Current().text.ToUtf8();
+    EXPECT_EQ(last, "event " + std::to_string(kRecords - 2 * 1000 + 1));
+}
+
 TEST_F(FileIteratorTest, AtTheEndCurrentIsTheEmptyEvent)
 {
     WriteRecords(1);
@@ -145,6 +178,19 @@ TEST_F(FileIteratorTest, ADamagedFileIsReadUpToItsLastWholeRecord)
     EXPECT_EQ(it.GetCount(), 2u);
     EXPECT_TRUE(it.IsDamaged());
     EXPECT_EQ(it.GetDamageOffset(), whole.size() - third);
+}
+
+TEST_F(FileIteratorTest, DamagePastTheFirstPieceReadIsFoundWhereItStarts)
+{
+    WriteRecords(10000);  // about 300 KB: several pieces of the reading buffer
+    const std::string whole = ReadAll(LogPath());
+    ASSERT_GT(whole.size(), 4 * CFileReadBuffer::kPieceBytes);
+    const std::size_t last = NInstLog::LogRecordBytes(0, StampAt(kNow), CStr(L"9999")).size();
+    WriteAll(LogPath(), whole.substr(0, whole.size() - 3));
+    CFileIterator cut(m_config, LogSpec(), 1000, FilterOf({0}));
+    EXPECT_TRUE(cut.IsDamaged());
+    EXPECT_EQ(cut.GetDamageOffset(), whole.size() - last);
+    EXPECT_EQ(cut.Current().text.ToUtf8(), "9998");
 }
 
 TEST_F(FileIteratorTest, EventsCarryTheDescriptorOfTheirStoredCategory)
