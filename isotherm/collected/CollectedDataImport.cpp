@@ -114,18 +114,17 @@ std::size_t CGasAdsCollectedData::ReplaceByImportedPoints(bool relative, const s
                                     : RelativePressuresFromPo(computed, given, atStart, *poModel);
     if (!completed)
         return 0;
-    const CNumVector<double>& absolute = relative ? computed : given;
+    const CNumVector<double>& atSample = relative ? computed : given;
     const CNumVector<double>& relativePressures = relative ? given : computed;
+    // The points are completed as the reduction's exact inverse, so that they reduce back
+    // to what was imported: the pressures at the sample are those the reduction corrects
+    // the measured pressures to, and the doses those it reduces to the quantities.
+    CNumVector<double> absolute;
+    UncorrectPressures(atSample, absolute, *poModel, UsesThermalTranspiration());
 
     const CNumVector<double> adsorbed = ToNumVector(quantitiesAdsorbed);
     CNumVector<double> dosed;
-    const double mass = GetSampleMass();
-    if (GetFlags().GetFlag(kOptionNonidealityFactor) && m_freeSpace->NonidealitySwitch != 0)
-        DosedFromAdsorbedFreeSpaceModel(dosed, adsorbed, absolute, mass, *freeSpace, *poModel,
-                                        GetNonidealityFactor(), GetEffectiveNonidealityCorrection());
-    else
-        DosedFromAdsorbedCompressibility(dosed, adsorbed, absolute, mass, *freeSpace, *poModel,
-                                         GetActiveCompressibilityTable());
+    DosedFromQuantityAdsorbed(absolute, adsorbed, *poModel, *freeSpace, dosed);
 
     // The points end with the desorption branch; what follows it is not stored.
     const std::vector<double> relativeList = ToStdVector(relativePressures, count);
