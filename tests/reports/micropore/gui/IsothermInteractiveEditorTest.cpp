@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/GasCollPoAndTEditor.h"
+#include "conditions/gui/PoEditorControls.h"
 #include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
@@ -38,7 +41,9 @@
 #include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/SampleInformationBase.h"
+#include "sample/info/gui/SmpInfoEditorBase.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
+#include "sample/reportopt/gui/GasAdsReportOptEditor.h"
 #include "storage/gui/container/Container.h"
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
@@ -149,6 +154,39 @@ protected:
         auto isotherms = std::make_shared<CGasAdsReportGen>(*sample);
         return new CAnsweredIsothermEditor(*isotherm, summary, *data, isotherms, window,
                                            sample->GetSampleInformation(), CIsothermInteractiveEditor::kTemplate);
+    }
+
+    // The page over points imported with entered p° and temperature (760 mmHg, 77.35 K),
+    // reduced as the user sees them; relative pressures down to 1e-5, where the pressures'
+    // correction for thermal transpiration tells.
+    CAnsweredIsothermEditor* OpenImportedWithEnteredPo()
+    {
+        CAnsweredIsothermEditor* editor = OpenImportedOverAMeasuredType();
+        if (editor == nullptr)
+            return nullptr;
+        CGasCollPoAndT& po = data->GetPoAndT();
+        po.PoType = 0;
+        po.temperatureType = 0;
+        po.enteredPo.SetRawValue(760.0);
+        po.enteredTemperature.SetRawValue(77.35);
+        data->StoreImportedPoints(true, {0.00001, 0.0001, 0.1, 0.5, 0.9}, {5.0, 20.0, 40.0, 70.0, 88.9398});
+        data->UpdateThermTransCorrection();
+        return editor;
+    }
+
+    // The p° and temperature page, opened by the Isotherm page's button.
+    CVXBaseView* OpenPoPage(CIsothermInteractiveEditor& editor)
+    {
+        Click(editor, CIsothermInteractiveEditor::kPoAndTButton);
+        QApplication::processEvents();
+        const unsigned int templateId = CGasCollPoAndTEditor::GetEditorTemplateId(data->GetPoAndT());
+        CContainer* page = window->GetChild(window->FindChild(static_cast<int>(templateId)));
+        if (page == nullptr)
+            return nullptr;
+        for (Editor* opened : page->GetEditors())
+            if (auto* view = dynamic_cast<CVXBaseView*>(opened))
+                return view;
+        return nullptr;
     }
 
     // The points as the sample file stores them.
@@ -589,6 +627,121 @@ TEST_F(IsothermInteractiveEditorTest, ASampleMassThatRecomputesImportedQuantitie
     EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
     EXPECT_EQ(sample->GetSampleInformation()->m_mass.m_sampleMass.GetValue(), mass);
     EXPECT_EQ(StoredPoints(), before);
+}
+
+// The p° and the temperature on the p° and temperature page reduce the imported points
+// again: the relative pressures (p°) or the quantities (the temperature splits the free
+// space). Each is asked first, No the default; No keeps the points byte for byte and the
+// value shown and held as it was; Yes recomputes them.
+TEST_F(IsothermInteractiveEditorTest, APoOrTemperatureThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    struct SCase {
+        int control;
+        int leaveTo;
+        const char* typed;
+        const char* question;
+    };
+    const SCase cases[] = {
+        {kEnteredPoEdit, kTemperatureEdit, "700", "This change recomputes 5 of the relative pressures"},
+        {kTemperatureEdit, kEnteredPoEdit, "87.3", "This change recomputes 5 of the quantities adsorbed"},
+    };
+    for (const SCase& c : cases) {
+        CAnsweredIsothermEditor* editor = OpenImportedWithEnteredPo();
+        ASSERT_NE(editor, nullptr);
+        CVXBaseView* page = OpenPoPage(*editor);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(IsEnabled(*page, c.control)) << c.typed;
+        const CGasCollPoAndT& block = data->GetPoAndT();
+        const std::string before = StoredPoints();
+        const std::string shown = Text(*page, c.control);
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        Enter(*page, c.control, c.typed, c.leaveTo);
+        ASSERT_EQ(record->shown.size(), 1u) << c.typed;
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind(c.question, 0), 0u) << record->shown[0].text;
+        EXPECT_EQ(StoredPoints(), before) << c.typed;
+        EXPECT_EQ(block.enteredPo.GetValue(), 760.0);
+        EXPECT_EQ(block.enteredTemperature.GetValue(), 77.35);
+        EXPECT_EQ(Text(*page, c.control), shown);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        Enter(*page, c.control, c.typed, c.leaveTo);
+        ASSERT_EQ(record->shown.size(), 1u) << c.typed;
+        EXPECT_NE(StoredPoints(), before) << c.typed;
+        EXPECT_NE(Text(*page, c.control), shown);
+    }
+}
+
+// The sample mass typed under Sample Information turns the doses into quantities per gram:
+// asked first, No keeping the mass and the points byte for byte.
+TEST_F(IsothermInteractiveEditorTest, ASampleInformationMassThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    CSampleInformationBase& info = *sample->GetSampleInformation();
+    auto* editor = new CGasAdsSmpInfoEditor(window, info, sample->GetHub(), sample->GetFileSpec());
+    const SMassControlIds ids;
+    ASSERT_TRUE(IsEnabled(*editor, ids.sampleMass));
+    const double mass = info.m_mass.m_sampleMass.GetValue();
+    const double gross = info.m_mass.m_grossMass.GetValue();
+    const std::string before = StoredPoints();
+    const std::string shown = Text(*editor, ids.sampleMass);
+
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Enter(*editor, ids.sampleMass, "2", ids.density);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+    EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the quantities adsorbed", 0), 0u)
+        << record->shown[0].text;
+    EXPECT_EQ(info.m_mass.m_sampleMass.GetValue(), mass);
+    EXPECT_EQ(info.m_mass.m_grossMass.GetValue(), gross);
+    EXPECT_EQ(Text(*editor, ids.sampleMass), shown);
+    EXPECT_EQ(StoredPoints(), before);
+
+    record->shown.clear();
+    record->answer = CLogMessage::Yes;
+    Enter(*editor, ids.sampleMass, "2", ids.density);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(info.m_mass.m_sampleMass.GetValue(), 2.0);
+    EXPECT_NE(StoredPoints(), before);
+}
+
+// The report options' thermal-transpiration correction moves the pressures at the sample,
+// and so the imported relative pressures below 1 mmHg: asked first, No keeping the switch
+// off and the points byte for byte.
+TEST_F(IsothermInteractiveEditorTest, AThermalTranspirationSwitchThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    programFlags = {CGasAdsReportOpt::kThermTransOption};
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    CGasAdsReportOpt& options = *sample->GetReportOptions();
+    auto* editor = new CGasAdsReportOptEditor(CGasAdsReportOptEditor::kTemplateId, options, window);
+    ASSERT_TRUE(IsEnabled(*editor, CGasAdsReportOptEditor::kThermTransCheck));
+    ASSERT_FALSE(IsChecked(*editor, CGasAdsReportOptEditor::kThermTransCheck));
+    const std::string before = StoredPoints();
+
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Click(*editor, CGasAdsReportOptEditor::kThermTransCheck);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+    EXPECT_EQ(record->shown[0].text.rfind("This change recomputes ", 0), 0u) << record->shown[0].text;
+    EXPECT_NE(record->shown[0].text.find(" of the relative pressures "), std::string::npos) << record->shown[0].text;
+    EXPECT_EQ(options.GetUseThermTransCorrection(), 0);
+    EXPECT_FALSE(IsChecked(*editor, CGasAdsReportOptEditor::kThermTransCheck));
+    EXPECT_EQ(StoredPoints(), before);
+
+    record->shown.clear();
+    record->answer = CLogMessage::Yes;
+    Click(*editor, CGasAdsReportOptEditor::kThermTransCheck);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(options.GetUseThermTransCorrection(), 1);
+    EXPECT_NE(StoredPoints(), before);
 }
 
 }  // namespace VESTRA_TEST_FILE
