@@ -33,6 +33,15 @@ CStr FixedText(double value, int decimals)
     return CStr::FromUtf8(text);
 }
 
+// A relative pressure with four significant digits at least: 0.9000, 0.0001000.
+CStr RelativeText(double value)
+{
+    int decimals = 4;
+    if (std::isfinite(value) && value > 0.0 && value < 1.0)
+        decimals = std::clamp(3 - static_cast<int>(std::floor(std::log10(value))), 4, 12);
+    return FixedText(value, decimals);
+}
+
 bool QuantityDiffers(double before, double after)
 {
     if (std::isnan(before) != std::isnan(after))
@@ -105,7 +114,7 @@ CStr RecomputeQuantitiesQuestion(const SQuantityChange& change)
     const auto quantity = [&](double value) {
         return FixedText(units.ToDisplay(value, unit), 4) + CStr(u" ") + label;
     };
-    const auto relative = [](double value) { return FixedText(value, 4).ToWide(); };
+    const auto relative = [](double value) { return RelativeText(value).ToWide(); };
     if (change.relativeChanged == 0)
         return CStr(LoadFormat(kRecomputeQuestion) % change.changed % relative(change.relative) %
                     quantity(change.before).ToWide() % quantity(change.after).ToWide());

@@ -126,6 +126,14 @@ TEST(EnteredQuantitiesTest, TheQuestionNamesTheRelativePressuresToo)
               "correction and sample mass used until now. At p/p\u00b0 0.5000, 70.0000 " +
                   label + " becomes 71.2500 " + label +
                   "; p/p\u00b0 0.9000 becomes 0.9771.\n\nRecompute them? No keeps them and the settings as they were.");
+
+    // A small relative pressure keeps four significant digits (a pressure correction moves
+    // the lowest ones most).
+    change.changed = 0;
+    change.relativeBefore = 0.0001;
+    change.relativeAfter = 0.0000585;
+    const std::string small = RecomputeQuantitiesQuestion(change).ToUtf8();
+    EXPECT_NE(small.find(" p/p\u00b0 0.0001000 becomes 0.00005850."), std::string::npos) << small;
 }
 
 }  // namespace

@@ -20,12 +20,14 @@
 
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/CollPoAndTEditorOpener.h"
 #include "conditions/gui/GasCollPoAndTEditor.h"
 #include "conditions/gui/PoEditorControls.h"
 #include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/EnteredQuantities.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/gui/InteractiveEditors.h"
@@ -41,6 +43,7 @@
 #include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/SampleInformationBase.h"
+#include "sample/info/gui/MassFieldsSubEditor.h"
 #include "sample/info/gui/SmpInfoEditorBase.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditor.h"
@@ -156,14 +159,17 @@ protected:
                                            sample->GetSampleInformation(), CIsothermInteractiveEditor::kTemplate);
     }
 
-    // The page over points imported with entered p° and temperature (760 mmHg, 77.35 K),
-    // reduced as the user sees them; relative pressures down to 1e-5, where the pressures'
-    // correction for thermal transpiration tells.
+    // The page over points imported with entered p°, temperature and free space (760 mmHg,
+    // 77.35 K, 15 and 45 cm3), reduced as the user sees them; relative pressures down to
+    // 1e-5, where the pressures' correction for thermal transpiration tells.
     CAnsweredIsothermEditor* OpenImportedWithEnteredPo()
     {
         CAnsweredIsothermEditor* editor = OpenImportedOverAMeasuredType();
         if (editor == nullptr)
             return nullptr;
+        // The entered free space, 15 and 45 cm3: its cold zone depends on the temperature.
+        data->GetFreeSpaceBlock().FreeSpaceType = EnumFreeSpaceType::Entered;
+        data->GetFreeSpaceBlock().NonidealitySwitch = 1;
         CGasCollPoAndT& po = data->GetPoAndT();
         po.PoType = 0;
         po.temperatureType = 0;
@@ -174,12 +180,18 @@ protected:
         return editor;
     }
 
-    // The p° and temperature page, opened by the Isotherm page's button.
-    CVXBaseView* OpenPoPage(CIsothermInteractiveEditor& editor)
+    // The p° and temperature page over the sample's block, as the Isotherm page's button
+    // opens it. It is made here without the sample's hub: the sample window greys the page
+    // while the sample holds data entered by hand (its state locks the block editors), and
+    // what is tested is what the page does with a change once it takes one (as it does once
+    // the sample information's choice is Automatic again, the points still imported).
+    CVXBaseView* OpenPoPage()
     {
-        Click(editor, CIsothermInteractiveEditor::kPoAndTButton);
+        CGasCollPoAndT& block = data->GetPoAndT();
+        const unsigned int templateId = CGasCollPoAndTEditor::GetEditorTemplateId(block);
+        if (!OpenCollPoAndTEditor(block, templateId, *window, nullptr, sample->GetFileSpec(), false))
+            return nullptr;
         QApplication::processEvents();
-        const unsigned int templateId = CGasCollPoAndTEditor::GetEditorTemplateId(data->GetPoAndT());
         CContainer* page = window->GetChild(window->FindChild(static_cast<int>(templateId)));
         if (page == nullptr)
             return nullptr;
@@ -195,6 +207,17 @@ protected:
         std::ostringstream out(std::ios::binary);
         EXPECT_TRUE(data->GetPressTable().Write(out));
         return out.str();
+    }
+
+    // The points' relative pressures and quantities adsorbed as last reduced, which the
+    // file does not store, as bytes.
+    std::string ReducedPoints() const
+    {
+        const SPointQuantities points = ReadPointQuantities(*data);
+        std::string bytes;
+        for (const std::vector<double>* column : {&points.relative, &points.adsorbed})
+            bytes.append(reinterpret_cast<const char*>(column->data()), column->size() * sizeof(double));
+        return bytes;
     }
 
     int FirstCount(CIsothermInteractiveEditor& editor) const
@@ -636,6 +659,8 @@ TEST_F(IsothermInteractiveEditorTest, ASampleMassThatRecomputesImportedQuantitie
 TEST_F(IsothermInteractiveEditorTest, APoOrTemperatureThatRecomputesImportedPointsIsAskedFirst)
 {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using po_editor_gui::kEnteredPoEdit;
+    using po_editor_gui::kTemperatureEdit;
     struct SCase {
         int control;
         int leaveTo;
@@ -646,14 +671,17 @@ TEST_F(IsothermInteractiveEditorTest, APoOrTemperatureThatRecomputesImportedPoin
         {kEnteredPoEdit, kTemperatureEdit, "700", "This change recomputes 5 of the relative pressures"},
         {kTemperatureEdit, kEnteredPoEdit, "87.3", "This change recomputes 5 of the quantities adsorbed"},
     };
+    // The nonideality factor's path, whose cold zone the temperature sets.
+    programFlags = {CGasCollFreespace::kOptionNonidealityFactor};
     for (const SCase& c : cases) {
         CAnsweredIsothermEditor* editor = OpenImportedWithEnteredPo();
         ASSERT_NE(editor, nullptr);
-        CVXBaseView* page = OpenPoPage(*editor);
+        CVXBaseView* page = OpenPoPage();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(IsEnabled(*page, c.control)) << c.typed;
         const CGasCollPoAndT& block = data->GetPoAndT();
         const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
         const std::string shown = Text(*page, c.control);
 
         record->shown.clear();
@@ -663,6 +691,7 @@ TEST_F(IsothermInteractiveEditorTest, APoOrTemperatureThatRecomputesImportedPoin
         EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
         EXPECT_EQ(record->shown[0].text.rfind(c.question, 0), 0u) << record->shown[0].text;
         EXPECT_EQ(StoredPoints(), before) << c.typed;
+        EXPECT_EQ(ReducedPoints(), reduced) << c.typed;
         EXPECT_EQ(block.enteredPo.GetValue(), 760.0);
         EXPECT_EQ(block.enteredTemperature.GetValue(), 77.35);
         EXPECT_EQ(Text(*page, c.control), shown);
@@ -671,7 +700,7 @@ TEST_F(IsothermInteractiveEditorTest, APoOrTemperatureThatRecomputesImportedPoin
         record->answer = CLogMessage::Yes;
         Enter(*page, c.control, c.typed, c.leaveTo);
         ASSERT_EQ(record->shown.size(), 1u) << c.typed;
-        EXPECT_NE(StoredPoints(), before) << c.typed;
+        EXPECT_NE(ReducedPoints(), reduced) << c.typed;
         EXPECT_NE(Text(*page, c.control), shown);
     }
 }
@@ -689,6 +718,7 @@ TEST_F(IsothermInteractiveEditorTest, ASampleInformationMassThatRecomputesImport
     const double mass = info.m_mass.m_sampleMass.GetValue();
     const double gross = info.m_mass.m_grossMass.GetValue();
     const std::string before = StoredPoints();
+    const std::string reduced = ReducedPoints();
     const std::string shown = Text(*editor, ids.sampleMass);
 
     record->shown.clear();
@@ -702,13 +732,14 @@ TEST_F(IsothermInteractiveEditorTest, ASampleInformationMassThatRecomputesImport
     EXPECT_EQ(info.m_mass.m_grossMass.GetValue(), gross);
     EXPECT_EQ(Text(*editor, ids.sampleMass), shown);
     EXPECT_EQ(StoredPoints(), before);
+    EXPECT_EQ(ReducedPoints(), reduced);
 
     record->shown.clear();
     record->answer = CLogMessage::Yes;
     Enter(*editor, ids.sampleMass, "2", ids.density);
     ASSERT_EQ(record->shown.size(), 1u);
     EXPECT_EQ(info.m_mass.m_sampleMass.GetValue(), 2.0);
-    EXPECT_NE(StoredPoints(), before);
+    EXPECT_NE(ReducedPoints(), reduced);
 }
 
 // The report options' thermal-transpiration correction moves the pressures at the sample,
@@ -724,6 +755,7 @@ TEST_F(IsothermInteractiveEditorTest, AThermalTranspirationSwitchThatRecomputesI
     ASSERT_TRUE(IsEnabled(*editor, CGasAdsReportOptEditor::kThermTransCheck));
     ASSERT_FALSE(IsChecked(*editor, CGasAdsReportOptEditor::kThermTransCheck));
     const std::string before = StoredPoints();
+    const std::string reduced = ReducedPoints();
 
     record->shown.clear();
     record->answer = CLogMessage::No;
@@ -735,13 +767,14 @@ TEST_F(IsothermInteractiveEditorTest, AThermalTranspirationSwitchThatRecomputesI
     EXPECT_EQ(options.GetUseThermTransCorrection(), 0);
     EXPECT_FALSE(IsChecked(*editor, CGasAdsReportOptEditor::kThermTransCheck));
     EXPECT_EQ(StoredPoints(), before);
+    EXPECT_EQ(ReducedPoints(), reduced);
 
     record->shown.clear();
     record->answer = CLogMessage::Yes;
     Click(*editor, CGasAdsReportOptEditor::kThermTransCheck);
     ASSERT_EQ(record->shown.size(), 1u);
     EXPECT_EQ(options.GetUseThermTransCorrection(), 1);
-    EXPECT_NE(StoredPoints(), before);
+    EXPECT_NE(ReducedPoints(), reduced);
 }
 
 }  // namespace VESTRA_TEST_FILE
