@@ -6,8 +6,8 @@
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collpot/CollPoAndTOwner.h"
-#include "conditions/gui/CollPoAndTAccepted.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/CollPoAndTAccepted.h"
 #include "conditions/gui/ConditionPageConstants.h"
 #include "conditions/gui/ConditionPageFields.h"
 #include "conditions/gui/PoEditorControls.h"
