@@ -1,5 +1,8 @@
 #include "calc/isotherm/PointReductions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "isotherm/gas/GasCompressibilityBase.h"
 #include "isotherm/models/FreeSpace.h"
 #include "isotherm/models/GasLaw.h"
@@ -82,6 +85,52 @@ unsigned CorrectTranspiration(CNumVector<double>& out, const CNumVector<double>&
     return correctedCount;
 }
 
+void UncorrectTranspiration(CNumVector<double>& out, const CNumVector<double>& corrected, double tubeDiameter,
+                            double molecularDiameter, const CTemperatureInfo& temperatures, double threshold)
+{
+    const unsigned n = corrected.GetCount();
+    out.Resize(n);
+    const double cold = temperatures.GetAnalysisTemperature();
+    const double warm = temperatures.GetAmbientTemperature();
+    const auto correct = [&](double measured, double* factor) {
+        return ThermalTranspirationCorrect(measured, tubeDiameter, molecularDiameter, cold, warm, factor);
+    };
+    unsigned i = 0;
+    for (; i < n; ++i) {
+        const double target = corrected[i];
+        double factor = 1.0;
+        correct(target, &factor);
+        // A pressure whose own factor reaches the threshold is not corrected: it stands, and
+        // so do the later ones.
+        if (!(factor < threshold)) {
+            break;
+        }
+        // The factor lies between sqrt(cold / warm) (no pressure) and 1, and the corrected
+        // pressure grows with the measured one: the measured pressure lies between target
+        // and target / sqrt(cold / warm), found by halving.
+        const double lowestFactor = std::sqrt(cold / warm);
+        double lo = std::min(target, target / lowestFactor);
+        double hi = std::max(target, target / lowestFactor);
+        for (int step = 0; step < 200 && lo < hi; ++step) {
+            const double mid = lo + (hi - lo) / 2;
+            if (mid <= lo || mid >= hi)
+                break;
+            (correct(mid, nullptr) < target ? lo : hi) = mid;
+        }
+        const double measured = std::fabs(correct(lo, nullptr) - target) <= std::fabs(correct(hi, nullptr) - target)
+                                    ? lo
+                                    : hi;
+        out[i] = measured;
+        correct(measured, &factor);
+        if (!(factor < threshold)) {
+            ++i;
+            break;
+        }
+    }
+    for (; i < n; ++i)
+        out[i] = corrected[i];
+}
+
 unsigned AdsorbedFromDosedNonideal(CNumVector<double>& out, const CNumVector<double>& dosed,
                                    const CNumVector<double>& pressures, double mass, const CFreeSpace& freeSpace,
                                    double alpha)
@@ -131,17 +180,23 @@ unsigned AdsorbedFromDosedCompressibility(CNumVector<double>& out, const CNumVec
 
 void DosedFromAdsorbedCompressibility(CNumVector<double>& out, const CNumVector<double>& adsorbed,
                                       const CNumVector<double>& pressures, double mass, const CFreeSpace& freeSpace,
-                                      const CTemperatureInfo& temperatures, const CGasCompressibilityBase& gas)
+                                      const CTemperatureInfo& temperatures, const CGasCompressibilityBase& gas,
+                                      double liquidMolarVolume)
 {
     const unsigned n = adsorbed.GetCount();
     out.Resize(n);
     const double warm = freeSpace.GetWarmFreeSpace(true);
     const double cold = freeSpace.GetColdFreeSpace(true);
-    const double ambientT = temperatures.GetAmbientTemperature();
     const double analysisT = temperatures.GetAnalysisTemperature();
-    for (unsigned i = 0; i < n; ++i)
-        out[i] = AddFreeSpaceGasCompressible(WholeSample(adsorbed[i], mass), warm, cold, At(pressures, i), ambientT,
-                                             analysisT, gas);
+    double gasT = temperatures.GetAmbientTemperature();
+    for (unsigned i = 0; i < n; ++i) {
+        const double p = At(pressures, i);
+        // The warm zone's gas at the temperature the reduction takes it at (see above).
+        if (gasT != analysisT && !(gas.CompressibilityAt(p, gasT) > 0))
+            gasT = analysisT;
+        out[i] = AddFreeSpaceGasCompressible(WholeSample(adsorbed[i], mass), warm, cold, p, gasT, analysisT, gas,
+                                             liquidMolarVolume);
+    }
 }
 
 unsigned AdsorbedFromDosedFreeSpaceModel(CNumVector<double>& out, const CNumVector<double>& dosed,

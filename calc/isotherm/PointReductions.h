@@ -32,6 +32,13 @@ bool PressuresFromRelativePressures(CNumVector<double>& out, const CNumVector<do
 // their measured pressures. Returns the number of points corrected.
 unsigned CorrectTranspiration(CNumVector<double>& out, const CNumVector<double>& pressures, double tubeDiameter,
                               double molecularDiameter, const CTemperatureInfo& temperatures, double threshold);
+// Its inverse: the measured pressures that CorrectTranspiration, with the same settings,
+// corrects to the given ones. Where no measured pressure does (the threshold reached between
+// a measured pressure and its correction), that point takes the measured pressure that
+// corrects to it and the correction stops there, as it then does; the later points are
+// their own measured pressures.
+void UncorrectTranspiration(CNumVector<double>& out, const CNumVector<double>& corrected, double tubeDiameter,
+                            double molecularDiameter, const CTemperatureInfo& temperatures, double threshold);
 
 // Quantities adsorbed per gram from quantities dosed with the nonideality
 // factor alpha and the cold free space. Returns the number of points.
@@ -51,9 +58,12 @@ unsigned AdsorbedFromDosedCompressibility(CNumVector<double>& out, const CNumVec
                                           const CNumVector<double>& pressures, double mass,
                                           const CFreeSpace& freeSpace, const CTemperatureInfo& temperatures,
                                           const CGasCompressibilityBase& gas, double liquidMolarVolume);
+// Its exact inverse, with the same liquid molar volume and the same change of the warm
+// zone's temperature.
 void DosedFromAdsorbedCompressibility(CNumVector<double>& out, const CNumVector<double>& adsorbed,
                                       const CNumVector<double>& pressures, double mass, const CFreeSpace& freeSpace,
-                                      const CTemperatureInfo& temperatures, const CGasCompressibilityBase& gas);
+                                      const CTemperatureInfo& temperatures, const CGasCompressibilityBase& gas,
+                                      double liquidMolarVolume = 0.0);
 
 // Quantities adsorbed per gram with the warm and cold split of the free space,
 // the nonideality factor alpha, the nonideality correction and the model's

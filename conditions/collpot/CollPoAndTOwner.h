@@ -6,6 +6,7 @@
 // (CLinkSubsetOptions), as for every option block.
 
 class CGasCompressibilityBase;
+class IEnteredPointsGuard;
 
 class ICollPoAndTOwner {
 public:
@@ -17,6 +18,9 @@ public:
     virtual void OnPoAndTChanged() = 0;
     // The document now differs from its file, so the user is asked before it closes.
     virtual void SetModified() = 0;
+    // What an edit of the block that would recompute the points the user imported or typed
+    // asks first (in place of OnPoAndTChanged); null where no points are the user's.
+    virtual IEnteredPointsGuard* GetEnteredPointsGuard() { return nullptr; }
 
 protected:
     virtual ~ICollPoAndTOwner() = default;

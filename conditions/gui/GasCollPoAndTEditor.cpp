@@ -6,6 +6,7 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collpot/CollPoAndTOwner.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/CollPoAndTAccepted.h"
 #include "conditions/gui/ConditionPageFields.h"
 #include "conditions/gui/PoEditorControls.h"
 #include "conditions/gui/PoEditorWindows.h"
@@ -99,8 +100,9 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAn
       m_entryOnly(entryOnly ? 1 : 0),
       m_selection(OpeningSelection(block))
 {
-    // The block as the dialog found it, for Cancel.
+    // The block as the dialog found it, for Cancel, and as the points were reduced with.
     m_block.PushSnapshot();
+    m_accepted = std::make_unique<CCollPoAndTAccepted>(m_block);
     // Only the entered options fit points that were entered. The first run of the selection
     // writes it into the block, marks the document and recalculates, as a user's choice does.
     const bool toEntered = m_entryOnly && m_block.PoType != 0;
@@ -220,8 +222,28 @@ int CGasCollPoAndTEditor::OnSelectionChanged(zEvent*)
     EnableSelections();
     RequestLockMask();
     if (changed)
-        NotifyRecalculation();
+        ApplyChange();
     return 1;
+}
+
+bool CGasCollPoAndTEditor::ApplyChange()
+{
+    const bool modifiedBefore = m_modifiedBeforeChange;
+    if (m_accepted->Apply())
+        return true;
+    m_selection = OpeningSelection(m_block);
+    CVXIEditor::LoadFields();
+    ApplySelection();
+    EnableSelections();
+    RequestLockMask();
+    SetModified(modifiedBefore);
+    return false;
+}
+
+void CGasCollPoAndTEditor::SetModified(bool modified)
+{
+    m_modifiedBeforeChange = IsModified();
+    CVXIEditor::SetModified(modified);
 }
 
 void CGasCollPoAndTEditor::ApplySelection()
@@ -285,7 +307,7 @@ void CGasCollPoAndTEditor::EnableSelections()
 
 int CGasCollPoAndTEditor::OnValueCommitted(zEvent*)
 {
-    NotifyRecalculation();
+    ApplyChange();
     return 1;
 }
 
@@ -301,8 +323,10 @@ int CGasCollPoAndTEditor::OnPsatTable(zEvent*)
 void CGasCollPoAndTEditor::LoadFields()
 {
     CVXIEditor::LoadFields();
-    if (m_constructed)
+    if (m_constructed) {
         NotifyRecalculation();
+        m_accepted->Take();
+    }
 }
 
 void CGasCollPoAndTEditor::NotifyRecalculation()

@@ -12,13 +12,18 @@
 // button; a label says what the block holds.
 // The one exception is entry-only mode: entered points cannot keep a measured Po, so the
 // block becomes entered Po and temperature, and the document is marked modified.
+//
+// Points the user imported or typed are hers: a change that would recompute them is asked
+// first; No (the default) puts the block, the page and the points back as they were.
 
 #include <cstdint>
+#include <memory>
 
 #include "core/files/FileSpec.h"
 #include "core/units/BaseUnitsNotify.h"
 #include "storage/gui/editors/VXIEditor.h"
 
+class CCollPoAndTAccepted;
 class CGasCollPoAndT;
 class CLocalAdsorptiveCombo;
 class CVXRadioField;
@@ -54,8 +59,13 @@ public:
 
     void OnUnitChanged(const CUnitsType& type, std::uint16_t choice) override;
     void OnUnitsChanged() override;
+    // Remembers whether the page was modified before a change marks it.
+    void SetModified(bool modified) override;
 
 private:
+    // A change the user made: the points are reduced with it, asked first where they are
+    // hers; when she keeps them the page shows the block as it was. False then.
+    bool ApplyChange();
     // A click: the button checked becomes the selection.
     int OnSelectionClicked(zEvent* event);
     int OnSelectionChanged(zEvent* event);
@@ -82,4 +92,6 @@ private:
     CVXRadioField* m_group = nullptr;
     CLocalAdsorptiveCombo* m_psatGasCombo = nullptr;
     bool m_constructed = false;
+    std::unique_ptr<CCollPoAndTAccepted> m_accepted;
+    bool m_modifiedBeforeChange = false;
 };

@@ -7,6 +7,7 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collpot/CollPoAndTOwner.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/CollPoAndTAccepted.h"
 #include "conditions/gui/ConditionPageConstants.h"
 #include "conditions/gui/ConditionPageFields.h"
 #include "conditions/gui/PoEditorControls.h"
@@ -61,8 +62,9 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(unsigned int templateId, Hu
       m_file(file),
       m_entryOnly(entryOnly ? 1 : 0)
 {
-    // The block as the dialog found it, for Cancel.
+    // The block as the dialog found it, for Cancel, and as the points were reduced with.
     m_block.PushSnapshot();
+    m_accepted = std::make_unique<CCollPoAndTAccepted>(m_block);
     CreateFields();
     InitFields();
     if (HasControl(kPoOverSampleEdit))
@@ -199,7 +201,7 @@ int CSeparateCollPoAndTEditor::OnOptionChanged(zEvent*)
     ShowControls(*this, std::array{11748, 11749, 11750}, false);
     EnableOptions();
     RequestLockMask();
-    NotifyRecalculation();
+    ApplyChange();
 
     if (window) {
         window->setUpdatesEnabled(true);
@@ -286,14 +288,34 @@ void CSeparateCollPoAndTEditor::CheckCalculatedPoAndT()
 int CSeparateCollPoAndTEditor::OnValueCommitted(zEvent*)
 {
     CheckCalculatedPoAndT();
-    NotifyRecalculation();
+    ApplyChange();
     return 1;
 }
 
 int CSeparateCollPoAndTEditor::OnPsatGasSelected(zEvent*)
 {
-    NotifyRecalculation();
+    ApplyChange();
     return 1;
+}
+
+void CSeparateCollPoAndTEditor::ApplyChange()
+{
+    const bool modifiedBefore = m_modifiedBeforeChange;
+    if (m_accepted->Apply())
+        return;
+    m_option = static_cast<std::uint16_t>(PoTypeToEPoOption(m_block.PoType));
+    CVXIEditor::LoadFields();
+    m_optionGroup->Load();
+    m_temperatureGroup->Load();
+    EnableOptions();
+    RequestLockMask();
+    SetModified(modifiedBefore);
+}
+
+void CSeparateCollPoAndTEditor::SetModified(bool modified)
+{
+    m_modifiedBeforeChange = IsModified();
+    CVXIEditor::SetModified(modified);
 }
 
 int CSeparateCollPoAndTEditor::OnPsatTable(zEvent*)
@@ -364,6 +386,7 @@ void CSeparateCollPoAndTEditor::LoadFields()
     if (m_psatGasCombo)
         m_psatGasCombo->Rebuild();
     NotifyRecalculation();
+    m_accepted->Take();
 }
 
 void CSeparateCollPoAndTEditor::NotifyRecalculation()

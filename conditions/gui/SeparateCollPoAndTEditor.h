@@ -10,6 +10,9 @@
 // entered option with a warning (6254, 6255). The collected points' elapsed minutes come
 // from the collected data; until it supplies them, the times of the block's readings
 // serve.
+//
+// Points the user imported or typed are hers: a change that would recompute them is asked
+// first; No (the default) puts the block, the page and the points back as they were.
 
 #include <QPointer>
 #include <QWidget>
@@ -22,6 +25,7 @@
 #include "core/units/BaseUnitsNotify.h"
 #include "storage/gui/editors/VXIEditor.h"
 
+class CCollPoAndTAccepted;
 class CGasCollPoAndT;
 class CLocalAdsorptiveCombo;
 class CVXRadioField;
@@ -56,8 +60,13 @@ public:
 
     void OnUnitChanged(const CUnitsType& type, std::uint16_t choice) override;
     void OnUnitsChanged() override;
+    // Remembers whether the page was modified before a change marks it.
+    void SetModified(bool modified) override;
 
 private:
+    // A change the user made: the points are reduced with it, asked first where they are
+    // hers; when she keeps them the page shows the block as it was.
+    void ApplyChange();
     int OnOptionChanged(zEvent* event);
     int OnValueCommitted(zEvent* event);
     int OnPsatGasSelected(zEvent* event);
@@ -86,4 +95,6 @@ private:
     PointMinutesSource m_pointMinutes;
     std::unique_ptr<CWnd> m_messageOwner;
     bool m_constructed = false;
+    std::unique_ptr<CCollPoAndTAccepted> m_accepted;
+    bool m_modifiedBeforeChange = false;
 };

@@ -8,6 +8,7 @@
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/pot/PoAndTDC.h"
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
+#include "isotherm/collected/EnteredQuantities.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/collected/RefpropModelText.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
@@ -299,6 +300,16 @@ void CGasAdsCollectedData::OnPoAndTChanged()
     SuspendNotify();
     UpdateThermTransCorrection();
     ResumeNotify();
+}
+
+CStr CGasAdsCollectedData::ReduceWithChangedSetting()
+{
+    return RecalculateAndDescribeEnteredChange(*this, [this] { OnPoAndTChanged(); });
+}
+
+void CGasAdsCollectedData::ReduceWithKeptSetting()
+{
+    OnPoAndTChanged();
 }
 
 void CGasAdsCollectedData::SetModified()

@@ -114,29 +114,28 @@ std::size_t CGasAdsCollectedData::ReplaceByImportedPoints(bool relative, const s
                                     : RelativePressuresFromPo(computed, given, atStart, *poModel);
     if (!completed)
         return 0;
-    const CNumVector<double>& absolute = relative ? computed : given;
+    const CNumVector<double>& atSample = relative ? computed : given;
     const CNumVector<double>& relativePressures = relative ? given : computed;
+    // The points are completed as the reduction's exact inverse, so that they reduce back
+    // to what was imported: the pressures at the sample are those the reduction corrects
+    // the measured pressures to, and the doses those it reduces to the quantities.
+    CNumVector<double> measured;
+    UncorrectPressures(atSample, measured, *poModel, UsesThermalTranspiration());
 
     const CNumVector<double> adsorbed = ToNumVector(quantitiesAdsorbed);
     CNumVector<double> dosed;
-    const double mass = GetSampleMass();
-    if (GetFlags().GetFlag(kOptionNonidealityFactor) && m_freeSpace->NonidealitySwitch != 0)
-        DosedFromAdsorbedFreeSpaceModel(dosed, adsorbed, absolute, mass, *freeSpace, *poModel,
-                                        GetNonidealityFactor(), GetEffectiveNonidealityCorrection());
-    else
-        DosedFromAdsorbedCompressibility(dosed, adsorbed, absolute, mass, *freeSpace, *poModel,
-                                         GetActiveCompressibilityTable());
+    DosedFromQuantityAdsorbed(measured, adsorbed, *poModel, *freeSpace, dosed);
 
     // The points end with the desorption branch; what follows it is not stored.
     const std::vector<double> relativeList = ToStdVector(relativePressures, count);
     STurningPoints turns;
     FindIsothermTurningPoints(relativeList, 0, true, turns);
     const std::size_t kept = turns.end + 1;
-    std::vector<double> absoluteList = ToStdVector(absolute, kept);
+    std::vector<double> measuredList = ToStdVector(measured, kept);
     std::vector<double> adsorbedList(quantitiesAdsorbed.begin(), quantitiesAdsorbed.begin() + kept);
     std::vector<double> dosedList = ToStdVector(dosed, kept);
     std::vector<double> relativeKept(relativeList.begin(), relativeList.begin() + kept);
-    if (!m_pressTable->ReplacePoints(absoluteList, relativeKept, adsorbedList, dosedList,
+    if (!m_pressTable->ReplacePoints(measuredList, relativeKept, adsorbedList, dosedList,
                                      static_cast<std::uint16_t>(turns.top)))
         return 0;
     m_pressTable->SetEnteredType(NGasCollPressTable::kAbsoluteEntered);

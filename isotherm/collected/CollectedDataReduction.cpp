@@ -55,7 +55,12 @@ void CGasAdsCollectedData::SetPoint(std::uint16_t index, double pressure, double
 
 void CGasAdsCollectedData::UpdateThermTransCorrection()
 {
-    Recalculate(m_reportOptions != nullptr && m_reportOptions->GetUseThermTransCorrection() != 0);
+    Recalculate(UsesThermalTranspiration());
+}
+
+bool CGasAdsCollectedData::UsesThermalTranspiration() const
+{
+    return m_reportOptions != nullptr && m_reportOptions->GetUseThermTransCorrection() != 0;
 }
 
 int CGasAdsCollectedData::Recalculate(bool thermalTranspiration)

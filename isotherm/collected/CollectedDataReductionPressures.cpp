@@ -57,6 +57,19 @@ void CGasAdsCollectedData::CorrectPressures(const CNumVector<double>& pressures,
                          kTranspirationThreshold);
 }
 
+void CGasAdsCollectedData::UncorrectPressures(const CNumVector<double>& corrected, CNumVector<double>& pressures,
+                                              const CPoAndT& poModel, bool thermalTranspiration) const
+{
+    if (!thermalTranspiration || m_adsorptive == nullptr) {
+        pressures = corrected;
+        return;
+    }
+    const double tube = m_reportOptions != nullptr ? m_reportOptions->GetInsideDiameterOfTube()
+                                                   : CReportOptionsSubset::kDefaultInsideDiameter;
+    UncorrectTranspiration(pressures, corrected, tube, m_adsorptive->GetHardSphereDiameter(), poModel,
+                           kTranspirationThreshold);
+}
+
 int CGasAdsCollectedData::ComputeRelativePressures(const CNumVector<double>& correctedPressures,
                                                    const CNumVector<std::uint32_t>& elapsedMs,
                                                    CNumVector<double>& relativePressures, const CPoAndT& poModel)

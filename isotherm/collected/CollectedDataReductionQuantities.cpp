@@ -43,13 +43,36 @@ void CGasAdsCollectedData::ReduceQuantityAdsorbed(const CNumVector<double>& pres
                                         alpha, GetEffectiveNonidealityCorrection());
     } else {
         const CGasCompressibilityBase& gas = GetActiveCompressibilityTable();
-        // The adsorbed phase's own volume is taken out only when the gas data ask for it.
-        double liquidMolarVolume = 0.0;
-        if (m_compressibility->useFSCorrection == 1 && m_adsorptive != nullptr)
-            liquidMolarVolume = m_adsorptive->GetDensityConversionFactor(poModel->GetAnalysisTemperature(), gas) *
-                                gas_law::kMolarVolumeStp;
         AdsorbedFromDosedCompressibility(quantitiesAdsorbed, quantitiesDosed, pressures, mass, *freeSpace, *poModel,
-                                         gas, liquidMolarVolume);
+                                         gas, GetLiquidMolarVolume(*poModel, gas));
+    }
+}
+
+double CGasAdsCollectedData::GetLiquidMolarVolume(const CPoAndT& poModel, const CGasCompressibilityBase& gas) const
+{
+    // The adsorbed phase's own volume is taken out only when the gas data ask for it.
+    if (m_compressibility->useFSCorrection != 1 || m_adsorptive == nullptr)
+        return 0.0;
+    return m_adsorptive->GetDensityConversionFactor(poModel.GetAnalysisTemperature(), gas) * gas_law::kMolarVolumeStp;
+}
+
+void CGasAdsCollectedData::DosedFromQuantityAdsorbed(const CNumVector<double>& pressures,
+                                                     const CNumVector<double>& quantitiesAdsorbed,
+                                                     const CPoAndT& poModel, const CFreeSpace& freeSpace,
+                                                     CNumVector<double>& quantitiesDosed) const
+{
+    // The paths of ReduceQuantityAdsorbed, in its order, each undone.
+    const double mass = GetSampleMass();
+    const double alpha = GetNonidealityFactor();
+    if (GetFlags().GetFlag(kFlagColdOffsetOnly)) {
+        DosedFromAdsorbedNonideal(quantitiesDosed, quantitiesAdsorbed, pressures, mass, freeSpace, alpha);
+    } else if (GetFlags().GetFlag(kOptionNonidealityFactor) && m_freeSpace->NonidealitySwitch != 0) {
+        DosedFromAdsorbedFreeSpaceModel(quantitiesDosed, quantitiesAdsorbed, pressures, mass, freeSpace, poModel,
+                                        alpha, GetEffectiveNonidealityCorrection());
+    } else {
+        const CGasCompressibilityBase& gas = GetActiveCompressibilityTable();
+        DosedFromAdsorbedCompressibility(quantitiesDosed, quantitiesAdsorbed, pressures, mass, freeSpace, poModel,
+                                         gas, GetLiquidMolarVolume(poModel, gas));
     }
 }
 

@@ -20,12 +20,26 @@ namespace {
 constexpr double kEnteredQuantityTolerance = 1e-9;
 // %1% how many, %2% the relative pressure, %3% and %4% the quantity before and after.
 constexpr unsigned kRecomputeQuestion = 39863;
+// %1% how many, %2% and %3% the relative pressure before and after.
+constexpr unsigned kRecomputeRelativeQuestion = 39970;
+// %1% how many quantities, %2% how many relative pressures, %3% the relative pressure,
+// %4% and %5% the quantity before and after, %6% and %7% the relative pressure before and after.
+constexpr unsigned kRecomputeBothQuestion = 39971;
 
 CStr FixedText(double value, int decimals)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%.*f", decimals, value);
     return CStr::FromUtf8(text);
+}
+
+// A relative pressure with four significant digits at least: 0.9000, 0.0001000.
+CStr RelativeText(double value)
+{
+    int decimals = 4;
+    if (std::isfinite(value) && value > 0.0 && value < 1.0)
+        decimals = std::clamp(3 - static_cast<int>(std::floor(std::log10(value))), 4, 12);
+    return FixedText(value, decimals);
 }
 
 bool QuantityDiffers(double before, double after)
@@ -63,6 +77,18 @@ SQuantityChange FindQuantityChange(const SPointQuantities& before, const SPointQ
         change.changed = std::max(before.adsorbed.size(), after.adsorbed.size());
         return change;
     }
+    double largestRelative = -1.0;
+    for (std::size_t i = 0; i < after.relative.size() && i < before.relative.size(); ++i) {
+        if (!QuantityDiffers(before.relative[i], after.relative[i]))
+            continue;
+        ++change.relativeChanged;
+        const double step = std::fabs(after.relative[i] - before.relative[i]);
+        if (std::isnan(step) || step > largestRelative) {
+            largestRelative = std::isnan(step) ? std::numeric_limits<double>::infinity() : step;
+            change.relativeBefore = before.relative[i];
+            change.relativeAfter = after.relative[i];
+        }
+    }
     double largest = -1.0;
     for (std::size_t i = 0; i < after.adsorbed.size(); ++i) {
         if (!QuantityDiffers(before.adsorbed[i], after.adsorbed[i]))
@@ -88,6 +114,14 @@ CStr RecomputeQuantitiesQuestion(const SQuantityChange& change)
     const auto quantity = [&](double value) {
         return FixedText(units.ToDisplay(value, unit), 4) + CStr(u" ") + label;
     };
-    return CStr(LoadFormat(kRecomputeQuestion) % change.changed % FixedText(change.relative, 4).ToWide() %
-                quantity(change.before).ToWide() % quantity(change.after).ToWide());
+    const auto relative = [](double value) { return RelativeText(value).ToWide(); };
+    if (change.relativeChanged == 0)
+        return CStr(LoadFormat(kRecomputeQuestion) % change.changed % relative(change.relative) %
+                    quantity(change.before).ToWide() % quantity(change.after).ToWide());
+    if (change.changed == 0)
+        return CStr(LoadFormat(kRecomputeRelativeQuestion) % change.relativeChanged %
+                    relative(change.relativeBefore) % relative(change.relativeAfter));
+    return CStr(LoadFormat(kRecomputeBothQuestion) % change.changed % change.relativeChanged %
+                relative(change.relative) % quantity(change.before).ToWide() % quantity(change.after).ToWide() %
+                relative(change.relativeBefore) % relative(change.relativeAfter));
 }

@@ -8,8 +8,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/text/Str.h"
+
 class CGasAdsCollectedData;
-class CStr;
 
 // Whether the points are the user's own (imported or typed, not measured).
 bool HoldsEnteredQuantities(const CGasAdsCollectedData& data);
@@ -21,18 +22,46 @@ struct SPointQuantities {
 };
 SPointQuantities ReadPointQuantities(const CGasAdsCollectedData& data);
 
-// What a recalculation did: how many quantities changed and the point that changed most.
+// What a recalculation did: how many quantities changed and the point that changed most;
+// how many relative pressures changed (a change of p°, temperature or the pressures'
+// correction) and the one that changed most.
 struct SQuantityChange {
     std::size_t changed = 0;
     std::size_t index = 0;  // of the point that changed most
     double relative = 0.0;
     double before = 0.0;
     double after = 0.0;
+    std::size_t relativeChanged = 0;
+    double relativeBefore = 0.0;  // of the relative pressure that changed most
+    double relativeAfter = 0.0;
 };
-// Quantities that differ by more than the rounding of a completion (a part in 1e9) count
-// as changed; a point count that differs changes every point.
+// Values that differ by more than the rounding of a completion (a part in 1e9) count as
+// changed; a point count that differs changes every point.
 SQuantityChange FindQuantityChange(const SPointQuantities& before, const SPointQuantities& after);
 
-// The question asked before such a change stands: how many quantities it recomputes and
-// what becomes of the one that changes most, in the units shown. No keeps them.
+// The question asked before such a change stands: how many quantities (and relative
+// pressures) it recomputes and what becomes of the one that changes most, in the units
+// shown. No keeps them.
 CStr RecomputeQuantitiesQuestion(const SQuantityChange& change);
+
+// Recalculates the data with recalculate(); when that changed the user's points, the
+// question to ask before the change stands; empty otherwise (nothing to ask).
+template <class Recalculate>
+CStr RecalculateAndDescribeEnteredChange(const CGasAdsCollectedData& data, Recalculate recalculate);
+
+// ---- Template ---------------------------------------------------------------------------------
+
+template <class Recalculate>
+CStr RecalculateAndDescribeEnteredChange(const CGasAdsCollectedData& data, Recalculate recalculate)
+{
+    if (!HoldsEnteredQuantities(data)) {
+        recalculate();
+        return CStr();
+    }
+    const SPointQuantities before = ReadPointQuantities(data);
+    recalculate();
+    const SQuantityChange change = FindQuantityChange(before, ReadPointQuantities(data));
+    if (change.changed == 0 && change.relativeChanged == 0)
+        return CStr();
+    return RecomputeQuantitiesQuestion(change);
+}

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "conditions/collpot/CollPoAndTOwner.h"
+#include "sample/info/EnteredPointsGuard.h"
 #include "isotherm/collected/CollectedDataBase.h"
 #include "isotherm/numeric/NumMatrix.h"
 #include "isotherm/numeric/NumVector.h"
@@ -92,7 +93,10 @@ struct SCollectedDataReportSwitches {
     bool includeReadings = false;
 };
 
-class CGasAdsCollectedData : public CollectedDataBase, public ICollPoAndTOwner, public ICollectedPoints {
+class CGasAdsCollectedData : public CollectedDataBase,
+                             public ICollPoAndTOwner,
+                             public ICollectedPoints,
+                             public IEnteredPointsGuard {
 public:
     static constexpr std::uint16_t kBlockId = 303;
     static constexpr std::uint8_t kVersion = 13;
@@ -249,6 +253,11 @@ public:
     const CGasCompressibilityBase* GetSaturationRelation() const override;
     void OnPoAndTChanged() override;
     void SetModified() override;
+    IEnteredPointsGuard* GetEnteredPointsGuard() override { return this; }
+
+    // ---- IEnteredPointsGuard (the sample's settings editors) ------------------------------
+    CStr ReduceWithChangedSetting() override;
+    void ReduceWithKeptSetting() override;
 
     // ---- Older formats ---------------------------------------------------------------------
     // The sample document's converters fill the Po and free-space blocks from the record
@@ -326,6 +335,20 @@ public:
     // (and an adsorptive gives the molecular diameter), else the measured ones.
     void CorrectPressures(const CNumVector<double>& pressures, CNumVector<double>& corrected, const CPoAndT& poModel,
                           bool thermalTranspiration) const;
+    // Their inverse: the measured pressures that correct to the given ones.
+    void UncorrectPressures(const CNumVector<double>& corrected, CNumVector<double>& pressures, const CPoAndT& poModel,
+                            bool thermalTranspiration) const;
+    // The quantities dosed that ReduceQuantityAdsorbed reduces to the given quantities
+    // adsorbed at the measured pressures, by the same path (the quasi-equilibrium table,
+    // which needs a run's reference pairs, aside).
+    void DosedFromQuantityAdsorbed(const CNumVector<double>& pressures, const CNumVector<double>& quantitiesAdsorbed,
+                                   const CPoAndT& poModel, const CFreeSpace& freeSpace,
+                                   CNumVector<double>& quantitiesDosed) const;
+    // The adsorbed phase's liquid molar volume the compressibility path takes out (cm3/mol):
+    // 0 unless the gas data ask for it and an adsorptive gives it.
+    double GetLiquidMolarVolume(const CPoAndT& poModel, const CGasCompressibilityBase& gas) const;
+    // Whether the report options ask for the thermal-transpiration correction.
+    bool UsesThermalTranspiration() const;
 
     // ---- Reports, import, XML (CollectedDataReport*.cpp, CollectedDataImport*.cpp,
     //      CollectedDataXml*.cpp, CollectedDataDescription*.cpp) ---------------------------------

@@ -15,6 +15,21 @@ double CompressibilityOrOne(const CGasCompressibilityBase& gas, double p, double
     return z > 0 ? z : 1.0;
 }
 
+// The share of the adsorbed phase's volume that the gas would fill, 1 - (gas density /
+// liquid density): the quantity adsorbed is the excess over it. 1 where the term is left
+// out (vm 0), the gas has no Z there, or is as dense as its liquid (no adsorbed phase to
+// tell apart).
+double AdsorbedPhaseGasShare(double p, double t, const CGasCompressibilityBase& gas, double vm)
+{
+    if (vm == 0.0)
+        return 1.0;
+    const double z = gas.CompressibilityAt(p, t);
+    if (z <= 0 || t <= 0)
+        return 1.0;
+    const double liquidShare = 1.0 - p * vm * kReferenceTemperature / (z * kMolarVolumeStp * t * kStandardPressure);
+    return liquidShare > 0 ? liquidShare : 1.0;
+}
+
 }  // namespace
 
 double FreeSpaceFromExpansion(double v, double p1, double p2, double t)
@@ -92,20 +107,15 @@ double SubtractFreeSpaceGasCompressible(double n, double w, double c, double p, 
                                         const CGasCompressibilityBase& gas, double vm)
 {
     const double q = n - FreeSpaceGasCompressible(w, c, p, ta, t, gas);
-    const double z = gas.CompressibilityAt(p, t);
-    if (z <= 0 || t <= 0)
-        return q;
-    const double liquidShare = 1.0 - p * vm * kReferenceTemperature / (z * kMolarVolumeStp * t * kStandardPressure);
-    // A gas as dense as its liquid has no adsorbed phase to tell apart.
-    if (liquidShare <= 0)
-        return q;
-    return q / liquidShare;
+    const double share = AdsorbedPhaseGasShare(p, t, gas, vm);
+    return share == 1.0 ? q : q / share;
 }
 
 double AddFreeSpaceGasCompressible(double n, double w, double c, double p, double ta, double t,
-                                   const CGasCompressibilityBase& gas)
+                                   const CGasCompressibilityBase& gas, double vm)
 {
-    return n + FreeSpaceGasCompressible(w, c, p, ta, t, gas);
+    const double share = AdsorbedPhaseGasShare(p, t, gas, vm);
+    return (share == 1.0 ? n : n * share) + FreeSpaceGasCompressible(w, c, p, ta, t, gas);
 }
 
 double ThermalTranspirationCorrect(double p, double d, double sigma, double tc, double tw, double* ratio)

@@ -57,9 +57,10 @@ double FreeSpaceGasCompressible(double w, double c, double p, double ta, double 
 // volume vm (cm3/mol; 0 leaves that term out).
 double SubtractFreeSpaceGasCompressible(double n, double w, double c, double p, double ta, double t,
                                         const CGasCompressibilityBase& gas, double vm);
-// Quantity dosed from quantity adsorbed n (the adsorbed-phase term is not undone).
+// Quantity dosed from quantity adsorbed n: the exact inverse of
+// SubtractFreeSpaceGasCompressible with the same liquid molar volume vm.
 double AddFreeSpaceGasCompressible(double n, double w, double c, double p, double ta, double t,
-                                   const CGasCompressibilityBase& gas);
+                                   const CGasCompressibilityBase& gas, double vm = 0.0);
 
 // The pressure at the cold sample for pressure p measured at the warm manifold,
 // with the tube's inside diameter d and the adsorptive's hard-sphere diameter

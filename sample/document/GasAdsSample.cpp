@@ -71,6 +71,10 @@ CGasAdsSample::~CGasAdsSample()
     // The collected data and the sample information point at the other sections: they
     // go first. The adsorptive belongs to the analysis conditions.
     m_adsorptive = nullptr;
+    if (m_sampleInfo)
+        m_sampleInfo->SetEnteredPointsGuard(nullptr);
+    if (m_reportOptions)
+        m_reportOptions->SetEnteredPointsGuard(nullptr);
     m_collectedData.reset();
     m_reportOptions.reset();
     m_sampleInfo.reset();
@@ -119,6 +123,11 @@ void CGasAdsSample::WireSections()
     m_collectedData->SetSampleTube(&m_sampleTube->GetTubeData());
     m_collectedData->SetAdsorptive(m_adsorptive);
     m_collectedData->SetReportOptions(m_reportOptions.get());
+    // The mass, density and pressure correction the points are reduced with are edited
+    // on sections that rank below the collected data: their editors ask it first when an
+    // edit would recompute points the user imported or typed.
+    m_sampleInfo->SetEnteredPointsGuard(m_collectedData.get());
+    m_reportOptions->SetEnteredPointsGuard(m_collectedData.get());
     GiveAnalysisConditions();
     // Read over the wired sections, so that the reduction uses them.
     const bool loaded = m_collectedData->Load(CFileSpec(), Hub::kReadMode) != 0;

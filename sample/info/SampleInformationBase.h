@@ -17,6 +17,7 @@
 #include "storage/sections/CoordSubset.h"
 
 class CKelvraSample;
+class IEnteredPointsGuard;
 class CReportDataItemBase;
 class CReportParamTable;
 struct SReportTablePlace;
@@ -89,6 +90,12 @@ public:
     // Only the stored fields; links of derived sections stay.
     void CopyFieldsFrom(const CSampleInformationBase& other);
 
+    // The collected data that reduces its points with this sample's mass and density (null
+    // where none does): an edit of them that would recompute points the user imported or
+    // typed asks it first.
+    void SetEnteredPointsGuard(IEnteredPointsGuard* guard) { m_enteredPointsGuard = guard; }
+    IEnteredPointsGuard* GetEnteredPointsGuard() const { return m_enteredPointsGuard; }
+
     static void RegisterType();
 
     std::uint16_t m_flagWord = 0;
@@ -102,6 +109,7 @@ public:
     CSampleMass m_mass;
 
 protected:
+    IEnteredPointsGuard* m_enteredPointsGuard = nullptr;  // not owned, not stored
     // The fixed-width layouts before version 15.
     void ReadLegacyTexts(std::istream& in, std::uint8_t version);
     void ReadCurrentTexts(std::istream& in, std::uint8_t version);

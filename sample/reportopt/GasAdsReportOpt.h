@@ -16,6 +16,7 @@
 #include "reports/model/options/ReportOptionsSubset.h"
 
 class COldReportConverter;
+class IEnteredPointsGuard;
 class CXmlElementWriter;
 class CVXBaseView;
 struct SForeignImportRecord;
@@ -41,6 +42,12 @@ public:
     int CreateEditors(CContainer* container) override;
     // The short form on the owner's file combo; false without makers.
     bool CreateNoviceEditor(CVXBaseView* owner, int comboId, int labelId = 0);
+
+    // The collected data that reduces its points with the thermal-transpiration settings
+    // (null where none does): an edit of them that would recompute points the user
+    // imported or typed asks it first.
+    void SetEnteredPointsGuard(IEnteredPointsGuard* guard) { m_enteredPointsGuard = guard; }
+    IEnteredPointsGuard* GetEnteredPointsGuard() const { return m_enteredPointsGuard; }
 
     // Only for files of option 7183: the thermal-transpiration yes/no row and, while it
     // is on, the tube diameter with two decimals.
@@ -72,6 +79,7 @@ public:
     bool SelectFromOldFormat4(std::span<const std::uint8_t> analysisBlock, const SForeignImportRecord& imported);
 
 private:
+    IEnteredPointsGuard* m_enteredPointsGuard = nullptr;  // not owned, not stored
     // Formats 2 and 3: the block's leading zero-terminated text names the options.
     void TakeOldTexts(std::span<const std::uint8_t> reportBlock, const CStr& headerTitle);
     // Hands every report type's converter, in list order, to convert; deletes it after.

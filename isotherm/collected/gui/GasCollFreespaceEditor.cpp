@@ -463,16 +463,10 @@ void CGasCollFreespaceEditor::RecalculateQuantities()
 
 std::optional<CStr> CGasCollFreespaceEditor::RecalculateAndDescribe()
 {
-    if (!HoldsEnteredQuantities(m_data)) {
-        RecalculateQuantities();
+    CStr question = RecalculateAndDescribeEnteredChange(m_data, [this] { RecalculateQuantities(); });
+    if (question.IsEmpty())
         return std::nullopt;
-    }
-    const SPointQuantities before = ReadPointQuantities(m_data);
-    RecalculateQuantities();
-    const SQuantityChange change = FindQuantityChange(before, ReadPointQuantities(m_data));
-    if (change.changed == 0)
-        return std::nullopt;
-    return RecomputeQuantitiesQuestion(change);
+    return question;
 }
 
 bool CGasCollFreespaceEditor::AskRecomputeQuantities(const CStr& question)

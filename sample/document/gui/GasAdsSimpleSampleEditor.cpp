@@ -89,7 +89,8 @@ CGasAdsSimpleSampleEditor::CGasAdsSimpleSampleEditor(unsigned int templateId, CG
             if (ViewTemplateHasControl(this, fields[line]))
                 AddField(std::make_unique<CVXTextEditField>(fields[line], &info->m_description[line],
                                                             kLineLength[line]));
-        new CMassFieldsSubEditor(this, &info->m_mass);
+        auto* mass = new CMassFieldsSubEditor(this, &info->m_mass);
+        mass->SetEnteredPointsGuard(info->GetEnteredPointsGuard());
         if (ViewTemplateHasControl(this, kMethodCombo)) {
             m_methodCombo = AddField(std::make_unique<CMethodCombo>(kMethodCombo, &info->m_methodName,
                                                                     kDefaultMethodId, m_sample.GetTitleAttribute()));

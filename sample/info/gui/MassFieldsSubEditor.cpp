@@ -1,5 +1,6 @@
 #include "sample/info/gui/MassFieldsSubEditor.h"
 
+#include "sample/info/EnteredPointsGuard.h"
 #include "sample/info/SampleMass.h"
 #include "sample/info/gui/TemplateControls.h"
 #include "ui/fields/choice/VXRadioField.h"
@@ -32,6 +33,34 @@ CMassFieldsSubEditor::CMassFieldsSubEditor(CVXBaseView* owner, CSampleMass* mass
     // The fields take this state when they attach: the mass type decides from the start,
     // not only after its first change.
     EnableByType();
+    TakeAcceptedMass();
+}
+
+void CMassFieldsSubEditor::TakeAcceptedMass()
+{
+    m_acceptedMass = m_mass->m_sampleMass;
+    m_acceptedTare = m_mass->m_tareMass;
+    m_acceptedGross = m_mass->m_grossMass;
+    m_acceptedDensity = m_mass->m_density;
+}
+
+bool CMassFieldsSubEditor::ApplyMassChange()
+{
+    const bool taken = KeepEnteredPointsOrApply(m_guard, [this] {
+        m_mass->m_sampleMass = m_acceptedMass;
+        m_mass->m_tareMass = m_acceptedTare;
+        m_mass->m_grossMass = m_acceptedGross;
+        m_mass->m_density = m_acceptedDensity;
+    });
+    if (taken) {
+        TakeAcceptedMass();
+        return true;
+    }
+    for (CVXNumericEditField<double>* field : {m_sampleMassField, m_densityField, m_tareField, m_grossField})
+        if (field)
+            field->Load();
+    Refresh();
+    return false;
 }
 
 CVXNumericEditField<double>* CMassFieldsSubEditor::AddNumber(int controlId, TFormattedNumeric<double>& value)
@@ -51,7 +80,8 @@ int CMassFieldsSubEditor::OnSampleMassCommitted(zEvent*)
     m_mass->OnSampleMassEdited();
     if (m_grossField)
         m_grossField->Load();
-    Refresh();
+    if (ApplyMassChange())
+        Refresh();
     return 1;
 }
 
@@ -62,13 +92,15 @@ int CMassFieldsSubEditor::OnTareOrGrossCommitted(zEvent*)
         m_tareField->Load();
     if (m_grossField)
         m_grossField->Load();
-    Refresh();
+    if (ApplyMassChange())
+        Refresh();
     return 1;
 }
 
 int CMassFieldsSubEditor::OnDensityCommitted(zEvent*)
 {
-    Refresh();
+    if (ApplyMassChange())
+        Refresh();
     return 1;
 }
 
@@ -117,6 +149,7 @@ void CMassFieldsSubEditor::Reload()
         m_type->Load();
     EnableByType();
     Refresh();
+    TakeAcceptedMass();
 }
 
 void CMassFieldsSubEditor::Commit()

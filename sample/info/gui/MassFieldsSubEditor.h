@@ -3,12 +3,14 @@
 // gross = tare + sample mass: an edited sample mass moves the gross mass, an edited
 // tare or gross mass moves the sample mass; the read-only field shows the sample mass
 // the editor last saw. The mass type enables the sample mass (entered) or the tare and
-// gross masses (weighed).
+// gross masses (weighed). An edit that would recompute points the user imported or typed
+// is asked first (SetEnteredPointsGuard); No puts the masses back as they were.
 
 #include "core/quantities/QuantityTypes.h"
 #include "ui/views/SubEditor.h"
 
 class CSampleMass;
+class IEnteredPointsGuard;
 class CVXRadioField;
 struct zEvent;
 template <class T>
@@ -40,6 +42,8 @@ public:
     bool HasError() const override;
 
     const SMassControlIds& GetIds() const { return m_ids; }
+    // The collected data that reduces with this mass (null: none).
+    void SetEnteredPointsGuard(IEnteredPointsGuard* guard) { m_guard = guard; }
 
 private:
     int OnSampleMassCommitted(zEvent* event);
@@ -48,6 +52,10 @@ private:
     int OnTypeCommitted(zEvent* event);
     void Refresh();
     void EnableByType();
+    // The mass just edited reduces the points; false when the user kept hers: the masses
+    // are then back as last accepted and shown.
+    bool ApplyMassChange();
+    void TakeAcceptedMass();
     CVXNumericEditField<double>* AddNumber(int controlId, TFormattedNumeric<double>& value);
 
     CSampleMass* m_mass;
@@ -61,4 +69,10 @@ private:
     CVXNumericEditField<double>* m_grossField = nullptr;
     CVXNumericEditField<double>* m_readOnlyField = nullptr;
     bool m_enabled = true;
+    IEnteredPointsGuard* m_guard = nullptr;
+    // The masses the points were last reduced with.
+    DSampleMass m_acceptedMass;
+    DSampleMass m_acceptedTare;
+    DSampleMass m_acceptedGross;
+    DSampleDensity m_acceptedDensity;
 };

@@ -52,6 +52,7 @@ SmpInfoEditorBase::SmpInfoEditorBase(unsigned int templateId, CVXViewFrame* fram
                                                         kLineLengths[line]));
     }
     m_mass = new CMassFieldsSubEditor(this, &m_info.m_mass);
+    m_mass->SetEnteredPointsGuard(m_info.GetEnteredPointsGuard());
     if (HasControl(kSampleInfoCommentField))
         AddField(std::make_unique<CVXTextEditField>(kSampleInfoCommentField, &m_info.m_comment, kCommentLength,
                                                     kSampleInfoCommentFilter, 0, 0));

@@ -4,6 +4,7 @@
 
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
+#include "sample/info/EnteredPointsGuard.h"
 #include "sample/info/gui/TemplateControls.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/gui/combos/FileSelectComboField.h"
@@ -73,16 +74,56 @@ void CGasAdsReportOptEditor::LoadFields()
     }
 }
 
+namespace {
+
+// The settings of the pressures' correction, which the points are reduced with.
+struct SThermTransSettings {
+    std::int16_t use = 0;
+    double diameter = 0.0;
+};
+
+SThermTransSettings ThermTransSettingsOf(const CGasAdsReportOpt& options)
+{
+    return {options.GetUseThermTransCorrection(), options.GetInsideDiameterOfTube()};
+}
+
+// The points are reduced with the settings just changed; where that would recompute points
+// the user imported or typed she is asked first, and No puts back the settings kept.
+bool ApplyThermTransChange(CGasAdsReportOpt& options, const SThermTransSettings& kept)
+{
+    return KeepEnteredPointsOrApply(options.GetEnteredPointsGuard(), [&] {
+        options.SetUseThermTransCorrection(kept.use);
+        options.SetInsideDiameterOfTube(kept.diameter);
+    });
+}
+
+}  // namespace
+
 int CGasAdsReportOptEditor::OnThermTransCommitted(zEvent*)
 {
+    const SThermTransSettings kept = ThermTransSettingsOf(m_options);
     m_options.SetUseThermTransCorrection(m_useThermTrans);
+    if (!ApplyThermTransChange(m_options, kept))
+        ShowThermTransSettings();
     return 0;
 }
 
 int CGasAdsReportOptEditor::OnDiameterCommitted(zEvent*)
 {
+    const SThermTransSettings kept = ThermTransSettingsOf(m_options);
     m_options.SetInsideDiameterOfTube(m_insideDiameter);
+    if (!ApplyThermTransChange(m_options, kept))
+        ShowThermTransSettings();
     return 0;
+}
+
+void CGasAdsReportOptEditor::ShowThermTransSettings()
+{
+    TakeFromSection();
+    if (m_thermTrans)
+        m_thermTrans->Load();
+    if (m_diameter)
+        m_diameter->Load();
 }
 
 // ---- The short form ---------------------------------------------------------------------------
@@ -120,7 +161,11 @@ int CNoviceReportsSubEditor::OnReportOptionsFileChosen(zEvent*)
     CFileSpec file;
     if (!m_combo || !m_combo->GetSelectedFile(file))
         return 0;
+    const SThermTransSettings kept = ThermTransSettingsOf(m_options);
     if (m_options.Load(file, Hub::kReadMode)) {
+        // The file's options stand; its pressure correction only once the user lets it
+        // recompute her points.
+        ApplyThermTransChange(m_options, kept);
         if (m_owner) {
             m_owner->LoadFields();
             m_owner->SetModified(true);

@@ -3,7 +3,8 @@
 // the report selection of its base and the two thermal-transpiration settings (the switch
 // and the tube's inside diameter, 1 to 12, entered as stored). Files whose program does not
 // list the thermal-transpiration settings show both disabled; otherwise the diameter is
-// enabled while the switch is on.
+// enabled while the switch is on. A change of either that would recompute points the user
+// imported or typed is asked first; No puts both back as they were.
 //
 // CNoviceReportsSubEditor: the short form inside another view (the simple sample editors):
 // the combo of report-options files; choosing a file loads its options into the section.
@@ -42,6 +43,8 @@ private:
     int OnThermTransCommitted(zEvent* event);
     int OnDiameterCommitted(zEvent* event);
     void TakeFromSection();
+    // The switch and the diameter as the section holds them, shown again.
+    void ShowThermTransSettings();
 
     CGasAdsReportOpt& m_options;
     std::int16_t m_useThermTrans = 0;

@@ -313,6 +313,52 @@ TEST(PointReductionsTest, CompressibilityFromTheSecondPointOnUsesTheAnalysisTemp
     EXPECT_EQ(adsorbed[2], SubtractFreeSpaceGasCompressible(120, 16, 45, 650, 77.35, 77.35, gas, 0) / 0.5);
 }
 
+// The inverse takes the warm zone's gas at the bath temperature from the point the
+// reduction does (600 mmHg: the ambient gas condenses) and adds the adsorbed phase's liquid
+// volume back as the reduction takes it out: each dose reduces back to its quantity.
+TEST(PointReductionsTest, TheCompressibilityInverseUndoesTheReductionAtEveryPoint)
+{
+    const CFreeSpace fs(16, 45, 0, 0);
+    const CTemperatures t(298, 77.35);
+    const CCondensingGas gas;
+    const auto p = Values({150, 600, 150});
+    const auto adsorbed = Values({30, 110, 120});
+    for (const double liquid : {0.0, 34.7}) {
+        CNumVector<double> dosed;
+        DosedFromAdsorbedCompressibility(dosed, adsorbed, p, 0.5, fs, t, gas, liquid);
+        // By hand at 150 mmHg (ambient Z there): the share 1 - P x Vm x 273.15 / (Z x 22414
+        // x T x 760) of the phase's volume is the excess; 600 and the later 150 at 77.35 K.
+        const double zCold = gas.CompressibilityAt(150, 77.35);
+        const double share = 1.0 - 150 * liquid * gas_law::kReferenceTemperature /
+                                       (zCold * gas_law::kMolarVolumeStp * 77.35 * gas_law::kStandardPressure);
+        EXPECT_DOUBLE_EQ(dosed[0], 30 * 0.5 * share + FreeSpaceGasCompressible(16, 45, 150, 298, 77.35, gas));
+        // The later 150 mmHg: the warm zone's gas stays at 77.35 K, as in the reduction.
+        EXPECT_DOUBLE_EQ(dosed[2], 120 * 0.5 * share + FreeSpaceGasCompressible(16, 45, 150, 77.35, 77.35, gas));
+        CNumVector<double> back;
+        AdsorbedFromDosedCompressibility(back, dosed, p, 0.5, fs, t, gas, liquid);
+        for (unsigned i = 0; i < 3; ++i)
+            EXPECT_NEAR(back[i], adsorbed[i], 1e-12 * adsorbed[i]) << i << " liquid " << liquid;
+    }
+}
+
+// The pressures the worked correction gives (tube 9.53 mm, 3.86 A, 77.35 K against 298 K)
+// go back to the measured ones: 0.001, 0.01, 0.05 and 0.1 mmHg corrected by their factors;
+// 1.0, whose factor reaches 0.99, and the 0.05 after it stand.
+TEST(PointReductionsTest, TheTranspirationInverseGivesTheMeasuredPressuresBack)
+{
+    const auto measured = Values({0.001, 0.01, 0.05, 0.1, 1.0, 0.05});
+    CNumVector<double> corrected;
+    CorrectTranspiration(corrected, measured, 9.53, 3.86, CTemperatures(298, 77.35), 0.99);
+    EXPECT_NEAR(corrected[0], 0.0005848165618432459, 1e-15);
+    CNumVector<double> back;
+    UncorrectTranspiration(back, corrected, 9.53, 3.86, CTemperatures(298, 77.35), 0.99);
+    ASSERT_EQ(back.GetCount(), 6u);
+    for (unsigned i = 0; i < 6; ++i)
+        EXPECT_NEAR(back[i], measured[i], 1e-13 * measured[i]) << i;
+    EXPECT_EQ(back[4], 1.0);
+    EXPECT_EQ(back[5], 0.05);
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

@@ -90,6 +90,52 @@ TEST(EnteredQuantitiesTest, TheQuestionNamesWhatBecomesOfThem)
                   ".\n\nRecompute the quantities? No keeps them and the settings as they were.");
 }
 
+// A p°, a temperature or a pressure correction moves the relative pressures the user
+// imported: they count apart from the quantities, the largest named.
+TEST(EnteredQuantitiesTest, RelativePressuresThatMoveAreCountedApart)
+{
+    const SPointQuantities before{{0.1, 0.5, 0.9}, {40.0, 70.0, 88.9398}};
+    const SPointQuantities after{{0.1 * (1 + 1e-12), 0.52, 0.95}, {40.0, 70.0, 88.9398}};
+    const SQuantityChange change = FindQuantityChange(before, after);
+    EXPECT_EQ(change.changed, 0u);
+    EXPECT_EQ(change.relativeChanged, 2u);
+    EXPECT_EQ(change.relativeBefore, 0.9);
+    EXPECT_EQ(change.relativeAfter, 0.95);
+}
+
+TEST(EnteredQuantitiesTest, TheQuestionNamesTheRelativePressuresToo)
+{
+    SQuantityChange change;
+    change.relativeChanged = 3;
+    change.relativeBefore = 0.9;
+    change.relativeAfter = 0.97714;
+    EXPECT_EQ(RecomputeQuantitiesQuestion(change).ToUtf8(),
+              "This change recomputes 3 of the relative pressures that were imported or typed: they were completed "
+              "with the p\u00b0, temperature and pressure correction used until now. p/p\u00b0 0.9000 becomes 0.9771."
+              "\n\nRecompute the relative pressures? No keeps them and the settings as they were.");
+
+    change.changed = 2;
+    change.relative = 0.5;
+    change.before = 70.0;
+    change.after = 71.25;
+    const CUnitsTypeList unit(GasAmountAdsorbed_T::Instance());
+    const std::string label = GetBaseUnits().GetLabel(unit, false).ToUtf8();
+    EXPECT_EQ(RecomputeQuantitiesQuestion(change).ToUtf8(),
+              "This change recomputes 2 of the quantities adsorbed and 3 of the relative pressures that were imported "
+              "or typed: they were completed with the p\u00b0, temperature, pressure correction, free space, gas "
+              "correction and sample mass used until now. At p/p\u00b0 0.5000, 70.0000 " +
+                  label + " becomes 71.2500 " + label +
+                  "; p/p\u00b0 0.9000 becomes 0.9771.\n\nRecompute them? No keeps them and the settings as they were.");
+
+    // A small relative pressure keeps four significant digits (a pressure correction moves
+    // the lowest ones most).
+    change.changed = 0;
+    change.relativeBefore = 0.0001;
+    change.relativeAfter = 0.0000585;
+    const std::string small = RecomputeQuantitiesQuestion(change).ToUtf8();
+    EXPECT_NE(small.find(" p/p\u00b0 0.0001000 becomes 0.00005850."), std::string::npos) << small;
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

@@ -19,10 +19,15 @@
 #include <vector>
 
 #include "conditions/collfreespace/GasCollFreespace.h"
+#include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/gui/CollPoAndTEditorOpener.h"
+#include "conditions/gui/GasCollPoAndTEditor.h"
+#include "conditions/gui/PoEditorControls.h"
 #include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "isotherm/collected/EnteredQuantities.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/gui/InteractiveEditors.h"
@@ -38,7 +43,10 @@
 #include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/SampleInformationBase.h"
+#include "sample/info/gui/MassFieldsSubEditor.h"
+#include "sample/info/gui/SmpInfoEditorBase.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
+#include "sample/reportopt/gui/GasAdsReportOptEditor.h"
 #include "storage/gui/container/Container.h"
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
@@ -151,12 +159,65 @@ protected:
                                            sample->GetSampleInformation(), CIsothermInteractiveEditor::kTemplate);
     }
 
+    // The page over points imported with entered p°, temperature and free space (760 mmHg,
+    // 77.35 K, 15 and 45 cm3), reduced as the user sees them; relative pressures down to
+    // 1e-5, where the pressures' correction for thermal transpiration tells.
+    CAnsweredIsothermEditor* OpenImportedWithEnteredPo()
+    {
+        CAnsweredIsothermEditor* editor = OpenImportedOverAMeasuredType();
+        if (editor == nullptr)
+            return nullptr;
+        // The entered free space, 15 and 45 cm3: its cold zone depends on the temperature.
+        data->GetFreeSpaceBlock().FreeSpaceType = EnumFreeSpaceType::Entered;
+        data->GetFreeSpaceBlock().NonidealitySwitch = 1;
+        CGasCollPoAndT& po = data->GetPoAndT();
+        po.PoType = 0;
+        po.temperatureType = 0;
+        po.enteredPo.SetRawValue(760.0);
+        po.enteredTemperature.SetRawValue(77.35);
+        data->StoreImportedPoints(true, {0.00001, 0.0001, 0.1, 0.5, 0.9}, {5.0, 20.0, 40.0, 70.0, 88.9398});
+        data->UpdateThermTransCorrection();
+        return editor;
+    }
+
+    // The p° and temperature page over the sample's block, as the Isotherm page's button
+    // opens it. It is made here without the sample's hub: the sample window greys the page
+    // while the sample holds data entered by hand (its state locks the block editors), and
+    // what is tested is what the page does with a change once it takes one (as it does once
+    // the sample information's choice is Automatic again, the points still imported).
+    CVXBaseView* OpenPoPage()
+    {
+        CGasCollPoAndT& block = data->GetPoAndT();
+        const unsigned int templateId = CGasCollPoAndTEditor::GetEditorTemplateId(block);
+        if (!OpenCollPoAndTEditor(block, templateId, *window, nullptr, sample->GetFileSpec(), false))
+            return nullptr;
+        QApplication::processEvents();
+        CContainer* page = window->GetChild(window->FindChild(static_cast<int>(templateId)));
+        if (page == nullptr)
+            return nullptr;
+        for (Editor* opened : page->GetEditors())
+            if (auto* view = dynamic_cast<CVXBaseView*>(opened))
+                return view;
+        return nullptr;
+    }
+
     // The points as the sample file stores them.
     std::string StoredPoints() const
     {
         std::ostringstream out(std::ios::binary);
         EXPECT_TRUE(data->GetPressTable().Write(out));
         return out.str();
+    }
+
+    // The points' relative pressures and quantities adsorbed as last reduced, which the
+    // file does not store, as bytes.
+    std::string ReducedPoints() const
+    {
+        const SPointQuantities points = ReadPointQuantities(*data);
+        std::string bytes;
+        for (const std::vector<double>* column : {&points.relative, &points.adsorbed})
+            bytes.append(reinterpret_cast<const char*>(column->data()), column->size() * sizeof(double));
+        return bytes;
     }
 
     int FirstCount(CIsothermInteractiveEditor& editor) const
@@ -619,6 +680,131 @@ TEST_F(IsothermInteractiveEditorTest, ASampleMassThatRecomputesImportedQuantitie
     EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
     EXPECT_EQ(sample->GetSampleInformation()->m_mass.m_sampleMass.GetValue(), mass);
     EXPECT_EQ(StoredPoints(), before);
+}
+
+// The p° and the temperature on the p° and temperature page reduce the imported points
+// again: the relative pressures (p°) or the quantities (the temperature splits the free
+// space). Each is asked first, No the default; No keeps the points byte for byte and the
+// value shown and held as it was; Yes recomputes them.
+TEST_F(IsothermInteractiveEditorTest, APoOrTemperatureThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using po_editor_gui::kEnteredPoEdit;
+    using po_editor_gui::kTemperatureEdit;
+    struct SCase {
+        int control;
+        int leaveTo;
+        const char* typed;
+        const char* question;
+    };
+    const SCase cases[] = {
+        {kEnteredPoEdit, kTemperatureEdit, "700", "This change recomputes 5 of the relative pressures"},
+        {kTemperatureEdit, kEnteredPoEdit, "87.3", "This change recomputes 5 of the quantities adsorbed"},
+    };
+    // The nonideality factor's path, whose cold zone the temperature sets.
+    programFlags = {CGasCollFreespace::kOptionNonidealityFactor};
+    for (const SCase& c : cases) {
+        CAnsweredIsothermEditor* editor = OpenImportedWithEnteredPo();
+        ASSERT_NE(editor, nullptr);
+        CVXBaseView* page = OpenPoPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(IsEnabled(*page, c.control)) << c.typed;
+        const CGasCollPoAndT& block = data->GetPoAndT();
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const std::string shown = Text(*page, c.control);
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        Enter(*page, c.control, c.typed, c.leaveTo);
+        ASSERT_EQ(record->shown.size(), 1u) << c.typed;
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind(c.question, 0), 0u) << record->shown[0].text;
+        EXPECT_EQ(StoredPoints(), before) << c.typed;
+        EXPECT_EQ(ReducedPoints(), reduced) << c.typed;
+        EXPECT_EQ(block.enteredPo.GetValue(), 760.0);
+        EXPECT_EQ(block.enteredTemperature.GetValue(), 77.35);
+        EXPECT_EQ(Text(*page, c.control), shown);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        Enter(*page, c.control, c.typed, c.leaveTo);
+        ASSERT_EQ(record->shown.size(), 1u) << c.typed;
+        EXPECT_NE(ReducedPoints(), reduced) << c.typed;
+        EXPECT_NE(Text(*page, c.control), shown);
+    }
+}
+
+// The sample mass typed under Sample Information turns the doses into quantities per gram:
+// asked first, No keeping the mass and the points byte for byte.
+TEST_F(IsothermInteractiveEditorTest, ASampleInformationMassThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    CSampleInformationBase& info = *sample->GetSampleInformation();
+    auto* editor = new CGasAdsSmpInfoEditor(window, info, sample->GetHub(), sample->GetFileSpec());
+    const SMassControlIds ids;
+    ASSERT_TRUE(IsEnabled(*editor, ids.sampleMass));
+    const double mass = info.m_mass.m_sampleMass.GetValue();
+    const double gross = info.m_mass.m_grossMass.GetValue();
+    const std::string before = StoredPoints();
+    const std::string reduced = ReducedPoints();
+    const std::string shown = Text(*editor, ids.sampleMass);
+
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Enter(*editor, ids.sampleMass, "2", ids.density);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+    EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the quantities adsorbed", 0), 0u)
+        << record->shown[0].text;
+    EXPECT_EQ(info.m_mass.m_sampleMass.GetValue(), mass);
+    EXPECT_EQ(info.m_mass.m_grossMass.GetValue(), gross);
+    EXPECT_EQ(Text(*editor, ids.sampleMass), shown);
+    EXPECT_EQ(StoredPoints(), before);
+    EXPECT_EQ(ReducedPoints(), reduced);
+
+    record->shown.clear();
+    record->answer = CLogMessage::Yes;
+    Enter(*editor, ids.sampleMass, "2", ids.density);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(info.m_mass.m_sampleMass.GetValue(), 2.0);
+    EXPECT_NE(ReducedPoints(), reduced);
+}
+
+// The report options' thermal-transpiration correction moves the pressures at the sample,
+// and so the imported relative pressures below 1 mmHg: asked first, No keeping the switch
+// off and the points byte for byte.
+TEST_F(IsothermInteractiveEditorTest, AThermalTranspirationSwitchThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    programFlags = {CGasAdsReportOpt::kThermTransOption};
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    CGasAdsReportOpt& options = *sample->GetReportOptions();
+    auto* editor = new CGasAdsReportOptEditor(CGasAdsReportOptEditor::kTemplateId, options, window);
+    ASSERT_TRUE(IsEnabled(*editor, CGasAdsReportOptEditor::kThermTransCheck));
+    ASSERT_FALSE(IsChecked(*editor, CGasAdsReportOptEditor::kThermTransCheck));
+    const std::string before = StoredPoints();
+    const std::string reduced = ReducedPoints();
+
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Click(*editor, CGasAdsReportOptEditor::kThermTransCheck);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+    EXPECT_EQ(record->shown[0].text.rfind("This change recomputes ", 0), 0u) << record->shown[0].text;
+    EXPECT_NE(record->shown[0].text.find(" of the relative pressures "), std::string::npos) << record->shown[0].text;
+    EXPECT_EQ(options.GetUseThermTransCorrection(), 0);
+    EXPECT_FALSE(IsChecked(*editor, CGasAdsReportOptEditor::kThermTransCheck));
+    EXPECT_EQ(StoredPoints(), before);
+    EXPECT_EQ(ReducedPoints(), reduced);
+
+    record->shown.clear();
+    record->answer = CLogMessage::Yes;
+    Click(*editor, CGasAdsReportOptEditor::kThermTransCheck);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(options.GetUseThermTransCorrection(), 1);
+    EXPECT_NE(ReducedPoints(), reduced);
 }
 
 }  // namespace VESTRA_TEST_FILE
