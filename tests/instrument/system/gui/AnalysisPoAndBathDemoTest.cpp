@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,7 @@
 #include "tests/support/DemoProgramFolder.h"
 #include "tests/support/ModalSteps.h"
 #include "ui/dialogs/VXFormDialog.h"
+#include "ui/dialogs/VXPostErrorDlg.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -150,7 +152,8 @@ protected:
     }
     // A sample with the method wizard's mesoporous nitrogen method, as File > New Sample
     // with that method makes it.
-    CFileSpec WriteWizardMethodSample(const std::string& name, bool enteredPoAndTemperature = false)
+    CFileSpec WriteWizardMethodSample(const std::string& name, bool enteredPoAndTemperature = false,
+                                      std::optional<double> poFromBath = std::nullopt)
     {
         const CFileSpec spec(CStr::FromUtf8((folder.Path() / "data" / name).string()));
         std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
@@ -168,6 +171,13 @@ protected:
             po.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
             po.enteredPo.SetRawValue(757.5);
             po.enteredTemperature.SetRawValue(77.3);
+        }
+        // The p° and temperature page: "p° calculated from temperature" at this bath.
+        if (poFromBath) {
+            PoAndTDC& po = sample->GetAnalysisCond()->PoAndT;
+            po.PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+            po.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
+            po.enteredTemperature.SetRawValue(*poFromBath);
         }
         EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
         return spec;
@@ -309,6 +319,67 @@ TEST_F(AnalysisPoAndBathDemoTest, AnImpossibleEnteredPoIsQuestionedAndDeclinedLe
     EXPECT_EQ(wizard->GetSamples()->CountSamples(), 1) << "the sample stays on its port";
     EXPECT_EQ(Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kPoField)->property("text").toString().toStdString(),
               "757.500");
+}
+
+// "p° calculated from temperature": the p° field shows the p° the run takes, greyed, as the
+// analyser calculates it at the bath; at a bath the saturation table does not reach no run
+// takes one, and the field shows none and says why in Start's own words, which Start then
+// refuses the sample with.
+TEST_F(AnalysisPoAndBathDemoTest, APoCalculatedFromTheBathShowsTheRunsPoOrWhyThereIsNone)
+{
+    StartSystem();
+    const std::string unit = "mmHg";
+    const CStr startSays = LoadFormat(6608) % CStr::FromUtf8(unit).ToWide();
+    ASSERT_FALSE(startSays.IsEmpty());
+
+    CAnalysisWizard* wizard = OpenWithSample(WriteWizardMethodSample("cold.SMP", false, 60.0), 0);
+    ASSERT_NE(Page(wizard), nullptr);
+    QWidget* field = Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kPoField);
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_EQ(field->property("text").toString().toStdString(), "") << "not the sample's stored 760.000";
+    EXPECT_EQ(field->toolTip().toStdString(), CStr(LoadFormat(39990) % startSays.ToWide()).ToUtf8());
+    // Loaded again (as a change of units or the window's activation does), it still shows none.
+    Page(wizard)->GetSubEditor()->Reload();
+    Page(wizard)->FindField(CGasSelectSamplesSubEditor::kPoField)->Load();
+    EXPECT_EQ(field->property("text").toString().toStdString(), "");
+    // Start refuses the sample with those words and the window stays on the sample's page.
+    std::string refusal;
+    wizard->GetState()->OnButton(1);
+    QApplication::processEvents();
+    std::vector<QWidget*> refusals;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (window->isVisible() && platform::ControlIdOf(child) == CVXPostErrorDlg::kTextId) {
+                refusal += platform::GetWindowText(child).toStdString();
+                refusals.push_back(window);
+            }
+    EXPECT_NE(refusal.find(startSays.ToUtf8()), std::string::npos) << refusal;
+    EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
+    for (QWidget* window : refusals)
+        window->close();
+    QApplication::processEvents();
+    wizard->OnButton3();
+    QApplication::processEvents();
+
+    // At 77.3 K nitrogen's properties give ln p straight in 1/T between 728.701878 mmHg at
+    // 77 K and 773.075401 at 77.5 K: 755.080 mmHg at the bath as the run sends it (77.3 in
+    // single precision), worked by hand from the shipped N2 gas property file.
+    wizard = OpenWithSample(WriteWizardMethodSample("calculated.SMP", false, 77.3), 0);
+    ASSERT_NE(Page(wizard), nullptr);
+    field = Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kPoField);
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_EQ(field->property("text").toString().toStdString(), "755.080");
+    EXPECT_EQ(field->toolTip().toStdString(), CStr(38010u).ToUtf8());
+    Page(wizard)->FindField(CGasSelectSamplesSubEditor::kPoField)->Load();
+    EXPECT_EQ(field->property("text").toString().toStdString(), "755.080");
+    // What the field shows reaches no sample: the run calculates its own.
+    Page(wizard)->GetSubEditor()->StorePorts();
+    auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
+    ASSERT_TRUE(sample);
+    EXPECT_DOUBLE_EQ(sample->GetAnalysisCond()->PoAndT.enteredPo.GetValue(), 760.0);
+    wizard->OnButton3();
+    QApplication::processEvents();
 }
 
 // A Po nitrogen has near 77.3 K starts the run without a question (below, for both runs).
