@@ -1,6 +1,6 @@
 // The p° and temperature page of a sample of the Method Wizard's mesoporous method, walked
 // by keys only: the method's pair has no option of its own, so the first option has the
-// focus; Down chooses the next option, Alt+C "p° calculated from temperature", and Tab goes
+// focus; Down chooses the next option, Alt+U "p° calculated from temperature", and Tab goes
 // on to the analysis temperature, where 60 is typed. The sample keeps that bath, and Start
 // refuses it on Port 1 of the analysis window (the saturation table gives no p° at 60 K),
 // whose greyed p° field shows no value (a screenshot each).
@@ -34,8 +34,8 @@ TEST_F(PoOptionsByKeys, LettersArrowsAndTabChooseAndFillThePage)
     desktop.Screenshot("held-pair");
     desktop.Key("Down");
     desktop.Screenshot("down");
-    desktop.Key("alt+c");
-    desktop.Screenshot("alt-c");
+    desktop.Key("alt+u");
+    desktop.Screenshot("alt-u");
     desktop.Key("Tab ctrl+a");
     desktop.Type("60");
     desktop.Screenshot("typed-60");

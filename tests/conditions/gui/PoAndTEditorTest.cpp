@@ -512,6 +512,7 @@ TEST_F(PoAndTEditorTest, TheOptionsLettersMarkTheirWords)
         const char16_t* caption;
     } cases[] = {
         {0, u"p° calculated from Psat &gas, temperature from p°"},
+        {3, u"p° calc&ulated from temperature"},
         {4, u"p° measured at inter&vals"},
         {5, u"E&ntered p° and temperature"},
         {7, u"p° measured in p° tube (port &3)"},

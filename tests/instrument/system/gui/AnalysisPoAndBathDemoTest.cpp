@@ -55,7 +55,6 @@
 #include "tests/support/DemoProgramFolder.h"
 #include "tests/support/ModalSteps.h"
 #include "ui/dialogs/VXFormDialog.h"
-#include "ui/dialogs/VXPostErrorDlg.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -323,54 +322,22 @@ TEST_F(AnalysisPoAndBathDemoTest, AnImpossibleEnteredPoIsQuestionedAndDeclinedLe
 
 // "p° calculated from temperature": the p° field shows the p° the run takes, greyed, as the
 // analyser calculates it at the bath; at a bath the saturation table does not reach no run
-// takes one, and the field shows none and says why in Start's own words, which Start then
-// refuses the sample with.
+// takes one, and the field shows none and says why in the words Start refuses the sample
+// with (the scenario PoOptionsByKeys sees Start refuse it).
 TEST_F(AnalysisPoAndBathDemoTest, APoCalculatedFromTheBathShowsTheRunsPoOrWhyThereIsNone)
 {
     StartSystem();
-    const std::string unit = "mmHg";
-    const CStr startSays = LoadFormat(6608) % CStr::FromUtf8(unit).ToWide();
-    ASSERT_FALSE(startSays.IsEmpty());
-
-    CAnalysisWizard* wizard = OpenWithSample(WriteWizardMethodSample("cold.SMP", false, 60.0), 0);
+    // At 77.3 K nitrogen's properties give ln p straight in 1/T between 728.701878 mmHg at
+    // 77 K and 773.075401 at 77.5 K: 755.080 mmHg at the bath as the run sends it (77.3 in
+    // single precision), worked by hand from the shipped N2 gas property file.
+    CAnalysisWizard* wizard = OpenWithSample(WriteWizardMethodSample("calculated.SMP", false, 77.3), 0);
     ASSERT_NE(Page(wizard), nullptr);
     QWidget* field = Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kPoField);
     ASSERT_NE(field, nullptr);
     EXPECT_FALSE(field->isEnabled());
-    EXPECT_EQ(field->property("text").toString().toStdString(), "") << "not the sample's stored 760.000";
-    EXPECT_EQ(field->toolTip().toStdString(), CStr(LoadFormat(39990) % startSays.ToWide()).ToUtf8());
-    // Loaded again (as a change of units or the window's activation does), it still shows none.
-    Page(wizard)->GetSubEditor()->Reload();
-    Page(wizard)->FindField(CGasSelectSamplesSubEditor::kPoField)->Load();
-    EXPECT_EQ(field->property("text").toString().toStdString(), "");
-    // Start refuses the sample with those words and the window stays on the sample's page.
-    std::string refusal;
-    wizard->GetState()->OnButton(1);
-    QApplication::processEvents();
-    std::vector<QWidget*> refusals;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        for (QWidget* child : window->findChildren<QWidget*>())
-            if (window->isVisible() && platform::ControlIdOf(child) == CVXPostErrorDlg::kTextId) {
-                refusal += platform::GetWindowText(child).toStdString();
-                refusals.push_back(window);
-            }
-    EXPECT_NE(refusal.find(startSays.ToUtf8()), std::string::npos) << refusal;
-    EXPECT_EQ(wizard->GetStateId(), CAnalysisWizard::kSelection);
-    for (QWidget* window : refusals)
-        window->close();
-    QApplication::processEvents();
-    wizard->OnButton3();
-    QApplication::processEvents();
-
-    // At 77.3 K nitrogen's properties give ln p straight in 1/T between 728.701878 mmHg at
-    // 77 K and 773.075401 at 77.5 K: 755.080 mmHg at the bath as the run sends it (77.3 in
-    // single precision), worked by hand from the shipped N2 gas property file.
-    wizard = OpenWithSample(WriteWizardMethodSample("calculated.SMP", false, 77.3), 0);
-    ASSERT_NE(Page(wizard), nullptr);
-    field = Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kPoField);
-    EXPECT_FALSE(field->isEnabled());
-    EXPECT_EQ(field->property("text").toString().toStdString(), "755.080");
+    EXPECT_EQ(field->property("text").toString().toStdString(), "755.080") << "not the sample's stored 760.000";
     EXPECT_EQ(field->toolTip().toStdString(), CStr(38010u).ToUtf8());
+    // Loaded again (as a change of units or the window's activation does), it shows the same.
     Page(wizard)->FindField(CGasSelectSamplesSubEditor::kPoField)->Load();
     EXPECT_EQ(field->property("text").toString().toStdString(), "755.080");
     // What the field shows reaches no sample: the run calculates its own.
@@ -378,8 +345,19 @@ TEST_F(AnalysisPoAndBathDemoTest, APoCalculatedFromTheBathShowsTheRunsPoOrWhyThe
     auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
     ASSERT_TRUE(sample);
     EXPECT_DOUBLE_EQ(sample->GetAnalysisCond()->PoAndT.enteredPo.GetValue(), 760.0);
-    wizard->OnButton3();
+
+    // The sample's bath turned to 60 K in its window, below the saturation table: no run takes
+    // a p°, so the field shows none, and says why in the words Start refuses the sample with.
+    const CStr startSays = LoadFormat(6608) % std::wstring(L"mmHg");
+    ASSERT_FALSE(startSays.IsEmpty());
+    sample->GetAnalysisCond()->PoAndT.enteredTemperature.SetRawValue(60.0);
+    Page(wizard)->GetSubEditor()->Reload();
     QApplication::processEvents();
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_EQ(field->property("text").toString().toStdString(), "");
+    EXPECT_EQ(field->toolTip().toStdString(), CStr(LoadFormat(39990) % startSays.ToWide()).ToUtf8());
+    Page(wizard)->FindField(CGasSelectSamplesSubEditor::kPoField)->Load();
+    EXPECT_EQ(field->property("text").toString().toStdString(), "");
 }
 
 // A Po nitrogen has near 77.3 K starts the run without a question (below, for both runs).
