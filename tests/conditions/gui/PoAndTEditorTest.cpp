@@ -437,6 +437,8 @@ TEST_F(PoAndTEditorTest, EveryOptionIsChosenByKeysAsByAClick)
 
     OpenTheWizardsPair();
     EXPECT_EQ(QApplication::focusWidget(), Control(*page, 11710)) << "the first option, none being checked";
+    // The focus shows on it: it looks unlike the next option, unchecked as well.
+    EXPECT_NE(Control(*page, 11710)->grab().toImage(), Control(*page, 11711)->grab().toImage());
     // Tab reaches every control the page shows and takes, each group at its tab stop.
     std::set<QWidget*> reached;
     for (int i = 0; i < 40; ++i) {
