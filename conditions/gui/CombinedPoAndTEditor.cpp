@@ -36,7 +36,6 @@ constexpr int kPoForTemperatureLabel = 12617;
 constexpr int kPoForTemperatureEdit = 12618;
 constexpr int kPoForTemperatureUnits = 12619;
 constexpr int kEnteredOptionCaption = 11725;
-constexpr unsigned int kRestrictedCaption = 6270;
 constexpr unsigned int kPoFromTemperatureNote = 38030;
 
 // The option of the analysis conditions' pair of types. Unlike the collected data's, a
@@ -132,6 +131,11 @@ void CCombinedPoAndTEditor::CreateFields()
     m_group = AddField(std::make_unique<CVXRadioField>(first, last, &m_option));
     AddNotifiedField(m_group, mask);
     m_group->AddClickHandler(this, &CCombinedPoAndTEditor::OnOption, first);
+    // Each button's caption is a label beside it: the label's letter chooses the button.
+    if (!analyserForm)
+        for (int button = first; button <= last; ++button)
+            if (HasControl(kFirstSelectionLabel + button - first))
+                m_group->SetButtonCaption(button, kFirstSelectionLabel + button - first);
 
     const auto addQuantity = [&](int control, auto& value, int label, int units) {
         if (!HasControl(control))
@@ -353,8 +357,8 @@ void CCombinedPoAndTEditor::UpdateCaptions()
         if (!HasControl(control))
             continue;
         if (control == kEnteredOptionCaption && m_restricted)
-            SetControlText(*this, control, CStr(kRestrictedCaption));
+            SetControlText(*this, control, SelectionCaptionWithLetter(i, false, true));
         else
-            SetControlText(*this, control, SelectionCaption(i, false, false));
+            SetControlText(*this, control, SelectionCaptionWithLetter(i, false, false));
     }
 }

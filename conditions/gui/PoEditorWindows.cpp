@@ -9,6 +9,7 @@
 #include "conditions/pot/PoEditorChoices.h"
 #include "core/gui/QtText.h"
 #include "platform/gui/ControlInfo.h"
+#include "platform/gui/WindowText.h"
 #include "isotherm/gui/PSatTableEditor.h"
 #include "resources/ResourceModule.h"
 #include "storage/gui/container/Container.h"
@@ -23,22 +24,19 @@ bool FormHasControl(unsigned int templateId, int controlId)
     return form != nullptr && form->FindControl(controlId) != nullptr;
 }
 
+// As the dialog writes and reads a control's text: a label shows its letter ("&x") underlined.
 void SetControlText(const CVXBaseView& view, int controlId, const CStr& text)
 {
     QWidget* control = view.GetDlgItem(controlId);
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(ToQString(text));
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(ToQString(text));
+    if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control))
+        platform::SetWindowText(control, ToQString(text));
 }
 
 CStr GetControlText(const CVXBaseView& view, int controlId)
 {
     QWidget* control = view.GetDlgItem(controlId);
-    if (auto* label = qobject_cast<QLabel*>(control))
-        return FromQString(label->text());
-    if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return FromQString(button->text());
+    if (qobject_cast<QLabel*>(control) || qobject_cast<QAbstractButton*>(control))
+        return FromQString(platform::GetWindowText(control));
     return CStr();
 }
 

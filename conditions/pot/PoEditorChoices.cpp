@@ -26,6 +26,8 @@ constexpr unsigned int kEnteredTemperaturePhrase = 38004;
 constexpr unsigned int kCalculatedTemperaturePhrase = 38005;
 constexpr unsigned int kUnknownTemperaturePhrase = 38006;
 constexpr unsigned int kHeldPairMessage = 38007;
+// The letters of the combined selections, one per selection in their order.
+constexpr unsigned int kSelectionLetters = 39991;
 
 constexpr std::array<SPoAndTOptions, eSelCount> kSelections{{
     {2, 1}, {1, 1}, {0, 1}, {7, 0}, {1, 0}, {0, 0}, {4, 0}, {3, 0}, {5, 0}, {6, 0}, {2, 0},
@@ -180,6 +182,36 @@ CStr SelectionCaption(int selection, bool collectedWording, bool entryOnly)
     if (entryOnly && selection == eSelEntered)
         return CStr(kEntryOnlyCaption);
     return FormatPoTypeLabel(selection, collectedWording);
+}
+
+CStr SelectionCaptionWithLetter(int selection, bool collectedWording, bool entryOnly)
+{
+    const std::u16string letters = CStr(kSelectionLetters).Text();
+    const CStr caption = SelectionCaption(selection, collectedWording, entryOnly);
+    std::u16string text;
+    // A literal ampersand stays one.
+    for (const char16_t c : caption.Text()) {
+        text += c;
+        if (c == u'&')
+            text += u'&';
+    }
+    if (selection < 0 || static_cast<std::size_t>(selection) >= letters.size())
+        return CStr(std::move(text));
+    const auto folded = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+    const char16_t letter = folded(letters[static_cast<std::size_t>(selection)]);
+    std::size_t at = std::u16string::npos;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (folded(text[i]) != letter || (i > 0 && text[i - 1] == u'&'))
+            continue;
+        const bool wordStart = i == 0 || text[i - 1] == u' ' || text[i - 1] == u'(';
+        if (at == std::u16string::npos || wordStart)
+            at = i;
+        if (wordStart)
+            break;
+    }
+    if (at != std::u16string::npos)
+        text.insert(at, 1, u'&');
+    return CStr(std::move(text));
 }
 
 CStr WithActivePoSymbol(const CStr& text, bool& changed)

@@ -121,6 +121,10 @@ CStr PoEditorTitle();
 // 6253 for selection 3 in the collected data's editor; text 6270 for selection 5 while
 // only entered options are offered.
 CStr SelectionCaption(int selection, bool collectedWording, bool entryOnly);
+// The same caption with the selection's letter marked ("&x"): the selection's character of
+// text 39991, at the first word it begins, else at its first place in the caption; the
+// caption as it is where the letter is not in it.
+CStr SelectionCaptionWithLetter(int selection, bool collectedWording, bool entryOnly);
 // The text with the other Po symbol (text 1177 or 1181) replaced by the active one;
 // changed says whether anything was replaced.
 CStr WithActivePoSymbol(const CStr& text, bool& changed);

@@ -173,7 +173,21 @@ std::vector<QWidget*> DialogTemplateInstance::MnemonicTargets(QChar character) c
     return targets;
 }
 
+void DialogTemplateInstance::SetCaptionLabel(QWidget* label, QWidget* control) {
+    for (Control& entry : m_controls)
+        if (entry.widget == label) entry.captionOf = control;
+}
+
+QWidget* DialogTemplateInstance::CaptionedControl(const QWidget* label) const {
+    for (const Control& entry : m_controls)
+        if (label && entry.widget == label) return entry.captionOf.data();
+    return nullptr;
+}
+
 void DialogTemplateInstance::Activate(QWidget* control) {
+    // A caption's letter is its control's: a click, as on the control's own letter.
+    if (QWidget* captioned = CaptionedControl(control); captioned && captioned->isEnabled() && captioned->isVisibleTo(m_host))
+        control = captioned;
     const ControlClass controlClass = ControlClassOf(control);
     if (controlClass == ControlClass::Static || controlClass == ControlClass::GroupBox) {
         QWidget* next = GetNextTabItem(control);
@@ -220,7 +234,7 @@ bool DialogTemplateInstance::ProcessMnemonic(QChar character) {
     // Several controls share the letter: the focus steps to the next of them, nothing is clicked.
     QWidget* focus = ControlContaining(QApplication::focusWidget());
     auto isCurrent = [&](QWidget* target) {
-        if (target == focus) return true;
+        if (target == focus || (focus && CaptionedControl(target) == focus)) return true;
         const ControlClass controlClass = ControlClassOf(target);
         return (controlClass == ControlClass::Static || controlClass == ControlClass::GroupBox) &&
                GetNextTabItem(target) == focus;
@@ -228,7 +242,10 @@ bool DialogTemplateInstance::ProcessMnemonic(QChar character) {
     const auto current = std::find_if(targets.begin(), targets.end(), isCurrent);
     QWidget* next = current == targets.end() || current + 1 == targets.end() ? targets.front() : *(current + 1);
     const ControlClass nextClass = ControlClassOf(next);
-    if (nextClass == ControlClass::Static || nextClass == ControlClass::GroupBox) next = GetNextTabItem(next);
+    if (QWidget* captioned = CaptionedControl(next))
+        next = captioned;
+    else if (nextClass == ControlClass::Static || nextClass == ControlClass::GroupBox)
+        next = GetNextTabItem(next);
     if (next && next->focusPolicy() != Qt::NoFocus) next->setFocus(Qt::ShortcutFocusReason);
     return true;
 }

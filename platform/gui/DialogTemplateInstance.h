@@ -66,8 +66,13 @@ public:
     // firstId..lastId, as the program's change: no click is reported.
     void CheckRadioButton(int firstId, int lastId, int checkId);
 
-    // An Alt+letter mnemonic typed in the dialog: a label or group box moves the focus to the
-    // next tab stop after it; a button takes the focus and is clicked; when several controls
+    // A label that is the caption of a control of its own (a button without text of its
+    // own beside it): the label's letter acts as the control's, which takes the focus and is
+    // clicked, instead of moving the focus to the next tab stop.
+    void SetCaptionLabel(QWidget* label, QWidget* control);
+
+    // An Alt+letter mnemonic typed in the dialog: a caption label acts as its control (see
+    // SetCaptionLabel); another label or group box moves the focus to the next tab stop after it; a button takes the focus and is clicked; when several controls
     // share the letter, the focus moves to the next of them. False when no enabled, visible
     // control has it.
     bool ProcessMnemonic(QChar character);
@@ -90,12 +95,16 @@ private:
         QPointer<QWidget> widget;
         int id = 0;
         bool templateTabStop = false;
+        // The control this label is the caption of (SetCaptionLabel); none for most.
+        QPointer<QWidget> captionOf;
     };
 
     void Append(QWidget* widget, int controlId, bool templateTabStop);
     void ChainTabOrder();
     std::vector<QWidget*> MnemonicTargets(QChar character) const;
     void Activate(QWidget* control);
+    // The control a caption label stands for; null for any other control.
+    QWidget* CaptionedControl(const QWidget* label) const;
     void HoldShownSize(QEvent::Type type);
 
     const res::DialogTemplate& m_template;

@@ -9,8 +9,13 @@
 
 void EnableWithReason(CVXBaseView* owner, CVXField* field, int promptId, unsigned int whyText)
 {
-    const bool open = whyText == 0;
-    const QString why = open ? QString() : QString::fromStdU16String(CStr(whyText).Text());
+    EnableWithReason(owner, field, promptId, whyText == 0 ? CStr() : CStr(whyText));
+}
+
+void EnableWithReason(CVXBaseView* owner, CVXField* field, int promptId, const CStr& whyText)
+{
+    const bool open = whyText.IsEmpty();
+    const QString why = open ? QString() : QString::fromStdU16String(whyText.Text());
     if (field) {
         field->Enable(open);
         for (QWidget* control : field->GetControls())

@@ -22,6 +22,7 @@
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/numeric/PsatVsT.h"
 #include "isotherm/models/PoLookups.h"
+#include "operation/analysis/PoFromBathTemperature.h"
 #include "operation/analysis/PoSaturationBand.h"
 #include "operation/analysis/AnalysisTransducer.h"
 #include "operation/analysis/RunReachChecks.h"
@@ -90,8 +91,6 @@ constexpr unsigned kNoPropertyTable = 30435;
 constexpr unsigned kTooManyPropertyRows = 6617;
 constexpr unsigned kTooManyPropertyTemperatures = 6630;
 constexpr unsigned kNeedsAbsoluteTable = 6614;
-constexpr unsigned kPoOutsideTable = 6607;
-constexpr unsigned kBathOutsideTable = 6608;
 constexpr unsigned kPoNotAtBathTemperature = 36210;
 constexpr unsigned kPoNotOfGasAtBathTemperature = 36237;
 // The folder of the gas property files (the shipped gas data is installed there).
@@ -560,21 +559,8 @@ void CAnalysisWizard::AddPropertyTableFindings(const CAdsorptiveDataSubset& adso
 
 void CAnalysisWizard::AddSaturationRangeErrors(const PoAndTDC& po, const CPsatVsT& table, CStr& errors)
 {
-    const auto outside = [](double value, double first, double last) {
-        return value < std::min(first, last) || value > std::max(first, last);
-    };
-    const int last = table.GetCount() - 1;
-    const CStr unit = PressureUnitLabel();
-    const auto poType = static_cast<PoEnum>(po.PoType);
-    const auto temperatureType = static_cast<TempEnum>(po.temperatureType);
-    // The bath temperature follows from the entered Po through the table: only within it.
-    if (poType == PoEnum::Enter && temperatureType == TempEnum::CalculatedFromPo &&
-        outside(po.GetPo().GetValue(), table.GetPsat(0), table.GetPsat(last)))
-        errors += Line(LoadFormat(kPoOutsideTable) % unit);
-    // Po follows from the entered bath temperature through the table: only within it.
-    if (poType == PoEnum::CalculateFromTemperature && temperatureType == TempEnum::Entered &&
-        outside(po.enteredTemperature.GetValue(), table.GetTemperature(0), table.GetTemperature(last)))
-        errors += Line(LoadFormat(kBathOutsideTable) % unit);
+    if (const std::optional<CStr> refusal = SaturationRangeRefusal(po, table))
+        errors += Line(*refusal);
 }
 
 bool CAnalysisWizard::AddEnteredPoWarning(const PoAndTDC& po, const CPsatVsT& table, CStr& warnings)

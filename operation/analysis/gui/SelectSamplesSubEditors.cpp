@@ -5,12 +5,15 @@
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/pot/PoTempOptions.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
 #include "core/units/UnitTypes.h"
+#include "operation/analysis/PoFromBathTemperature.h"
 #include "operation/analysis/gui/SelectSampleState.h"
+#include "operation/analysis/gui/UsedValueField.h"
 #include "reports/output/gui/dest/ReportDestDlg.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/gui/TemplateControls.h"
@@ -47,6 +50,8 @@ constexpr unsigned kBathWithoutSampleText = 36263;
 constexpr unsigned kPoNotEnteredText = 38010;
 constexpr unsigned kPoWithoutSampleText = 38011;
 constexpr unsigned kPoOfEachAdsorptiveText = 38012;
+// "Start refuses the chosen sample, so no run takes a p°: %1%" (Start's own words).
+constexpr unsigned kNoPoStartRefusesText = 39990;
 // "A standard analysis runs one port at a time, and port %1% has the sample %2%. ..."
 constexpr unsigned kOnePortAtATime = 30471;
 
@@ -68,18 +73,19 @@ bool ConditionsTakeEnteredTemperature(const CGasAdsAnalysisCond& conditions)
     return conditions.PoAndT.temperatureType != static_cast<std::uint16_t>(TempEnum::CalculatedFromPo);
 }
 
-// A field greyed because the run takes nothing from it shows no value: the run measures or
-// calculates its own, or each sample keeps its own, and a value a sample once held would
-// read as the one the run uses. Enabled again, it shows the page's value once more; while
-// it stays enabled what is typed there stays.
-void EnableAndShowWhatIsUsed(CVXBaseView* owner, CVXField* field, int promptId, unsigned whyText)
+// A field greyed because the run takes nothing typed there shows what the run uses
+// instead: a value it calculates, or nothing where it measures its own or each sample keeps
+// its own (a value a sample once held would read as the one the run uses). Enabled again,
+// it shows the page's value once more; while it stays enabled what is typed there stays.
+void EnableAndShowWhatIsUsed(CVXBaseView* owner, CUsedValueField* field, int promptId, unsigned whyText,
+                             const CStr& reason = CStr(), std::optional<CStr> used = std::nullopt)
 {
     const bool wasEnabled = field->IsEnabled();
-    EnableWithReason(owner, field, promptId, whyText);
+    EnableWithReason(owner, field, promptId, whyText == 0 ? CStr() : reason.IsEmpty() ? CStr(whyText) : reason);
     if (whyText != 0)
-        field->SetText(CStr());
-    else if (!wasEnabled)
-        field->Load();
+        field->ShowInstead(used ? *used : CStr());
+    else if (!wasEnabled || field->ShowsInstead())
+        field->ShowInstead(std::nullopt);
 }
 
 // The report destinations' dialog with the analysis wording on its first field, the
@@ -111,14 +117,14 @@ CGasSelectSamplesSubEditor::CGasSelectSamplesSubEditor(CVXBaseView* owner, CSele
     const SSelectPageData& page = selection.GetPage();
     if (ViewTemplateHasControl(owner, kPoField) && ViewTemplateHasControl(owner, kBathField)) {
         if (page.po) {
-            auto* po = new CVXNumericEditField<double>(kPoField, *page.po, 0, kPoUnitLabel);
+            auto* po = new CUsedValueField(kPoField, *page.po, 0, kPoUnitLabel);
             m_poField = AddField(po) ? po : (delete po, nullptr);
             const std::array<CUnitText::SChoiceText, 3> symbols{{{kPoChoice, kPoText}, {kPChoice, kPText}, {}}};
             auto* symbol = new CUnitText(kPoSymbol, GasPo_T::Instance(), symbols, CStr(), CStr(u":"));
             m_poSymbol = AddField(symbol) ? symbol : (delete symbol, nullptr);
         }
         if (page.bathTemperature) {
-            auto* bath = new CVXNumericEditField<double>(kBathField, *page.bathTemperature, kBathPrompt, kBathUnitLabel);
+            auto* bath = new CUsedValueField(kBathField, *page.bathTemperature, kBathPrompt, kBathUnitLabel);
             m_bathField = AddField(bath) ? bath : (delete bath, nullptr);
         }
     }
@@ -184,6 +190,39 @@ bool CGasSelectSamplesSubEditor::TakesEnteredPo() const
     return AnySampleConditions(ConditionsTakeEnteredPo);
 }
 
+CGasSelectSamplesSubEditor::SUsedPo CGasSelectSamplesSubEditor::UsedPo() const
+{
+    SUsedPo used{kPoNotEnteredText, CStr(), std::nullopt};
+    const CGasAnalysisSamplesData& samples = GetSamples();
+    bool allCalculate = true;
+    for (int port = 0; port < samples.GetPortCount(); ++port) {
+        const auto sample = SelectedGasSample(samples, port);
+        const CGasAdsAnalysisCond* conditions = sample ? sample->GetAnalysisCond() : nullptr;
+        const CAnalysisCondAdsorptiveData* adsorptive = sample ? sample->GetAnalysisAdsorptive() : nullptr;
+        if (!conditions || !adsorptive)
+            continue;
+        const PoAndTDC& po = conditions->PoAndT;
+        // Start refuses a bath the saturation table cannot turn into a p°: no run takes one.
+        if (!conditions->AbsolutePressure)
+            if (const std::optional<CStr> refusal = SaturationRangeRefusal(po, adsorptive->GetPsatVsT())) {
+                used.reason = CStr(LoadFormat(kNoPoStartRefusesText) % refusal->ToWide());
+                used.po.reset();
+                return used;
+            }
+        const bool calculates = po.PoType == static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature) &&
+                                po.temperatureType == static_cast<std::uint16_t>(TempEnum::Entered);
+        const double atBath = calculates ? PoCalculatedAtBath(*adsorptive, po.enteredTemperature.GetValue()) : 0.0;
+        // Runs that measure their p°, or calculate different ones, have none the page could show.
+        if (!(atBath > 0.0) || (used.po && *used.po != atBath))
+            allCalculate = false;
+        else
+            used.po = atBath;
+    }
+    if (!allCalculate)
+        used.po.reset();
+    return used;
+}
+
 void CGasSelectSamplesSubEditor::EnablePoFields()
 {
     // Each field takes an entry exactly when a run takes it: a run that measures Po (or
@@ -196,7 +235,19 @@ void CGasSelectSamplesSubEditor::EnablePoFields()
                              : !SameAdsorptive()    ? kPoOfEachAdsorptiveText
                              : !TakesEnteredPo()    ? kPoNotEnteredText
                                                     : 0;
-        EnableAndShowWhatIsUsed(m_owner, m_poField, 0, why);
+        // Greyed as the run calculates its p°: the one it calculates, or Start's refusal.
+        SUsedPo used;
+        std::optional<CStr> shown;
+        if (why == kPoNotEnteredText) {
+            used = UsedPo();
+            if (used.po) {
+                DPoPress value = *m_selection.GetPage().po;
+                value.SetRawValue(*used.po);
+                CStr text = value.GetText();
+                shown = text.Trim();
+            }
+        }
+        EnableAndShowWhatIsUsed(m_owner, m_poField, 0, why, used.reason, shown);
         if (m_poSymbol)
             m_poSymbol->Enable(why == 0);
     }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "instrument/config/InstConfig4810.h"
 #include "sample/ports/gui/AnalysisSamplesSubEditor.h"
@@ -15,6 +16,7 @@ class CGasAnalysisSamplesData;
 class CSelectSample;
 class CSelectSingleSample;
 class CSelectMultiSample;
+class CUsedValueField;
 class CVXRadioField;
 
 class CGasSelectSamplesSubEditor : public CAnalysisSamplesSubEditor {
@@ -71,13 +73,22 @@ protected:
     // Shows or hides a control and the field on it.
     void ShowControl(int controlId, bool show);
     void EnablePoFields();
+    // What the greyed p° field shows and why: the p° the runs calculate from their bath
+    // temperature where they all calculate the same one, else nothing; Start's refusal
+    // where a run can calculate none.
+    struct SUsedPo {
+        unsigned why = 0;
+        CStr reason;
+        std::optional<double> po;
+    };
+    SUsedPo UsedPo() const;
 
     // Kept while the page lives, which may be an event longer than the state.
     std::shared_ptr<CSelectSample> m_keepSelection;
     CSelectSample& m_selection;
-    CVXField* m_poField = nullptr;
+    CUsedValueField* m_poField = nullptr;
     CVXField* m_poSymbol = nullptr;
-    CVXField* m_bathField = nullptr;
+    CUsedValueField* m_bathField = nullptr;
 };
 
 class CSinglePortSubEditor : public CGasSelectSamplesSubEditor {

@@ -16,6 +16,10 @@ using namespace acceptance;
 
 namespace {
 
+// The analysis window's Start (the window as it opens, not maximized), above the window's
+// last-point band.
+constexpr int kStartX = 145, kStartY = 623;
+
 // File > New Sample (Ctrl+N), saved under the name (Ctrl+S) and closed (Ctrl+W); the file.
 std::filesystem::path SaveANewSampleAndCloseIt(ProgramSession& desktop, const std::string& name)
 {
@@ -67,7 +71,7 @@ TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the choice");
 
     // Start: refused, and the list of errors is in front, above the main window.
-    desktop.ClickWhenEnabled(main, 145, 657, "Start of the analysis window");
+    desktop.ClickWhenEnabled(main, kStartX, kStartY, "Start of the analysis window");
     const WindowId message = desktop.WaitForBoxInFront(main, "the list of errors in front after Start");
     EXPECT_TRUE(desktop.IsMapped(message));
     const std::string transient = desktop.Tool({"xprop", "-id", std::to_string(message), "WM_TRANSIENT_FOR"});
@@ -122,7 +126,7 @@ TEST_F(RefusedStartInFront, TheListOfErrorsKeepsTheKeyboardAfterTheBoxesOfADamag
     desktop.WaitForNoWindow("^Choose Sample Files", "the file dialog gone after the sample was chosen");
     closeTheBoxes("after the choice");
 
-    desktop.ClickWhenEnabled(main, 145, 657, "Start of the analysis window");
+    desktop.ClickWhenEnabled(main, kStartX, kStartY, "Start of the analysis window");
     desktop.WaitUntil([&] { return desktop.FindWindows("^Vestra 4850").size() > 1; }, "the refusal after Start");
     closeTheBoxes("after Start");
     EXPECT_TRUE(desktop.ProgramAlive());

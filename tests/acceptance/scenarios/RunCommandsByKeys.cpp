@@ -1,8 +1,9 @@
 // A running analysis is worked by keys alone: in the run's window, Alt+P (Suspend) and Alt+U
 // (Resume) ask their questions and, answered with Enter, suspend and resume the run, as the
-// unit's log says; then, with the unit's status window in front (Unit 1 > Status), Unit 1 >
-// Standard Analysis... during the run asks whether the run's window is meant, and Enter (its
-// default, Yes) brings that window in front with no second analysis window. Only the program with its analyser runs a run for these keys to reach.
+// unit's log says; then, from the unit's status window, Unit 1 > Standard Analysis... during
+// the run asks whether the run's window is meant, and Enter (its default, Yes) leaves that
+// window in front with no second analysis window. Only the program with its analyser runs a
+// run for these keys to reach.
 #include <optional>
 #include <string>
 
@@ -65,8 +66,9 @@ TEST_F(RunCommandsByKeys, SuspendAndResumeByTheirLettersAndTheStandardCommandBri
     AnswerWithEnter(desktop, main, "the question of Resume after Alt+U");
     desktop.WaitForUnitLog("Resume requested for", "the run resumed by Alt+U, Enter");
 
-    // With the run's own window in front the command asks nothing (it offers another port):
-    // the question is for a run whose window is behind another.
+    // From the unit's status window (with the run's own window in front the command asks
+    // nothing and opens the window for another port), the question whether the run's window
+    // is meant; Enter brings it forward.
     MenuCommandAfterDialogs(desktop, "alt+1", "t", "Unit 1 > Status");
     desktop.WaitUntil([&] { return desktop.WindowTitle(main).find("[Unit 1 Status]") != std::string::npos; },
                       "the unit's status window in front");

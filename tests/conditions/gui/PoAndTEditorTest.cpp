@@ -4,7 +4,12 @@
 // values, and the measure-each choice that a document does not offer.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
+#include <QTextDocument>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -14,6 +19,9 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/pot/PoEditorChoices.h"
 #include "core/gui/QtText.h"
+#include "platform/gui/ControlInfo.h"
+#include "platform/gui/Mnemonics.h"
+#include "platform/gui/WindowText.h"
 #include "tests/conditions/gui/ConditionPageSupport.h"
 #include "tests/core/quantities/ThreadLocale.h"
 
@@ -55,10 +63,36 @@ protected:
         return separate;
     }
     bool Visible(int id) const { return Control(*page, id) && Control(*page, id)->isVisible(); }
+    // The label's text as it reads, without the marker of its letter.
     QString Caption(int id) const
     {
         auto* label = qobject_cast<QLabel*>(Control(*page, id));
-        return label ? label->text() : QString();
+        if (!label || label->textFormat() != Qt::RichText)
+            return label ? label->text() : QString();
+        QTextDocument shown;
+        shown.setHtml(label->text());
+        return shown.toPlainText();
+    }
+    // The combined form this program's analysis conditions open (flag 1024), on the
+    // Method Wizard's pair, which no option stands for.
+    void OpenTheWizardsPair()
+    {
+        OpenCombined(5, 1, false, Flags({1024}), 5222);
+        ASSERT_EQ(combined->GetOption(), CCombinedPoAndTEditor::kNoButtonOption);
+        page->FocusCurrentField();
+    }
+    // The pair the combined option writes.
+    static std::pair<int, int> PairOf(int option)
+    {
+        const auto pair = po_editor::EPoSelToPoType(option);
+        return {pair.poType, pair.temperatureType};
+    }
+    std::pair<int, int> BlockPair() const { return {block.PoType, block.temperatureType}; }
+    static void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
     }
 
     // The block's stored form, as the conditions write it into the file.
@@ -391,5 +425,108 @@ TEST_F(PoAndTEditorTest, TheSeparateEditorWithTheLibraryComboOffersNoLocalGasBut
 }
 
 }  // namespace
+
+// The Method Wizard's pair has no option of its own: the first option takes the focus (Tab
+// reaches it and every other control the page shows), and each option is chosen by keys as a
+// click chooses it: by its letter (one of its own, no other control's), by Space on it and by
+// the arrow keys, which move through the options from a checked one and from none.
+TEST_F(PoAndTEditorTest, EveryOptionIsChosenByKeysAsByAClick)
+{
+    const std::u16string letters = CStr(39991u).Text();
+    ASSERT_EQ(letters.size(), 10u);
+
+    OpenTheWizardsPair();
+    EXPECT_EQ(QApplication::focusWidget(), Control(*page, 11710)) << "the first option, none being checked";
+    // The focus shows on it: it looks unlike the next option, unchecked as well.
+    EXPECT_NE(Control(*page, 11710)->grab().toImage(), Control(*page, 11711)->grab().toImage());
+    // Tab reaches every control the page shows and takes, each group at its tab stop.
+    std::set<QWidget*> reached;
+    for (int i = 0; i < 40; ++i) {
+        reached.insert(QApplication::focusWidget());
+        Key(Qt::Key_Tab);
+    }
+    for (QWidget* control : page->GetWnd()->findChildren<QWidget*>()) {
+        const int id = platform::ControlIdOf(control);
+        if (id <= 0 || id == CVXBaseView::kFirstTabStopId || id == CVXBaseView::kLastTabStopId)
+            continue;
+        if (control->isVisible() && control->isEnabled() && (control->focusPolicy() & Qt::TabFocus))
+            EXPECT_TRUE(reached.count(control)) << id;
+    }
+    // Every stop shows where it is; the view's own tab stops hand the focus on to the frame's
+    // next view, which this frame has none of.
+    for (QWidget* focused : reached) {
+        const int id = platform::ControlIdOf(focused);
+        if (id != CVXBaseView::kFirstTabStopId && id != CVXBaseView::kLastTabStopId)
+            EXPECT_TRUE(focused && focused->isVisible() && focused->width() > 0) << id;
+    }
+    EXPECT_FALSE(page->IsModified()) << "moving through the page chooses nothing";
+
+    // Space on the focused first option chooses it.
+    OpenTheWizardsPair();
+    Key(Qt::Key_Space);
+    EXPECT_TRUE(Checked(*page, 11710));
+    EXPECT_EQ(BlockPair(), PairOf(0));
+    EXPECT_TRUE(page->IsModified());
+
+    // Down from none checked chooses the second; Up from the first wraps to the last.
+    OpenTheWizardsPair();
+    Key(Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), Control(*page, 11711));
+    EXPECT_TRUE(Checked(*page, 11711));
+    EXPECT_EQ(BlockPair(), PairOf(1));
+    Key(Qt::Key_Down);
+    EXPECT_EQ(BlockPair(), PairOf(2));
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    Key(Qt::Key_Up);
+    EXPECT_TRUE(Checked(*page, 11719));
+    EXPECT_EQ(BlockPair(), PairOf(9));
+
+    // Each option's letter, from the held pair; the page's controls share no letter.
+    for (int option = 0; option < 10; ++option) {
+        SCOPED_TRACE(option);
+        OpenTheWizardsPair();
+        const QChar letter(letters[static_cast<std::size_t>(option)]);
+        EXPECT_TRUE(platform::HasMnemonic(platform::GetWindowText(Control(*page, 11720 + option)), letter));
+        Key(letter.isDigit() ? Qt::Key_0 + letter.digitValue() : Qt::Key_A + (letter.toUpper().unicode() - u'A'),
+            Qt::AltModifier);
+        EXPECT_EQ(combined->GetOption(), option);
+        EXPECT_TRUE(Checked(*page, 11710 + option));
+        EXPECT_EQ(BlockPair(), PairOf(option));
+        EXPECT_EQ(QApplication::focusWidget(), Control(*page, 11710 + option));
+        std::map<QChar, int> shown;
+        for (QWidget* control : page->GetWnd()->findChildren<QWidget*>())
+            if (control->isVisible() && control->isEnabled())
+                if (const QChar mnemonic = platform::MnemonicOf(platform::GetWindowText(control)); !mnemonic.isNull())
+                    if (const auto [at, fresh] = shown.emplace(mnemonic.toUpper(), platform::ControlIdOf(control)); !fresh)
+                        ADD_FAILURE() << "letter " << QString(mnemonic).toStdString() << " on " << at->second << " and "
+                                      << platform::ControlIdOf(control);
+    }
+}
+
+// The letters mark the caption's word they begin, else their first place in it, and the
+// captions read as before.
+TEST_F(PoAndTEditorTest, TheOptionsLettersMarkTheirWords)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const struct {
+        int option;
+        const char16_t* caption;
+    } cases[] = {
+        {0, u"p° calculated from Psat &gas, temperature from p°"},
+        {3, u"p° calc&ulated from temperature"},
+        {4, u"p° measured at inter&vals"},
+        {5, u"E&ntered p° and temperature"},
+        {7, u"p° measured in p° tube (port &3)"},
+        {8, u"p° measured for &each point"},
+        {9, u"p° measured and ad&justed"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(po_editor::SelectionCaptionWithLetter(c.option, false, false), CStr(c.caption)) << c.option;
+        EXPECT_EQ(platform::WithoutMnemonics(ToQString(po_editor::SelectionCaptionWithLetter(c.option, false, false))),
+                  ToQString(po_editor::SelectionCaption(c.option, false, false)));
+    }
+    EXPECT_EQ(po_editor::SelectionCaptionWithLetter(5, false, true), CStr(u"E&ntered values only"));
+}
 
 }  // namespace VESTRA_TEST_FILE

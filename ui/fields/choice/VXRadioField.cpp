@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gui/ButtonAdapter.h"
+#include "platform/gui/DialogTemplateInstance.h"
 #include "ui/fields/FieldOwner.h"
 
 using NVXActionField::SEnableIf;
@@ -78,6 +79,7 @@ bool CVXRadioField::Attach(IFieldOwner* owner) {
         if (!state.enabled) button->Disable();
     }
     m_pendingStates.clear();
+    ApplyCaptions();
     Load();
     return attached;
 }
@@ -141,6 +143,22 @@ void CVXRadioField::ShowButton(int controlId, bool show) {
     Load();
 }
 
+void CVXRadioField::SetButtonCaption(int controlId, int captionId) {
+    m_captions.emplace_back(controlId, captionId);
+    ApplyCaptions();
+}
+
+void CVXRadioField::ApplyCaptions() {
+    QWidget* window = m_owner ? m_owner->GetWnd() : nullptr;
+    auto* instance = window ? platform::DialogTemplateInstance::FromHost(window) : nullptr;
+    if (!instance) return;
+    for (const auto& [controlId, captionId] : m_captions) {
+        CVXRadioButton* button = ButtonWithId(controlId);
+        if (QWidget* caption = m_owner->GetDlgItem(captionId); button && caption)
+            instance->SetCaptionLabel(caption, button->GetWindow());
+    }
+}
+
 bool CVXRadioField::IsEnabled() const {
     if (!m_owner) return false;
     return std::any_of(m_buttons.begin(), m_buttons.end(), [](CVXRadioButton* b) { return b->IsEnabled(); });
@@ -155,7 +173,13 @@ bool CVXRadioField::HasFocus() const {
 }
 
 void CVXRadioField::SetFocus() {
-    if (CVXRadioButton* button = ButtonWithId(m_firstId + m_data->Get())) button->SetFocus();
+    CVXRadioButton* button = ButtonWithId(m_firstId + m_data->Get());
+    if (!button || !button->IsEnabled() || !button->IsVisible()) {
+        const auto usable = std::find_if(m_buttons.begin(), m_buttons.end(),
+                                         [](CVXRadioButton* b) { return b->IsEnabled() && b->IsVisible(); });
+        button = usable != m_buttons.end() ? *usable : button;
+    }
+    if (button) button->SetFocus();
 }
 
 // A group shows no text of its own.

@@ -7,6 +7,7 @@
 // and disables dependent fields by conditions on its value.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "ui/fields/FieldData.h"
@@ -58,6 +59,8 @@ public:
     bool IsEnabled() const override;
     bool IsVisible() const override;
     bool HasFocus() const override;
+    // The button of the stored index; where the group has none for it (an index it shows no
+    // button for), its first enabled, shown button.
     void SetFocus() override;
     void SetText(const CStr& text) override;
     CStr GetText() override;
@@ -69,6 +72,9 @@ public:
 
     void EnableButton(int controlId, bool enable);
     void ShowButton(int controlId, bool show);
+    // The label captionId is the caption of the button controlId (a button without text of
+    // its own): the label's letter chooses the button as a click does.
+    void SetButtonCaption(int controlId, int captionId);
 
     // The group makes and keeps the condition (index = controlId - firstId).
     void EnableWhenSelected(CVXField* field, int controlId);
@@ -109,9 +115,12 @@ private:
     // The index of the first button checked and enabled; -1 when none is.
     int CheckedIndex() const;
     void AddWhenSelected(CVXField* field, int controlId, bool whenSelected);
+    // The captions given so far linked to their buttons, once the group is attached.
+    void ApplyCaptions();
 
     std::vector<CVXRadioButton*> m_buttons;  // owned
     std::vector<PendingState> m_pendingStates;
+    std::vector<std::pair<int, int>> m_captions;  // button id, caption label id
     std::vector<Dependent> m_dependents;
     std::vector<std::shared_ptr<NVXActionField::SEnableIf>> m_conditions;
     int m_firstId;

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -150,7 +151,8 @@ protected:
     }
     // A sample with the method wizard's mesoporous nitrogen method, as File > New Sample
     // with that method makes it.
-    CFileSpec WriteWizardMethodSample(const std::string& name, bool enteredPoAndTemperature = false)
+    CFileSpec WriteWizardMethodSample(const std::string& name, bool enteredPoAndTemperature = false,
+                                      std::optional<double> poFromBath = std::nullopt)
     {
         const CFileSpec spec(CStr::FromUtf8((folder.Path() / "data" / name).string()));
         std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(files->GetFileManager(), spec, 4);
@@ -168,6 +170,13 @@ protected:
             po.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
             po.enteredPo.SetRawValue(757.5);
             po.enteredTemperature.SetRawValue(77.3);
+        }
+        // The p° and temperature page: "p° calculated from temperature" at this bath.
+        if (poFromBath) {
+            PoAndTDC& po = sample->GetAnalysisCond()->PoAndT;
+            po.PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+            po.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
+            po.enteredTemperature.SetRawValue(*poFromBath);
         }
         EXPECT_NE(sample->Save(CFileSpec::Empty()), 0);
         return spec;
@@ -309,6 +318,46 @@ TEST_F(AnalysisPoAndBathDemoTest, AnImpossibleEnteredPoIsQuestionedAndDeclinedLe
     EXPECT_EQ(wizard->GetSamples()->CountSamples(), 1) << "the sample stays on its port";
     EXPECT_EQ(Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kPoField)->property("text").toString().toStdString(),
               "757.500");
+}
+
+// "p° calculated from temperature": the p° field shows the p° the run takes, greyed, as the
+// analyser calculates it at the bath; at a bath the saturation table does not reach no run
+// takes one, and the field shows none and says why in the words Start refuses the sample
+// with (the scenario PoOptionsByKeys sees Start refuse it).
+TEST_F(AnalysisPoAndBathDemoTest, APoCalculatedFromTheBathShowsTheRunsPoOrWhyThereIsNone)
+{
+    StartSystem();
+    // At 77.3 K nitrogen's properties give ln p straight in 1/T between 728.701878 mmHg at
+    // 77 K and 773.075401 at 77.5 K: 755.080 mmHg at the bath as the run sends it (77.3 in
+    // single precision), worked by hand from the shipped N2 gas property file.
+    CAnalysisWizard* wizard = OpenWithSample(WriteWizardMethodSample("calculated.SMP", false, 77.3), 0);
+    ASSERT_NE(Page(wizard), nullptr);
+    QWidget* field = Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kPoField);
+    ASSERT_NE(field, nullptr);
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_EQ(field->property("text").toString().toStdString(), "755.080") << "not the sample's stored 760.000";
+    EXPECT_EQ(field->toolTip().toStdString(), CStr(38010u).ToUtf8());
+    // Loaded again (as a change of units or the window's activation does), it shows the same.
+    Page(wizard)->FindField(CGasSelectSamplesSubEditor::kPoField)->Load();
+    EXPECT_EQ(field->property("text").toString().toStdString(), "755.080");
+    // What the field shows reaches no sample: the run calculates its own.
+    Page(wizard)->GetSubEditor()->StorePorts();
+    auto sample = std::dynamic_pointer_cast<CGasAdsSample>(wizard->GetSamples()->GetSample(0).lock());
+    ASSERT_TRUE(sample);
+    EXPECT_DOUBLE_EQ(sample->GetAnalysisCond()->PoAndT.enteredPo.GetValue(), 760.0);
+
+    // The sample's bath turned to 60 K in its window, below the saturation table: no run takes
+    // a p°, so the field shows none, and says why in the words Start refuses the sample with.
+    const CStr startSays = LoadFormat(6608) % std::wstring(L"mmHg");
+    ASSERT_FALSE(startSays.IsEmpty());
+    sample->GetAnalysisCond()->PoAndT.enteredTemperature.SetRawValue(60.0);
+    Page(wizard)->GetSubEditor()->Reload();
+    QApplication::processEvents();
+    EXPECT_FALSE(field->isEnabled());
+    EXPECT_EQ(field->property("text").toString().toStdString(), "");
+    EXPECT_EQ(field->toolTip().toStdString(), CStr(LoadFormat(39990) % startSays.ToWide()).ToUtf8());
+    Page(wizard)->FindField(CGasSelectSamplesSubEditor::kPoField)->Load();
+    EXPECT_EQ(field->property("text").toString().toStdString(), "");
 }
 
 // A Po nitrogen has near 77.3 K starts the run without a question (below, for both runs).

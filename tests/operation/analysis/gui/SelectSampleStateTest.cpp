@@ -524,8 +524,9 @@ TEST_F(SelectSampleStateTest, ThePoAndBathTemperatureTakeNoEntryWhereTheRunMeasu
 }
 
 // p° calculated from the bath temperature: the run takes the adsorptive's p° at that
-// temperature, never an entered one, so the field shows none (not the sample's stored 760)
-// and says why, while the bath temperature it is calculated from takes an entry.
+// temperature, never an entered one, so the greyed field shows that p° (not the sample's
+// stored 760) and says why, while the bath temperature it is calculated from takes an entry.
+// The adsorptive's saturation table holds 759.833 mmHg at the bath, 77.35 K.
 TEST_F(SelectSampleStateTest, APoCalculatedFromTheBathTemperatureShowsNoEnteredPo)
 {
     held[0] = GasSample("fromtemperature.smp", "N2", 760.0);
@@ -535,7 +536,7 @@ TEST_F(SelectSampleStateTest, APoCalculatedFromTheBathTemperatureShowsNoEnteredP
     Open(6, EAnalysisKind::Standard);
     EXPECT_FALSE(Control(380)->isEnabled());
     EXPECT_EQ(Control(380)->toolTip().toStdString(), statusviews::Text(38010u));
-    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(380))->text().toStdString(), "");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(Control(380))->text().toStdString(), "759.833");
     EXPECT_TRUE(Control(383)->isEnabled());
     qobject_cast<QLineEdit*>(Control(380))->setText(QStringLiteral("900"));
     view->GetSubEditor()->StorePorts();
