@@ -37,6 +37,10 @@
 namespace {
 
 constexpr int kTallRect = 1 << 20;
+// Qt gives no widget more than 16,777,215 pixels of height, fewer than the rows of a lab's
+// years take. A table taller than this is a window over the part of it the page shows,
+// with a page of slack either side, placed again as the page scrolls.
+constexpr std::int32_t kTallestWholeWindow = 1 << 22;
 constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextDontClip;
 // The item's width in 1/100 inch of a text slot the column does not use: 3 either side.
 constexpr int kSlotMargin = 6;
@@ -143,10 +147,50 @@ void CReportTableWin::CreateItemWindow(CReportDataItemBase* item, QWidget* paren
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setGeometry(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    PlaceWindow(r);
     m_created = true;
     show();
     Layout();
+}
+
+void CReportTableWin::MoveAndSizeWindow()
+{
+    PlaceWindow(GetClientRect());
+}
+
+void CReportTableWin::MoveWindowToItem()
+{
+    PlaceWindow(GetClientRect());
+}
+
+void CReportTableWin::SizeWindowToItem()
+{
+    PlaceWindow(GetClientRect());
+}
+
+void CReportTableWin::PlaceWindow(const SPixelRect& item)
+{
+    const std::int32_t height = item.bottom - item.top;
+    const CReportTypeWin* page = GetPageWindow();
+    m_windowed = height > kTallestWholeWindow && page != nullptr;
+    if (!m_windowed) {
+        m_windowTop = 0;
+        setGeometry(item.left, item.top, item.right - item.left, height);
+        return;
+    }
+    const std::int32_t shown = std::max(page->viewport()->height(), 1);
+    const std::int32_t span = std::min(height, 3 * shown);
+    const std::int32_t top = std::clamp(-shown, item.top, item.bottom - span);
+    m_windowTop = top - item.top;
+    setGeometry(item.left, top, item.right - item.left, span);
+}
+
+std::int32_t CReportTableWin::ItemHeight() const
+{
+    if (!m_windowed)
+        return height();
+    const SPixelRect item = GetClientRect();
+    return item.bottom - item.top;
 }
 
 void CReportTableWin::FitToContents()
@@ -170,6 +214,9 @@ void CReportTableWin::SetVisibleRange(std::int32_t clipLeft, std::int32_t clipTo
     }
     m_visibleLeft = clipLeft;
     m_visibleWidth = width;
+    // A very tall item's window follows the page's scrolling.
+    if (m_windowed)
+        PlaceWindow(GetClientRect());
 }
 
 void CReportTableWin::OnTableChanged()
@@ -284,7 +331,7 @@ void CReportTableWin::Layout(QPainter* dc)
     MeasureRows();
     if (dc == nullptr) {
         m_clientWidth = width();
-        m_clientHeight = height();
+        m_clientHeight = ItemHeight();
     }
 }
 
@@ -588,15 +635,18 @@ void CReportTableWin::paintEvent(QPaintEvent* event)
         return;
     if (m_ppiX != (ScreenResolutionX() > 0 ? ScreenResolutionX() : logicalDpiX()))
         Layout();
-    const QRect inner = rect().adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+    // Painting goes on in the item's coordinates, whatever part of it the window covers.
+    const QRect inner =
+        QRect(0, 0, width(), ItemHeight()).adjusted(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
     // Only what is to be painted goes through the buffer: a table of many rows is a tall
     // window, and a buffer of all of it would cost a row's width of pixels for every row.
-    const QRect exposed = inner.intersected(event->rect());
+    const QRect exposed = inner.intersected(event->rect().translated(0, m_windowTop));
     if (exposed.isEmpty())
         return;
     QImage bitmap(exposed.size(), QImage::Format_ARGB32_Premultiplied);
     const bool buffered = !bitmap.isNull();
     QPainter window(this);
+    window.translate(0, -m_windowTop);
     if (buffered)
         bitmap.fill(palette().color(QPalette::Base));
     else
@@ -777,8 +827,11 @@ void CReportTableWin::Select(std::int32_t column, std::int32_t block)
     m_selectedBlock = block;
     if (m_table == nullptr)
         return;
-    if (m_table->AreColumnTitlesShown())
-        update(QRect(0, kFrameWidth + m_titleHeight, width(), m_bandHeight));
+    // The column titles stay at the top of the shown part of the table.
+    if (m_table->AreColumnTitlesShown()) {
+        const std::int32_t bandTop = kFrameWidth + std::max(std::max(0, m_visibleTop - kFrameWidth), m_titleHeight);
+        update(QRect(0, bandTop - m_windowTop, width(), m_bandHeight));
+    }
     // Bring the column into view sideways.
     const SColumnExtent extent = GetColumnExtent(column, block);
     CReportTypeWin* page = GetPageWindow();

@@ -63,6 +63,10 @@ public:
     void OnUpdate(std::uint32_t hint) override;
     void Redraw() override;
     void CreateItemWindow(CReportDataItemBase* item, QWidget* parent) override;
+    // The window covers the item, or the part of a very tall one that the page shows.
+    void MoveAndSizeWindow() override;
+    void MoveWindowToItem() override;
+    void SizeWindowToItem() override;
     // The item takes the height of title, column titles and rows.
     void FitToContents() override;
     void SetVisibleRange(std::int32_t clipLeft, std::int32_t clipTop, std::int32_t width, std::int32_t height) override;
@@ -104,6 +108,9 @@ public:
     std::int32_t GetBandHeight() const { return m_bandHeight; }
     // The top of each row of a block (relative to the first) and one past the last.
     std::vector<std::int32_t> GetRowTops() const;
+    // The item's pixel row at the window's top: 0 unless the item is taller than a
+    // window may be, when the window covers only the part of it the page shows.
+    std::int32_t GetWindowTop() const { return m_windowTop; }
     std::int32_t GetLeftMargin() const { return m_leftMargin; }
 
 protected:
@@ -117,6 +124,10 @@ protected:
 
 private:
     void OnMenuAboutToShow(QMenu* popup) override {}
+    // Places the window over the item, or over the shown part of a very tall item.
+    void PlaceWindow(const SPixelRect& item);
+    // The item's height in pixels on screen, which its window may not have.
+    std::int32_t ItemHeight() const;
     // FitToContents, OnUpdate (0) and a redraw.
     void Refresh();
     std::vector<STableColumnInfo*> ShownColumns() const;
@@ -146,6 +157,8 @@ private:
     CReportTableData* Table() const { return m_table; }
 
     CReportTableData* m_table = nullptr;
+    std::int32_t m_windowTop = 0;
+    bool m_windowed = false;
     std::int32_t m_visibleTop = 0;
     std::int32_t m_visibleHeight = 0;
     std::int32_t m_visibleLeft = 0;

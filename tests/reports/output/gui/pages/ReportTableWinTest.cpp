@@ -618,6 +618,55 @@ TEST(TableWindowOnAPage, ATallTablePaintsWhatIsShownOnly)
     EXPECT_GT(DarkPixels(bottom), 500) << "the last rows are painted";
 }
 
+// Qt gives no widget more than QWIDGETSIZE_MAX pixels of height, and a lab's years of rows
+// take more: such a table's window covers the part the page shows, follows the scrolling,
+// and the rows at its end are painted where the table ends.
+TEST(TableWindowOnAPage, ATableTallerThanAnyWindowShowsItsEnd)
+{
+    CReportTypeData report(CStr(u"Report"));
+    CDataSetColumn column(0);
+    for (int i = 0; i < 100000; ++i)
+        column.AppendString(CStr(u"Row"));
+    CReportTableData* item = report.AddTableItem();
+    item->SetName(CStr(u"table"));
+    item->SetRect({0, 0, 299, 9}, false);
+    SReportFont tall = item->GetCellFont();
+    tall.useDefaultStyle = 0;
+    tall.face = CStr(u"Sans");
+    tall.height = 200;  // 2 inches a row
+    item->SetCellFont(tall);
+    item->AddColumn(0, CStr(u"Messages"), &column);
+    CReportTypeWin page(CReportTypeWin::kWholePage);
+    page.Create(CStr(u"page"), {0, 0, 600, 400}, nullptr);
+    page.AttachReport(&report);
+    ASSERT_EQ(page.GetViews().size(), 1u);
+    auto* view = dynamic_cast<CReportTableWin*>(page.GetViews()[0]);
+    ASSERT_NE(view, nullptr);
+    const SPixelRect whole = view->GetScreenRect();
+    ASSERT_GT(whole.bottom - whole.top, QWIDGETSIZE_MAX) << "the table is taller than any window";
+    EXPECT_LT(view->height(), QWIDGETSIZE_MAX);
+    const QImage top = Shot(page);
+    EXPECT_GT(DarkPixels(top), 500);
+
+    page.OnVScroll(kScrollBottom);
+    const SPixelRect shownItem = view->GetClientRect();
+    EXPECT_EQ(view->y() + view->height(), shownItem.bottom) << "the window ends where the table ends";
+    EXPECT_EQ(view->GetWindowTop(), view->y() - shownItem.top);
+    EXPECT_LE(view->y(), 0);
+    EXPECT_GE(view->y() + view->height(), page.viewport()->height()) << "the window covers the page";
+    EXPECT_GT(DarkPixels(Shot(page)), 500) << "the last rows are painted";
+
+    // Half way down by the thumb, as a user drags it.
+    page.OnVScroll(kScrollThumbTrack, (page.GetVerticalScroll().minimum + page.GetVerticalScroll().Last()) / 2);
+    EXPECT_LE(view->y(), 0);
+    EXPECT_GE(view->y() + view->height(), page.viewport()->height());
+    EXPECT_GT(DarkPixels(Shot(page)), 500) << "the rows half way down are painted";
+
+    page.OnVScroll(kScrollTop);
+    EXPECT_EQ(view->GetWindowTop(), 0);
+    EXPECT_EQ(DarkPixels(Shot(page)), DarkPixels(top)) << "back at the top, the page shows what it showed";
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE
