@@ -7,14 +7,13 @@
 #include "core/text/Format.h"
 #include "logs/eventlog/FileIterator.h"
 #include "logs/eventlog/LeadingNumber.h"
+#include "logs/eventlog/LogFileRewrite.h"
 #include "logs/eventlog/LogRecords.h"
 #include "logs/eventlog/UnitConfig.h"
-#include "platform/AtomicFile.h"
 
 namespace {
 
 constexpr unsigned int kMessageLogCopyFormat = 3675;  // unit number, serial number, event text
-constexpr unsigned int kDamagedLogFormat = 3676;      // log file, offset, side file
 constexpr unsigned int kLostEventFormat = 3677;       // log file, event text
 
 constexpr int kLimitedCategories = 5;  // categories 0 to 4 have a day limit
@@ -34,17 +33,32 @@ std::int64_t ParseDayLimit(const CStr& text)
     return NInstLog::LeadingNumber(text, 1'000'000'000);
 }
 
-}  // namespace
-
-CInstLogFile::CInstLogFile(std::weak_ptr<NInstLog::CConfig> config) : m_config(std::move(config))
+CFileSpec UnitLogFileOf(const std::weak_ptr<NInstLog::CConfig>& config)
 {
-    if (const auto locked = m_config.lock()) {
+    CFileSpec file;
+    if (const auto locked = config.lock()) {
         if (const auto unit = locked->GetInstrumentConfig()) {
-            m_logFile = unit->GetDirectorySpec();
-            m_logFile.SetName(unit->GetFileStem());
-            m_logFile.SetExtension(L"log");
+            file = unit->GetDirectorySpec();
+            file.SetName(unit->GetFileStem());
+            file.SetExtension(L"log");
         }
     }
+    return file;
+}
+
+CFileSpec DamagedTailFileOf(const CFileSpec& logFile)
+{
+    CFileSpec side = logFile;
+    side.SetExtension(L"BAD");
+    return side;
+}
+
+}  // namespace
+
+CInstLogFile::CInstLogFile(std::weak_ptr<NInstLog::CConfig> config)
+    : m_config(std::move(config)), m_logFile(UnitLogFileOf(m_config)),
+      m_appender(m_logFile, DamagedTailFileOf(m_logFile))
+{
 }
 
 CInstLogFile::~CInstLogFile() = default;
@@ -99,12 +113,7 @@ bool CInstLogFile::Append(const NInstLog::SEvent& event)
 {
     if (m_logFile.IsEmpty())
         return false;
-    std::string bytes;
-    NInstLog::SLogContents contents;
-    if (!LoadReadable(bytes, contents))
-        return false;
-    bytes += NInstLog::LogRecordBytes(event.GetCategory(), event.time, event.text);
-    return platform::WriteFileAtomically(ToPath(m_logFile), bytes);
+    return m_appender.Append(NInstLog::LogRecordBytes(event.GetCategory(), event.time, event.text));
 }
 
 CInstLogFile::EPrune CInstLogFile::Prune()
@@ -124,27 +133,21 @@ CInstLogFile::EPrune CInstLogFile::Prune()
     for (int c = 0; c < kLimitedCategories; ++c)
         cutoff[c] = now64 - ParseDayLimit(unit->ReadSetting(kDayLimitKeys[c], kDayLimitDefaults[c])) * SecondsPerDay;
 
-    std::string bytes;
-    NInstLog::SLogContents contents;
-    if (!LoadReadable(bytes, contents))
+    // A damaged tail goes to the side file first, as before an append.
+    if (!m_appender.MakeWhole())
         return EPrune::Failed;
-
     // The newest KeepNewest records stay whatever their age; older ones only while
     // their category's day limit holds. A category without a limit (5 and up) goes.
-    std::string kept;
-    kept.reserve(bytes.size());
-    const std::size_t count = contents.records.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const NInstLog::SStoredRecord& record = contents.records[i];
-        const std::size_t fromNewest = count - 1 - i;
-        bool keep = fromNewest < static_cast<std::size_t>(KeepNewest);
-        if (!keep && record.category >= 0 && record.category < kLimitedCategories)
-            keep = record.time.GetTime64() >= cutoff[record.category];
-        if (keep)
-            kept += NInstLog::LogRecordBytes(record.category, record.time, record.text);
-    }
-    if (!platform::WriteFileAtomically(ToPath(m_logFile), kept))
+    const auto keep = [&cutoff](const NInstLog::SStoredRecord& record, std::uint64_t fromNewest) {
+        if (fromNewest < static_cast<std::uint64_t>(KeepNewest))
+            return true;
+        return record.category >= 0 && record.category < kLimitedCategories &&
+               record.time.GetTime64() >= cutoff[static_cast<std::size_t>(record.category)];
+    };
+    std::uint64_t length = 0;
+    if (!NInstLog::RewriteLogFile(ToPath(m_logFile), keep, length))
         return EPrune::Failed;
+    m_appender.Replaced(length);
     unit->WriteSetting(kLastPruneKey, today);
     return EPrune::Done;
 }
@@ -161,32 +164,7 @@ void CInstLogFile::SetClock(Clock clock)
 
 CFileSpec CInstLogFile::GetDamagedTailFile() const
 {
-    CFileSpec side = m_logFile;
-    side.SetExtension(L"BAD");
-    return side;
-}
-
-bool CInstLogFile::LoadReadable(std::string& bytes, NInstLog::SLogContents& contents)
-{
-    if (!NInstLog::ReadLogFileBytes(ToPath(m_logFile), bytes))
-        return false;
-    contents = NInstLog::ParseLog(bytes);
-    if (!contents.IsDamaged())
-        return true;
-    // Keep the unreadable bytes before they leave the log file; without that copy
-    // the log file stays as it is.
-    const CFileSpec side = GetDamagedTailFile();
-    std::string sideBytes;
-    if (!NInstLog::ReadLogFileBytes(ToPath(side), sideBytes))
-        return false;
-    sideBytes.append(bytes, contents.validLength, std::string::npos);
-    if (!platform::WriteFileAtomically(ToPath(side), sideBytes))
-        return false;
-    CLogMessage().Log(CStr(LoadFormat(kDamagedLogFormat) % m_logFile.GetFullPath() % contents.validLength %
-                           side.GetFullPath()));
-    bytes.resize(contents.validLength);
-    contents.totalLength = contents.validLength;
-    return true;
+    return DamagedTailFileOf(m_logFile);
 }
 
 CTimeStamp CInstLogFile::Now() const

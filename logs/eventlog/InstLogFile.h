@@ -4,11 +4,13 @@
 // log's first observer it appends every event; once a day it prunes the file to the
 // newest 10,000 records plus the older ones still inside their category's day limit.
 //
-// Both the append and the prune write the whole new file beside the old one and
-// rename it over it, so a crash leaves the old or the new file, never a half-written
-// one. A damaged tail (a record cut short, an unknown tag) cannot be read; before the
-// file is rewritten without it, its bytes are added to a side file of the same name
-// with the extension "BAD" and the message log is told.
+// An event costs the bytes of its record: they are added at the end of the file and
+// taken back if they cannot all be written (CLogFileAppender). The prune writes the
+// new file beside the old one, record by record, and renames it over it, so a crash
+// leaves the old or the new file, never a half-written one. A damaged tail (a record
+// cut short, an unknown tag) cannot be read; before the file is cut back to its last
+// whole record, the tail's bytes are added to a side file of the same name with the
+// extension "BAD" and the message log is told.
 
 #include <functional>
 #include <memory>
@@ -16,10 +18,7 @@
 
 #include "core/files/FileSpec.h"
 #include "logs/eventlog/InstLogInterfaces.h"
-
-namespace NInstLog {
-struct SLogContents;
-}
+#include "logs/eventlog/LogFileAppender.h"
 
 class CInstLogFile : public NInstLog::CData {
 public:
@@ -58,13 +57,11 @@ public:
     CFileSpec GetDamagedTailFile() const;
 
 private:
-    // The readable bytes of the file and their records, with a damaged tail moved to
-    // the side file; false when the file cannot be read or the tail not kept.
-    bool LoadReadable(std::string& bytes, NInstLog::SLogContents& contents);
     CTimeStamp Now() const;
 
     std::weak_ptr<NInstLog::CConfig> m_config;
     CFileSpec m_logFile;
     CFileSpec m_shownFile;  // empty: the views read m_logFile
     Clock m_clock;
+    CLogFileAppender m_appender;  // of m_logFile
 };

@@ -1,6 +1,5 @@
 #include "logs/eventlog/LogRecords.h"
 
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
@@ -112,26 +111,6 @@ bool ForEachLogFileRecord(const std::filesystem::path& path, const LogRecordSink
     std::istream in(&buffer);
     extent = ForEachLogRecord(in, sink);
     return !in.bad();
-}
-
-bool ReadLogFileBytes(const std::filesystem::path& path, std::string& bytes)
-{
-    bytes.clear();
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return true;
-    if (error || status.type() != std::filesystem::file_type::regular)
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream all(std::ios::binary);
-    all << in.rdbuf();
-    if (in.bad())
-        return false;
-    bytes = std::move(all).str();
-    return true;
 }
 
 }  // namespace NInstLog

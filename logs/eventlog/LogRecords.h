@@ -54,11 +54,7 @@ using LogRecordSink = std::function<void(SStoredRecord&& record)>;
 // start; what ParseLog finds, one record in memory at a time.
 SLogExtent ForEachLogRecord(std::istream& in, const LogRecordSink& sink);
 // The same over a file, read through a small buffer. A missing file has no records;
-// false when it exists and cannot be read (as ReadLogFileBytes).
+// false when it exists and cannot be read (no file, no access).
 bool ForEachLogFileRecord(const std::filesystem::path& path, const LogRecordSink& sink, SLogExtent& extent);
-
-// Reads a whole file. A missing file gives true and no bytes; false when it exists
-// and cannot be read.
-bool ReadLogFileBytes(const std::filesystem::path& path, std::string& bytes);
 
 }  // namespace NInstLog

@@ -9,68 +9,13 @@
 #include "logs/eventlog/LogRecords.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/logs/eventlog/EventLogTestSupport.h"
+#include "tests/logs/eventlog/InstLogFileFixture.h"
 #include "tests/support/Bytes.h"
 #include "tests/support/TempFolder.h"
 
 namespace VESTRA_TEST_FILE {
 
 using namespace eventlog_test;
-
-namespace {
-
-NInstLog::SEvent EventOf(int category, std::int64_t seconds, const wchar_t* text)
-{
-    NInstLog::SEvent event;
-    event.desc = std::make_shared<const NInstLog::SEventDesc>(NInstLog::SEventDesc{0, category, 1, 0, 0, 0, {}});
-    event.time = StampAt(seconds);
-    event.text = CStr(text);
-    return event;
-}
-
-class InstLogFileTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_config->SetData(m_file);
-        m_file->SetClock([this] { return StampAt(m_now); });
-    }
-
-    std::filesystem::path LogPath() const { return m_folder / "SN4850.log"; }
-    std::string Today() const
-    {
-        CTimeStamp now = StampAt(m_now);
-        return now.GetDateText().ToUtf8();
-    }
-
-    // The texts of the file's records, oldest first.
-    std::vector<std::string> StoredTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& record : NInstLog::ParseLog(ReadAll(LogPath())).records)
-            texts.push_back(record.text.ToUtf8());
-        return texts;
-    }
-
-    // One record of category and age (seconds before now) first, then `fresh`
-    // records of category 0 made now.
-    void WriteOldRecordAndFresh(int category, std::int64_t age, int fresh)
-    {
-        std::string bytes = NInstLog::LogRecordBytes(category, StampAt(m_now - age), CStr(L"old"));
-        const std::string freshRecord = NInstLog::LogRecordBytes(0, StampAt(m_now), CStr(L"fresh"));
-        bytes.reserve(bytes.size() + freshRecord.size() * fresh);
-        for (int i = 0; i < fresh; ++i)
-            bytes += freshRecord;
-        WriteAll(LogPath(), bytes);
-    }
-
-    TempFolder m_folder;
-    std::int64_t m_now = kNow;
-    std::shared_ptr<FakeUnit> m_unit = std::make_shared<FakeUnit>(m_folder.Path());
-    std::shared_ptr<CInstLogConfig> m_config = std::make_shared<CInstLogConfig>(m_unit);
-    std::shared_ptr<CInstLogFile> m_file = std::make_shared<CInstLogFile>(m_config);
-};
-
-}  // namespace
 
 TEST_F(InstLogFileTest, TheFileIsNamedAfterTheSerialNumber)
 {
@@ -172,6 +117,40 @@ TEST_F(InstLogFileTest, PruneRewritesOldRecordFormsAsTheCurrentOne)
     ASSERT_EQ(m_file->Prune(), CInstLogFile::EPrune::Done);
     // The stored category is kept, also one this program has no descriptor for.
     EXPECT_EQ(ReadAll(LogPath()), NInstLog::LogRecordBytes(9, StampAt(m_now), CStr(L"ABC")));
+}
+
+// One file of every rule at once, its tail damaged: what stays is worked out record by
+// record below, and the tail goes to the side file before the file is rewritten.
+TEST_F(InstLogFileTest, PruneKeepsExactlyTheRecordsItsRulesChoose)
+{
+    const auto record = [this](int category, std::int64_t age, const wchar_t* text) {
+        return NInstLog::LogRecordBytes(category, StampAt(m_now - age), CStr(text));
+    };
+    const std::string ansiStamp = record(0, 59 * kDay, L"").substr(11);
+    const std::string analysisOld = record(0, 60 * kDay + 1, L"analysis past 60 days");
+    const std::string calibration = record(1, 90 * kDay, L"calibration at 90 days");
+    const std::string ansi = Bytes({1, 0, 4, 0, 'a', 'n', 's', 'i', 2, 0}) + ansiStamp;  // message, 59 days
+    const std::string other = record(5, 1, L"category 5");
+    const std::string serviceOld = record(3, 61 * kDay, L"service past 60 days");
+    const std::string conductivity = record(4, 89 * kDay, L"conductivity at 89 days");
+    const std::string tenThousandth = record(7, 400 * kDay, L"10,000th newest");
+    const std::string fresh = record(0, 0, L"fresh");
+    std::string freshRecords;
+    for (int i = 0; i < CInstLogFile::KeepNewest - 1; ++i)
+        freshRecords += fresh;
+    const std::string tail = fresh.substr(0, 9);  // a record cut short
+    WriteAll(LogPath(), analysisOld + calibration + ansi + other + serviceOld + conductivity + tenThousandth +
+                            freshRecords + tail);
+
+    ASSERT_EQ(m_file->Prune(), CInstLogFile::EPrune::Done);
+    const std::string kept = calibration + record(2, 59 * kDay, L"ansi") + conductivity + tenThousandth + freshRecords;
+    EXPECT_EQ(ReadAll(LogPath()), kept);
+    EXPECT_EQ(ReadAll(SidePath()), tail);
+
+    // The next event follows the records kept.
+    ASSERT_TRUE(m_file->Append(EventOf(2, m_now, L"next")));
+    EXPECT_EQ(ReadAll(LogPath()), kept + record(2, 0, L"next"));
+    EXPECT_EQ(ReadAll(SidePath()), tail);
 }
 
 TEST_F(InstLogFileTest, AnUnknownTagEndsTheReadableLogAndIsKeptAside)
