@@ -275,52 +275,6 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text)
     return lines;
 }
 
-bool AppendToArchive(const fs::path& log, std::u16string_view cutLines, SSeal& seal)
-{
-    SSeal next = seal;
-    for (std::u16string_view line : SplitLines(cutLines)) {
-        if (next.archivedLines >= next.base)
-            next.archivedDigest = ExtendChain(next.archivedDigest, line);
-        ++next.archivedLines;
-    }
-    std::u16string units(cutLines);
-    if (!units.empty() && units.back() != u'\n')
-        units += u'\n';
-    units += SealLine(next.archivedLines, next.archivedDigest);
-    units += u'\n';
-
-    const fs::path archive = ArchivePath(log);
-    std::error_code ec;
-    const bool existed = fs::exists(archive, ec);
-    if (existed)
-        ::chmod(archive.c_str(), 0644);
-    int fd;
-    do {
-        fd = ::open(archive.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) {
-        if (existed)
-            ::chmod(archive.c_str(), 0444);
-        return false;
-    }
-    struct stat status {};
-    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    const off_t before = ok ? status.st_size : 0;
-    std::string bytes;
-    if (before == 0)
-        bytes = "\xFF\xFE";
-    bytes += ToUtf16LE(units);
-    ok = ok && platform::WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!ok && before >= 0)
-        (void)::ftruncate(fd, before);
-    if (::close(fd) != 0)
-        ok = false;
-    ::chmod(archive.c_str(), 0444);
-    if (ok)
-        seal = next;
-    return ok;
-}
-
 CTrailChecker::CTrailChecker(const std::optional<SSeal>& seal) : m_seal(seal) {}
 
 void CTrailChecker::AddArchiveLine(std::u16string_view line)

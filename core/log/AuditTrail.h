@@ -1,11 +1,11 @@
 #pragma once
 // The audit trail of the message log. The log is cut to its size limit, so before it
-// cuts, the logger appends the lines it cuts to the archive beside it (the log's name
-// with the extension "AUD": UTF-16LE with a byte-order mark, only ever appended,
-// read-only between appends), followed by a seal line of its own. Every line the logger
-// writes extends a chain of SHA-256 digests: d(n) = SHA-256(d(n-1) followed by the
-// line's UTF-16LE bytes with its line feed), d(0) 32 zero bytes. After each line the
-// chain's state goes to the seal file beside the log (extension "SEAL", written
+// cuts, the logger appends the lines it cuts to the archive beside it (ArchiveAppend.h;
+// the log's name with the extension "AUD": UTF-16LE with a byte-order mark, only ever
+// appended, read-only between appends), followed by a seal line of its own. Every line
+// the logger writes extends a chain of SHA-256 digests: d(n) = SHA-256(d(n-1) followed
+// by the line's UTF-16LE bytes with its line feed), d(0) 32 zero bytes. After each line
+// the chain's state goes to the seal file beside the log (extension "SEAL", written
 // atomically). Lines that stood in the log before it had a chain (base) are not chained.
 //
 // The check recomputes the chain over archive and log and tells whether both are as the
@@ -64,12 +64,6 @@ std::u16string ReadUtf16File(const std::filesystem::path& file);
 
 // Splits text at line feeds (removed); a last line without a feed counts when not empty.
 std::vector<std::u16string_view> SplitLines(std::u16string_view text);
-
-// Appends the cut lines (whole lines, each ending with a line feed) to the archive
-// and a seal line after them, and advances the seal's archived state. The archive is
-// writable only during the append; a failed append leaves it as it was and the seal
-// unchanged, and returns false.
-bool AppendToArchive(const std::filesystem::path& log, std::u16string_view cutLines, SSeal& seal);
 
 enum class EState {
     kVerified,  // every chained line is as written

@@ -13,13 +13,16 @@
 
 #include "core/files/FileSpec.h"
 #include "core/files/FileSpecPath.h"
+#include "core/log/ArchiveAppend.h"
 #include "core/log/AuditCut.h"
 #include "core/log/AuditTrail.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
+#include "core/log/Utf16LineReader.h"
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "platform/AtomicFile.h"
+#include "platform/DescriptorRead.h"
 #include "platform/DescriptorWrite.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
@@ -45,21 +48,6 @@ int OpenFile(const fs::path& path, int flags) {
         fd = ::open(path.c_str(), flags | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
-}
-
-// Reads up to size bytes at offset, fewer only at the end of the file; -1 on error.
-ssize_t ReadAt(int fd, char* buffer, std::size_t size, off_t offset) {
-    std::size_t done = 0;
-    while (done < size) {
-        ssize_t got = ::pread(fd, buffer + done, size - done, offset + static_cast<off_t>(done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            return -1;
-        }
-        if (got == 0) break;
-        done += static_cast<std::size_t>(got);
-    }
-    return static_cast<ssize_t>(done);
 }
 
 // The file the rewritten log is built in before it replaces the log. It lies in the
@@ -108,7 +96,7 @@ private:
 void CopyRest(int logFd, off_t offset, CopyWriter& copy) {
     std::string buffer(kChunkBytes, '\0');
     while (copy.IsGood()) {
-        ssize_t got = ReadAt(logFd, buffer.data(), buffer.size(), offset);
+        ssize_t got = platform::ReadAt(logFd, buffer.data(), buffer.size(), offset);
         if (got < 0) {
             copy.Fail(errno);
             return;
@@ -124,7 +112,7 @@ void CopyRest(int logFd, off_t offset, CopyWriter& copy) {
 off_t FindLineStart(int logFd, off_t offset, off_t size) {
     std::string buffer(kChunkBytes, '\0');
     while (offset < size) {
-        ssize_t got = ReadAt(logFd, buffer.data(), buffer.size(), offset);
+        ssize_t got = platform::ReadAt(logFd, buffer.data(), buffer.size(), offset);
         if (got <= 1) break;
         for (ssize_t i = 0; i + 1 < got; i += 2) {
             if (buffer[i] == '\n' && buffer[i + 1] == '\0') return offset + i + 2;
@@ -242,7 +230,7 @@ int CLogger::OpenLogFile() {
         }
     } else {
         char mark[2] = {};
-        const ssize_t got = ReadAt(m_fd, mark, sizeof mark, 0);
+        const ssize_t got = platform::ReadAt(m_fd, mark, sizeof mark, 0);
         if (got != 2 || mark[0] != kByteOrderMark[0] || mark[1] != kByteOrderMark[1]) {
             if (const int error = ConvertLegacyLog(log)) return error;
         }
@@ -278,7 +266,7 @@ int CLogger::ConvertLegacyLog(const fs::path& log) {
     std::string buffer(kChunkBytes, '\0');
     off_t offset = 0;
     while (copy.IsGood()) {
-        const ssize_t got = ReadAt(m_fd, buffer.data(), buffer.size(), offset);
+        const ssize_t got = platform::ReadAt(m_fd, buffer.data(), buffer.size(), offset);
         if (got < 0) {
             copy.Fail(errno);
             break;
@@ -386,13 +374,14 @@ void CLogger::LoadSeal(const fs::path& log) {
         m_seal = std::make_unique<NAuditTrail::SSeal>(*seal);
         return;
     }
-    // The lines already there were written without a chain: it starts after them.
+    // The lines already there were written without a chain: it starts after them. They
+    // are counted line by line, as archive and log may be any size.
     std::uint64_t archived = 0;
-    const std::u16string archive = NAuditTrail::ReadUtf16File(NAuditTrail::ArchivePath(log));
-    for (std::u16string_view line : NAuditTrail::SplitLines(archive)) {
+    NAuditTrail::ForEachUtf16Line(NAuditTrail::ArchivePath(log), [&](std::u16string_view line) {
         if (!NAuditTrail::IsSealLine(line)) ++archived;
-    }
-    const std::uint64_t logged = NAuditTrail::SplitLines(NAuditTrail::ReadUtf16File(log)).size();
+    });
+    std::uint64_t logged = 0;
+    NAuditTrail::ForEachUtf16Line(log, [&](std::u16string_view) { ++logged; });
     m_seal = std::make_unique<NAuditTrail::SSeal>();
     m_seal->base = m_seal->lines = archived + logged;
     m_seal->archivedLines = archived;
@@ -411,12 +400,8 @@ void CLogger::SealLines(std::u16string_view units) {
 bool CLogger::ArchiveCutLines(const fs::path& log, off_t cut) {
     const off_t first = sizeof kByteOrderMark;
     if (cut <= first) return true;
-    std::string bytes(static_cast<std::size_t>(cut - first), '\0');
-    if (ReadAt(m_fd, bytes.data(), bytes.size(), first) != static_cast<ssize_t>(bytes.size())) return false;
-    std::string marked(kByteOrderMark, sizeof kByteOrderMark);
-    marked += bytes;
     if (!m_seal) LoadSeal(log);
-    if (!NAuditTrail::AppendToArchive(log, NAuditTrail::DecodeUtf16(marked), *m_seal)) return false;
+    if (!NAuditTrail::AppendToArchive(log, m_fd, first, cut, *m_seal)) return false;
     NAuditTrail::WriteSeal(log, *m_seal);
     return true;
 }
