@@ -16,6 +16,7 @@
 #include "logs/eventlog/InstLogFile.h"
 #include "logs/eventlog/LogRecords.h"
 #include "logs/eventlog/UnitConfig.h"
+#include "tests/bench/BenchUnitConfig.h"
 #include "tests/support/PeakResident.h"
 #include "tests/support/TempFolder.h"
 
@@ -24,34 +25,6 @@ namespace VESTRA_BENCH_FILE {
 namespace {
 
 constexpr int kRecords = 150000;
-
-// A unit pruned today unless `pruned` is cleared: its settings hold nothing else.
-class CAppendBenchUnit : public NInstLog::CUnitConfig {
-public:
-    explicit CAppendBenchUnit(const std::filesystem::path& folder) : m_folder(folder) {}
-    std::uint16_t GetUnitNumber() const override { return 1; }
-    CStr GetSerial() const override { return CStr(u"BENCH"); }
-    CFileSpec GetDirectorySpec() const override
-    {
-        CFileSpec spec;
-        spec.SetDirectory(CStr::FromUtf8(m_folder.string()));
-        return spec;
-    }
-    CStr ReadSetting(const CStr& key, const CStr& defaultValue) const override
-    {
-        if (pruned && key.ToUtf8() == "LogFileUpdate") {
-            CTimeStamp now;
-            return now.GetDateText();
-        }
-        return defaultValue;
-    }
-    void WriteSetting(const CStr&, const CStr&) override {}
-
-    bool pruned = true;
-
-private:
-    std::filesystem::path m_folder;
-};
 
 // Records a second apart up to now, so that the prune keeps them all and every round
 // rewrites the same file.
@@ -84,7 +57,7 @@ void BM_InstLogAppend150000Records(benchmark::State& state)
 {
     TempFolder folder;
     WriteLongUnitLog(folder.Path());
-    const auto unit = std::make_shared<CAppendBenchUnit>(folder.Path());
+    const auto unit = std::make_shared<CBenchUnit>(folder.Path(), true);
     const auto config = std::make_shared<CInstLogConfig>(unit);
     const auto file = std::make_shared<CInstLogFile>(config);
     config->SetData(file);
@@ -101,7 +74,7 @@ void BM_InstLogFirstAppend150000Records(benchmark::State& state)
 {
     TempFolder folder;
     WriteLongUnitLog(folder.Path());
-    const auto unit = std::make_shared<CAppendBenchUnit>(folder.Path());
+    const auto unit = std::make_shared<CBenchUnit>(folder.Path(), true);
     const auto config = std::make_shared<CInstLogConfig>(unit);
     const NInstLog::SEvent event = BenchEvent();
     peak_resident::CPeakGrowth growth;
@@ -117,7 +90,7 @@ void BM_InstLogPrune150000Records(benchmark::State& state)
 {
     TempFolder folder;
     WriteLongUnitLog(folder.Path());
-    const auto unit = std::make_shared<CAppendBenchUnit>(folder.Path());
+    const auto unit = std::make_shared<CBenchUnit>(folder.Path(), true);
     unit->pruned = false;
     const auto config = std::make_shared<CInstLogConfig>(unit);
     const auto file = std::make_shared<CInstLogFile>(config);

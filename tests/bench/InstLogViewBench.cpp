@@ -18,6 +18,7 @@
 #include "logs/eventlog/UnitConfig.h"
 #include "logs/gui/InstLogView.h"
 #include "tests/bench/BenchApplication.h"
+#include "tests/bench/BenchUnitConfig.h"
 #include "tests/support/PeakResident.h"
 #include "tests/support/TempFolder.h"
 #include "ui/frames/VXViewFrame.h"
@@ -25,24 +26,6 @@
 namespace VESTRA_BENCH_FILE {
 
 namespace {
-
-class CBenchUnit : public NInstLog::CUnitConfig {
-public:
-    explicit CBenchUnit(const std::filesystem::path& folder) : m_folder(folder) {}
-    std::uint16_t GetUnitNumber() const override { return 1; }
-    CStr GetSerial() const override { return CStr(u"BENCH"); }
-    CFileSpec GetDirectorySpec() const override
-    {
-        CFileSpec spec;
-        spec.SetDirectory(CStr::FromUtf8(m_folder.string()));
-        return spec;
-    }
-    CStr ReadSetting(const CStr&, const CStr& defaultValue) const override { return defaultValue; }
-    void WriteSetting(const CStr&, const CStr&) override {}
-
-private:
-    std::filesystem::path m_folder;
-};
 
 void WriteUnitLog(const std::filesystem::path& folder, int records)
 {

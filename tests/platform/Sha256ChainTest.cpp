@@ -5,34 +5,21 @@
 
 #include <string>
 
+#include "tests/support/FileBytes.h"
+
 namespace platform {
 namespace VESTRA_TEST_FILE {
-
-namespace {
-
-std::string Hex(const Sha256Digest& digest)
-{
-    static const char* digits = "0123456789abcdef";
-    std::string text;
-    for (unsigned char byte : digest) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
-}
-
-}  // namespace
 
 // SHA-256 of 32 zero bytes and "abc", worked out with an independent SHA-256.
 TEST(Sha256ChainTest, PiecesGiveTheDigestOfTheirJoinedBytes)
 {
     const std::string expected = "365aa7d8f7f9402c4b9434502b4cc89ddb09fe50d7cd95b493b834c62d5a5370";
-    EXPECT_EQ(Hex(ChainSha256({}, "abc", 3)), expected);
+    EXPECT_EQ(HexText(ChainSha256({}, "abc", 3)), expected);
     CChainSha256 pieces({});
     pieces.Add("a", 1);
     pieces.Add("", 0);
     pieces.Add("bc", 2);
-    EXPECT_EQ(Hex(pieces.Finish()), expected);
+    EXPECT_EQ(HexText(pieces.Finish()), expected);
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -12,6 +12,7 @@
 #include "core/log/Logger.h"
 #include "tests/core/log/AuditTrailReading.h"
 #include "tests/core/log/FakeLogUI.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UtcTimeZone.h"
 
@@ -26,29 +27,6 @@ namespace {
 
 // 2023-03-07 14:05:09 UTC.
 constexpr std::int64_t kFixedTime = 1678197909;
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string Hex(const Digest& digest)
-{
-    static const char* digits = "0123456789abcdef";
-    std::string text;
-    for (unsigned char byte : digest) {
-        text += digits[byte >> 4];
-        text += digits[byte & 15];
-    }
-    return text;
-}
 
 std::u16string U16(std::string_view ascii) { return std::u16string(ascii.begin(), ascii.end()); }
 
@@ -159,9 +137,9 @@ TEST(AuditChainTest, EachLineExtendsTheDigestOverItsUtf16BytesAndLineFeed)
 {
     // Worked out with an independent SHA-256 from 32 zero bytes.
     const Digest d1 = ExtendChain(Digest{}, u"03/07/23 02:05:09 PM  abc");
-    EXPECT_EQ(Hex(d1), "82f7de57d0d3f89e886721919e12256ee516d228243a85b1d9e46ad473545e86");
+    EXPECT_EQ(HexText(d1), "82f7de57d0d3f89e886721919e12256ee516d228243a85b1d9e46ad473545e86");
     const Digest d2 = ExtendChain(d1, u"03/07/23 02:05:09 PM  d\u00e9f");
-    EXPECT_EQ(Hex(d2), "a1cdf5130b4a092c921a798baaeab2ab609ddcb85fb47d681af69056ff67a960");
+    EXPECT_EQ(HexText(d2), "a1cdf5130b4a092c921a798baaeab2ab609ddcb85fb47d681af69056ff67a960");
 }
 
 TEST(AuditChainTest, SealFileTextIsReadBackAndAnythingElseIsRefused)
@@ -202,7 +180,7 @@ TEST_F(AuditTrailTest, CutLinesGoToTheArchiveThroughThreeCutsAndNoneIsLost)
     constexpr int kLines = 1300;
     constexpr std::size_t kWidth = 200;
     WriteNumbered(0, kLines, 0, kWidth);
-    const std::string archive = ReadBytes(ArchivePath(m_log));
+    const std::string archive = ReadFileBytes(ArchivePath(m_log));
     ASSERT_GE(archive.size(), 2u);
     EXPECT_EQ(archive.substr(0, 2), "\xFF\xFE");
     int seals = 0;
@@ -262,7 +240,7 @@ TEST_F(AuditTrailTest, OneCharacterChangedInAnArchivedLineNamesThatBlock)
     const std::u16string blockDate = text.substr(blockStart, 20);
     const std::string bytes = "\xFF\xFE" + ToUtf16LE(text);
     fs::permissions(archive, fs::perms(0644));
-    WriteBytes(archive, bytes);
+    WriteFileBytes(archive, bytes);
 
     const SCheck check = Check(m_log);
     EXPECT_EQ(check.state, EState::kChanged);
@@ -282,7 +260,7 @@ TEST_F(AuditTrailTest, ALineDeletedFromTheLogNamesTheLogsFirstLine)
     ASSERT_NE(second, std::u16string::npos);
     std::u16string changed = text.substr(0, second) + text.substr(second + 29);
     const std::string bytes = "\xFF\xFE" + ToUtf16LE(changed);
-    WriteBytes(m_log, bytes);
+    WriteFileBytes(m_log, bytes);
     const SCheck check = Check(m_log);
     EXPECT_EQ(check.state, EState::kChanged);
     EXPECT_EQ(check.date, u"03/07/23 02:05:09 PM");
@@ -312,7 +290,7 @@ TEST_F(AuditTrailTest, LinesFromBeforeTheChainAreNotVerified)
         old.push_back(c);
         old.push_back('\0');
     }
-    WriteBytes(m_log, old);
+    WriteFileBytes(m_log, old);
     ASSERT_TRUE(Attach());
     const SCheck before = Check(m_log);
     EXPECT_EQ(before.state, EState::kNoSeal) << "nothing chained yet";
@@ -321,9 +299,9 @@ TEST_F(AuditTrailTest, LinesFromBeforeTheChainAreNotVerified)
     EXPECT_EQ(check.state, EState::kVerified);
     EXPECT_EQ(check.uncheckedBefore, u"03/07/23 02:05:09 PM");
     // The old lines are outside the chain: changing them changes nothing.
-    std::string edited = ReadBytes(m_log);
+    std::string edited = ReadFileBytes(m_log);
     edited[2 + 2 * 22] = 'O';
-    WriteBytes(m_log, edited);
+    WriteFileBytes(m_log, edited);
     EXPECT_EQ(Check(m_log).state, EState::kVerified);
 }
 

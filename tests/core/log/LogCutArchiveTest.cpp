@@ -18,6 +18,7 @@
 #include "tests/core/log/AuditTrailReading.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/PeakResident.h"
 #include "tests/support/TempFolder.h"
 
@@ -50,18 +51,6 @@ std::string Le(std::u16string_view text)
 std::u16string Repeated(char16_t unit, std::size_t count) { return std::u16string(count, unit); }
 
 std::u16string Ascii(std::string_view text) { return std::u16string(text.begin(), text.end()); }
-
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // A seal that chains the lines from the first on, none archived: as the logger leaves a
 // log it wrote itself.
@@ -138,11 +127,11 @@ protected:
             std::error_code ec;
             fs::remove(file, ec);
         }
-        WriteBytes(m_log, c.log);
+        WriteFileBytes(m_log, c.log);
         if (!c.archiveBefore.empty())
-            WriteBytes(ArchivePath(m_log), c.archiveBefore);
+            WriteFileBytes(ArchivePath(m_log), c.archiveBefore);
         if (!c.sealBefore.empty())
-            WriteBytes(SealPath(m_log), c.sealBefore);
+            WriteFileBytes(SealPath(m_log), c.sealBefore);
     }
     bool Start(std::uint32_t limit)
     {
@@ -164,12 +153,12 @@ TEST_F(LogCutArchiveTest, TheCutLeavesTheseBytesInArchiveLogAndSeal)
         Prepare(c);
         ASSERT_GE(static_cast<std::int64_t>(c.log.size()), c.limit + CLogger::kTrimSlack) << "the fixture must need a cut";
         ASSERT_TRUE(Start(c.limit));
-        const std::string archive = ReadBytes(ArchivePath(m_log));
+        const std::string archive = ReadFileBytes(ArchivePath(m_log));
         ASSERT_EQ(archive.size(), c.archiveAfter.size());
         EXPECT_TRUE(archive == c.archiveAfter) << "the first difference at byte "
             << std::distance(archive.begin(), std::mismatch(archive.begin(), archive.end(), c.archiveAfter.begin()).first);
-        EXPECT_TRUE(ReadBytes(m_log) == c.logAfter);
-        EXPECT_EQ(ReadBytes(SealPath(m_log)), c.sealAfter);
+        EXPECT_TRUE(ReadFileBytes(m_log) == c.logAfter);
+        EXPECT_EQ(ReadFileBytes(SealPath(m_log)), c.sealAfter);
         EXPECT_EQ(fs::status(ArchivePath(m_log)).permissions() & fs::perms::all, fs::perms(0444));
         EXPECT_FALSE(fs::exists(CutMarkerPath(m_log)));
         if (!c.sealBefore.empty()) {
@@ -194,16 +183,16 @@ TEST_F(LogCutArchiveTest, AnAppendThatFailsLeavesArchiveLogAndSealAsTheyWere)
     for (const std::string& archive : {std::string(), oldArchive}) {
         SCOPED_TRACE(archive.empty() ? "a new archive" : "an archive with a line");
         Prepare({"", archive, archive.empty() ? ChainedSeal(lines) : SealText(chained), log, 204, {}, {}, {}});
-        const std::string sealBefore = ReadBytes(SealPath(m_log));
+        const std::string sealBefore = ReadFileBytes(SealPath(m_log));
         const std::string result = RunInChildProcess(
             [&]() -> std::string {
                 if (!Start(204))
                     return "the log did not open";
-                if (ReadBytes(m_log) != log)
+                if (ReadFileBytes(m_log) != log)
                     return "the log was cut";
-                if (archive.empty() ? fs::exists(ArchivePath(m_log)) : ReadBytes(ArchivePath(m_log)) != archive)
+                if (archive.empty() ? fs::exists(ArchivePath(m_log)) : ReadFileBytes(ArchivePath(m_log)) != archive)
                     return "the archive kept part of the cut";
-                if (ReadBytes(SealPath(m_log)) != sealBefore)
+                if (ReadFileBytes(SealPath(m_log)) != sealBefore)
                     return "the seal moved";
                 if (fs::exists(CutMarkerPath(m_log)))
                     return "the marker stayed";

@@ -14,6 +14,7 @@
 #include "core/text/Str.h"
 #include "core/time/TimeStamp.h"
 #include "logs/eventlog/UnitConfig.h"
+#include "tests/support/Bytes.h"
 
 namespace eventlog_test {
 
@@ -56,6 +57,27 @@ inline CTimeStamp StampAt(std::int64_t seconds)
 // Noon of 2026-06-15 UTC: the "now" of the pruning tests.
 inline constexpr std::int64_t kNow = 1781524800;
 inline constexpr std::int64_t kDay = 86400;
+
+// 2026-03-05 14:07:09, a Thursday, day 63 of the year, no daylight saving; its 18
+// stored bytes are kFixedStampBytes.
+inline CTimeStamp FixedStamp()
+{
+    std::tm tm{};
+    tm.tm_sec = 9;
+    tm.tm_min = 7;
+    tm.tm_hour = 14;
+    tm.tm_mday = 5;
+    tm.tm_mon = 2;
+    tm.tm_year = 126;
+    tm.tm_wday = 4;
+    tm.tm_yday = 63;
+    tm.tm_isdst = 0;
+    CTimeStamp stamp;
+    stamp.SetFromTm(tm);
+    return stamp;
+}
+
+inline const std::string kFixedStampBytes = Bytes({9, 0, 7, 0, 14, 0, 5, 0, 2, 0, 126, 0, 4, 0, 63, 0, 0, 0});
 
 // Midnight local time of a date, as the calendar gives it.
 inline std::int64_t LocalMidnight(int year, int month, int day)

@@ -33,26 +33,6 @@ protected:
     std::shared_ptr<CInstLogFile> OtherWriter() const { return std::make_shared<CInstLogFile>(m_config); }
 };
 
-// 2026-03-05 14:07:09, a Thursday, day 63 of the year, no daylight saving.
-CTimeStamp FixedStamp()
-{
-    std::tm tm{};
-    tm.tm_sec = 9;
-    tm.tm_min = 7;
-    tm.tm_hour = 14;
-    tm.tm_mday = 5;
-    tm.tm_mon = 2;
-    tm.tm_year = 126;
-    tm.tm_wday = 4;
-    tm.tm_yday = 63;
-    tm.tm_isdst = 0;
-    CTimeStamp stamp;
-    stamp.SetFromTm(tm);
-    return stamp;
-}
-
-const std::string kFixedStampBytes = Bytes({9, 0, 7, 0, 14, 0, 5, 0, 2, 0, 126, 0, 4, 0, 63, 0, 0, 0});
-
 double SecondsOf(const std::function<void()>& work)
 {
     const auto began = std::chrono::steady_clock::now();

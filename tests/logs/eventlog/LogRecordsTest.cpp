@@ -13,29 +13,9 @@ using namespace eventlog_test;
 
 namespace {
 
-// 2026-03-05 14:07:09, a Thursday, day 63 of the year, no daylight saving.
-CTimeStamp FixedStamp()
-{
-    std::tm tm{};
-    tm.tm_sec = 9;
-    tm.tm_min = 7;
-    tm.tm_hour = 14;
-    tm.tm_mday = 5;
-    tm.tm_mon = 2;
-    tm.tm_year = 126;
-    tm.tm_wday = 4;
-    tm.tm_yday = 63;
-    tm.tm_isdst = 0;
-    CTimeStamp stamp;
-    stamp.SetFromTm(tm);
-    return stamp;
-}
-
-const std::string kStampBytes = Bytes({9, 0, 7, 0, 14, 0, 5, 0, 2, 0, 126, 0, 4, 0, 63, 0, 0, 0});
-
 std::string RecordAB()
 {
-    return Bytes({2, 0, 0xE0, 1, 0, 6, 0, 0, 0, 'A', 0, 'B', 0, 0, 0, 3, 0}) + kStampBytes;
+    return Bytes({2, 0, 0xE0, 1, 0, 6, 0, 0, 0, 'A', 0, 'B', 0, 0, 0, 3, 0}) + kFixedStampBytes;
 }
 
 }  // namespace
@@ -45,7 +25,7 @@ TEST(LogRecordsTest, WritesTheRecordLayoutByteForByte)
     EXPECT_EQ(NInstLog::LogRecordBytes(3, FixedStamp(), CStr(L"AB")), RecordAB());
     // An empty text is stored with a byte count of 0 and no characters.
     EXPECT_EQ(NInstLog::LogRecordBytes(0x0102, FixedStamp(), CStr()),
-              Bytes({2, 0, 0xE0, 1, 0, 0, 0, 0, 0, 2, 1}) + kStampBytes);
+              Bytes({2, 0, 0xE0, 1, 0, 0, 0, 0, 0, 2, 1}) + kFixedStampBytes);
 }
 
 TEST(LogRecordsTest, ReadsEveryStoredTag)
@@ -56,9 +36,9 @@ TEST(LogRecordsTest, ReadsEveryStoredTag)
     };
     const Case cases[] = {
         {"tag 2", RecordAB()},
-        {"tag 0, stored text", Bytes({0, 0, 0xE0, 1, 0, 6, 0, 0, 0, 'A', 0, 'B', 0, 0, 0, 3, 0}) + kStampBytes},
-        {"tag 0, legacy text", Bytes({0, 0, 0x68, 0x57, 0x76, 0x05, 2, 0, 0, 0, 'A', 'B', 0, 3, 0}) + kStampBytes},
-        {"tag 1, ANSI text", Bytes({1, 0, 2, 0, 'A', 'B', 3, 0}) + kStampBytes},
+        {"tag 0, stored text", Bytes({0, 0, 0xE0, 1, 0, 6, 0, 0, 0, 'A', 0, 'B', 0, 0, 0, 3, 0}) + kFixedStampBytes},
+        {"tag 0, legacy text", Bytes({0, 0, 0x68, 0x57, 0x76, 0x05, 2, 0, 0, 0, 'A', 'B', 0, 3, 0}) + kFixedStampBytes},
+        {"tag 1, ANSI text", Bytes({1, 0, 2, 0, 'A', 'B', 3, 0}) + kFixedStampBytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,7 +81,7 @@ TEST(LogRecordsTest, StopsAtAnUnknownTagOrAMalformedText)
     };
     const Case cases[] = {
         {"tag 3", Bytes({3, 0}) + RecordAB().substr(2)},
-        {"tag 2 without the text marker", Bytes({2, 0, 0x41, 0, 0, 0, 0, 0, 0, 0}) + kStampBytes},
+        {"tag 2 without the text marker", Bytes({2, 0, 0x41, 0, 0, 0, 0, 0, 0, 0}) + kFixedStampBytes},
         {"byte count beyond the file", Bytes({2, 0, 0xE0, 1, 0, 0xFF, 0xFF, 0xFF, 0x7F, 'A', 0})},
         {"tag 1 longer than the file", Bytes({1, 0, 0xFF, 0xFF, 'A'})},
         {"a single byte", Bytes({2})},

@@ -587,24 +587,45 @@ int DarkPixels(const QImage& image)
     return dark;
 }
 
+// A page of one table of `rows` equal rows, the cells in a font of cellHeight 1/100 inch
+// (0: the table's own font).
+struct LongTablePage {
+    LongTablePage(int rows, const CStr& text, std::int32_t cellHeight = 0)
+    {
+        for (int i = 0; i < rows; ++i)
+            column.AppendString(text);
+        CReportTableData* item = report.AddTableItem();
+        item->SetName(CStr(u"table"));
+        item->SetRect({0, 0, 299, 9}, false);
+        if (cellHeight > 0) {
+            SReportFont font = item->GetCellFont();
+            font.useDefaultStyle = 0;
+            font.face = CStr(u"Sans");
+            font.height = cellHeight;
+            item->SetCellFont(font);
+        }
+        item->AddColumn(0, CStr(u"Messages"), &column);
+        page.Create(CStr(u"page"), {0, 0, 600, 400}, nullptr);
+        page.AttachReport(&report);
+    }
+    CReportTableWin* View()
+    {
+        return page.GetViews().size() == 1 ? dynamic_cast<CReportTableWin*>(page.GetViews()[0]) : nullptr;
+    }
+
+    CReportTypeData report{CStr(u"Report")};
+    CDataSetColumn column{0};
+    CReportTypeWin page{CReportTypeWin::kWholePage};
+};
+
 // A table of many rows is a window as tall as its rows, but painting it takes memory for
 // what the page shows only (a buffer of the whole window took 4 bytes a pixel of every
 // row), and the rows at its end are painted when the page is scrolled to them.
 TEST(TableWindowOnAPage, ATallTablePaintsWhatIsShownOnly)
 {
-    CReportTypeData report(CStr(u"Report"));
-    CDataSetColumn column(0);
-    for (int i = 0; i < 40000; ++i)
-        column.AppendString(CStr(u"Unit 1: analysis started"));
-    CReportTableData* item = report.AddTableItem();
-    item->SetName(CStr(u"table"));
-    item->SetRect({0, 0, 299, 9}, false);
-    item->AddColumn(0, CStr(u"Messages"), &column);
-    CReportTypeWin page(CReportTypeWin::kWholePage);
-    page.Create(CStr(u"page"), {0, 0, 600, 400}, nullptr);
-    page.AttachReport(&report);
-    ASSERT_EQ(page.GetViews().size(), 1u);
-    auto* view = dynamic_cast<CReportTableWin*>(page.GetViews()[0]);
+    LongTablePage tall(40000, CStr(u"Unit 1: analysis started"));
+    CReportTypeWin& page = tall.page;
+    CReportTableWin* view = tall.View();
     ASSERT_NE(view, nullptr);
     ASSERT_GT(view->height(), 400000);
 
@@ -623,24 +644,9 @@ TEST(TableWindowOnAPage, ATallTablePaintsWhatIsShownOnly)
 // and the rows at its end are painted where the table ends.
 TEST(TableWindowOnAPage, ATableTallerThanAnyWindowShowsItsEnd)
 {
-    CReportTypeData report(CStr(u"Report"));
-    CDataSetColumn column(0);
-    for (int i = 0; i < 100000; ++i)
-        column.AppendString(CStr(u"Row"));
-    CReportTableData* item = report.AddTableItem();
-    item->SetName(CStr(u"table"));
-    item->SetRect({0, 0, 299, 9}, false);
-    SReportFont tall = item->GetCellFont();
-    tall.useDefaultStyle = 0;
-    tall.face = CStr(u"Sans");
-    tall.height = 200;  // 2 inches a row
-    item->SetCellFont(tall);
-    item->AddColumn(0, CStr(u"Messages"), &column);
-    CReportTypeWin page(CReportTypeWin::kWholePage);
-    page.Create(CStr(u"page"), {0, 0, 600, 400}, nullptr);
-    page.AttachReport(&report);
-    ASSERT_EQ(page.GetViews().size(), 1u);
-    auto* view = dynamic_cast<CReportTableWin*>(page.GetViews()[0]);
+    LongTablePage tall(100000, CStr(u"Row"), 200);  // 2 inches a row
+    CReportTypeWin& page = tall.page;
+    CReportTableWin* view = tall.View();
     ASSERT_NE(view, nullptr);
     const SPixelRect whole = view->GetScreenRect();
     ASSERT_GT(whole.bottom - whole.top, QWIDGETSIZE_MAX) << "the table is taller than any window";
