@@ -13,6 +13,7 @@
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 
 class CHighPressureGasSource;
+class IEnteredPointsGuard;
 
 // Block ids of the adsorptive sections.
 inline constexpr std::uint16_t kAdsorptiveFileBlockId = 320;  // also the analysis adsorptive's
@@ -52,6 +53,15 @@ public:
     // From the high-pressure sample importer: the adsorptive by name, else its own
     // name and molecular weight; the compressibility data made afresh.
     void ImportHIshGas(CStr& messages, const CHighPressureGasSource& importer);
+
+    // The collected data whose reduction takes this record's values, which its editor
+    // asks before a change would recompute points the user imported or typed; set by the
+    // sample document on its analysis adsorptive, null elsewhere. Neither copied nor stored.
+    void SetEnteredPointsGuard(IEnteredPointsGuard* guard) { m_enteredPointsGuard = guard; }
+    IEnteredPointsGuard* GetEnteredPointsGuard() const { return m_enteredPointsGuard; }
+
+private:
+    IEnteredPointsGuard* m_enteredPointsGuard = nullptr;  // not owned
 };
 
 class CAnalysisCondAdsorptiveData : public CGasAdsAdsorptiveData {

@@ -8,8 +8,10 @@
 #include "isotherm/massspec/MassSpecTable.h"
 #include "platform/gui/Wnd.h"
 #include "resources/ResourceModule.h"
+#include "sample/info/EnteredPointsGuard.h"
 #include "storage/gui/container/Container.h"
 #include "storage/hub/CodeRequest.h"
+#include "ui/fields/VXField.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
 
@@ -42,6 +44,10 @@ CGasAdsAdsorptiveDataEditor::CGasAdsAdsorptiveDataEditor(unsigned int formId, CG
         if (kindGroup)
             kindGroup->Load();
     }
+    using SData = CAdsorptiveDataSubset::SData;
+    AddReductionValue(kHardSphereDiameter, &SData::hardSphereDiameter);
+    AddReductionValue(kDensityConversionFactor, &SData::densityConversionFactor);
+    AddReductionValue(kNonidealityFactor, &SData::nonidealityFactor);
     const res::DialogTemplate* form = res::FindDialog(formId);
     if (!form || !form->FindControl(kMixtureButton))
         return;
@@ -75,6 +81,51 @@ int CGasAdsAdsorptiveDataEditor::OnMixtureButton(zEvent*)
     CurrentMixtureDialogRunner()(*this);
     CheckMixture();
     return 1;
+}
+
+void CGasAdsAdsorptiveDataEditor::AddReductionValue(int control, double CAdsorptiveDataSubset::SData::*member)
+{
+    // The base form made the field when its form has the control and the program's options
+    // show it; only then can the value be typed here.
+    CVXField* field = FindField(control);
+    if (field == nullptr)
+        return;
+    m_reductionValues.push_back({control, member, m_section.GetData().*member});
+    // Asked before the base's own handler of the value, which answers 1 and so must come after.
+    field->AddCommitHandler(this, &CGasAdsAdsorptiveDataEditor::OnReductionValueCommitted,
+                            static_cast<std::uint32_t>(control));
+}
+
+void CGasAdsAdsorptiveDataEditor::TakeAcceptedReductionValues()
+{
+    for (SReductionValue& value : m_reductionValues)
+        value.accepted = m_section.GetData().*value.member;
+}
+
+void CGasAdsAdsorptiveDataEditor::LoadFields()
+{
+    CAdsorptiveDataEditor::LoadFields();
+    TakeAcceptedReductionValues();
+}
+
+int CGasAdsAdsorptiveDataEditor::OnReductionValueCommitted(zEvent* event)
+{
+    const std::uint32_t control = event != nullptr ? event->id : 0;
+    for (SReductionValue& value : m_reductionValues) {
+        if (static_cast<std::uint32_t>(value.control) != control)
+            continue;
+        double& held = m_section.GetData().*value.member;
+        if (held == value.accepted)
+            return 0;
+        const double kept = value.accepted;
+        if (KeepEnteredPointsOrApply(m_section.GetEnteredPointsGuard(), [&] { held = kept; })) {
+            value.accepted = held;
+        } else if (CVXField* field = FindField(value.control)) {
+            field->Load();
+        }
+        return 0;
+    }
+    return 0;
 }
 
 void CGasAdsAdsorptiveDataEditor::CheckMixture()

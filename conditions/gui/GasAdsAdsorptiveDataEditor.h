@@ -2,8 +2,14 @@
 // CGasAdsAdsorptiveDataEditor: the adsorptive form of the analysis conditions' gases. It is
 // the adsorptive form with one addition where its template has control 11439: a button
 // that opens the gas-mixture dialog, enabled only while the gas kind marks a mixture, and
-// the check that a mixture has at least one component gas.
+// the check that a mixture has at least one component gas. The values of the record that
+// the collected data's reduction takes (the hard-sphere diameter for the pressures'
+// correction, the density conversion factor for the adsorbed phase's volume, the
+// nonideality factor of the older records) ask the section's entered-points guard first.
 
+#include <vector>
+
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/gui/AdsorptiveDataEditor.h"
 
 class CGasAdsAdsorptiveData;
@@ -29,6 +35,11 @@ public:
 
     int OnMixtureButton(zEvent* event);
     void CheckMixture();
+    // A value the reduction takes was typed: the points are reduced with it, asking first
+    // where that recomputes points the user imported or typed; No puts the value back.
+    int OnReductionValueCommitted(zEvent* event);
+    // After the base reload: the values shown are the ones accepted.
+    void LoadFields() override;
 
     CVXButtonField* GetMixtureButton() const { return m_mixtureButton; }
     bool IsMixtureErrorRaised() const { return m_mixtureErrorRaised; }
@@ -38,7 +49,17 @@ public:
     static void SetMixtureDialogRunner(MixtureDialogRunner runner);
 
 private:
+    // A value of the record that the reduction takes and the value last accepted for it.
+    struct SReductionValue {
+        int control;
+        double CAdsorptiveDataSubset::SData::*member;
+        double accepted;
+    };
+    void AddReductionValue(int control, double CAdsorptiveDataSubset::SData::*member);
+    void TakeAcceptedReductionValues();
+
     CGasAdsAdsorptiveData& m_section;
+    std::vector<SReductionValue> m_reductionValues;
     bool m_mixtureErrorRaised = false;
     CVXButtonField* m_mixtureButton = nullptr;
 };

@@ -75,6 +75,8 @@ CGasAdsSample::~CGasAdsSample()
         m_sampleInfo->SetEnteredPointsGuard(nullptr);
     if (m_reportOptions)
         m_reportOptions->SetEnteredPointsGuard(nullptr);
+    if (m_analysisCond)
+        m_analysisCond->AnalysisAdsorptive.SetEnteredPointsGuard(nullptr);
     m_collectedData.reset();
     m_reportOptions.reset();
     m_sampleInfo.reset();
@@ -123,11 +125,12 @@ void CGasAdsSample::WireSections()
     m_collectedData->SetSampleTube(&m_sampleTube->GetTubeData());
     m_collectedData->SetAdsorptive(m_adsorptive);
     m_collectedData->SetReportOptions(m_reportOptions.get());
-    // The mass, density and pressure correction the points are reduced with are edited
-    // on sections that rank below the collected data: their editors ask it first when an
-    // edit would recompute points the user imported or typed.
+    // The mass, density, pressure correction and the adsorptive's values the points are
+    // reduced with are edited on sections that rank below the collected data: their editors
+    // ask it first when an edit would recompute points the user imported or typed.
     m_sampleInfo->SetEnteredPointsGuard(m_collectedData.get());
     m_reportOptions->SetEnteredPointsGuard(m_collectedData.get());
+    m_adsorptive->SetEnteredPointsGuard(m_collectedData.get());
     GiveAnalysisConditions();
     // Read over the wired sections, so that the reduction uses them.
     const bool loaded = m_collectedData->Load(CFileSpec(), Hub::kReadMode) != 0;

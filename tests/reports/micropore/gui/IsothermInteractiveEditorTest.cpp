@@ -18,9 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/gui/CollPoAndTEditorOpener.h"
+#include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
 #include "conditions/gui/GasCollPoAndTEditor.h"
 #include "conditions/gui/PoEditorControls.h"
 #include "core/gui/QtText.h"
@@ -29,6 +31,8 @@
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/EnteredQuantities.h"
 #include "isotherm/collected/GasCollPressTable.h"
+#include "isotherm/adsorptive/AdsorptiveFlags.h"
+#include "isotherm/gas/CompressibilityDataContainer.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
@@ -199,6 +203,33 @@ protected:
             if (auto* view = dynamic_cast<CVXBaseView*>(opened))
                 return view;
         return nullptr;
+    }
+
+    // The points imported again with the settings as they now stand, so that the points
+    // hold what the user typed under them: 0.9 -> 88.9398 cm3/g among them.
+    void ImportAgain()
+    {
+        data->StoreImportedPoints(true, {0.00001, 0.0001, 0.1, 0.5, 0.9}, {5.0, 20.0, 40.0, 70.0, 88.9398});
+        data->UpdateThermTransCorrection();
+    }
+
+    // The quantity adsorbed at the last point (0.9), as last reduced.
+    double LastQuantity() const
+    {
+        const SPointQuantities points = ReadPointQuantities(*data);
+        return points.adsorbed.empty() ? -1.0 : points.adsorbed.back();
+    }
+
+    // The Adsorptive page of the sample's analysis conditions, in the form that shows the
+    // hard-sphere diameter and the density conversion factor.
+    CGasAdsAdsorptiveDataEditor* OpenAdsorptivePage()
+    {
+        CAnalysisCondAdsorptiveData* gas = sample->GetAnalysisAdsorptive();
+        if (gas == nullptr)
+            return nullptr;
+        auto* page = new CGasAdsAdsorptiveDataEditor(5177, *gas, window, false);
+        QApplication::processEvents();
+        return page;
     }
 
     // The points as the sample file stores them.
@@ -805,6 +836,85 @@ TEST_F(IsothermInteractiveEditorTest, AThermalTranspirationSwitchThatRecomputesI
     ASSERT_EQ(record->shown.size(), 1u);
     EXPECT_EQ(options.GetUseThermTransCorrection(), 1);
     EXPECT_NE(ReducedPoints(), reduced);
+}
+
+// The Adsorptive page's values that the reduction of the imported points takes ask first,
+// with the same question, No the default: the hard-sphere diameter moves the pressures
+// corrected for thermal transpiration, the density conversion factor the adsorbed phase's
+// volume. No puts the value and the points back byte for byte, the typed 88.9398 cm3/g at
+// 0.9 kept; Yes recomputes them. A value the reduction does not take (the cross-sectional
+// area, the molecular weight) asks nothing and leaves the points as they were.
+TEST_F(IsothermInteractiveEditorTest, AnAdsorptiveValueThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Form = CGasAdsAdsorptiveDataEditor;
+    struct SCase {
+        const char* name;
+        int control;
+        const char* typed;
+        double CAdsorptiveDataSubset::SData::*member;
+        double held;  // the value typed as the record holds it
+        const char* question;
+    };
+    // The diameter is shown in nm and held in angstrom.
+    const SCase cases[] = {
+        {"diameter", Form::kHardSphereDiameter, "0.5", &CAdsorptiveDataSubset::SData::hardSphereDiameter, 5.0,
+         "This change recomputes "},
+        {"density", Form::kDensityConversionFactor, "0.01", &CAdsorptiveDataSubset::SData::densityConversionFactor,
+         0.01, "This change recomputes 5 of the quantities adsorbed"},
+    };
+    // The thermal-transpiration option and the entered nonideality factor's controls.
+    programFlags = {CGasAdsReportOpt::kThermTransOption, NAdsorptiveFlags::kFlagEnteredNonideality};
+    for (const SCase& c : cases) {
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr) << c.name;
+        CAnalysisCondAdsorptiveData& gas = *sample->GetAnalysisAdsorptive();
+        // The factors are typed while the correction is by them (the form enables them so);
+        // the points are reduced through the gas data, which take the adsorbed phase's
+        // volume out, and with the pressures corrected for thermal transpiration.
+        gas.GetData().compressibilityCorrection = CAdsorptiveDataSubset::eCorrectionByNonidealityFactor;
+        data->GetFreeSpaceBlock().NonidealitySwitch = 0;
+        data->GetCompressibilityContainer().useFSCorrection = 1;
+        sample->GetReportOptions()->SetUseThermTransCorrection(1);
+        ImportAgain();
+        ASSERT_NEAR(LastQuantity(), 88.9398, 1e-9) << c.name;
+        Form* page = OpenAdsorptivePage();
+        ASSERT_NE(page, nullptr) << c.name;
+        ASSERT_TRUE(IsEnabled(*page, c.control)) << c.name;
+        const double kept = gas.GetData().*c.member;
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const std::string shown = Text(*page, c.control);
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        Enter(*page, c.control, c.typed, Form::kCrossSectionalArea);
+        ASSERT_EQ(record->shown.size(), 1u) << c.name;
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind(c.question, 0), 0u) << record->shown[0].text;
+        EXPECT_EQ(gas.GetData().*c.member, kept) << c.name;
+        EXPECT_EQ(Text(*page, c.control), shown) << c.name;
+        EXPECT_EQ(StoredPoints(), before) << c.name;
+        EXPECT_EQ(ReducedPoints(), reduced) << c.name;
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9) << c.name;
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        Enter(*page, c.control, c.typed, Form::kCrossSectionalArea);
+        ASSERT_EQ(record->shown.size(), 1u) << c.name;
+        EXPECT_DOUBLE_EQ(gas.GetData().*c.member, c.held) << c.name;
+        EXPECT_NE(ReducedPoints(), reduced) << c.name;
+
+        // Not taken by the reduction: nothing asked, nothing recomputed.
+        const std::string now = ReducedPoints();
+        record->shown.clear();
+        ASSERT_TRUE(IsEnabled(*page, Form::kMolecularWeight)) << c.name;
+        Enter(*page, Form::kCrossSectionalArea, "0.2", c.control);
+        Enter(*page, Form::kMolecularWeight, "30", c.control);
+        EXPECT_TRUE(record->shown.empty()) << c.name;
+        EXPECT_DOUBLE_EQ(gas.GetCrossSectionalArea(), 0.2) << c.name;
+        EXPECT_DOUBLE_EQ(gas.GetMolecularWeight().GetValue(), 30.0) << c.name;
+        EXPECT_EQ(ReducedPoints(), now) << c.name;
+    }
 }
 
 }  // namespace VESTRA_TEST_FILE
