@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "conditions/points/PressureData.h"
+#include "core/quantities/NumberText.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "core/units/BaseUnits.h"
@@ -26,11 +26,10 @@ constexpr unsigned kRecomputeRelativeQuestion = 39970;
 // %4% and %5% the quantity before and after, %6% and %7% the relative pressure before and after.
 constexpr unsigned kRecomputeBothQuestion = 39971;
 
+// Shown to the user, so in her locale's notation.
 CStr FixedText(double value, int decimals)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return CStr::FromUtf8(text);
+    return WriteUserNumber(value, ENumberNotation::Fixed, 0, decimals);
 }
 
 // A relative pressure with four significant digits at least: 0.9000, 0.0001000.
