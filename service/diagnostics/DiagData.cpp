@@ -10,6 +10,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/text/Str.h"
+#include "storage/manager/FileManager.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/FileErrorText.h"
 #include "storage/subset/SubsetErrors.h"
@@ -48,6 +49,8 @@ void CDiagData::CDiag::LayoutCaption(const SDiagRect& rect, const CStr& caption,
 
 CDiagData::CDiagData(Hub* hub, const CFileSpec& file, const CStr& /*title*/) : CCoordSubset(hub, file, kCodeMode, 0)
 {
+    // Bound: what the binding met waits for the start to say it.
+    bindErrors.End();
     m_repaint.SetHandler(this);
 }
 
@@ -190,9 +193,14 @@ void CDiagData::LoadAndSaveAtStart()
     if (!IsOpen()) {
         // The items show what they hold in memory, the pump service's days too.
         SetDefaults();
-        ReplaceUnreadableFile();
+        // A file that is no data file is said by the question alone: its directory that does
+        // not match its block is no file error of its own besides.
+        if (!ReplaceUnreadableFile()) ShowBindErrors();
         return;
     }
+    // Bound, though the binding may have met a block of the file's own (its list entry)
+    // that it could not read: said as any binding says it.
+    ShowBindErrors();
     // One read, its file errors gathered: a block that does not match the file's directory
     // is said once, in the question below, not as a file error of its own besides.
     CFileErrorGathering errors;
@@ -218,23 +226,24 @@ void CDiagData::LoadAndSaveAtStart()
     if (Save(CFileSpec()) == 0) MarkNotOpen();
 }
 
-void CDiagData::ReplaceUnreadableFile()
+bool CDiagData::ReplaceUnreadableFile()
 {
     // Only a file that is there but is no data file this program reads (empty, cut short
     // in its header or directory, other bytes): one that is missing is made by the
     // binding, one in use or read-only is another matter.
-    const int error = GetBindError();
-    const bool unreadable = error == NSubsetFile::kErrorNotSubsetFile || error == NSubsetFile::kErrorPosition ||
-                            error == NSubsetFile::kErrorBlockMismatch || error == NSubsetFile::kErrorSize;
     const CFileSpec spec = GetFileSpec();
-    if (!unreadable || spec.IsEmpty() || !spec.Exists()) return;
+    if (!NSubsetFile::IsUnreadableFile(GetBindError()) || spec.IsEmpty() || !spec.Exists()) return false;
+    // The unit's other records bind the file after the diagnostics, at this start and later:
+    // the question says for them too what is damaged and what No keeps.
+    if (CFileManager* manager = GetFileManager()) manager->NoteAskedAboutUnreadable(spec);
     const CStr question(LoadFormat(kFileUnreadableQuestionId) % spec.GetFullPath());
-    if (AskYesNoDefaultNo(question) != CLogMessage::Yes) return;
+    if (AskYesNoDefaultNo(question) != CLogMessage::Yes) return true;
     if (!spec.Delete() || OpenOwnFileAnew(kCodeMode) == 0) {
         ShowFileError(GetBindError() != 0 ? GetBindError() : NSubsetFile::kErrorAccess, spec);
-        return;
+        return true;
     }
     if (Save(CFileSpec()) == 0) MarkNotOpen();
+    return true;
 }
 
 std::uint16_t CDiagData::WriteBody(std::ostream& out) const

@@ -12,8 +12,16 @@
 #include "instrument/link/TimeOneShot.h"
 #include "service/diagnostics/DiagPainter.h"
 #include "storage/sections/CoordSubset.h"
+#include "storage/subset/FileErrorGathering.h"
 
-class CDiagData : public CCoordSubset, public CTimeOneShotEvH {
+// The file errors met while a diagnostics' section binds the unit's file. A base of its own,
+// made before the section, so that it gathers while the section's constructor binds: what
+// binding met is said once, by the start's question where that says it.
+struct SDiagBindErrors {
+    CFileErrorGathering bindErrors;
+};
+
+class CDiagData : private SDiagBindErrors, public CCoordSubset, public CTimeOneShotEvH {
 public:
     static constexpr std::uint16_t kBlockId = 1616;
     static constexpr std::uint8_t kVersion = 1;
@@ -119,9 +127,14 @@ public:
     // analyser holds, nothing is written until the user agrees to save without what was
     // set aside; No (the default) leaves the file as it is and the items work in memory
     // only, as after a failed first save. A file that as a whole is no data file this
-    // program reads (empty, other bytes) is replaced by a new one once the user agrees,
-    // and the diagnostics are stored there.
+    // program reads (empty, other bytes, a directory that does not match its block) is
+    // replaced by a new one once the user agrees, and the diagnostics are stored there; the
+    // question is all that is said of it, at the binding and by the unit's other records.
     void LoadAndSaveAtStart();
+
+    // What binding the unit's file met, as a file error is shown (once); nothing when it met
+    // nothing. For a start that asks no question of its own.
+    void ShowBindErrors() const { bindErrors.ShowFirst(); }
 
     // The record.
     std::uint16_t GetBlockId() const override { return kBlockId; }
@@ -137,8 +150,9 @@ public:
 
 private:
     // The unit's file could not be bound because it is no data file: asks once whether to
-    // replace it, and on Yes makes it anew and stores the diagnostics there.
-    void ReplaceUnreadableFile();
+    // replace it, and on Yes makes it anew and stores the diagnostics there. False when it
+    // did not ask (the file is missing, in use, read-only...).
+    bool ReplaceUnreadableFile();
 
     std::vector<std::unique_ptr<CDiag>> m_items;
     std::vector<CObserver*> m_observers;  // not owned

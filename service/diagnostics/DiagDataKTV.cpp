@@ -26,6 +26,7 @@ CDiagDataKTV::CDiagDataKTV(Hub* hub, std::shared_ptr<CInstConfigBase> config)
     AddItem(std::make_unique<CManifoldOutgasRateDiag>(*this, CStr(CDiagData4810::kOutgasLabelId),
                                                       StationOutgasLimit()));
     OpenNoRead();
+    ShowBindErrors();
     // Nothing is read: the items start from their defaults (the service item from the settings).
     SetDefaults();
     if (IsOpen() && Save(CFileSpec()) == 0) MarkNotOpen();

@@ -1,6 +1,7 @@
 #include "storage/manager/FileManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheEntry.h"
@@ -129,9 +130,23 @@ CSubsetFile* CFileManager::Open(CBaseVXI* section, const CFileSpec& spec, std::i
     }
 
     const int mode = codeMode == kLookOnlyMode || !spec.IsWritable(false) ? CSubsetFile::kModeReadOnly : fileMode;
+    const auto asked = std::find_if(m_askedUnreadable.begin(), m_askedUnreadable.end(),
+                                    [&spec](const CFileSpec& other) { return SamePath(spec, other); });
+    std::optional<CFileErrorGathering> told;
+    if (asked != m_askedUnreadable.end())
+        told.emplace();
     // The file's own code is always {0, full path}, also when it is first opened for
     // nobody (a fallback file, a first look), so segment owners match later holders.
     auto file = std::make_unique<CSubsetFile>(this, spec, SHubCode(0, spec.GetFullPath()), mode);
+    if (told) {
+        told->End();
+        // Only what the question said goes unsaid: a file that opens now, or fails otherwise,
+        // tells what it met as any file does.
+        if (file->IsDirectoryRead())
+            m_askedUnreadable.erase(asked);
+        if (file->IsDirectoryRead() || !NSubsetFile::IsUnreadableFile(file->GetLastError()))
+            told->ShowFirst();
+    }
     if (!file->IsDirectoryRead()) {
         error = file->GetLastError();
         file.reset();
@@ -147,6 +162,14 @@ CSubsetFile* CFileManager::Open(CBaseVXI* section, const CFileSpec& spec, std::i
     CSubsetFile* opened = data->file.get();
     m_files.push_back(std::move(data));
     return opened;
+}
+
+void CFileManager::NoteAskedAboutUnreadable(const CFileSpec& spec)
+{
+    const bool noted = std::any_of(m_askedUnreadable.begin(), m_askedUnreadable.end(),
+                                   [&spec](const CFileSpec& other) { return SamePath(spec, other); });
+    if (!noted)
+        m_askedUnreadable.push_back(spec);
 }
 
 void CFileManager::ReleaseFile(CBaseVXI* section, CSubsetFile* file)

@@ -52,6 +52,10 @@ public:
     // True when one of the keyed (fallback) files is the file named by spec.
     bool IsOpen(const CFileSpec& spec) const;
     int GetLastError() const { return m_lastError; }
+    // The user was asked about the file, which as a whole cannot be read (a unit's file at
+    // the unit's start), in a question that says what is damaged: until the file opens
+    // whole again, a binding that fails on it for that reason says nothing more.
+    void NoteAskedAboutUnreadable(const CFileSpec& spec);
     std::size_t GetOpenFileCount() const { return m_files.size(); }
     CSubsetFile* FindOpenFile(const CFileSpec& spec) const;
 
@@ -122,4 +126,5 @@ private:
     std::map<std::uint16_t, std::vector<CStr>> m_programNames;
     std::vector<CStr> m_knownNames;
     std::map<std::uint16_t, CFileSpec> m_keyedSpecs;
+    std::vector<CFileSpec> m_askedUnreadable;
 };

@@ -18,6 +18,15 @@ constexpr int kErrorSize = 1006;           // an item's record was not its decla
 constexpr int kErrorDirectoryFull = 1008;   // all 1410 directory entries are in use
 constexpr int kErrorCopySegments = 1009;   // copying segments into another file failed
 
+// Whether a file that could not be opened with the error is no data file this program
+// reads as a whole: other bytes, or a header whose directory cannot be read (placed
+// outside the file, not matching its block, or a record of another size).
+constexpr bool IsUnreadableFile(int openError)
+{
+    return openError == kErrorNotSubsetFile || openError == kErrorPosition || openError == kErrorBlockMismatch ||
+           openError == kErrorSize;
+}
+
 // The C run-time number for a system error number. The classic numbers 1 to 34
 // are the same on both systems; the others are mapped to the nearest classic one
 // (a full quota is "no space", a name too long "no such file", and so on).

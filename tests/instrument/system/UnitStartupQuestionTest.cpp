@@ -185,6 +185,96 @@ TEST_F(UnitStartupQuestionTest, AnUnreadableUnitFileStoresNothingUntilAStartAnsw
     EXPECT_FALSE(test_support::StoredBlockBytes(spec, CInstrumentSystem4810::kSecondLogMonitorId).empty());
 }
 
+// A unit file whose header is sound but whose directory is not (its block's stored length,
+// 14 bytes after "SUBSET101", says 300 where the header says 14,508; or its entry count, after
+// the record's version byte, says 5,000 of 1,410 entries where 2 are in use) is said once, by the start's one
+// question, not also as error 1003 where the diagnostics, the log monitors and the unit's
+// windows bind it. No keeps it byte for byte; a later start answered Yes makes it anew and
+// the unit stores there.
+TEST_F(UnitStartupQuestionTest, ADamagedDirectoryIsSaidOnceByTheStartsQuestion)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    schedule = CInstConfig4810(1).GetScheduleFile().GetFullPath().ToUtf8();
+    const CFileSpec spec(CStr::FromUtf8(schedule.string()));
+    const auto fileBytes = [this] {
+        std::ifstream in(schedule, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const struct {
+        const char* what;
+        std::size_t at;  // after "SUBSET101"
+        std::string was;
+        std::string now;
+    } cases[] = {{"the directory block's stored length", 14, std::string("\xAC\x38\x00\x00", 4),
+                  std::string("\x2C\x01\x00\x00", 4)},
+                 {"the directory's entry count", 19, std::string("\x02\x00", 2), std::string("\x88\x13", 2)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(schedule.parent_path());
+        std::filesystem::remove(schedule);
+        std::string block("\x01\x01\x07\x00\x00\x00\x05\x00\x00\x00", 10);
+        block.resize(429, '\0');
+        ASSERT_TRUE(test_support::WriteBlockBytes(spec, CDiagData::kBlockId, block));
+        std::string damaged = fileBytes();
+        const std::size_t tag = damaged.find(std::string("SUBSET101\0\0\0", 12));
+        ASSERT_EQ(tag, 32u);
+        ASSERT_EQ(damaged.substr(tag + c.at, c.was.size()), c.was);
+        damaged.replace(tag + c.at, c.now.size(), c.now);
+        std::ofstream(schedule, std::ios::binary | std::ios::trunc) << damaged;
+
+        messages.record->shown.clear();
+        messages.record->answer = CLogMessage::No;
+        CInstInit4810* unit = StartUnit();
+        ASSERT_NE(unit, nullptr);
+        AnswerOperation(*unit);
+        Run(60000, [this] { return Ready(); });
+        ASSERT_TRUE(Ready());
+        ASSERT_EQ(messages.record->shown.size(), 1u);
+        EXPECT_EQ(messages.record->shown[0].find("The file " + schedule.string() +
+                                                 ", where this unit keeps its diagnostics and other records, cannot "
+                                                 "be read; the diagnostics start from zero.\n\nReplace the file "
+                                                 "with a new one? No leaves the file as it is"),
+                  0u)
+            << messages.record->shown[0];
+        CInstrumentSystem4810* system = unit->GetSystem();
+        ASSERT_NE(system, nullptr);
+        ASSERT_NE(system->GetDiagData(), nullptr);
+        EXPECT_NE(system->GetLogMonitor(0), nullptr);
+        EXPECT_NE(system->GetLogMonitor(1), nullptr);
+        system->GetDiagData()->RecordAnalysisStart();
+        Run(10000);
+        EXPECT_EQ(messages.record->shown.size(), 1u);
+        EXPECT_EQ(fileBytes(), damaged);
+        ShutdownAllInstruments();
+        EXPECT_EQ(fileBytes(), damaged);
+
+        messages.record->shown.clear();
+        messages.record->answer = CLogMessage::Yes;
+        unit = StartUnit();
+        ASSERT_NE(unit, nullptr);
+        AnswerOperation(*unit);
+        Run(60000, [this] { return Ready(); });
+        ASSERT_TRUE(Ready());
+        ASSERT_EQ(messages.record->shown.size(), 1u);
+        EXPECT_EQ(messages.record->shown[0].find("The file " + schedule.string()), 0u) << messages.record->shown[0];
+        system = unit->GetSystem();
+        ASSERT_NE(system, nullptr);
+        ASSERT_NE(system->GetDiagData(), nullptr);
+        // Made anew: nothing counted yet; then the unit counts an analysis, and it is stored.
+        EXPECT_EQ(test_support::StoredBlockBytes(spec, CDiagData::kBlockId).substr(0, 6),
+                  std::string("\x01\x01\x00\x00\x00\x00", 6));
+        system->GetDiagData()->RecordAnalysisStart();
+        const std::string stored = test_support::StoredBlockBytes(spec, CDiagData::kBlockId);
+        EXPECT_EQ(stored.size(), 429u);
+        EXPECT_EQ(stored.substr(0, 6), std::string("\x01\x01\x01\x00\x00\x00", 6));
+        EXPECT_FALSE(test_support::StoredBlockBytes(spec, CInstrumentSystem4810::kFirstLogMonitorId).empty());
+        EXPECT_FALSE(test_support::StoredBlockBytes(spec, CInstrumentSystem4810::kSecondLogMonitorId).empty());
+        EXPECT_EQ(messages.record->shown.size(), 1u);
+        ShutdownAllInstruments();
+    }
+}
+
 // Every channel must answer within the start-up's 90 s: when they do not, the unit closes
 // and the instrument it made goes with it, before the link its channels run on.
 TEST_F(UnitStartupQuestionTest, AStartUpThatTimesOutLeavesNoHalfMadeInstrument)
