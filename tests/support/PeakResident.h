@@ -40,11 +40,25 @@ inline bool ResetPeak()
     return static_cast<bool>(clear);
 }
 
+// AddressSanitizer keeps freed memory in quarantine rather than reusing it, so under it
+// an operation that streams through small buffers still grows the resident size.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool kFreedMemoryIsReused = false;
+#else
+inline constexpr bool kFreedMemoryIsReused = true;
+#endif
+
 // What the process's resident size grew at most while it lived.
 class CPeakGrowth {
 public:
-    CPeakGrowth() : m_reset(ResetPeak()), m_before(ResidentBytes()) {}
+    CPeakGrowth() : m_reset(kFreedMemoryIsReused && ResetPeak()), m_before(ResidentBytes()) {}
     bool Measurable() const { return m_reset; }
+    // Why Measurable() is false, for a skipped test's message.
+    const char* WhyNotMeasurable() const
+    {
+        return kFreedMemoryIsReused ? "the kernel does not let the peak resident size be reset"
+                                    : "the sanitizer's quarantine keeps freed memory resident";
+    }
     std::int64_t Bytes() const { return PeakBytes() - m_before; }
 
 private:

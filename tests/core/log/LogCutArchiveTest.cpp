@@ -224,7 +224,7 @@ TEST_F(LogCutArchiveTest, OpeningA20MegabyteLogTakesAFewMegabytes)
     }
     peak_resident::CPeakGrowth growth;
     if (!growth.Measurable())
-        GTEST_SKIP() << "the kernel does not let the peak resident size be reset";
+        GTEST_SKIP() << growth.WhyNotMeasurable();
     ASSERT_TRUE(Start(kDefaultLogLimit));
     const std::int64_t grown = growth.Bytes();
 

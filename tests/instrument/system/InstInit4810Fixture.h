@@ -132,6 +132,10 @@ protected:
     // Starts unit 1 through the schedule (the next start-up 1,000 ms later).
     CInstInit4810* StartUnit(bool restart = false)
     {
+        // The schedule lets go of the configuration it held without deleting it (a start-up
+        // may still run it): the fixture keeps it until the end of the test.
+        if (CDelayedStartupConfig* earlier = GetDelayedStartupConfig())
+            retiredConfigs.emplace_back(earlier);
         SetDelayedStartupConfig(new KeepingConfig4810(&started));
         QueuePendingUnit(1, restart);
         QueueNextStartup();
@@ -213,6 +217,7 @@ protected:
     Messages messages;
     std::vector<std::string> progress;
     std::vector<CInstInit4810*> started;
+    std::vector<std::unique_ptr<CDelayedStartupConfig>> retiredConfigs;
     std::filesystem::path firmware;
     std::unique_ptr<linktest::RecordingTransport> operation;
 };

@@ -127,7 +127,7 @@ TEST_F(FileIteratorTest, ALongLogCostsTheMemoryOfTheEventsShown)
     }
     peak_resident::CPeakGrowth growth;
     if (!growth.Measurable())
-        GTEST_SKIP() << "the kernel does not let the peak resident size be reset";
+        GTEST_SKIP() << growth.WhyNotMeasurable();
     CFileIterator it(m_config, LogSpec(), 1000, FilterOf({3}));
     const std::int64_t grown = growth.Bytes();
     ASSERT_EQ(it.GetCount(), 1000u);

@@ -187,7 +187,7 @@ TEST_F(InstLogFileAppendTest, ALongLogTakesAnEventInTimeAndMemoryIndependentOfIt
 
     peak_resident::CPeakGrowth growth;
     if (!growth.Measurable())
-        GTEST_SKIP() << "the kernel does not let the peak resident size be reset";
+        GTEST_SKIP() << growth.WhyNotMeasurable();
     ASSERT_TRUE(m_file->Append(EventOf(0, m_now, L"first event")));
     double longSeconds = 0;
     double shortSeconds = 0;

@@ -157,7 +157,7 @@ TEST_F(AuditTrailReportTest, ALongTrailIsReadLineByLineAndOnlyItsRowsAreKept)
 
     peak_resident::CPeakGrowth growth;
     if (!growth.Measurable())
-        GTEST_SKIP() << "the kernel does not let the peak resident size be reset";
+        GTEST_SKIP() << growth.WhyNotMeasurable();
     const auto model = BuildAuditTrailModel(kMarch14, logSpec);
     const std::int64_t grown = growth.Bytes();
     auto* table = LastItemOf<CReportTableData>(*model, kItemTable);
@@ -186,7 +186,7 @@ TEST_F(AuditTrailReportTest, ShownRowsCostAboutTheirText)
 
     peak_resident::CPeakGrowth growth;
     if (!growth.Measurable())
-        GTEST_SKIP() << "the kernel does not let the peak resident size be reset";
+        GTEST_SKIP() << growth.WhyNotMeasurable();
     const auto model = BuildAuditTrailModel(kMarch14, logSpec);
     const std::int64_t grown = growth.Bytes();
     auto* table = LastItemOf<CReportTableData>(*model, kItemTable);
