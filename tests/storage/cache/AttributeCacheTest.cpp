@@ -541,6 +541,28 @@ TEST_F(AttributeCacheQuestionTest, ALongFirstBuildCanBeStoppedEvery101Files)
     EXPECT_THAT(m_cursor, IsEmpty());
 }
 
+// The question's message loop may deliver work that lists the folder again: that listing
+// gives what is cached so far and neither walks nor asks, and the walk asking goes on.
+TEST_F(AttributeCacheQuestionTest, AListingFromInsideTheWalksQuestionWalksNothing)
+{
+    for (int i = 0; i < 250; ++i)
+        AddFile("f" + std::to_string(1000 + i) + ".smp", Sample(L"4850", L"x"));
+    auto cache = MakeCache();
+    std::vector<std::size_t> listedInside;
+    std::vector<int> peeksInside;
+    m_record->whileShown = [&] {
+        listedInside.push_back(ListAll(*cache).size());
+        peeksInside.push_back(m_owner.TotalPeeks());
+    };
+    EXPECT_EQ(ListAll(*cache).size(), 250u);
+    // Asked before the 102nd and the 203rd file read: the first 101, then 202, cached.
+    EXPECT_THAT(listedInside, ElementsAre(101u, 202u));
+    EXPECT_THAT(peeksInside, ElementsAre(101, 202));
+    EXPECT_EQ(Questions(), 2);
+    EXPECT_EQ(m_owner.TotalPeeks(), 250);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LastModified").at(0).at(0), "250");
+}
+
 TEST_F(AttributeCacheTest, ADatabasePathThatIsAFolderLeavesTheCacheUnusable)
 {
     AddFile("a.smp", Sample(L"4850", L"a"));
