@@ -85,9 +85,17 @@ CShellFileDialog::CShellFileDialog(CFileSelector& selector, QWidget* parent, boo
     AddColumnActions();
     // Every way into a folder (typed, clicked, the places, the program) moves the folder
     // model's root; the check follows once the dialog has moved.
-    if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel()))
+    if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel())) {
+        // The files of the folder entered wait until its attribute cache is up to date. That
+        // may ask the user: the dialog's own handler below does it, never the model's filter,
+        // which the folder's rows reach first.
+        connect(folders, &QFileSystemModel::rootPathChanged, this, [this](const QString& path) {
+            if (!m_returning)
+                m_model->HoldFolder(QDir(path).absolutePath());
+        });
         connect(folders, &QFileSystemModel::rootPathChanged, this, &CShellFileDialog::OnDirectoryEntered,
                 Qt::QueuedConnection);
+    }
     connect(this, &QFileDialog::filterSelected, this, &CShellFileDialog::OnFilterSelected);
     if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel()))
         connect(folders, &QFileSystemModel::directoryLoaded, this, &CShellFileDialog::FitColumns,
@@ -303,6 +311,19 @@ void CShellFileDialog::showEvent(QShowEvent* event)
     m_shown = true;
     m_currentFolder = directory().absolutePath();
     m_handler.OnFolderChange(*this);
+    // The first folder's cache is brought up to date once the dialog is up, so that its
+    // question (for a first build) comes over the dialog; its files wait for it (also when
+    // the dialog's folder model listed the folder before it was chosen: the folder the
+    // program was started in).
+    m_model->HoldFolder(m_currentFolder);
+    QMetaObject::invokeMethod(
+        this,
+        [this, folder = m_currentFolder] {
+            // A folder entered meanwhile is prepared as it is entered.
+            if (folder == m_currentFolder)
+                m_model->PrepareFolder(folder, this);
+        },
+        Qt::QueuedConnection);
     // The first folder may have been listed before the dialog had its width.
     QMetaObject::invokeMethod(this, &CShellFileDialog::FitColumns, Qt::QueuedConnection);
 }
@@ -315,14 +336,16 @@ void CShellFileDialog::OnDirectoryEntered(const QString& path)
     CFileSpec spec;
     spec.SetDirectory(FromQString(folder));
     if (!m_handler.OnFolderChanging(spec)) {
+        m_model->ReleaseFolder(folder);
         m_returning = true;
         setDirectory(m_currentFolder);
         m_returning = false;
         return;
     }
     m_currentFolder = folder;
-    m_model->RefreshFolder(folder);
     m_handler.OnFolderChange(*this);
+    // Entered again or for the first time: the folder's files are read afresh.
+    m_model->PrepareFolder(folder, this);
 }
 
 void CShellFileDialog::OnFilterSelected(const QString& nameFilter)
@@ -333,6 +356,9 @@ void CShellFileDialog::OnFilterSelected(const QString& nameFilter)
 
 void CShellFileDialog::accept()
 {
+    // The checks read the chosen files' attributes: a folder still waiting is made ready.
+    if (const QString shown = directory().absolutePath(); m_model->IsWaiting(shown))
+        m_model->PrepareFolder(shown, this);
     QLineEdit* nameBox = NameBox();
     // Names typed in quote marks are the choice: the dialog's own answer goes by the rows its
     // view selected while they were typed, which miss some of them.
