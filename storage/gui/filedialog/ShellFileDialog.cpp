@@ -83,6 +83,10 @@ CShellFileDialog::CShellFileDialog(CFileSelector& selector, QWidget* parent, boo
     setIconProvider(FileDialogTypeNames());
     setViewMode(QFileDialog::Detail);
     AddColumnActions();
+    // Every row is one line high: the list then places a row without measuring the rows
+    // above it, which a selection of thousands of files does for each of its ranges.
+    if (QTreeView* view = DetailsView())
+        view->setUniformRowHeights(true);
     // Every way into a folder (typed, clicked, the places, the program) moves the folder
     // model's root; the check follows once the dialog has moved.
     if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel())) {
@@ -183,8 +187,12 @@ void CShellFileDialog::ChooseAllListedFiles()
         return;
     m_chooseAllListed = true;
     // The folder model lists in the background and the item filter may list again: each time
-    // rows come the choice is made anew, until the user chooses himself.
+    // rows come the choice is made anew (once for the rows of one pass of the event loop),
+    // until the user chooses himself.
     const auto again = [this] {
+        if (m_selectQueued)
+            return;
+        m_selectQueued = true;
         QMetaObject::invokeMethod(this, &CShellFileDialog::SelectListedFiles, Qt::QueuedConnection);
     };
     connect(m_model, &QAbstractItemModel::rowsInserted, this, again);
@@ -215,6 +223,7 @@ bool CShellFileDialog::eventFilter(QObject* watched, QEvent* event)
 
 void CShellFileDialog::SelectListedFiles()
 {
+    m_selectQueued = false;
     QTreeView* view = DetailsView();
     auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel());
     if (!m_chooseAllListed || !view || !view->selectionModel() || !folders)
@@ -222,12 +231,24 @@ void CShellFileDialog::SelectListedFiles()
     if (m_startFolder.isEmpty())
         m_startFolder = directory().absolutePath();
     const QModelIndex root = view->rootIndex();
+    // One range for each run of files (folders come first, so mostly one): the selection
+    // model and the views look through its ranges for every row they ask about, and a
+    // range per file made each of those looks as long as the list.
     QItemSelection files;
-    for (int row = 0; row < m_model->rowCount(root); ++row) {
-        const QModelIndex item = m_model->index(row, 0, root);
-        if (!folders->isDir(m_model->mapToSource(item)))
-            files.select(item, item);
+    int firstFile = -1;
+    const auto endRun = [&](int lastFile) {
+        if (firstFile >= 0)
+            files.select(m_model->index(firstFile, 0, root), m_model->index(lastFile, 0, root));
+        firstFile = -1;
+    };
+    const int rows = m_model->rowCount(root);
+    for (int row = 0; row < rows; ++row) {
+        if (folders->isDir(m_model->mapToSource(m_model->index(row, 0, root))))
+            endRun(row - 1);
+        else if (firstFile < 0)
+            firstFile = row;
     }
+    endRun(rows - 1);
     if (!files.isEmpty())
         view->selectionModel()->select(files, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -360,9 +381,14 @@ void CShellFileDialog::accept()
     if (const QString shown = directory().absolutePath(); m_model->IsWaiting(shown))
         m_model->PrepareFolder(shown, this);
     QLineEdit* nameBox = NameBox();
+    // The dialog writes the files chosen in its list into the name box, each in quote marks,
+    // as far as a line holds (32767 characters, some two thousand names): a box filled to
+    // its end holds the list's choice cut off in the middle of a name, and the list's rows
+    // are the choice.
+    const bool cutOff = nameBox && nameBox->text().size() >= nameBox->maxLength();
     // Names typed in quote marks are the choice: the dialog's own answer goes by the rows its
     // view selected while they were typed, which miss some of them.
-    const STypedNames typed = nameBox && nameBox->isVisible() && fileMode() != QFileDialog::Directory
+    const STypedNames typed = nameBox && nameBox->isVisible() && fileMode() != QFileDialog::Directory && !cutOff
                                   ? ReadTypedNames(nameBox->text())
                                   : STypedNames();
     if (const CStr refusal = RefusalOfTypedNames(typed); !refusal.IsEmpty()) {
@@ -374,7 +400,7 @@ void CShellFileDialog::accept()
     if (files.isEmpty())
         files = selectedFiles();
     // A typed pattern filters the view (the type box stays as it is).
-    if (nameBox && HasWildcard(nameBox->text())) {
+    if (nameBox && !cutOff && HasWildcard(nameBox->text())) {
         if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel()))
             folders->setNameFilters(nameBox->text().split(QRegularExpression(QStringLiteral("[;\\s]+")),
                                                            Qt::SkipEmptyParts));

@@ -896,6 +896,37 @@ TEST_F(ManyFilesDialogTest, NoStopsTheBuildAndEveryFileIsStillListed)
     EXPECT_EQ(CachedFiles(), 101);
 }
 
+// The dialog writes the files chosen in its list into its name box as far as a line holds
+// (32767 characters): with more chosen than that, OK takes every chosen row, not the names
+// cut off in the box.
+TEST_F(ShellFileDialogTest, MoreFilesChosenThanTheNameBoxHoldsAreAllTaken)
+{
+    const fs::path longNames = MakeFolder("long");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 180; ++i) {
+        const std::string name = "n" + std::to_string(1000 + i) + std::string(185, 'a') + ".smp";
+        MakeDataFile(longNames / name, kOwnIdentity, 8);
+        fs::last_write_time(longNames / name, LongAgo());
+        expected.push_back(Text(longNames / name).ToUtf8());
+    }
+    SFileSelectType type = Kind(7);
+    type.SetReportDestination(0);
+    CFileSelector selector(type, FolderText(longNames) + L"*.smp");
+    EXPECT_TRUE(Run(selector, [&](Dialog& d) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.Rows().size() == 180; }, 60000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog));
+        d.View()->setFocus();
+        d.View()->selectAll();
+        QLineEdit* nameBox = d.dialog->NameBox();
+        ASSERT_EQ(nameBox->text().size(), nameBox->maxLength()) << "the chosen names fill the box";
+        QTest::mouseClick(d.dialog->AcceptButton(), Qt::LeftButton);
+    }));
+    std::vector<std::string> chosen = Utf8(selector.GetSelection());
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, expected);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{CStr(1395u).ToUtf8()});  // the folder's first build
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE
