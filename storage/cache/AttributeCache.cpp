@@ -212,14 +212,22 @@ void CAttributeCache::NoteDamage()
     m_damaged = true;
 }
 
-int CAttributeCache::List(FileListing& records, const FileAttrList& include, const FileAttrList& exclude)
+int CAttributeCache::List(FileListing& records, const FileAttrList& include, const FileAttrList& exclude,
+                          CWnd* questionOwner)
 {
     if (!m_databaseFile.DirectoryExists())
         return ListNoFolder;
     if (!m_valid)
         return ListUnusable;  // stores nothing, not even a new database
+    // The walk's question runs a message loop, and whatever that loop delivers may list
+    // the folder again: a second walk inside the first would ask its own questions and
+    // reload the entries the first one is filling.
+    if (m_walking) {
+        GetListing(records, include, exclude);
+        return ListDone;
+    }
     Load();
-    return Refresh(records, include, exclude);
+    return Refresh(records, include, exclude, questionOwner);
 }
 
 int CAttributeCache::Load()
@@ -304,13 +312,19 @@ int CAttributeCache::Load()
     return ListDone;
 }
 
-int CAttributeCache::Refresh(FileListing& records, const FileAttrList& include, const FileAttrList& exclude)
+int CAttributeCache::Refresh(FileListing& records, const FileAttrList& include, const FileAttrList& exclude,
+                             CWnd* questionOwner)
 {
     if (!m_valid)
         return ListUnusable;
     Connection connection(*this);
     if (!connection)
         return ListUnusable;
+    struct SWalking {
+        bool& walking;
+        explicit SWalking(bool& flag) : walking(flag) { walking = true; }
+        ~SWalking() { walking = false; }
+    } walking(m_walking);
 
     std::set<std::u16string> seen;
     const std::int64_t lookedAt = LookMoment();
@@ -339,7 +353,7 @@ int CAttributeCache::Refresh(FileListing& records, const FileAttrList& include, 
         if (readSinceQuestion > kFilesBetweenQuestions) {
             readSinceQuestion = 0;
             CLogMessage question;
-            question.AskYesNo(kStopQuestion);
+            question.AskYesNo(kStopQuestion, questionOwner);
             if (question.IsNo()) {
                 walkedAll = false;
                 break;

@@ -29,6 +29,7 @@
 class CCacheDatabase;
 class CFAttrGroup;
 class CFAttrTable;
+class CWnd;
 
 // What the cache needs of its owner (the file manager implements it).
 class CAttributeCacheOwner {
@@ -69,7 +70,11 @@ public:
 
     // ListNoFolder when the folder does not exist; otherwise loads and
     // refreshes: ListDone, or ListUnusable when the database cannot be used.
-    int List(FileListing& records, const FileAttrList& include, const FileAttrList& exclude);
+    // The walk asks every 101 files read whether to go on (over questionOwner,
+    // else the main window); a List asked for from inside that question's
+    // message loop delivers what is cached so far and walks nothing.
+    int List(FileListing& records, const FileAttrList& include, const FileAttrList& exclude,
+             CWnd* questionOwner = nullptr);
 
     // Appends the cached attributes of the named file ({id, value, kind 0}).
     void GetAttributes(const CFileSpec& specification, FileAttrList& attributes) const;
@@ -95,7 +100,7 @@ private:
     using EntryMap = std::map<CStr, SCacheEntry, CodeUnitLess>;
 
     int Load();
-    int Refresh(FileListing& records, const FileAttrList& include, const FileAttrList& exclude);
+    int Refresh(FileListing& records, const FileAttrList& include, const FileAttrList& exclude, CWnd* questionOwner);
     void GetListing(FileListing& records, const FileAttrList& include, const FileAttrList& exclude);
     bool WriteEntry(const SCacheEntry& entry);
     bool WriteLastModified(const CStr& fileName, std::int64_t time);
@@ -118,6 +123,7 @@ private:
     std::unique_ptr<CCacheDatabase> m_database;  // open only during one operation
     bool m_openFailed = false;                   // the last open of the file itself failed
     bool m_damaged = false;                      // seen damaged: rebuild at the next connection
+    bool m_walking = false;                      // a refresh walks the folder (and may be asking)
     CStr m_damageReason;                         // SQLite's text when the damage was seen
     FileAttrList m_attributeList;
 };

@@ -9,6 +9,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "storage/cache/CacheJournals.h"
+#include "storage/cache/JournalOwner.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ bool CCacheDatabase::Open()
 {
     Close();
     m_sawDamage = false;
+    GiveJournalOwnersOnlyWhenChanged();
     const int result = sqlite3_open16(m_file.GetFullPath().c_str(), &m_handle);
     if (result != SQLITE_OK) {
         const CStr text = GetErrorText();

@@ -317,7 +317,7 @@ bool CFileManager::ListLibraryFolders(const CFileSpec& library, std::vector<CFil
 }
 
 int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileListing& records,
-                                       const FileAttrList& include, const FileAttrList& exclude)
+                                       const FileAttrList& include, const FileAttrList& exclude, CWnd* questionOwner)
 {
     if (IsShellLibrary(folderOrLibrary)) {
         std::vector<CFileSpec> folders;
@@ -329,7 +329,7 @@ int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileLis
             if (!cache)
                 return CAttributeCache::ListNoFolder;
             FileListing listed;
-            result = cache->List(listed, include, exclude);
+            result = cache->List(listed, include, exclude, questionOwner);
             for (SFileListingRecord& record : listed) {
                 record.folder = folder.GetLocation();
                 records.push_back(std::move(record));
@@ -341,7 +341,7 @@ int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileLis
     if (!cache)
         return CAttributeCache::ListNoFolder;
     const std::size_t first = records.size();
-    const int result = cache->List(records, include, exclude);
+    const int result = cache->List(records, include, exclude, questionOwner);
     for (std::size_t i = first; i < records.size(); ++i)
         records[i].folder = folderOrLibrary.GetLocation();
     return result;

@@ -71,9 +71,11 @@ public:
     bool SetCachedAttribute(const CFileSpec& spec, std::uint16_t id, const CStr& text);
     // Lists the cached attributes of the files of a folder, or of every folder of a
     // shell library; the records carry their folder. 0 done, 1 no folder or cache,
-    // 5 cache unusable.
+    // 5 cache unusable. Bringing a cache up to date may ask whether to go on (over
+    // questionOwner, else the main window): never call it from a model, filter or
+    // paint callback.
     int ListFolderAttributes(const CFileSpec& folderOrLibrary, FileListing& records, const FileAttrList& include,
-                             const FileAttrList& exclude);
+                             const FileAttrList& exclude, CWnd* questionOwner = nullptr);
     void SetAttributeList(const FileAttrList& attributes) { m_attributeList = attributes; }
     const FileAttrList& GetAttributeList() const { return m_attributeList; }
     // The existing folders of a shell library file (vanished ones are dropped from the

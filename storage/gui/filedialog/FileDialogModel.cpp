@@ -2,10 +2,12 @@
 
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QPointer>
 #include <algorithm>
 #include <optional>
 
 #include "core/gui/QtText.h"
+#include "platform/gui/Wnd.h"
 #include "storage/gui/filedialog/FileDialogColumns.h"
 #include "storage/gui/filedialog/FileDialogSorter.h"
 #include "storage/gui/filedialog/IdentityLists.h"
@@ -87,15 +89,56 @@ const SItemAttributes& CFileDialogModel::AttributesOf(const QString& path) const
     return m_attributes.Get(CFileSpec(FromQString(path)));
 }
 
-void CFileDialogModel::RefreshFolder(const QString& folder)
+void CFileDialogModel::HoldFolder(const QString& folder)
 {
-    m_attributes.ForgetFolder(LocationOf(folder));
+    m_attributes.Hold(LocationOf(folder));
+}
+
+void CFileDialogModel::ReleaseFolder(const QString& folder)
+{
+    const CStr location = LocationOf(folder);
+    if (!m_attributes.IsWaiting(location))
+        return;
+    m_attributes.Release(location);
+    ShowFolderAgain(folder);
+}
+
+bool CFileDialogModel::IsWaiting(const QString& folder) const
+{
+    return m_attributes.IsWaiting(LocationOf(folder));
+}
+
+void CFileDialogModel::PrepareFolder(const QString& folder, QWidget* owner)
+{
+    if (InCallback()) {
+        // The walk may ask: never from inside a callback of the model.
+        QMetaObject::invokeMethod(
+            this, [this, folder, window = QPointer<QWidget>(owner)] { PrepareFolder(folder, window); },
+            Qt::QueuedConnection);
+        return;
+    }
+    CWnd questionOwner(owner);
+    m_attributes.Prepare(LocationOf(folder), owner ? &questionOwner : nullptr);
+    ShowFolderAgain(folder);
+}
+
+void CFileDialogModel::ShowFolderAgain(const QString& folder)
+{
+    // The files held back are filtered now, and the shown ones read afresh.
     if (m_filterItems)
         m_sorter->FilterAgain();
+    QFileSystemModel* folders = Folders();
+    if (!folders)
+        return;
+    const QModelIndex root = mapFromSource(folders->index(folder));
+    const int rows = root.isValid() || folder.isEmpty() ? rowCount(root) : 0;
+    if (rows > 0)
+        Q_EMIT dataChanged(index(0, kIdentity, root), index(rows - 1, kCount - 1, root));
 }
 
 bool CFileDialogModel::IncludeItem(const QString& path, bool isFolder) const
 {
+    const CCallback callback(*this);
     if (isFolder)
         return true;
     const QFileInfo info(path);
@@ -106,6 +149,9 @@ bool CFileDialogModel::IncludeItem(const QString& path, bool isFolder) const
         return false;
 
     const SItemAttributes& attributes = AttributesOf(path);
+    // Listed once its folder's cache is up to date (the dialog is asking, or about to).
+    if (attributes.waiting)
+        return false;
     // Listed with its mark, so the user sees it is there and learns what is wrong on
     // choosing it (never a box from inside the filter).
     if (attributes.damage != SItemAttributes::kNotDamaged)
@@ -333,12 +379,15 @@ Qt::ItemFlags CFileDialogModel::flags(const QModelIndex& index) const
 
 QString CFileDialogModel::CellText(const QModelIndex& folderIndex, int column) const
 {
+    const CCallback callback(*this);
     QFileSystemModel* folders = Folders();
     if (!folders || !folderIndex.isValid() || folders->isDir(folderIndex))
         return QString();
     const SItemAttributes& attributes = AttributesOf(folders->filePath(folderIndex));
     // A file of the program's that is no data file is named by its kind where its identity
     // would stand.
+    if (attributes.waiting)
+        return QString();
     if (attributes.damage == SItemAttributes::kOtherProgramFile)
         return column == kIdentity ? ToQString(CStr(attributes.otherKindMark)) : QString();
     if (attributes.damage != SItemAttributes::kNotDamaged)
@@ -354,6 +403,7 @@ QString CFileDialogModel::CellText(const QModelIndex& folderIndex, int column) c
 
 QVariant CFileDialogModel::data(const QModelIndex& index, int role) const
 {
+    const CCallback callback(*this);
     const QModelIndex sorted = ToSorted(index);
     if (!sorted.isValid())
         return QVariant();

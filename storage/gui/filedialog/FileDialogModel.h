@@ -24,6 +24,7 @@
 class CFileDialogSorter;
 class CFileSelector;
 class QFileSystemModel;
+class QWidget;
 
 // The dialog hands the model its folder model (setSourceModel), which stays the source its
 // indexes map to. Every index of this model names its parent by a record of the model's own
@@ -39,10 +40,20 @@ public:
 
     bool FiltersItems() const { return m_filterItems; }
     void SetItemFilter(bool filterItems);
-    // Whether the item filter lets the file (or folder) through.
+    // Whether the item filter lets the file (or folder) through. A file whose folder waits
+    // for its preparation is not, until it is prepared.
     bool IncludeItem(const QString& path, bool isFolder) const;
-    // The attributes of the folder's files are read afresh (the user entered it again).
-    void RefreshFolder(const QString& folder);
+    // The dialog is about to list the folder: its files wait for PrepareFolder.
+    void HoldFolder(const QString& folder);
+    void ReleaseFolder(const QString& folder);
+    bool IsWaiting(const QString& folder) const;
+    // Brings the folder's attribute cache up to date, which may ask the user over owner
+    // (see CFileItemAttributes::Prepare), and lists and shows its files afresh. For the
+    // dialog's own handlers: asked for from inside one of this model's callbacks, it waits
+    // for the event loop.
+    void PrepareFolder(const QString& folder, QWidget* owner = nullptr);
+    // One of the model's callbacks (its filter, its sorting, its cells) is running.
+    bool InCallback() const { return m_callbackDepth > 0; }
     const SItemAttributes& AttributesOf(const QString& path) const;
     // The text of an added column for the folder model's row.
     QString CellText(const QModelIndex& folderIndex, int column) const;
@@ -66,6 +77,18 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     QModelIndex buddy(const QModelIndex& index) const override;
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Marks one of the model's callbacks while it runs.
+    class CCallback {
+    public:
+        explicit CCallback(const CFileDialogModel& model) : m_model(model) { ++m_model.m_callbackDepth; }
+        ~CCallback() { --m_model.m_callbackDepth; }
+        CCallback(const CCallback&) = delete;
+        CCallback& operator=(const CCallback&) = delete;
+
+    private:
+        const CFileDialogModel& m_model;
+    };
 
 private:
     // The parent of a group of rows: the sorter's index of that parent.
@@ -92,6 +115,9 @@ private:
     QModelIndex FromSorted(const QModelIndex& sorted, int column) const;
     QModelIndex FromSorted(const QModelIndex& sorted) const { return FromSorted(sorted, sorted.column()); }
     void FollowSorter();
+    // The folder's files are filtered again (those held back with them) and their added
+    // cells read afresh.
+    void ShowFolderAgain(const QString& folder);
     void KeepPersistentIndexes();
     void RestorePersistentIndexes();
 
@@ -102,4 +128,5 @@ private:
     mutable std::deque<SParent> m_parents;
     std::vector<SKeptIndex> m_kept;
     mutable CFileItemAttributes m_attributes;
+    mutable int m_callbackDepth = 0;
 };

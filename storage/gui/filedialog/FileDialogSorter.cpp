@@ -32,6 +32,7 @@ bool CFileDialogSorter::filterAcceptsRow(int sourceRow, const QModelIndex& sourc
 bool CFileDialogSorter::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     using namespace NFileDialogColumns;
+    const CFileDialogModel::CCallback callback(m_dialogModel);
     const auto* folders = qobject_cast<const QFileSystemModel*>(sourceModel());
     if (!folders)
         return QSortFilterProxyModel::lessThan(left, right);

@@ -80,27 +80,77 @@ CFileItemAttributes::CFileItemAttributes(const CStr& cachedFolder) : m_cachedFol
 
 CFileItemAttributes::SFolder& CFileItemAttributes::FolderOf(const CStr& location)
 {
-    const auto found = m_folders.find(location.Text());
-    if (found != m_folders.end())
-        return found->second;
-    SFolder& folder = m_folders[location.Text()];
-    CFileSubsystem* subsystem = GetFileSubsystem();
-    // The listing opens the folder's files: what it meets in a damaged one is not shown
-    // (the dialog asks from its model's callbacks); the file is marked instead.
-    CFileErrorGathering quiet;
-    const CFileSpec database(location + CStr(CAttributeCache::DatabaseName));
-    if (subsystem && (database.Exists() || location == m_cachedFolder)) {
-        // One listing brings the folder's cache up to date with the files on disk.
-        FileListing refreshed;
-        folder.cached = subsystem->GetFileManager().ListFolderAttributes(
-                            CFileSpec(location), refreshed, {SFileAttr(FileAttrId::Identity, CStr())}, {}) ==
-                        CAttributeCache::ListDone;
+    // A folder not prepared is read file by file: it never starts a walk from here.
+    return m_folders[location.Text()];
+}
+
+void CFileItemAttributes::Hold(const CStr& location)
+{
+    m_held = location;
+}
+
+void CFileItemAttributes::Release(const CStr& location)
+{
+    if (m_held == location)
+        m_held.Empty();
+}
+
+bool CFileItemAttributes::IsWaiting(const CStr& location) const
+{
+    return !location.IsEmpty() && (location == m_held || location == m_preparing);
+}
+
+void CFileItemAttributes::Prepare(const CStr& location, CWnd* owner)
+{
+    if (!m_preparing.IsEmpty()) {
+        // The folder being prepared is read afresh as it is.
+        if (location != m_preparing)
+            m_next = location;
+        return;
     }
-    return folder;
+    for (CStr folder = location; !folder.IsEmpty();) {
+        m_preparing = folder;
+        m_next.Empty();
+        BuildFolder(folder, owner);
+        m_preparing.Empty();
+        Release(folder);
+        folder = m_next;
+        m_next.Empty();
+    }
+}
+
+void CFileItemAttributes::BuildFolder(const CStr& location, CWnd* owner)
+{
+    m_folders.erase(location.Text());
+    m_listed.clear();
+    CFileSubsystem* subsystem = GetFileSubsystem();
+    const CFileSpec database(location + CStr(CAttributeCache::DatabaseName));
+    bool cached = false;
+    if (subsystem && (database.Exists() || location == m_cachedFolder)) {
+        // The walk opens the folder's files: what it meets in a damaged one is not shown
+        // (the file is marked in the list instead, and tells its fault when chosen).
+        CFileErrorGathering quiet;
+        FileListing refreshed;
+        cached = subsystem->GetFileManager().ListFolderAttributes(CFileSpec(location), refreshed,
+                                                                  {SFileAttr(FileAttrId::Identity, CStr())}, {},
+                                                                  owner) == CAttributeCache::ListDone;
+    }
+    // Looked up again: the walk's questions ran the message loop.
+    SFolder& folder = m_folders[location.Text()];
+    folder.files.clear();
+    folder.cached = cached;
 }
 
 const SItemAttributes& CFileItemAttributes::Get(const CFileSpec& file)
 {
+    if (IsWaiting(file.GetLocation())) {
+        static const SItemAttributes waiting = [] {
+            SItemAttributes item;
+            item.waiting = true;
+            return item;
+        }();
+        return waiting;
+    }
     SFolder& folder = FolderOf(file.GetLocation());
     const auto found = folder.files.find(file.GetFileName().Text());
     if (found != folder.files.end())
@@ -130,8 +180,3 @@ const SItemAttributes& CFileItemAttributes::GetByListedPath(const std::string& p
     return m_listed.emplace(path, ReadFromFile(path)).first->second;
 }
 
-void CFileItemAttributes::ForgetFolder(const CStr& location)
-{
-    m_folders.erase(location.Text());
-    m_listed.clear();
-}

@@ -83,11 +83,23 @@ CShellFileDialog::CShellFileDialog(CFileSelector& selector, QWidget* parent, boo
     setIconProvider(FileDialogTypeNames());
     setViewMode(QFileDialog::Detail);
     AddColumnActions();
+    // Every row is one line high: the list then places a row without measuring the rows
+    // above it, which a selection of thousands of files does for each of its ranges.
+    if (QTreeView* view = DetailsView())
+        view->setUniformRowHeights(true);
     // Every way into a folder (typed, clicked, the places, the program) moves the folder
     // model's root; the check follows once the dialog has moved.
-    if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel()))
+    if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel())) {
+        // The files of the folder entered wait until its attribute cache is up to date. That
+        // may ask the user: the dialog's own handler below does it, never the model's filter,
+        // which the folder's rows reach first.
+        connect(folders, &QFileSystemModel::rootPathChanged, this, [this](const QString& path) {
+            if (!m_returning)
+                m_model->HoldFolder(QDir(path).absolutePath());
+        });
         connect(folders, &QFileSystemModel::rootPathChanged, this, &CShellFileDialog::OnDirectoryEntered,
                 Qt::QueuedConnection);
+    }
     connect(this, &QFileDialog::filterSelected, this, &CShellFileDialog::OnFilterSelected);
     if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel()))
         connect(folders, &QFileSystemModel::directoryLoaded, this, &CShellFileDialog::FitColumns,
@@ -175,8 +187,12 @@ void CShellFileDialog::ChooseAllListedFiles()
         return;
     m_chooseAllListed = true;
     // The folder model lists in the background and the item filter may list again: each time
-    // rows come the choice is made anew, until the user chooses himself.
+    // rows come the choice is made anew (once for the rows of one pass of the event loop),
+    // until the user chooses himself.
     const auto again = [this] {
+        if (m_selectQueued)
+            return;
+        m_selectQueued = true;
         QMetaObject::invokeMethod(this, &CShellFileDialog::SelectListedFiles, Qt::QueuedConnection);
     };
     connect(m_model, &QAbstractItemModel::rowsInserted, this, again);
@@ -207,6 +223,7 @@ bool CShellFileDialog::eventFilter(QObject* watched, QEvent* event)
 
 void CShellFileDialog::SelectListedFiles()
 {
+    m_selectQueued = false;
     QTreeView* view = DetailsView();
     auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel());
     if (!m_chooseAllListed || !view || !view->selectionModel() || !folders)
@@ -214,12 +231,24 @@ void CShellFileDialog::SelectListedFiles()
     if (m_startFolder.isEmpty())
         m_startFolder = directory().absolutePath();
     const QModelIndex root = view->rootIndex();
+    // One range for each run of files (folders come first, so mostly one): the selection
+    // model and the views look through its ranges for every row they ask about, and a
+    // range per file made each of those looks as long as the list.
     QItemSelection files;
-    for (int row = 0; row < m_model->rowCount(root); ++row) {
-        const QModelIndex item = m_model->index(row, 0, root);
-        if (!folders->isDir(m_model->mapToSource(item)))
-            files.select(item, item);
+    int firstFile = -1;
+    const auto endRun = [&](int lastFile) {
+        if (firstFile >= 0)
+            files.select(m_model->index(firstFile, 0, root), m_model->index(lastFile, 0, root));
+        firstFile = -1;
+    };
+    const int rows = m_model->rowCount(root);
+    for (int row = 0; row < rows; ++row) {
+        if (folders->isDir(m_model->mapToSource(m_model->index(row, 0, root))))
+            endRun(row - 1);
+        else if (firstFile < 0)
+            firstFile = row;
     }
+    endRun(rows - 1);
     if (!files.isEmpty())
         view->selectionModel()->select(files, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
@@ -303,6 +332,19 @@ void CShellFileDialog::showEvent(QShowEvent* event)
     m_shown = true;
     m_currentFolder = directory().absolutePath();
     m_handler.OnFolderChange(*this);
+    // The first folder's cache is brought up to date once the dialog is up, so that its
+    // question (for a first build) comes over the dialog; its files wait for it (also when
+    // the dialog's folder model listed the folder before it was chosen: the folder the
+    // program was started in).
+    m_model->HoldFolder(m_currentFolder);
+    QMetaObject::invokeMethod(
+        this,
+        [this, folder = m_currentFolder] {
+            // A folder entered meanwhile is prepared as it is entered.
+            if (folder == m_currentFolder)
+                m_model->PrepareFolder(folder, this);
+        },
+        Qt::QueuedConnection);
     // The first folder may have been listed before the dialog had its width.
     QMetaObject::invokeMethod(this, &CShellFileDialog::FitColumns, Qt::QueuedConnection);
 }
@@ -315,14 +357,16 @@ void CShellFileDialog::OnDirectoryEntered(const QString& path)
     CFileSpec spec;
     spec.SetDirectory(FromQString(folder));
     if (!m_handler.OnFolderChanging(spec)) {
+        m_model->ReleaseFolder(folder);
         m_returning = true;
         setDirectory(m_currentFolder);
         m_returning = false;
         return;
     }
     m_currentFolder = folder;
-    m_model->RefreshFolder(folder);
     m_handler.OnFolderChange(*this);
+    // Entered again or for the first time: the folder's files are read afresh.
+    m_model->PrepareFolder(folder, this);
 }
 
 void CShellFileDialog::OnFilterSelected(const QString& nameFilter)
@@ -333,10 +377,18 @@ void CShellFileDialog::OnFilterSelected(const QString& nameFilter)
 
 void CShellFileDialog::accept()
 {
+    // The checks read the chosen files' attributes: a folder still waiting is made ready.
+    if (const QString shown = directory().absolutePath(); m_model->IsWaiting(shown))
+        m_model->PrepareFolder(shown, this);
     QLineEdit* nameBox = NameBox();
+    // The dialog writes the files chosen in its list into the name box, each in quote marks,
+    // as far as a line holds (32767 characters, some two thousand names): a box filled to
+    // its end holds the list's choice cut off in the middle of a name, and the list's rows
+    // are the choice.
+    const bool cutOff = nameBox && nameBox->text().size() >= nameBox->maxLength();
     // Names typed in quote marks are the choice: the dialog's own answer goes by the rows its
     // view selected while they were typed, which miss some of them.
-    const STypedNames typed = nameBox && nameBox->isVisible() && fileMode() != QFileDialog::Directory
+    const STypedNames typed = nameBox && nameBox->isVisible() && fileMode() != QFileDialog::Directory && !cutOff
                                   ? ReadTypedNames(nameBox->text())
                                   : STypedNames();
     if (const CStr refusal = RefusalOfTypedNames(typed); !refusal.IsEmpty()) {
@@ -348,7 +400,7 @@ void CShellFileDialog::accept()
     if (files.isEmpty())
         files = selectedFiles();
     // A typed pattern filters the view (the type box stays as it is).
-    if (nameBox && HasWildcard(nameBox->text())) {
+    if (nameBox && !cutOff && HasWildcard(nameBox->text())) {
         if (auto* folders = qobject_cast<QFileSystemModel*>(m_model->sourceModel()))
             folders->setNameFilters(nameBox->text().split(QRegularExpression(QStringLiteral("[;\\s]+")),
                                                            Qt::SkipEmptyParts));

@@ -77,6 +77,7 @@ private:
     QString m_currentFolder;
     bool m_shown = false;
     bool m_chooseAllListed = false;
+    bool m_selectQueued = false;
     QString m_startFolder;
     bool m_returning = false;
     bool m_keepNameSelected = false;

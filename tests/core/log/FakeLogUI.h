@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ struct LogUIRecord {
     std::vector<ShownMessage> shown;
     std::vector<bool> logWindow;     // ShowLogWindow arguments
     int answer = 0;
+    // Run while a message is shown, as the box's own message loop would run other work.
+    std::function<void()> whileShown;
 };
 
 class FakeLogUI : public CLogUIInterface {
@@ -37,6 +40,8 @@ public:
     void ShowLogWindow(bool show) override { m_record->logWindow.push_back(show); }
     int ShowMessage(const CStr& text, int kind, CWnd* window, int style) override {
         m_record->shown.push_back({text.ToUtf8(), kind, window, style});
+        if (m_record->whileShown)
+            m_record->whileShown();
         return m_record->answer;
     }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -541,6 +543,28 @@ TEST_F(AttributeCacheQuestionTest, ALongFirstBuildCanBeStoppedEvery101Files)
     EXPECT_THAT(m_cursor, IsEmpty());
 }
 
+// The question's message loop may deliver work that lists the folder again: that listing
+// gives what is cached so far and neither walks nor asks, and the walk asking goes on.
+TEST_F(AttributeCacheQuestionTest, AListingFromInsideTheWalksQuestionWalksNothing)
+{
+    for (int i = 0; i < 250; ++i)
+        AddFile("f" + std::to_string(1000 + i) + ".smp", Sample(L"4850", L"x"));
+    auto cache = MakeCache();
+    std::vector<std::size_t> listedInside;
+    std::vector<int> peeksInside;
+    m_record->whileShown = [&] {
+        listedInside.push_back(ListAll(*cache).size());
+        peeksInside.push_back(m_owner.TotalPeeks());
+    };
+    EXPECT_EQ(ListAll(*cache).size(), 250u);
+    // Asked before the 102nd and the 203rd file read: the first 101, then 202, cached.
+    EXPECT_THAT(listedInside, ElementsAre(101u, 202u));
+    EXPECT_THAT(peeksInside, ElementsAre(101, 202));
+    EXPECT_EQ(Questions(), 2);
+    EXPECT_EQ(m_owner.TotalPeeks(), 250);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM LastModified").at(0).at(0), "250");
+}
+
 TEST_F(AttributeCacheTest, ADatabasePathThatIsAFolderLeavesTheCacheUnusable)
 {
     AddFile("a.smp", Sample(L"4850", L"a"));
@@ -638,6 +662,39 @@ TEST_F(AttributeCacheTest, EmptyJournalsAreRemovedAtExitAndOnlyThen)
     EXPECT_TRUE(fs::exists(journal)) << "a writer's journal is kept";
     sqlite3_exec(writer, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(writer);
+}
+
+// A folder view (the file dialog's) lists the whole folder again whenever a file of it
+// changes its attributes; the cache writes one transaction per file it reads, so while a
+// folder's cache is built nothing of the cache's may tell the folder that. (SQLite gives
+// the journal its database's owner at every transaction when the program runs as root.)
+TEST_F(AttributeCacheTest, WritingTheCacheChangesNoFilesAttributes)
+{
+    AddFile("a.smp", Sample(L"4850", L"first"));
+    auto cache = MakeCache();
+    ListAll(*cache);
+    cache->SetEntry(Spec(Data("a.smp")), Group(Sample(L"4850", L"second")), kTime);
+    fs::path journal = Database();
+    journal += "-journal";
+    ASSERT_TRUE(fs::exists(journal));
+
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, m_folder.Path().c_str(), IN_ATTRIB), 0);
+    for (const wchar_t* description : {L"third", L"fourth", L"fifth"})
+        cache->SetEntry(Spec(Data("a.smp")), Group(Sample(L"4850", description)), kTime);
+    std::vector<std::string> changed;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t length; (length = read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            changed.emplace_back(event->len > 0 ? event->name : "");
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    EXPECT_THAT(changed, IsEmpty());
+    EXPECT_EQ(ListAll(*MakeCache()).at(0).description, CStr(u"fifth"));
 }
 
 }  // namespace VESTRA_TEST_FILE

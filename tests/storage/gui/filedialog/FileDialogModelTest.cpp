@@ -173,10 +173,11 @@ TEST_F(FileDialogModelTest, AFolderWithoutACacheIsReadFileByFileAndKeepsNoCache)
     EXPECT_EQ(away.GetStatus(), 8u);
     EXPECT_FALSE(fs::exists(elsewhere / "ORXDIR.DB3"));
 
-    // The folder the selection starts in is read through its cache.
+    // The folder the selection starts in is read through its cache once prepared.
     MakeDataFile(folder / "here.smp", kOwnIdentity, 2);
-    EXPECT_EQ(model.AttributesOf(Path("here.smp")).GetStatus(), 2u);
+    model.PrepareFolder(QString::fromStdString(folder.string()));
     EXPECT_TRUE(fs::exists(folder / "ORXDIR.DB3"));
+    EXPECT_EQ(model.AttributesOf(Path("here.smp")).GetStatus(), 2u);
     // A file that is not a data file has no attributes.
     std::ofstream(folder / "broken.smp") << "not a data file";
     const SItemAttributes& broken = model.AttributesOf(Path("broken.smp"));
@@ -188,11 +189,12 @@ TEST_F(FileDialogModelTest, AFolderWithoutACacheIsReadFileByFileAndKeepsNoCache)
     std::ofstream(folder / "curve.thk") << "0.1\t4\r\n";
     EXPECT_EQ(model.AttributesOf(Path("curve.thk")).damage, SItemAttributes::kNotDamaged);
     // A data file cut short, in the folder read through its cache: its parts cannot be
-    // read, and reading the folder shows no box (the dialog asks from its model's callbacks).
+    // read, and neither preparing the folder nor reading its files shows a box.
     MakeDataFile(folder / "cut.smp", kOwnIdentity, 1);
     fs::resize_file(folder / "cut.smp", fs::file_size(folder / "cut.smp") / 2);
     messages.Clear();
     CFileDialogModel fresh(selector, true);
+    fresh.PrepareFolder(QString::fromStdString(folder.string()));
     EXPECT_EQ(fresh.AttributesOf(Path("cut.smp")).damage, SItemAttributes::kPartsUnreadable);
     EXPECT_EQ(fresh.AttributesOf(Path("here.smp")).damage, SItemAttributes::kNotDamaged);
     EXPECT_TRUE(messages.All().empty()) << messages.Texts().front();
@@ -224,6 +226,7 @@ TEST_F(FileDialogModelTest, AFileWhoseListEntryCannotBeReadIsListedDamaged)
     messages.Clear();
     CFileSelector selector(type, FolderText(folder) + L"*.smp");
     CFileDialogModel model(selector, true);
+    model.PrepareFolder(QString::fromStdString(folder.string()));
     const SItemAttributes& entry = model.AttributesOf(Path("entry.smp"));
     EXPECT_EQ(entry.damage, SItemAttributes::kListEntryUnreadable);
     EXPECT_TRUE(Shows(model, "entry.smp"));
@@ -306,7 +309,7 @@ TEST_F(FileDialogModelTest, AKeptCellOfAnAddedColumnFollowsItsFile)
         stillOnBravo("sorted back");
     }
     model.sort(NFileDialogColumns::kStatus, Qt::DescendingOrder);
-    model.RefreshFolder(listed.path);
+    model.PrepareFolder(listed.path);
     stillOnBravo("filtered again");
     MakeDataFile(folder / "aardvark.smp", kOwnIdentity, 1);
     MakeDataFile(folder / "zulu.smp", kOwnIdentity, 8);

@@ -12,6 +12,7 @@
 #include <QAbstractProxyModel>
 #include <QTreeView>
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 
 #include "core/gui/QtText.h"
@@ -62,7 +63,7 @@ struct Dialog {
         return names;
     }
     // Waits until the folder's rows have come (the folder model lists in the background).
-    bool WaitForRows(const QStringList& names, bool beforeTheFilter = false) const
+    bool WaitForRows(const QStringList& names, bool beforeTheFilter = false, int milliseconds = 10000) const
     {
         return QTest::qWaitFor(
             [&] {
@@ -72,7 +73,7 @@ struct Dialog {
                         return false;
                 return true;
             },
-            10000);
+            milliseconds);
     }
     QString Cell(const QString& name, int column) const
     {
@@ -795,6 +796,135 @@ TEST_F(ShellFileDialogTest, ANameWithBackslashesIsOneFileOfTheFolder)
     EXPECT_TRUE(messages.All().empty()) << messages.Texts().front();
     ASSERT_EQ(selector.GetSelection().size(), 1u);
     EXPECT_EQ(selector.GetFirstSelection(), Text(deep / "..\\..\\evil.smp"));
+}
+
+// A time for files written long ago: a file stamped within the second its folder's cache
+// reads it is read again at the next look (a later write in that second would not show).
+std::filesystem::file_time_type LongAgo()
+{
+    return std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1600000000)));
+}
+
+// A folder of many data files whose cache is still to be built.
+class ManyFilesDialogTest : public ShellFileDialogTest {
+protected:
+    static constexpr int kFiles = 350;
+
+    ManyFilesDialogTest()
+    {
+        many = MakeFolder("many");
+        for (int i = 0; i < kFiles; ++i) {
+            const std::string name = "s" + std::to_string(1000 + i) + ".smp";
+            MakeDataFile(many / name, kOwnIdentity, 8);
+            fs::last_write_time(many / name, LongAgo());
+            names << QString::fromStdString(name);
+        }
+        // Every question is answered, and where it was asked from noted.
+        messages.Answer([this](const std::string& text) {
+            if (text == CStr(kBuildQuestion).ToUtf8()) {
+                auto* dialog = qobject_cast<CShellFileDialog*>(QApplication::activeModalWidget());
+                askedInsideCallback.push_back(!dialog || dialog->Model()->InCallback());
+            }
+            return answer;
+        });
+    }
+
+    std::vector<QWidget*> QuestionOwners() const
+    {
+        std::vector<QWidget*> owners;
+        for (const auto& shown : messages.All())
+            if (shown.text == CStr(kBuildQuestion).ToUtf8())
+                owners.push_back(shown.owner);
+        return owners;
+    }
+    int CachedFiles()
+    {
+        int cached = 0;
+        for (const QString& name : names)
+            cached += Manager().GetCachedRecord(CFileSpec(Text(many / name.toStdString()))).fileName.IsEmpty() ? 0 : 1;
+        return cached;
+    }
+    // Lists the folder in the dialog and checks that every file is listed with its identity.
+    void ListEveryFile(QWidget*& shownDialog)
+    {
+        SFileSelectType type = Kind(3);
+        CFileSelector selector(type, FolderText(many) + L"*.smp");
+        Run(selector, [&](Dialog& d) {
+            shownDialog = d.dialog;
+            ASSERT_TRUE(d.WaitForRows(names, false, 60000));
+            EXPECT_EQ(d.Rows().size(), kFiles);
+            EXPECT_EQ(d.Cell(names.back(), kIdentity), ToQString(kOwnIdentity));
+            EXPECT_EQ(d.Cell(names.front(), kStatus), ToQString(CStr(1509u)));
+            d.Cancel();
+        });
+    }
+
+    static constexpr unsigned kBuildQuestion = 1395;
+    fs::path many;
+    QStringList names;
+    int answer = 0;
+    std::vector<bool> askedInsideCallback;
+};
+
+// The cache of a folder the dialog opens in is built by a handler of the dialog's own once
+// it is up, which asks every 101 files read whether to go on, over the dialog; never the
+// model's filter, sorting or cells (a box from inside them runs the filter again from inside
+// itself). The files are listed once it is built; opened again, the dialog asks nothing.
+TEST_F(ManyFilesDialogTest, AFirstBuildAsksFromTheDialogItselfEvery101Files)
+{
+    QWidget* shown = nullptr;
+    ListEveryFile(shown);
+    EXPECT_EQ(askedInsideCallback, std::vector<bool>(3, false));  // before the 102nd, 203rd, 304th file
+    EXPECT_EQ(QuestionOwners(), std::vector<QWidget*>(3, shown));
+    EXPECT_EQ(CachedFiles(), kFiles);
+
+    messages.Clear();
+    ListEveryFile(shown);
+    EXPECT_EQ(askedInsideCallback.size(), 3u);
+    EXPECT_EQ(QuestionOwners().size(), 0u);
+}
+
+// No stops the build: the files it did not reach are read from their own header, asking
+// nothing, and listed all the same.
+TEST_F(ManyFilesDialogTest, NoStopsTheBuildAndEveryFileIsStillListed)
+{
+    answer = 1;
+    QWidget* shown = nullptr;
+    ListEveryFile(shown);
+    EXPECT_EQ(askedInsideCallback, std::vector<bool>{false});
+    EXPECT_EQ(QuestionOwners(), std::vector<QWidget*>{shown});
+    EXPECT_EQ(CachedFiles(), 101);
+}
+
+// The dialog writes the files chosen in its list into its name box as far as a line holds
+// (32767 characters): with more chosen than that, OK takes every chosen row, not the names
+// cut off in the box.
+TEST_F(ShellFileDialogTest, MoreFilesChosenThanTheNameBoxHoldsAreAllTaken)
+{
+    const fs::path longNames = MakeFolder("long");
+    std::vector<std::string> expected;
+    for (int i = 0; i < 180; ++i) {
+        const std::string name = "n" + std::to_string(1000 + i) + std::string(185, 'a') + ".smp";
+        MakeDataFile(longNames / name, kOwnIdentity, 8);
+        fs::last_write_time(longNames / name, LongAgo());
+        expected.push_back(Text(longNames / name).ToUtf8());
+    }
+    SFileSelectType type = Kind(7);
+    type.SetReportDestination(0);
+    CFileSelector selector(type, FolderText(longNames) + L"*.smp");
+    EXPECT_TRUE(Run(selector, [&](Dialog& d) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return d.Rows().size() == 180; }, 60000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog));
+        d.View()->setFocus();
+        d.View()->selectAll();
+        QLineEdit* nameBox = d.dialog->NameBox();
+        ASSERT_EQ(nameBox->text().size(), nameBox->maxLength()) << "the chosen names fill the box";
+        QTest::mouseClick(d.dialog->AcceptButton(), Qt::LeftButton);
+    }));
+    std::vector<std::string> chosen = Utf8(selector.GetSelection());
+    std::sort(chosen.begin(), chosen.end());
+    EXPECT_EQ(chosen, expected);
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{CStr(1395u).ToUtf8()});  // the folder's first build
 }
 
 }  // namespace

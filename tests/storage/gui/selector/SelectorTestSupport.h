@@ -23,6 +23,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/Registry.h"
 #include "platform/gui/DialogFonts.h"
+#include "platform/gui/Wnd.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -55,6 +56,8 @@ public:
         int kind;
         // A question's style: which answer is its default (CLogUIInterface).
         int style = 0;
+        // The window it is shown over.
+        QWidget* owner = nullptr;
     };
 
     MessageLog() : m_state(std::make_shared<State>())
@@ -97,9 +100,9 @@ private:
         std::uint32_t GetLogSizeLimit() const override { return 409600; }
         void AddLine(const CStr&) override {}
         void ShowLogWindow(bool) override {}
-        int ShowMessage(const CStr& text, int kind, CWnd*, int style) override
+        int ShowMessage(const CStr& text, int kind, CWnd* window, int style) override
         {
-            m_state->shown.push_back({text.ToUtf8(), kind, style});
+            m_state->shown.push_back({text.ToUtf8(), kind, style, window ? window->GetWidget() : nullptr});
             return m_state->answer ? m_state->answer(text.ToUtf8()) : 0;
         }
 
