@@ -59,6 +59,37 @@ protected:
         for (const auto& path : made) std::filesystem::remove_all(path);
     }
 
+    // Starts unit 1 with the start's questions answered `answer`, and waits for it to be ready.
+    CInstInit4810* StartAnswering(int answer)
+    {
+        messages.record->shown.clear();
+        messages.record->answer = answer;
+        CInstInit4810* unit = StartUnit();
+        if (unit != nullptr) {
+            AnswerOperation(*unit);
+            Run(60000, [this] { return Ready(); });
+        }
+        return unit;
+    }
+
+    std::string ScheduleBytes() const
+    {
+        std::ifstream in(schedule, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    // The unit counts an analysis and says nothing more, and its file stays `kept` while the
+    // unit runs and after it has shut down.
+    void ExpectTheUnitCountsAndKeeps(CInstrumentSystem4810& system, const std::string& kept)
+    {
+        system.GetDiagData()->RecordAnalysisStart();
+        Run(10000);
+        EXPECT_EQ(messages.record->shown.size(), 1u);
+        EXPECT_EQ(ScheduleBytes(), kept);
+        ShutdownAllInstruments();
+        EXPECT_EQ(ScheduleBytes(), kept);
+    }
+
     // The unit's file with its diagnostics block (started 7, completed 5) whose stored
     // length, 14 bytes after the tag, reads 300 where the directory says 429.
     void DamagedUnitFile()
@@ -139,15 +170,8 @@ TEST_F(UnitStartupQuestionTest, AnUnreadableUnitFileStoresNothingUntilAStartAnsw
     std::string other;
     for (int i = 0; i < 256; ++i) other.push_back(static_cast<char>((i * 37 + 11) & 0xFF));
     std::ofstream(schedule, std::ios::binary | std::ios::trunc) << other;
-    const auto fileBytes = [this] {
-        std::ifstream in(schedule, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
-    messages.record->answer = CLogMessage::No;
-    CInstInit4810* unit = StartUnit();
+    CInstInit4810* unit = StartAnswering(CLogMessage::No);
     ASSERT_NE(unit, nullptr);
-    AnswerOperation(*unit);
-    Run(60000, [this] { return Ready(); });
     ASSERT_TRUE(Ready());
     ASSERT_EQ(messages.record->shown.size(), 1u);
     const std::string& question = messages.record->shown[0];
@@ -163,20 +187,10 @@ TEST_F(UnitStartupQuestionTest, AnUnreadableUnitFileStoresNothingUntilAStartAnsw
     ASSERT_NE(system->GetDiagData(), nullptr);
     ASSERT_NE(system->GetLogMonitor(0), nullptr);
     EXPECT_NE(system->GetLogMonitor(1), nullptr);
-    // The unit runs and counts an analysis.
-    system->GetDiagData()->RecordAnalysisStart();
-    Run(10000);
-    EXPECT_EQ(messages.record->shown.size(), 1u);
-    EXPECT_EQ(fileBytes(), other);
-    ShutdownAllInstruments();
-    EXPECT_EQ(fileBytes(), other);
+    ExpectTheUnitCountsAndKeeps(*system, other);
 
-    messages.record->shown.clear();
-    messages.record->answer = CLogMessage::Yes;
-    unit = StartUnit();
+    unit = StartAnswering(CLogMessage::Yes);
     ASSERT_NE(unit, nullptr);
-    AnswerOperation(*unit);
-    Run(60000, [this] { return Ready(); });
     ASSERT_TRUE(Ready());
     EXPECT_EQ(messages.record->shown.size(), 1u);
     const CFileSpec spec(CStr::FromUtf8(schedule.string()));
@@ -197,10 +211,6 @@ TEST_F(UnitStartupQuestionTest, ADamagedDirectoryIsSaidOnceByTheStartsQuestion)
     PlaceFirmware();
     schedule = CInstConfig4810(1).GetScheduleFile().GetFullPath().ToUtf8();
     const CFileSpec spec(CStr::FromUtf8(schedule.string()));
-    const auto fileBytes = [this] {
-        std::ifstream in(schedule, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
     const struct {
         const char* what;
         std::size_t at;  // after "SUBSET101"
@@ -216,19 +226,15 @@ TEST_F(UnitStartupQuestionTest, ADamagedDirectoryIsSaidOnceByTheStartsQuestion)
         std::string block("\x01\x01\x07\x00\x00\x00\x05\x00\x00\x00", 10);
         block.resize(429, '\0');
         ASSERT_TRUE(test_support::WriteBlockBytes(spec, CDiagData::kBlockId, block));
-        std::string damaged = fileBytes();
+        std::string damaged = ScheduleBytes();
         const std::size_t tag = damaged.find(std::string("SUBSET101\0\0\0", 12));
         ASSERT_EQ(tag, 32u);
         ASSERT_EQ(damaged.substr(tag + c.at, c.was.size()), c.was);
         damaged.replace(tag + c.at, c.now.size(), c.now);
         std::ofstream(schedule, std::ios::binary | std::ios::trunc) << damaged;
 
-        messages.record->shown.clear();
-        messages.record->answer = CLogMessage::No;
-        CInstInit4810* unit = StartUnit();
+        CInstInit4810* unit = StartAnswering(CLogMessage::No);
         ASSERT_NE(unit, nullptr);
-        AnswerOperation(*unit);
-        Run(60000, [this] { return Ready(); });
         ASSERT_TRUE(Ready());
         ASSERT_EQ(messages.record->shown.size(), 1u);
         EXPECT_EQ(messages.record->shown[0].find("The file " + schedule.string() +
@@ -242,19 +248,10 @@ TEST_F(UnitStartupQuestionTest, ADamagedDirectoryIsSaidOnceByTheStartsQuestion)
         ASSERT_NE(system->GetDiagData(), nullptr);
         EXPECT_NE(system->GetLogMonitor(0), nullptr);
         EXPECT_NE(system->GetLogMonitor(1), nullptr);
-        system->GetDiagData()->RecordAnalysisStart();
-        Run(10000);
-        EXPECT_EQ(messages.record->shown.size(), 1u);
-        EXPECT_EQ(fileBytes(), damaged);
-        ShutdownAllInstruments();
-        EXPECT_EQ(fileBytes(), damaged);
+        ExpectTheUnitCountsAndKeeps(*system, damaged);
 
-        messages.record->shown.clear();
-        messages.record->answer = CLogMessage::Yes;
-        unit = StartUnit();
+        unit = StartAnswering(CLogMessage::Yes);
         ASSERT_NE(unit, nullptr);
-        AnswerOperation(*unit);
-        Run(60000, [this] { return Ready(); });
         ASSERT_TRUE(Ready());
         ASSERT_EQ(messages.record->shown.size(), 1u);
         EXPECT_EQ(messages.record->shown[0].find("The file " + schedule.string()), 0u) << messages.record->shown[0];
