@@ -11,6 +11,7 @@
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheDatabase.h"
 #include "storage/cache/CacheHooks.h"
+#include "storage/cache/DeclinedBuilds.h"
 #include "storage/cache/SettledStamp.h"
 #include "storage/cache/UnsavedAttributes.h"
 
@@ -227,6 +228,12 @@ int CAttributeCache::List(FileListing& records, const FileAttrList& include, con
         return ListDone;
     }
     Load();
+    // The user said No to building this folder's cache in the action still running: the
+    // same question is not asked again on its way.
+    if (CDeclinedBuildScope::IsDeclined(GetFolder())) {
+        GetListing(records, include, exclude);
+        return ListDone;
+    }
     return Refresh(records, include, exclude, questionOwner);
 }
 
@@ -355,6 +362,7 @@ int CAttributeCache::Refresh(FileListing& records, const FileAttrList& include, 
             CLogMessage question;
             question.AskYesNo(kStopQuestion, questionOwner);
             if (question.IsNo()) {
+                CDeclinedBuildScope::NoteDeclined(GetFolder());
                 walkedAll = false;
                 break;
             }

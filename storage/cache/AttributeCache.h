@@ -72,7 +72,9 @@ public:
     // refreshes: ListDone, or ListUnusable when the database cannot be used.
     // The walk asks every 101 files read whether to go on (over questionOwner,
     // else the main window); a List asked for from inside that question's
-    // message loop delivers what is cached so far and walks nothing.
+    // message loop delivers what is cached so far and walks nothing, and so does a List
+    // of a folder whose walk the user stopped in the action still running
+    // (DeclinedBuilds.h).
     int List(FileListing& records, const FileAttrList& include, const FileAttrList& exclude,
              CWnd* questionOwner = nullptr);
 

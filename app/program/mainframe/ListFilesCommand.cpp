@@ -4,6 +4,7 @@
 #include "app/program/mainframe/FileCommandConstants.h"
 #include "core/files/FileSpec.h"
 #include "logs/gui/FileListReport.h"
+#include "storage/cache/DeclinedBuilds.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/sections/CoordSubset.h"
@@ -96,6 +97,8 @@ void CListFilesCommand::MakeReport(const CStr& title, const std::vector<CStr>& f
 
 int CListFilesCommand::OnListFiles(zEvent*)
 {
+    // A No to building a folder's cache while choosing holds for the report too.
+    const CDeclinedBuildScope declined;
     const CFileSpec active = ActiveFile();
     const CFileSpec initial = InitialFile(active);
     const CFileSpec listFile = ListFile(initial);

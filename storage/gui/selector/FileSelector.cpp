@@ -6,6 +6,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
 #include "platform/gui/Wnd.h"
+#include "storage/cache/DeclinedBuilds.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/gui/ReportDestEditing.h"
 #include "storage/gui/VXDirSelectEditField.h"
@@ -278,6 +279,9 @@ void CFileSelector::ExcludeIdentitiesOfKind(std::int32_t kind, FileAttrList& lis
 
 bool CFileSelector::OnOK(int)
 {
+    // A No to building a folder's cache holds for the whole selection, its closing
+    // listing included.
+    const CDeclinedBuildScope declined;
     if (IsOwnDialogKind(Type().kind)) {
         const bool accepted = RunModal();
         m_selectionCancelled = CVXFormDialog::IsCancelled();

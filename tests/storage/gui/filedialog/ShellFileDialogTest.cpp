@@ -896,6 +896,36 @@ TEST_F(ManyFilesDialogTest, NoStopsTheBuildAndEveryFileIsStillListed)
     EXPECT_EQ(CachedFiles(), 101);
 }
 
+// A No holds for the folder through the rest of the selection: OK lists the folder once more
+// for the selector, which takes what is cached and asks nothing; every file chosen (most of
+// them read from their own header) reaches the selection.
+TEST_F(ManyFilesDialogTest, ANoHoldsForTheFolderUntilTheSelectionEnds)
+{
+    answer = 1;
+    SFileSelectType type = Kind(7);
+    type.SetReportDestination(0);
+    CFileSelector selector(type, FolderText(many) + L"*.smp");
+    EXPECT_TRUE(Run(selector, [&](Dialog& d) {
+        ASSERT_TRUE(d.WaitForRows(names, false, 60000));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(d.dialog));
+        EXPECT_EQ(d.Cell(names.back(), kIdentity), ToQString(kOwnIdentity));
+        d.View()->setFocus();
+        d.View()->selectAll();
+        QTest::mouseClick(d.dialog->AcceptButton(), Qt::LeftButton);
+    }));
+    EXPECT_EQ(QuestionOwners().size(), 1u);
+    EXPECT_EQ(selector.GetSelection().size(), static_cast<std::size_t>(kFiles));
+    EXPECT_EQ(CachedFiles(), 101);
+
+    // The No belonged to that selection: the next one asks again.
+    messages.Clear();
+    answer = 0;
+    QWidget* shown = nullptr;
+    ListEveryFile(shown);
+    EXPECT_EQ(QuestionOwners().size(), 2u);  // before the 102nd and the 203rd file still to read
+    EXPECT_EQ(CachedFiles(), kFiles);
+}
+
 // The dialog writes the files chosen in its list into its name box as far as a line holds
 // (32767 characters): with more chosen than that, OK takes every chosen row, not the names
 // cut off in the box.
