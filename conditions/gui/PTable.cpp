@@ -11,6 +11,7 @@
 #include "core/gui/QtText.h"
 #include "core/quantities/QuantityTypes.h"
 #include "core/text/Format.h"
+#include "core/text/MiddleEllipsis.h"
 #include "core/text/TrimmedText.h"
 #include "platform/gui/MenuBuilder.h"
 #include "platform/gui/grid/GridCtrl.h"
@@ -518,9 +519,16 @@ bool CPTable::ValidateCell(int row, int col, const CStr& text)
     return CheckCell(row, col, text, reason);
 }
 
+CStr CPTable::TypedExcerpt(const CStr& text)
+{
+    // A refusal names its row, column and reason on one message line: a long typed text
+    // (a word of junk wider than the page) is quoted by its two ends.
+    return MiddleEllipsis(Trimmed(text), kMostQuotedCharacters);
+}
+
 CStr CPTable::Quoted(const CStr& text)
 {
-    return CStr(LoadFormat(kTypedText) % Trimmed(text).ToWide());
+    return CStr(LoadFormat(kTypedText) % TypedExcerpt(text).ToWide());
 }
 
 CStr CPTable::TextRefusal(int col, const CStr& text) const
@@ -530,7 +538,7 @@ CStr CPTable::TextRefusal(int col, const CStr& text) const
     if (IsPressureCell(col) ? ReadPressure(text, value) : ReadsAsColumnValue(col, text))
         return CStr();
     const CStr limits = ColumnLimits(col);
-    const CStr said = IsPressureCell(col) ? CStr(LoadFormat(kNotANumber) % Trimmed(text).ToWide())
+    const CStr said = IsPressureCell(col) ? CStr(LoadFormat(kNotANumber) % TypedExcerpt(text).ToWide())
                                           : CStr(LoadFormat(kNotAColumnValue) % Quoted(text).ToWide());
     return limits.IsEmpty() ? said : said + CStr(u" ") + limits;
 }

@@ -8,6 +8,7 @@
 // otherwise keeps relative pressures: they are shown x 1000 through the absolute formatter
 // in the user's units.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
         kAnalysisDocument = 6  // start, increment, dose, interval, target
     };
     static constexpr int kMaxTableRows = 2000;
+    // The most of a typed text a refusal quotes (its middle gives way to an ellipsis).
+    static constexpr std::size_t kMostQuotedCharacters = 40;
     // The menus of the many-rows commands (first popup each) and their commands.
     static constexpr unsigned int kIncrementMenu = 101;
     static constexpr unsigned int kIntervalMenu = 3552;
@@ -134,6 +137,8 @@ private:
     // Why the pressure lies outside what the column takes; empty when inside.
     CStr RangeRefusal(int col, double value, const CStr& said) const;
     static CStr Quoted(const CStr& text);
+    // What a refusal quotes of a typed text: trimmed, at most kMostQuotedCharacters long.
+    static CStr TypedExcerpt(const CStr& text);
     // The analysis table's start column (its first row only is typed).
     bool IsStartCell(int col) const;
     // The grid column of the pressure the shape checks hold: the target.

@@ -178,6 +178,41 @@ TEST_F(ConditionPageWindowTest, ThePressureTablePagesLongestRefusalShowsWhole)
     EXPECT_DOUBLE_EQ(*table.GetRow(2).GetColumn(NPressureData::relativePressure), 0.15);
 }
 
+// A word of junk wider than the page, pasted or typed, is quoted by its two ends: the
+// message line's label holds the whole refusal within the page, its row, column and reason
+// in sight.
+TEST_F(ConditionPageWindowTest, ARefusalQuotingAWordWiderThanThePageShowsWhole)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const double targets[] = {0.05, 0.10, 0.15};
+    for (std::size_t i = 0; i < std::size(targets); ++i)
+        table.InsertRow(Row(targets[i], 0.0, i == 0 ? 0.0 : targets[i - 1]), static_cast<std::uint16_t>(i));
+    ASSERT_TRUE(OpenPressTableEditor(table, nullptr, *window, nullptr, CFileSpec()));
+    CContainer* child = window->GetChild(0);
+    auto* page = dynamic_cast<CGasAdsPressTableEditor*>(EditorOf(child));
+    ASSERT_NE(page, nullptr);
+    const std::string junk = std::string(150, 'a') + std::string(150, 'z');
+    ASSERT_TRUE(page->GetTable()->PasteCells({{1, 0, CStr::FromUtf8(junk)}}));
+    QStatusBar* line = child->GetStatusBar();
+    ASSERT_NE(line, nullptr);
+    const QString quoted = "\"" + QString(20, 'a') + QChar(0x2026) + QString(19, 'z') + "\"";
+    EXPECT_EQ(line->currentMessage(), "Nothing was pasted. Row 2, Relative Pressure: " + quoted +
+                                          " is not a number. Enter a value from 0.000000001 to 1.000000000.");
+    auto* label = line->findChild<QLabel*>("messageLine");
+    ASSERT_NE(label, nullptr);
+    QApplication::processEvents();
+    ASSERT_TRUE(label->isVisible());
+    const QRect inside = label->rect();
+    const QRect needed = label->fontMetrics().boundingRect(inside, Qt::TextWordWrap, label->text());
+    EXPECT_TRUE(inside.contains(needed)) << "the text needs " << needed.width() << " x " << needed.height()
+                                         << ", the label holds " << inside.width() << " x " << inside.height();
+    EXPECT_LE(label->mapTo(child, QPoint(label->width(), 0)).x(), child->width());
+    for (const char* words : {"Row 2", "Relative Pressure", "is not a number"})
+        EXPECT_TRUE(label->text().contains(words)) << words;
+    ASSERT_EQ(table.GetCount(), 3);
+    EXPECT_DOUBLE_EQ(*table.GetRow(1).GetColumn(NPressureData::relativePressure), 0.10);
+}
+
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

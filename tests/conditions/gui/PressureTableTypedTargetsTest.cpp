@@ -215,6 +215,35 @@ TEST_F(PressureTableTypedTargetsTest, ARefusedEntryNamesItsRowColumnAndReason)
     EXPECT_FALSE(page->GetTable()->GetGridField()->HasError());
 }
 
+// A long typed text is quoted by its first 20 and last 19 characters round an ellipsis, so
+// that the row, the column and the reason stay on the message line.
+TEST_F(PressureTableTypedTargetsTest, ALongTypedTextIsQuotedByItsEnds)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const std::string ellipsis = "\u2026";
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {std::string(150, 'a') + std::string(150, 'z'),
+         "Row 2, Target Pressure: \"" + std::string(20, 'a') + ellipsis + std::string(19, 'z') +
+             "\" is not a number. Enter a value from 0.000000001 to 1.000000000."},
+        // A number of 300 characters, 1.5 written long: too high.
+        {"1.5" + std::string(297, '0'),
+         "Row 2, Target Pressure: \"1.5" + std::string(17, '0') + ellipsis + std::string(19, '0') +
+             "\" lies outside 0.000000001 to 1.000000000."},
+        // 40 characters are quoted as typed.
+        {"1.5" + std::string(37, '0'), "Row 2, Target Pressure: \"1.5" + std::string(37, '0') +
+                                           "\" lies outside 0.000000001 to 1.000000000."},
+    };
+    for (const auto& c : cases) {
+        OpenPage({0.05, 0.1, 0.2, 0.3});
+        gridtest::Enter(grid, 1, kTargetColumn, QString::fromStdString(c.text));
+        EXPECT_EQ(Message(), c.message) << c.text.size();
+        ExpectTargets({0.05, 0.1, 0.2, 0.3}, c.text.c_str());
+    }
+}
+
 TEST_F(PressureTableTypedTargetsTest, AbsoluteTargetsAreTypedInTheUnitAndRefusedBeyondTheFormattersRange)
 {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
