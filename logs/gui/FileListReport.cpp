@@ -12,7 +12,9 @@
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/tables/TableColumnInfo.h"
 #include "reports/output/gui/frame/OutputReport.h"
+#include "storage/attributes/FAttrGroup.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/cache/CacheEntry.h"
 #include "storage/cache/WaitCursorGuard.h"
 #include "storage/manager/FileManager.h"
 #include "storage/selection/FileStatusTable.h"
@@ -32,6 +34,33 @@ CStr StateName(const CStr& attribute)
     if (value == 0)
         return CStr();
     return GetFileStatusText(static_cast<std::int32_t>(value));
+}
+
+// What the list shows of a file besides its name.
+struct SListedFile {
+    std::int64_t time = 0;
+    CStr status;
+    CStr description;
+};
+
+// The cache's record of the file; a data file it does not hold (its folder's walk was
+// stopped by the user, or the file was in use then) tells its own time and attributes.
+SListedFile DescribeListedFile(CFileManager& manager, const CFileSpec& file)
+{
+    SListedFile listed;
+    if (manager.GetCachedRecord(file).fileName.IsEmpty() && file.Exists()) {
+        CFAttrGroup attributes;
+        if (manager.PeekAttributes(file, attributes)) {
+            listed.time = file.GetLastWriteTime();
+            listed.status = attributes.GetValue(FileAttrId::Status);
+            listed.description = attributes.GetValue(FileAttrId::Description);
+            return listed;
+        }
+    }
+    listed.time = manager.GetFileTime(file);
+    listed.status = manager.GetFileAttribute(file, FileAttrId::Status);
+    listed.description = manager.GetFileAttribute(file, FileAttrId::Description);
+    return listed;
 }
 
 }  // namespace
@@ -72,18 +101,19 @@ void CFileListReport::FillTable(CReportTypeData& report, CReportModel& model, co
     bool anyDocument = false;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const CFileSpec file(files[i]);
+        const SListedFile listed = DescribeListedFile(manager, file);
         CTimeStamp time;
-        time.SetTime(manager.GetFileTime(file));
+        time.SetTime(listed.time);
         CStr state;
         if (isKnownDocument && isKnownDocument(file)) {
             anyDocument = true;
-            state = StateName(manager.GetFileAttribute(file, FileAttrId::Status));
+            state = StateName(listed.status);
         }
         table.AddText(0, CStr(MakeFormat(CStr(u"%d")) % static_cast<int>(i + 1)));
         table.AddText(1, file.GetFileName());
         table.AddText(2, time.GetDateText());
         table.AddText(3, time.GetTimeText());
-        table.AddText(4, manager.GetFileAttribute(file, FileAttrId::Description));
+        table.AddText(4, listed.description);
         table.AddText(5, state);
     }
     std::int32_t widths[kColumns];

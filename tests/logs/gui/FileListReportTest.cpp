@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 
 #include "core/files/FileSpec.h"
@@ -13,7 +15,10 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/cache/CacheEntry.h"
 #include "storage/manager/FileManager.h"
+#include "storage/hub/HubCode.h"
+#include "storage/subset/SubsetFile.h"
 #include "tests/logs/gui/InstLogViewFixture.h"
 #include "tests/logs/gui/ReportModelCells.h"
 
@@ -103,6 +108,38 @@ TEST_F(FileListReportTest, AnEmptyListGivesNoRowsAndNoReportFile)
     EXPECT_TRUE(Column(*table, 0).empty());
     EXPECT_EQ(table->GetColumn(5)->flags & kColumnShown, 0);
     EXPECT_TRUE(CFileListReport::ReportFileSpec({}).GetFullPath().IsEmpty());
+}
+
+// A data file its folder's cache does not hold (the user stopped the cache's build while
+// choosing) is listed from its own header: its time, description and state.
+TEST_F(FileListReportTest, ADataFileTheCacheDoesNotHoldTellsItsOwnAttributes)
+{
+    const std::filesystem::path path = program / "uncached.smp";
+    {
+        CSubsetFile file(nullptr, CFileSpec(CStr::FromUtf8(path.string())), SHubCode(), CSubsetFile::kModeCreate);
+        ASSERT_TRUE(file.OpenForWriting());
+        file.SetAttribute(FileAttrId::Status, CStr(u"8"));
+        file.SetAttribute(FileAttrId::Description, CStr(u"left out of the cache"));
+        ASSERT_TRUE(file.Commit());
+    }
+    const std::int64_t written = 1600000000;  // 2020-09-13 12:26:40 UTC
+    std::filesystem::last_write_time(
+        path, std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(written))));
+    const std::vector<CStr> files = {CStr::FromUtf8(path.string()), PathOf("plain.smp")};
+    ASSERT_TRUE(Manager().GetCachedRecord(CFileSpec(files[0])).fileName.IsEmpty());
+
+    const auto model = CFileListReport::BuildModel(CStr(u"t"), files, Manager(), SampleFiles);
+    CReportTableData* table = TableOf(*model);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(Column(*table, 4), (std::vector<std::string>{"left out of the cache", ""}));
+    EXPECT_EQ(Column(*table, 5), (std::vector<std::string>{CStr(1509u).ToUtf8(), ""}));
+    CTimeStamp time;
+    time.SetTime(written);
+    CTimeStamp zero;
+    zero.SetTime(0);
+    // A file that is no data file keeps the time value 0, as before.
+    EXPECT_EQ(Column(*table, 2), (std::vector<std::string>{time.GetDateText().ToUtf8(), zero.GetDateText().ToUtf8()}));
+    EXPECT_EQ(Column(*table, 3), (std::vector<std::string>{time.GetTimeText().ToUtf8(), zero.GetTimeText().ToUtf8()}));
 }
 
 TEST_F(FileListReportTest, TheReportFileIsListBesideTheFirstFile)
