@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +28,8 @@
 #include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
 #include "conditions/gui/GasCollPoAndTEditor.h"
 #include "conditions/gui/PoEditorControls.h"
+#include "conditions/pot/PoTempOptions.h"
+#include "ui/fields/choice/VXButtonField.h"
 #include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
@@ -33,6 +38,8 @@
 #include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/adsorptive/AdsorptiveFlags.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
+#include "isotherm/gui/PSatTableEditor.h"
+#include "isotherm/gui/PSatVTTable.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
@@ -44,6 +51,7 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/output/gui/interactive/ReportGraphPointWin.h"
+#include "sample/base/SampleBase.h"
 #include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/SampleInformationBase.h"
@@ -53,6 +61,7 @@
 #include "sample/reportopt/gui/GasAdsReportOptEditor.h"
 #include "storage/gui/container/Container.h"
 #include "tests/core/quantities/ThreadLocale.h"
+#include "tests/isotherm/gui/PsatGridSupport.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
 #include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
@@ -86,6 +95,20 @@ protected:
     {
         path = answer;
         return !answer.IsEmpty();
+    }
+};
+
+// The Adsorptive page whose property-file selection the test answers.
+class CAnsweredAdsorptivePage : public CGasAdsAdsorptiveDataEditor {
+public:
+    using CGasAdsAdsorptiveDataEditor::CGasAdsAdsorptiveDataEditor;
+    CStr propertyFile;
+
+protected:
+    bool ChoosePropertyFile(bool, CStr& path) override
+    {
+        path = propertyFile;
+        return !path.IsEmpty();
     }
 };
 
@@ -222,14 +245,56 @@ protected:
 
     // The Adsorptive page of the sample's analysis conditions, in the form that shows the
     // hard-sphere diameter and the density conversion factor.
-    CGasAdsAdsorptiveDataEditor* OpenAdsorptivePage()
+    CAnsweredAdsorptivePage* OpenAdsorptivePage()
     {
         CAnalysisCondAdsorptiveData* gas = sample->GetAnalysisAdsorptive();
         if (gas == nullptr)
             return nullptr;
-        auto* page = new CGasAdsAdsorptiveDataEditor(5177, *gas, window, false);
+        auto* page = new CAnsweredAdsorptivePage(5177, *gas, window, false);
         QApplication::processEvents();
         return page;
+    }
+
+    // The Psat table window the page's button opens in the sample window.
+    PSatTableEditor* OpenPsatWindow(const CVXBaseView& page)
+    {
+        Click(page, CAdsorptiveDataEditor::kPsatTableButton);
+        QApplication::processEvents();
+        CContainer* child = PsatWindow();
+        if (child == nullptr)
+            return nullptr;
+        for (Editor* opened : child->GetEditors())
+            if (auto* editor = dynamic_cast<PSatTableEditor*>(opened))
+                return editor;
+        return nullptr;
+    }
+    CContainer* PsatWindow() const
+    {
+        return window->GetChild(window->FindChild(static_cast<int>(PSatTableEditor::kTemplateId)));
+    }
+
+    // The adsorptive's record as the sample file stores it.
+    std::string StoredAdsorptive() const
+    {
+        std::ostringstream out(std::ios::binary);
+        EXPECT_TRUE(sample->GetAnalysisAdsorptive()->WriteBody(out));
+        return out.str();
+    }
+
+    // The relative pressure of the last point (0.9 as imported), as last reduced.
+    double LastRelative() const
+    {
+        const SPointQuantities points = ReadPointQuantities(*data);
+        return points.relative.empty() ? -1.0 : points.relative.back();
+    }
+
+    // Whether a question about recomputing the user's points was shown.
+    bool Asked() const
+    {
+        for (const auto& shown : record->shown)
+            if (shown.text.rfind("This change recomputes ", 0) == 0)
+                return true;
+        return false;
     }
 
     // The points as the sample file stores them.
@@ -915,6 +980,250 @@ TEST_F(IsothermInteractiveEditorTest, AnAdsorptiveValueThatRecomputesImportedPoi
         EXPECT_DOUBLE_EQ(gas.GetMolecularWeight().GetValue(), 30.0) << c.name;
         EXPECT_EQ(ReducedPoints(), now) << c.name;
     }
+}
+
+// The Psat table window the Adsorptive page opens: where the p° the points are reduced with
+// comes from the table (p° calculated from the bath temperature), a change of the table
+// recomputes the imported relative pressures and is asked first, No the default. The table
+// holds 760 mmHg at 77.35 K, the entered temperature, so p° is 760 mmHg; 800 typed there
+// makes it 800, and p/p° 0.9 becomes 0.9 x 760 / 800 = 0.855 while the quantities, which
+// the pressures and not p° give, stay (88.9398 cm3/g at the last point). No puts the table,
+// the cell and the points back byte for byte; Cancel of the window after Yes puts the table
+// and the points back as they were. With an entered p°, or a row inserted between two that
+// the fit passes through already (p° at 77.35 K stays 760), no point moves: nothing is asked.
+TEST_F(IsothermInteractiveEditorTest, APsatTableChangeThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Pairs = std::vector<std::pair<double, double>>;
+    const auto pairsOf = [](const CPsatVsT& table) {
+        Pairs pairs;
+        for (int i = 0; i < table.GetCount(); ++i)
+            pairs.emplace_back(table.GetPsat(i), table.GetTemperature(i));
+        return pairs;
+    };
+    const Pairs opening{{760.0, 77.35}, {900.0, 79.0}};
+    struct SCase {
+        const char* name;
+        PoEnum poType;
+        const char* typed;  // into the first Psat; null: a row inserted before the second
+        bool asked;
+        double lastRelative;  // after Yes
+    };
+    const SCase cases[] = {
+        {"p° from the bath temperature, a Psat typed", PoEnum::CalculateFromTemperature, "800", true, 0.855},
+        {"entered p°, a Psat typed", PoEnum::Enter, "800", false, 0.9},
+        {"p° from the bath temperature, a row inserted", PoEnum::CalculateFromTemperature, nullptr, false, 0.9},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        for (const auto& [psat, temperature] : opening)
+            table.Add(psat, temperature);
+        data->GetPoAndT().PoType = static_cast<std::uint16_t>(c.poType);
+        ImportAgain();
+        ASSERT_NEAR(LastRelative(), 0.9, 1e-12);
+        ASSERT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        CAnsweredAdsorptivePage* page = OpenAdsorptivePage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(IsEnabled(*page, CAdsorptiveDataEditor::kPsatTableButton));
+        PSatTableEditor* psat = OpenPsatWindow(*page);
+        ASSERT_NE(psat, nullptr);
+        platform::GridCtrl* grid = psat->GetTable()->GetGrid();
+        ASSERT_NE(grid, nullptr);
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const std::string adsorptive = StoredAdsorptive();
+        const QString cell = gridtest::Text(grid, 0, 0);
+        const auto change = [&] {
+            if (c.typed != nullptr) {
+                gridtest::Enter(grid, 0, 0, c.typed);
+            } else {
+                gridtest::Select(grid, 1, 0);
+                Click(*psat, PSatTableEditor::kInsertButtonId);
+            }
+            QApplication::processEvents();
+        };
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        change();
+        if (!c.asked) {
+            EXPECT_TRUE(record->shown.empty()) << (record->shown.empty() ? "" : record->shown[0].text);
+            EXPECT_NE(pairsOf(table), opening);
+            EXPECT_NEAR(LastRelative(), 0.9, 1e-12);
+            EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+            EXPECT_TRUE(psat->IsModified());
+            continue;
+        }
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the relative pressures", 0), 0u)
+            << record->shown[0].text;
+        EXPECT_NE(record->shown[0].text.find(" p/p° 0.9000 becomes 0.8550."), std::string::npos)
+            << record->shown[0].text;
+        EXPECT_EQ(pairsOf(table), opening);
+        EXPECT_EQ(gridtest::Text(grid, 0, 0), cell);
+        EXPECT_EQ(StoredAdsorptive(), adsorptive);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        EXPECT_FALSE(psat->IsModified());
+        // As a save reduces them before it writes.
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        change();
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(table.GetPsat(0), 800.0);
+        EXPECT_NEAR(LastRelative(), c.lastRelative, 1e-12);
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        EXPECT_TRUE(psat->IsModified());
+
+        // Cancel of the window: the table as it opened, the points as they were.
+        record->shown.clear();
+        CContainer* child = PsatWindow();
+        ASSERT_NE(child, nullptr);
+        ASSERT_NE(child->GetCloseButton(), nullptr);
+        auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(record->shown.empty());
+        EXPECT_EQ(pairsOf(table), opening);
+        EXPECT_EQ(StoredAdsorptive(), adsorptive);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+    }
+}
+
+// "Load..." of a gas property file brings the file's hard-sphere diameter (nm, held in
+// angstrom), with which the pressures are corrected for thermal transpiration: a diameter
+// that moves the imported points is asked first, No the default, and No puts the whole load
+// back (table, file name, diameter and the other values) with the points byte for byte, the
+// 0.9 point at 88.9398 cm3/g. Yes takes the file: 0.386 nm is 3.86 angstrom where 5 were
+// held. A file whose diameter is the one held (0.5 nm) moves no point: it is loaded without
+// a question.
+TEST_F(IsothermInteractiveEditorTest, AGasPropertyFileThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    struct SCase {
+        const char* name;
+        const char* diameter;  // nm, as the file gives it
+        bool asked;
+        double held;  // angstrom, after the load stands
+    };
+    const SCase cases[] = {
+        {"a diameter of its own", "0.386", true, 3.86},
+        {"the diameter held", "0.5", false, 5.0},
+    };
+    programFlags = {CGasAdsReportOpt::kThermTransOption, NAdsorptiveFlags::kFlagCompressibilityChoices};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        CAnalysisCondAdsorptiveData& gas = *sample->GetAnalysisAdsorptive();
+        gas.GetData().hardSphereDiameter = 5.0;
+        sample->GetReportOptions()->SetUseThermTransCorrection(1);
+        ImportAgain();
+        ASSERT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        CAnsweredAdsorptivePage* page = OpenAdsorptivePage();
+        ASSERT_NE(page, nullptr);
+        // The page offers the button once reloaded, as the sample window reloads its pages
+        // (after a method or sample information is applied).
+        window->RefreshAll();
+        ASSERT_TRUE(IsEnabled(*page, CAdsorptiveDataEditor::kLoadPropertyFile));
+        const std::filesystem::path file = program / "Gas.FPI";
+        {
+            std::ofstream out(file, std::ios::binary);
+            out << "FPIv7\nnumber_of_atoms 2\nMW 28.0134\nMFC 0.98\nKalrez 0\nHSD " << c.diameter
+                << "\nTC 1.4\nspecific_heat_capacity 1.04\nTcrit 126.19\nPcrit 25450\nTtrip 63.15\nPtrip 94\n"
+                   "temperature 77.35 300\npsat 760 0\npsub 0 0\ngamma 1.4 1.4\nvliquid 34.7 0\n"
+                   "100 0.99 0.9999\n200 0.98 0.9998\n";
+        }
+        page->propertyFile = CStr::FromUtf8(file.string());
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const std::string adsorptive = StoredAdsorptive();
+        const std::string shown = Text(*page, CAdsorptiveDataEditor::kHardSphereDiameter);
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        Click(*page, CAdsorptiveDataEditor::kLoadPropertyFile);
+        if (!c.asked) {
+            EXPECT_FALSE(Asked());
+            EXPECT_EQ(gas.GetFpiFileName().ToUtf8(), file.string());
+            EXPECT_DOUBLE_EQ(gas.GetHardSphereDiameter(), c.held);
+            EXPECT_EQ(StoredPoints(), before);
+            EXPECT_EQ(ReducedPoints(), reduced);
+            continue;
+        }
+        ASSERT_FALSE(record->shown.empty());
+        EXPECT_EQ(record->shown.size(), 1u) << record->shown.back().text;
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes ", 0), 0u) << record->shown[0].text;
+        EXPECT_EQ(StoredAdsorptive(), adsorptive);
+        EXPECT_EQ(Text(*page, CAdsorptiveDataEditor::kHardSphereDiameter), shown);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        Click(*page, CAdsorptiveDataEditor::kLoadPropertyFile);
+        EXPECT_TRUE(Asked());
+        EXPECT_DOUBLE_EQ(gas.GetHardSphereDiameter(), c.held);
+        EXPECT_EQ(gas.GetFpiFileName().ToUtf8(), file.string());
+        EXPECT_NE(ReducedPoints(), reduced);
+    }
+}
+
+// The adsorptive file combo loads another adsorptive into the record: while the sample's
+// points are entered by hand it is greyed, keys reach nothing through it, and its tooltip
+// and its prompt's say why; a reload of the page keeps it so. Once the sample holds no data
+// the combo is free again, without the reason.
+TEST_F(IsothermInteractiveEditorTest, TheAdsorptiveFileComboIsGreyedWithItsReasonOverEnteredPoints)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const QString reason = QStringLiteral(
+        "Not while the sample's points are entered by hand: another adsorptive file would replace every value "
+        "they were completed with. Type the values here instead; a change that recomputes the points is asked "
+        "first.");
+    constexpr int kPrompt = 131;
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    CAnsweredAdsorptivePage* page = OpenAdsorptivePage();
+    ASSERT_NE(page, nullptr);
+    auto* combo = qobject_cast<QComboBox*>(Control(*page, CAdsorptiveDataEditor::kFileCombo));
+    ASSERT_NE(combo, nullptr);
+    window->RefreshAll();
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_EQ(combo->toolTip(), reason);
+    EXPECT_EQ(Control(*page, kPrompt)->toolTip(), reason);
+    const std::string adsorptive = StoredAdsorptive();
+    const std::string reduced = ReducedPoints();
+    record->shown.clear();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_B})
+        QTest::keyClick(combo, key);
+    QApplication::processEvents();
+    EXPECT_TRUE(record->shown.empty());
+    EXPECT_EQ(StoredAdsorptive(), adsorptive);
+    EXPECT_EQ(ReducedPoints(), reduced);
+
+    sample->SetState(CSampleBase::kNoDataState);
+    QApplication::processEvents();
+    EXPECT_TRUE(combo->isEnabled());
+    EXPECT_TRUE(combo->toolTip().isEmpty());
+    EXPECT_TRUE(Control(*page, kPrompt)->toolTip().isEmpty());
+    sample->SetState(CSampleBase::kEnteredDataState);
+    QApplication::processEvents();
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_EQ(combo->toolTip(), reason);
 }
 
 }  // namespace VESTRA_TEST_FILE
