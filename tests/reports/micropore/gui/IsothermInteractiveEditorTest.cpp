@@ -59,6 +59,7 @@
 #include "sample/info/gui/SmpInfoEditorBase.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditor.h"
+#include "storage/gui/combos/ComboBrowse.h"
 #include "storage/gui/container/Container.h"
 #include "tests/core/quantities/ThreadLocale.h"
 #include "tests/isotherm/gui/PsatGridSupport.h"
@@ -1224,6 +1225,91 @@ TEST_F(IsothermInteractiveEditorTest, TheAdsorptiveFileComboIsGreyedWithItsReaso
     QApplication::processEvents();
     EXPECT_FALSE(combo->isEnabled());
     EXPECT_EQ(combo->toolTip(), reason);
+}
+
+// Once the sample information's choice is Automatic again (the sample then holds no run's
+// data) the file combo is free while the points are still the imported ones: another
+// adsorptive file chosen there (through Browse...) replaces the whole record, its
+// hard-sphere diameter among the values. Where that moves the points (thermal transpiration
+// with 3.86 angstrom where 5 were held) it is asked first, No the default: No puts the
+// record back byte for byte, the combo showing the adsorptive held, and the points, the 0.9
+// point at 88.9398 cm3/g. A file with the diameter held moves no point: it is taken without
+// a question.
+TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    struct SCase {
+        const char* name;
+        double diameter;  // angstrom, of the file chosen
+        bool asked;
+    };
+    const SCase cases[] = {
+        {"another diameter", 3.86, true},
+        {"the diameter held", 5.0, false},
+    };
+    programFlags = {CGasAdsReportOpt::kThermTransOption};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        CAnalysisCondAdsorptiveData& gas = *sample->GetAnalysisAdsorptive();
+        // The other file: the record as it stands, another name and the case's diameter.
+        const CStr held = gas.GetAdsorptiveName();
+        gas.GetData().hardSphereDiameter = c.diameter;
+        gas.SetAdsorptiveName(CStr(u"Ar"));
+        const CFileSpec other = Spec("Other.ADP");
+        ASSERT_TRUE(gas.SaveAs(other, 1));
+        gas.GetData().hardSphereDiameter = 5.0;
+        gas.SetAdsorptiveName(held);
+        sample->GetReportOptions()->SetUseThermTransCorrection(1);
+        ImportAgain();
+        ASSERT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        sample->SetState(CSampleBase::kNoDataState);
+        CAnsweredAdsorptivePage* page = OpenAdsorptivePage();
+        ASSERT_NE(page, nullptr);
+        auto* combo = qobject_cast<QComboBox*>(Control(*page, CAdsorptiveDataEditor::kFileCombo));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isEnabled());
+        const int browse = combo->count() - 1;
+        ASSERT_GT(browse, 0);
+        SetComboBrowseFunction([&](const SComboBrowseRequest&) { return SComboBrowseResult{true, other.GetFullPath()}; });
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const std::string adsorptive = StoredAdsorptive();
+        const QString shown = combo->currentText();
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        combo->setCurrentIndex(browse);
+        QApplication::processEvents();
+        if (!c.asked) {
+            SetComboBrowseFunction({});
+            EXPECT_FALSE(Asked());
+            EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Ar");
+            EXPECT_EQ(gas.GetHardSphereDiameter(), 5.0);
+            EXPECT_EQ(ReducedPoints(), reduced);
+            continue;
+        }
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes ", 0), 0u) << record->shown[0].text;
+        EXPECT_EQ(StoredAdsorptive(), adsorptive);
+        EXPECT_EQ(combo->currentText(), shown);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        combo->setCurrentIndex(browse);
+        QApplication::processEvents();
+        SetComboBrowseFunction({});
+        EXPECT_TRUE(Asked());
+        EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Ar");
+        EXPECT_DOUBLE_EQ(gas.GetHardSphereDiameter(), 3.86);
+        EXPECT_NE(ReducedPoints(), reduced);
+    }
 }
 
 }  // namespace VESTRA_TEST_FILE
