@@ -984,14 +984,18 @@ TEST_F(IsothermInteractiveEditorTest, AnAdsorptiveValueThatRecomputesImportedPoi
 }
 
 // The Psat table window the Adsorptive page opens: where the p° the points are reduced with
-// comes from the table (p° calculated from the bath temperature), a change of the table
-// recomputes the imported relative pressures and is asked first, No the default. The table
-// holds 760 mmHg at 77.35 K, the entered temperature, so p° is 760 mmHg; 800 typed there
-// makes it 800, and p/p° 0.9 becomes 0.9 x 760 / 800 = 0.855 while the quantities, which
-// the pressures and not p° give, stay (88.9398 cm3/g at the last point). No puts the table,
-// the cell and the points back byte for byte; Cancel of the window after Yes puts the table
-// and the points back as they were. With an entered p°, or a row inserted between two that
-// the fit passes through already (p° at 77.35 K stays 760), no point moves: nothing is asked.
+// comes from the table (p° calculated from the bath temperature, 77.35 K), a change of the
+// table recomputes the imported relative pressures and is asked first, No the default. Each
+// table holds 760 mmHg at 77.35 K, so p° is 760 mmHg and the last point's p/p° 0.9:
+// - 800 typed over that 760 makes p° 800, and p/p° 0.9 becomes 0.9 x 760 / 800 = 0.855;
+// - with 700 mmHg at 77 K and 900 at 79 K beside it, deleting the 760 leaves the two-term
+//   fit ln p = ln 700 + ln(900/700) (1/T - 1/77) / (1/79 - 1/77), p° 732.1596 mmHg at 77.35 K,
+//   and p/p° 0.9 becomes 0.9 x 760 / 732.1596 = 0.934223.
+// The quantities, which the pressures and not p° give, stay (88.9398 cm3/g at the last
+// point). No puts the table, the grid and the points back byte for byte, also through the
+// reduction before a save; Cancel of the window after Yes puts the table and the points
+// back as they were. With an entered p°, or a row inserted between two that the fit passes
+// through already (p° at 77.35 K stays 760), no point moves: nothing is asked.
 TEST_F(IsothermInteractiveEditorTest, APsatTableChangeThatRecomputesImportedPointsIsAskedFirst)
 {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
@@ -1002,21 +1006,31 @@ TEST_F(IsothermInteractiveEditorTest, APsatTableChangeThatRecomputesImportedPoin
             pairs.emplace_back(table.GetPsat(i), table.GetTemperature(i));
         return pairs;
     };
-    const Pairs opening{{760.0, 77.35}, {900.0, 79.0}};
+    const Pairs two{{760.0, 77.35}, {900.0, 79.0}};
+    const Pairs three{{700.0, 77.0}, {760.0, 77.35}, {900.0, 79.0}};
+    enum class EChange { Typed, Inserted, Deleted };
     struct SCase {
         const char* name;
         PoEnum poType;
-        const char* typed;  // into the first Psat; null: a row inserted before the second
+        Pairs opening;
+        EChange change;  // 800 typed over the first Psat, a row inserted or deleted at row 1
         bool asked;
+        Pairs changed;  // after Yes
         double lastRelative;  // after Yes
+        const char* question;
     };
     const SCase cases[] = {
-        {"p° from the bath temperature, a Psat typed", PoEnum::CalculateFromTemperature, "800", true, 0.855},
-        {"entered p°, a Psat typed", PoEnum::Enter, "800", false, 0.9},
-        {"p° from the bath temperature, a row inserted", PoEnum::CalculateFromTemperature, nullptr, false, 0.9},
+        {"p° from the bath temperature, a Psat typed", PoEnum::CalculateFromTemperature, two, EChange::Typed, true,
+         {{800.0, 77.35}, {900.0, 79.0}}, 0.855, " p/p° 0.9000 becomes 0.8550."},
+        {"p° from the bath temperature, the 77.35 K row deleted", PoEnum::CalculateFromTemperature, three,
+         EChange::Deleted, true, {{700.0, 77.0}, {900.0, 79.0}}, 0.934223, " p/p° 0.9000 becomes 0.9342."},
+        {"entered p°, a Psat typed", PoEnum::Enter, two, EChange::Typed, false, {}, 0.9, nullptr},
+        {"p° from the bath temperature, a row inserted", PoEnum::CalculateFromTemperature, two, EChange::Inserted,
+         false, {}, 0.9, nullptr},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
+        const Pairs& opening = c.opening;
         ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
         CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
         table.Clear();
@@ -1036,13 +1050,14 @@ TEST_F(IsothermInteractiveEditorTest, APsatTableChangeThatRecomputesImportedPoin
         const std::string before = StoredPoints();
         const std::string reduced = ReducedPoints();
         const std::string adsorptive = StoredAdsorptive();
-        const QString cell = gridtest::Text(grid, 0, 0);
+        const QString cell = gridtest::Text(grid, 1, 0);
         const auto change = [&] {
-            if (c.typed != nullptr) {
-                gridtest::Enter(grid, 0, 0, c.typed);
+            if (c.change == EChange::Typed) {
+                gridtest::Enter(grid, 0, 0, "800");
             } else {
                 gridtest::Select(grid, 1, 0);
-                Click(*psat, PSatTableEditor::kInsertButtonId);
+                Click(*psat, c.change == EChange::Inserted ? PSatTableEditor::kInsertButtonId
+                                                           : PSatTableEditor::kDeleteButtonId);
             }
             QApplication::processEvents();
         };
@@ -1062,10 +1077,10 @@ TEST_F(IsothermInteractiveEditorTest, APsatTableChangeThatRecomputesImportedPoin
         EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
         EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the relative pressures", 0), 0u)
             << record->shown[0].text;
-        EXPECT_NE(record->shown[0].text.find(" p/p° 0.9000 becomes 0.8550."), std::string::npos)
-            << record->shown[0].text;
+        EXPECT_NE(record->shown[0].text.find(c.question), std::string::npos) << record->shown[0].text;
         EXPECT_EQ(pairsOf(table), opening);
-        EXPECT_EQ(gridtest::Text(grid, 0, 0), cell);
+        EXPECT_EQ(grid->GetRowCount(), static_cast<int>(opening.size()) + 1);
+        EXPECT_EQ(gridtest::Text(grid, 1, 0), cell);
         EXPECT_EQ(StoredAdsorptive(), adsorptive);
         EXPECT_EQ(StoredPoints(), before);
         EXPECT_EQ(ReducedPoints(), reduced);
@@ -1078,8 +1093,8 @@ TEST_F(IsothermInteractiveEditorTest, APsatTableChangeThatRecomputesImportedPoin
         record->answer = CLogMessage::Yes;
         change();
         ASSERT_EQ(record->shown.size(), 1u);
-        EXPECT_EQ(table.GetPsat(0), 800.0);
-        EXPECT_NEAR(LastRelative(), c.lastRelative, 1e-12);
+        EXPECT_EQ(pairsOf(table), c.changed);
+        EXPECT_NEAR(LastRelative(), c.lastRelative, 1e-6);
         EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
         EXPECT_TRUE(psat->IsModified());
 
