@@ -4,6 +4,9 @@
 // place (2/pi of the first point), no marker with the absolute-pressure plot, the refill
 // while an analysis adds points, and the clipboard import (Unicode text read as the text
 // import's bytes; no text changes nothing); a refused text file leaves the points as stored.
+// Over imported points, the settings they were completed with (the sample's pages, the p°
+// and temperature page, the Adsorptive page with its Psat table window, property file and
+// adsorptive file) ask before they recompute them.
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +32,6 @@
 #include "conditions/gui/GasCollPoAndTEditor.h"
 #include "conditions/gui/PoEditorControls.h"
 #include "conditions/pot/PoTempOptions.h"
-#include "ui/fields/choice/VXButtonField.h"
 #include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
@@ -67,6 +69,7 @@
 #include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 #include "tests/sample/tube/SectionFileFixture.h"
+#include "ui/fields/choice/VXButtonField.h"
 
 namespace VESTRA_TEST_FILE {
 
