@@ -1,22 +1,29 @@
 #include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
 
+#include <functional>
 #include <memory>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/gui/GasMixtureEditor.h"
 #include "isotherm/adsorptive/AdsorptiveEditorMaker.h"
+#include "isotherm/gui/PSatTableEditor.h"
 #include "isotherm/massspec/MassSpecTable.h"
 #include "platform/gui/Wnd.h"
 #include "resources/ResourceModule.h"
+#include "sample/base/SampleBase.h"
 #include "sample/info/EnteredPointsGuard.h"
 #include "storage/gui/container/Container.h"
 #include "storage/hub/CodeRequest.h"
+#include "ui/fields/EnableWithReason.h"
 #include "ui/fields/VXField.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
 
 namespace {
 constexpr int kGasKindFirst = 140;
+// The file combo's prompt, and why the combo is greyed over points entered by hand.
+constexpr int kFileComboPrompt = 131;
+constexpr unsigned int kEnteredPointsFileReason = 39808;
 // The sections of this family register their fields with this mask.
 constexpr std::uint16_t kSectionMask = 7;
 
@@ -65,8 +72,10 @@ CGasAdsAdsorptiveDataEditor::CGasAdsAdsorptiveDataEditor(unsigned int formId, CG
     if (kindGroup)
         kindGroup->UpdateDependents();
     CodeRequest request(0, CodeRequest::kAskLockMask);
-    if (RequestHolders(request) != 0)
+    if (RequestHolders(request) != 0) {
         NotifySubEditors(request.GetMask(), true);
+        ExplainFileCombo(request.GetMask());
+    }
 }
 
 CGasAdsAdsorptiveDataEditor::~CGasAdsAdsorptiveDataEditor() = default;
@@ -126,6 +135,59 @@ int CGasAdsAdsorptiveDataEditor::OnReductionValueCommitted(zEvent* event)
         return 0;
     }
     return 0;
+}
+
+void CGasAdsAdsorptiveDataEditor::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
+{
+    CAdsorptiveDataEditor::OnItemChanged(code, argument);
+    if (GetCode().IsNull() || code != GetCode())
+        return;
+    if (const CodeRequest* change = CodeRequest::Of(argument, CodeRequest::kLockMaskChanged))
+        ExplainFileCombo(change->GetMask());
+}
+
+void CGasAdsAdsorptiveDataEditor::ExplainFileCombo(std::uint16_t lockMask)
+{
+    CVXField* combo = FindField(kFileCombo);
+    if (combo == nullptr)
+        return;
+    // Only a combo the lock greys (a section the sample's state locks) is explained.
+    if ((lockMask & CSampleBase::kEnteredDataState) != 0 && !combo->IsEnabled()) {
+        EnableWithReason(this, combo, kFileComboPrompt, kEnteredPointsFileReason);
+        m_fileComboExplained = true;
+    } else if (m_fileComboExplained) {
+        m_fileComboExplained = false;
+        const bool enabled = combo->IsEnabled();
+        EnableWithReason(this, combo, kFileComboPrompt, 0u);
+        if (!enabled)
+            combo->Disable();
+    }
+}
+
+bool CGasAdsAdsorptiveDataEditor::KeepsRecordChange(const CAdsorptiveDataSubset::SData& kept)
+{
+    CAdsorptiveDataSubset::SData& held = m_section.GetData();
+    if (!KeepEnteredPointsOrApply(m_section.GetEnteredPointsGuard(), [&] { held = kept; }))
+        return false;
+    TakeAcceptedReductionValues();
+    return true;
+}
+
+void CGasAdsAdsorptiveDataEditor::OnPsatTableOpened(PSatTableEditor& window)
+{
+    if (m_section.GetEnteredPointsGuard() == nullptr)
+        return;
+    // The section outlives the window (both belong to the sample); its guard is asked at
+    // each change, as the sample hands it out.
+    CGasAdsAdsorptiveData& section = m_section;
+    window.SetChangeCheck(
+        [&section](const std::function<void()>& restore) {
+            return KeepEnteredPointsOrApply(section.GetEnteredPointsGuard(), restore);
+        },
+        [&section] {
+            if (IEnteredPointsGuard* guard = section.GetEnteredPointsGuard())
+                guard->ReduceWithKeptSetting();
+        });
 }
 
 void CGasAdsAdsorptiveDataEditor::CheckMixture()

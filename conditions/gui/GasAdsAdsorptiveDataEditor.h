@@ -5,7 +5,12 @@
 // the check that a mixture has at least one component gas. The values of the record that
 // the collected data's reduction takes (the hard-sphere diameter for the pressures'
 // correction, the density conversion factor for the adsorbed phase's volume, the
-// nonideality factor of the older records) ask the section's entered-points guard first.
+// nonideality factor of the older records) ask the section's entered-points guard first;
+// so do a gas property file loaded and another adsorptive file chosen (which bring a
+// diameter and the rest of the record with them) and each change in the Psat table window
+// (the p° or temperature the points are reduced with may come from the table). The
+// adsorptive file combo, which the sample's state greys while its points are entered by
+// hand, says why in its tooltip.
 
 #include <vector>
 
@@ -40,6 +45,8 @@ public:
     int OnReductionValueCommitted(zEvent* event);
     // After the base reload: the values shown are the ones accepted.
     void LoadFields() override;
+    // After the base: a new lock of the sample's state explains the file combo anew.
+    void OnItemChanged(const SHubCode& code, CBaseRequest* argument) override;
 
     CVXButtonField* GetMixtureButton() const { return m_mixtureButton; }
     bool IsMixtureErrorRaised() const { return m_mixtureErrorRaised; }
@@ -47,6 +54,12 @@ public:
     // How the mixture dialog is shown; its own runs it modally. Tests answer in its place.
     using MixtureDialogRunner = void (*)(CGasAdsAdsorptiveDataEditor& editor);
     static void SetMixtureDialogRunner(MixtureDialogRunner runner);
+
+protected:
+    // Asks the guard; No puts the whole record back as kept.
+    bool KeepsRecordChange(const CAdsorptiveDataSubset::SData& kept) override;
+    // The window's changes ask the guard; its Cancel reduces the points again.
+    void OnPsatTableOpened(PSatTableEditor& window) override;
 
 private:
     // A value of the record that the reduction takes and the value last accepted for it.
@@ -57,10 +70,14 @@ private:
     };
     void AddReductionValue(int control, double CAdsorptiveDataSubset::SData::*member);
     void TakeAcceptedReductionValues();
+    // Under the lock of points entered by hand the file combo is greyed with the reason;
+    // under any other the lock alone greys or frees it, and no reason is left on it.
+    void ExplainFileCombo(std::uint16_t lockMask);
 
     CGasAdsAdsorptiveData& m_section;
     std::vector<SReductionValue> m_reductionValues;
     bool m_mixtureErrorRaised = false;
+    bool m_fileComboExplained = false;
     CVXButtonField* m_mixtureButton = nullptr;
 };
 

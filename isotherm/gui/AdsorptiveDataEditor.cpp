@@ -579,11 +579,15 @@ int CAdsorptiveDataEditor::OnAdsorptiveFileSelected(zEvent*)
     CFileSpec file;
     if (!m_fileCombo || !m_fileCombo->GetSelectedFile(file))
         return 1;
-    if (m_subset.Load(file, kOpenReadOnly)) {
+    const CAdsorptiveDataSubset::SData kept = m_subset.GetData();
+    if (!m_subset.Load(file, kOpenReadOnly)) {
+        CLogMessage().FileError(m_subset.GetLastError(), file);
+    } else if (KeepsRecordChange(kept)) {
         LoadFields();
         SetModified(true);
     } else {
-        CLogMessage().FileError(m_subset.GetLastError(), file);
+        // The record is back as it was: the combo shows its adsorptive again.
+        LoadFields();
     }
     UpdatePropertySourceDisplay();
     return 1;
@@ -602,11 +606,16 @@ int CAdsorptiveDataEditor::OnPsatTable(zEvent*)
     const int created = container->CreateChild(this);
     if (created < 0)
         return 1;
-    new PSatTableEditor(m_subset.GetPsatVsT(), container->GetChild(created), m_subset.GetData().longName, GetHub(),
-                        m_subset.GetFileSpec());
+    auto* window = new PSatTableEditor(m_subset.GetPsatVsT(), container->GetChild(created),
+                                       m_subset.GetData().longName, GetHub(), m_subset.GetFileSpec());
+    OnPsatTableOpened(*window);
     container->RecalcChildLayout(created);
     return 1;
 }
+
+void CAdsorptiveDataEditor::OnPsatTableOpened(PSatTableEditor&) {}
+
+bool CAdsorptiveDataEditor::KeepsRecordChange(const CAdsorptiveDataSubset::SData&) { return true; }
 
 int CAdsorptiveDataEditor::OnCorrectionChanged(zEvent*)
 {
@@ -705,6 +714,7 @@ int CAdsorptiveDataEditor::OnLoadPropertyFile(zEvent*)
     if (!ChoosePropertyFile(false, path))
         return 1;
     CAdsorptiveDataSubset::SData& d = m_subset.GetData();
+    const CAdsorptiveDataSubset::SData kept = d;
     CGasCompressibilityTable& table = m_subset.GetGasTable();
     int status = 0;
     {
@@ -747,6 +757,11 @@ int CAdsorptiveDataEditor::OnLoadPropertyFile(zEvent*)
         d.thermalConductivity = values.thermalConductivity;
         if (m_thermalConductivity)
             m_thermalConductivity->Load();
+    }
+    if (!KeepsRecordChange(kept)) {
+        // The record is back as it was, table, file name and values.
+        LoadFields();
+        return 1;
     }
     if (changed)
         CLogMessage().Warning(kFileChangedValuesId, GetWindowObject());

@@ -9,14 +9,19 @@
 // Besides editing, the form computes values: a gas property file (*.FPI) loaded into the
 // record brings its molecular values with it, and a mixture takes its MFC constant and
 // thermal conductivity from its two gases (MixGasProperties).
+//
+// A form whose record the isotherm's reduction takes can hold back the changes that replace
+// several of its values at once (a property file loaded, another adsorptive file chosen)
+// and the changes of its Psat table: KeepsRecordChange and OnPsatTableOpened.
 
 #include <cstdint>
 #include <memory>
 
+#include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "storage/gui/editors/VXIEditor.h"
 
-class CAdsorptiveDataSubset;
 class CWnd;
+class PSatTableEditor;
 class CFileSelectComboField;
 class CVXButtonField;
 class CVXCheckField;
@@ -110,6 +115,13 @@ protected:
     // The gas property file to load (save: to write); false when the user cancelled.
     // The file selector of parameter files; tests answer in its place.
     virtual bool ChoosePropertyFile(bool save, CStr& path);
+    // A change that replaced several of the record's values at once (a gas property file
+    // loaded, another adsorptive file chosen) is in the record, kept holding the record as
+    // it was: whether the change stands. A form that answers false has put the record back.
+    // Here every change stands.
+    virtual bool KeepsRecordChange(const CAdsorptiveDataSubset::SData& kept);
+    // The Psat table window has just been opened over the record's table.
+    virtual void OnPsatTableOpened(PSatTableEditor& window);
 
 private:
     bool Has(int controlId) const;

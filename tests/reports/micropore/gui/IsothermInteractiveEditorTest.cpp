@@ -4,12 +4,18 @@
 // place (2/pi of the first point), no marker with the absolute-pressure plot, the refill
 // while an analysis adds points, and the clipboard import (Unicode text read as the text
 // import's bytes; no text changes nothing); a refused text file leaves the points as stored.
+// Over imported points, the settings they were completed with (the sample's pages, the p°
+// and temperature page, the Adsorptive page with its Psat table window, property file and
+// adsorptive file) ask before they recompute them.
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
+#include <QTest>
 
 #include <filesystem>
 #include <fstream>
@@ -25,6 +31,7 @@
 #include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
 #include "conditions/gui/GasCollPoAndTEditor.h"
 #include "conditions/gui/PoEditorControls.h"
+#include "conditions/pot/PoTempOptions.h"
 #include "core/gui/QtText.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
@@ -33,6 +40,8 @@
 #include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/adsorptive/AdsorptiveFlags.h"
 #include "isotherm/gas/CompressibilityDataContainer.h"
+#include "isotherm/gui/PSatTableEditor.h"
+#include "isotherm/gui/PSatVTTable.h"
 #include "reports/fits/SummaryReportType.h"
 #include "reports/framework/gui/InteractiveEditors.h"
 #include "reports/framework/gui/ReportOptionsEditors.h"
@@ -44,6 +53,7 @@
 #include "reports/model/tables/ReportParamTable.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/output/gui/interactive/ReportGraphPointWin.h"
+#include "sample/base/SampleBase.h"
 #include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/SampleInformationBase.h"
@@ -51,12 +61,15 @@
 #include "sample/info/gui/SmpInfoEditorBase.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "sample/reportopt/gui/GasAdsReportOptEditor.h"
+#include "storage/gui/combos/ComboBrowse.h"
 #include "storage/gui/container/Container.h"
 #include "tests/core/quantities/ThreadLocale.h"
+#include "tests/isotherm/gui/PsatGridSupport.h"
 #include "tests/reports/framework/gui/ReportEditorTesting.h"
 #include "tests/reports/micropore/gui/OptionsEditorWindow.h"
 #include "tests/sample/document/gui/SampleWindowFixture.h"
 #include "tests/sample/tube/SectionFileFixture.h"
+#include "ui/fields/choice/VXButtonField.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -86,6 +99,20 @@ protected:
     {
         path = answer;
         return !answer.IsEmpty();
+    }
+};
+
+// The Adsorptive page whose property-file selection the test answers.
+class CAnsweredAdsorptivePage : public CGasAdsAdsorptiveDataEditor {
+public:
+    using CGasAdsAdsorptiveDataEditor::CGasAdsAdsorptiveDataEditor;
+    CStr propertyFile;
+
+protected:
+    bool ChoosePropertyFile(bool, CStr& path) override
+    {
+        path = propertyFile;
+        return !path.IsEmpty();
     }
 };
 
@@ -222,14 +249,56 @@ protected:
 
     // The Adsorptive page of the sample's analysis conditions, in the form that shows the
     // hard-sphere diameter and the density conversion factor.
-    CGasAdsAdsorptiveDataEditor* OpenAdsorptivePage()
+    CAnsweredAdsorptivePage* OpenAdsorptivePage()
     {
         CAnalysisCondAdsorptiveData* gas = sample->GetAnalysisAdsorptive();
         if (gas == nullptr)
             return nullptr;
-        auto* page = new CGasAdsAdsorptiveDataEditor(5177, *gas, window, false);
+        auto* page = new CAnsweredAdsorptivePage(5177, *gas, window, false);
         QApplication::processEvents();
         return page;
+    }
+
+    // The Psat table window the page's button opens in the sample window.
+    PSatTableEditor* OpenPsatWindow(const CVXBaseView& page)
+    {
+        Click(page, CAdsorptiveDataEditor::kPsatTableButton);
+        QApplication::processEvents();
+        CContainer* child = PsatWindow();
+        if (child == nullptr)
+            return nullptr;
+        for (Editor* opened : child->GetEditors())
+            if (auto* editor = dynamic_cast<PSatTableEditor*>(opened))
+                return editor;
+        return nullptr;
+    }
+    CContainer* PsatWindow() const
+    {
+        return window->GetChild(window->FindChild(static_cast<int>(PSatTableEditor::kTemplateId)));
+    }
+
+    // The adsorptive's record as the sample file stores it.
+    std::string StoredAdsorptive() const
+    {
+        std::ostringstream out(std::ios::binary);
+        EXPECT_TRUE(sample->GetAnalysisAdsorptive()->WriteBody(out));
+        return out.str();
+    }
+
+    // The relative pressure of the last point (0.9 as imported), as last reduced.
+    double LastRelative() const
+    {
+        const SPointQuantities points = ReadPointQuantities(*data);
+        return points.relative.empty() ? -1.0 : points.relative.back();
+    }
+
+    // Whether a question about recomputing the user's points was shown.
+    bool Asked() const
+    {
+        for (const auto& shown : record->shown)
+            if (shown.text.rfind("This change recomputes ", 0) == 0)
+                return true;
+        return false;
     }
 
     // The points as the sample file stores them.
@@ -914,6 +983,350 @@ TEST_F(IsothermInteractiveEditorTest, AnAdsorptiveValueThatRecomputesImportedPoi
         EXPECT_DOUBLE_EQ(gas.GetCrossSectionalArea(), 0.2) << c.name;
         EXPECT_DOUBLE_EQ(gas.GetMolecularWeight().GetValue(), 30.0) << c.name;
         EXPECT_EQ(ReducedPoints(), now) << c.name;
+    }
+}
+
+// The Psat table window the Adsorptive page opens: where the p° the points are reduced with
+// comes from the table (p° calculated from the bath temperature, 77.35 K), a change of the
+// table recomputes the imported relative pressures and is asked first, No the default. Each
+// table holds 760 mmHg at 77.35 K, so p° is 760 mmHg and the last point's p/p° 0.9:
+// - 800 typed over that 760 makes p° 800, and p/p° 0.9 becomes 0.9 x 760 / 800 = 0.855;
+// - with 700 mmHg at 77 K and 900 at 79 K beside it, deleting the 760 leaves the two-term
+//   fit ln p = ln 700 + ln(900/700) (1/T - 1/77) / (1/79 - 1/77), p° 732.1596 mmHg at 77.35 K,
+//   and p/p° 0.9 becomes 0.9 x 760 / 732.1596 = 0.934223.
+// The quantities, which the pressures and not p° give, stay (88.9398 cm3/g at the last
+// point). No puts the table, the grid and the points back byte for byte, also through the
+// reduction before a save; Cancel of the window after Yes puts the table and the points
+// back as they were. With an entered p°, or a row inserted between two that the fit passes
+// through already (p° at 77.35 K stays 760), no point moves: nothing is asked.
+TEST_F(IsothermInteractiveEditorTest, APsatTableChangeThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Pairs = std::vector<std::pair<double, double>>;
+    const auto pairsOf = [](const CPsatVsT& table) {
+        Pairs pairs;
+        for (int i = 0; i < table.GetCount(); ++i)
+            pairs.emplace_back(table.GetPsat(i), table.GetTemperature(i));
+        return pairs;
+    };
+    const Pairs two{{760.0, 77.35}, {900.0, 79.0}};
+    const Pairs three{{700.0, 77.0}, {760.0, 77.35}, {900.0, 79.0}};
+    enum class EChange { Typed, Inserted, Deleted };
+    struct SCase {
+        const char* name;
+        PoEnum poType;
+        Pairs opening;
+        EChange change;  // 800 typed over the first Psat, a row inserted or deleted at row 1
+        bool asked;
+        Pairs changed;  // after Yes
+        double lastRelative;  // after Yes
+        const char* question;
+    };
+    const SCase cases[] = {
+        {"p° from the bath temperature, a Psat typed", PoEnum::CalculateFromTemperature, two, EChange::Typed, true,
+         {{800.0, 77.35}, {900.0, 79.0}}, 0.855, " p/p° 0.9000 becomes 0.8550."},
+        {"p° from the bath temperature, the 77.35 K row deleted", PoEnum::CalculateFromTemperature, three,
+         EChange::Deleted, true, {{700.0, 77.0}, {900.0, 79.0}}, 0.934223, " p/p° 0.9000 becomes 0.9342."},
+        {"entered p°, a Psat typed", PoEnum::Enter, two, EChange::Typed, false, {}, 0.9, nullptr},
+        {"p° from the bath temperature, a row inserted", PoEnum::CalculateFromTemperature, two, EChange::Inserted,
+         false, {}, 0.9, nullptr},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Pairs& opening = c.opening;
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        for (const auto& [psat, temperature] : opening)
+            table.Add(psat, temperature);
+        data->GetPoAndT().PoType = static_cast<std::uint16_t>(c.poType);
+        ImportAgain();
+        ASSERT_NEAR(LastRelative(), 0.9, 1e-12);
+        ASSERT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        CAnsweredAdsorptivePage* page = OpenAdsorptivePage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(IsEnabled(*page, CAdsorptiveDataEditor::kPsatTableButton));
+        PSatTableEditor* psat = OpenPsatWindow(*page);
+        ASSERT_NE(psat, nullptr);
+        platform::GridCtrl* grid = psat->GetTable()->GetGrid();
+        ASSERT_NE(grid, nullptr);
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const std::string adsorptive = StoredAdsorptive();
+        const QString cell = gridtest::Text(grid, 1, 0);
+        const auto change = [&] {
+            if (c.change == EChange::Typed) {
+                gridtest::Enter(grid, 0, 0, "800");
+            } else {
+                gridtest::Select(grid, 1, 0);
+                Click(*psat, c.change == EChange::Inserted ? PSatTableEditor::kInsertButtonId
+                                                           : PSatTableEditor::kDeleteButtonId);
+            }
+            QApplication::processEvents();
+        };
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        change();
+        if (!c.asked) {
+            EXPECT_TRUE(record->shown.empty()) << (record->shown.empty() ? "" : record->shown[0].text);
+            EXPECT_NE(pairsOf(table), opening);
+            EXPECT_NEAR(LastRelative(), 0.9, 1e-12);
+            EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+            EXPECT_TRUE(psat->IsModified());
+            continue;
+        }
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the relative pressures", 0), 0u)
+            << record->shown[0].text;
+        EXPECT_NE(record->shown[0].text.find(c.question), std::string::npos) << record->shown[0].text;
+        EXPECT_EQ(pairsOf(table), opening);
+        EXPECT_EQ(grid->GetRowCount(), static_cast<int>(opening.size()) + 1);
+        EXPECT_EQ(gridtest::Text(grid, 1, 0), cell);
+        EXPECT_EQ(StoredAdsorptive(), adsorptive);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        EXPECT_FALSE(psat->IsModified());
+        // As a save reduces them before it writes.
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        change();
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(pairsOf(table), c.changed);
+        EXPECT_NEAR(LastRelative(), c.lastRelative, 1e-6);
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        EXPECT_TRUE(psat->IsModified());
+
+        // Cancel of the window: the table as it opened, the points as they were.
+        record->shown.clear();
+        CContainer* child = PsatWindow();
+        ASSERT_NE(child, nullptr);
+        ASSERT_NE(child->GetCloseButton(), nullptr);
+        auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(record->shown.empty());
+        EXPECT_EQ(pairsOf(table), opening);
+        EXPECT_EQ(StoredAdsorptive(), adsorptive);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+    }
+}
+
+// "Load..." of a gas property file brings the file's hard-sphere diameter (nm, held in
+// angstrom), with which the pressures are corrected for thermal transpiration: a diameter
+// that moves the imported points is asked first, No the default, and No puts the whole load
+// back (table, file name, diameter and the other values) with the points byte for byte, the
+// 0.9 point at 88.9398 cm3/g. Yes takes the file: 0.386 nm is 3.86 angstrom where 5 were
+// held. A file whose diameter is the one held (0.5 nm) moves no point: it is loaded without
+// a question.
+TEST_F(IsothermInteractiveEditorTest, AGasPropertyFileThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    struct SCase {
+        const char* name;
+        const char* diameter;  // nm, as the file gives it
+        bool asked;
+        double held;  // angstrom, after the load stands
+    };
+    const SCase cases[] = {
+        {"a diameter of its own", "0.386", true, 3.86},
+        {"the diameter held", "0.5", false, 5.0},
+    };
+    programFlags = {CGasAdsReportOpt::kThermTransOption, NAdsorptiveFlags::kFlagCompressibilityChoices};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        CAnalysisCondAdsorptiveData& gas = *sample->GetAnalysisAdsorptive();
+        gas.GetData().hardSphereDiameter = 5.0;
+        sample->GetReportOptions()->SetUseThermTransCorrection(1);
+        ImportAgain();
+        ASSERT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        CAnsweredAdsorptivePage* page = OpenAdsorptivePage();
+        ASSERT_NE(page, nullptr);
+        // The page offers the button once reloaded, as the sample window reloads its pages
+        // (after a method or sample information is applied).
+        window->RefreshAll();
+        ASSERT_TRUE(IsEnabled(*page, CAdsorptiveDataEditor::kLoadPropertyFile));
+        const std::filesystem::path file = program / "Gas.FPI";
+        {
+            std::ofstream out(file, std::ios::binary);
+            out << "FPIv7\nnumber_of_atoms 2\nMW 28.0134\nMFC 0.98\nKalrez 0\nHSD " << c.diameter
+                << "\nTC 1.4\nspecific_heat_capacity 1.04\nTcrit 126.19\nPcrit 25450\nTtrip 63.15\nPtrip 94\n"
+                   "temperature 77.35 300\npsat 760 0\npsub 0 0\ngamma 1.4 1.4\nvliquid 34.7 0\n"
+                   "100 0.99 0.9999\n200 0.98 0.9998\n";
+        }
+        page->propertyFile = CStr::FromUtf8(file.string());
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const std::string adsorptive = StoredAdsorptive();
+        const std::string shown = Text(*page, CAdsorptiveDataEditor::kHardSphereDiameter);
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        Click(*page, CAdsorptiveDataEditor::kLoadPropertyFile);
+        if (!c.asked) {
+            EXPECT_FALSE(Asked());
+            EXPECT_EQ(gas.GetFpiFileName().ToUtf8(), file.string());
+            EXPECT_DOUBLE_EQ(gas.GetHardSphereDiameter(), c.held);
+            EXPECT_EQ(StoredPoints(), before);
+            EXPECT_EQ(ReducedPoints(), reduced);
+            continue;
+        }
+        ASSERT_FALSE(record->shown.empty());
+        EXPECT_EQ(record->shown.size(), 1u) << record->shown.back().text;
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes ", 0), 0u) << record->shown[0].text;
+        EXPECT_EQ(StoredAdsorptive(), adsorptive);
+        EXPECT_EQ(Text(*page, CAdsorptiveDataEditor::kHardSphereDiameter), shown);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        Click(*page, CAdsorptiveDataEditor::kLoadPropertyFile);
+        EXPECT_TRUE(Asked());
+        EXPECT_DOUBLE_EQ(gas.GetHardSphereDiameter(), c.held);
+        EXPECT_EQ(gas.GetFpiFileName().ToUtf8(), file.string());
+        EXPECT_NE(ReducedPoints(), reduced);
+    }
+}
+
+// The adsorptive file combo loads another adsorptive into the record: while the sample's
+// points are entered by hand it is greyed, keys reach nothing through it, and its tooltip
+// and its prompt's say why; a reload of the page keeps it so. Once the sample holds no data
+// the combo is free again, without the reason.
+TEST_F(IsothermInteractiveEditorTest, TheAdsorptiveFileComboIsGreyedWithItsReasonOverEnteredPoints)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const QString reason = QStringLiteral(
+        "Not while the sample's points are entered by hand: another adsorptive file would replace every value "
+        "they were completed with. Type the values here instead; a change that recomputes the points is asked "
+        "first.");
+    constexpr int kPrompt = 131;
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    CAnsweredAdsorptivePage* page = OpenAdsorptivePage();
+    ASSERT_NE(page, nullptr);
+    auto* combo = qobject_cast<QComboBox*>(Control(*page, CAdsorptiveDataEditor::kFileCombo));
+    ASSERT_NE(combo, nullptr);
+    window->RefreshAll();
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_EQ(combo->toolTip(), reason);
+    EXPECT_EQ(Control(*page, kPrompt)->toolTip(), reason);
+    const std::string adsorptive = StoredAdsorptive();
+    const std::string reduced = ReducedPoints();
+    record->shown.clear();
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_Up, Qt::Key_Home, Qt::Key_B})
+        QTest::keyClick(combo, key);
+    QApplication::processEvents();
+    EXPECT_TRUE(record->shown.empty());
+    EXPECT_EQ(StoredAdsorptive(), adsorptive);
+    EXPECT_EQ(ReducedPoints(), reduced);
+
+    sample->SetState(CSampleBase::kNoDataState);
+    QApplication::processEvents();
+    EXPECT_TRUE(combo->isEnabled());
+    EXPECT_TRUE(combo->toolTip().isEmpty());
+    EXPECT_TRUE(Control(*page, kPrompt)->toolTip().isEmpty());
+    sample->SetState(CSampleBase::kEnteredDataState);
+    QApplication::processEvents();
+    EXPECT_FALSE(combo->isEnabled());
+    EXPECT_EQ(combo->toolTip(), reason);
+}
+
+// Once the sample information's choice is Automatic again (the sample then holds no run's
+// data) the file combo is free while the points are still the imported ones: another
+// adsorptive file chosen there (through Browse...) replaces the whole record, its
+// hard-sphere diameter among the values. Where that moves the points (thermal transpiration
+// with 3.86 angstrom where 5 were held) it is asked first, No the default: No puts the
+// record back byte for byte, the combo showing the adsorptive held, and the points, the 0.9
+// point at 88.9398 cm3/g. A file with the diameter held moves no point: it is taken without
+// a question.
+TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    struct SCase {
+        const char* name;
+        double diameter;  // angstrom, of the file chosen
+        bool asked;
+    };
+    const SCase cases[] = {
+        {"another diameter", 3.86, true},
+        {"the diameter held", 5.0, false},
+    };
+    programFlags = {CGasAdsReportOpt::kThermTransOption};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        CAnalysisCondAdsorptiveData& gas = *sample->GetAnalysisAdsorptive();
+        // The other file: the record as it stands, another name and the case's diameter.
+        const CStr held = gas.GetAdsorptiveName();
+        gas.GetData().hardSphereDiameter = c.diameter;
+        gas.SetAdsorptiveName(CStr(u"Ar"));
+        const CFileSpec other = Spec("Other.ADP");
+        ASSERT_TRUE(gas.SaveAs(other, 1));
+        gas.GetData().hardSphereDiameter = 5.0;
+        gas.SetAdsorptiveName(held);
+        sample->GetReportOptions()->SetUseThermTransCorrection(1);
+        ImportAgain();
+        ASSERT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        sample->SetState(CSampleBase::kNoDataState);
+        CAnsweredAdsorptivePage* page = OpenAdsorptivePage();
+        ASSERT_NE(page, nullptr);
+        auto* combo = qobject_cast<QComboBox*>(Control(*page, CAdsorptiveDataEditor::kFileCombo));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isEnabled());
+        const int browse = combo->count() - 1;
+        ASSERT_GT(browse, 0);
+        SetComboBrowseFunction([&](const SComboBrowseRequest&) { return SComboBrowseResult{true, other.GetFullPath()}; });
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const std::string adsorptive = StoredAdsorptive();
+        const QString shown = combo->currentText();
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        combo->setCurrentIndex(browse);
+        QApplication::processEvents();
+        if (!c.asked) {
+            SetComboBrowseFunction({});
+            EXPECT_FALSE(Asked());
+            EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Ar");
+            EXPECT_EQ(gas.GetHardSphereDiameter(), 5.0);
+            EXPECT_EQ(ReducedPoints(), reduced);
+            continue;
+        }
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes ", 0), 0u) << record->shown[0].text;
+        EXPECT_EQ(StoredAdsorptive(), adsorptive);
+        EXPECT_EQ(combo->currentText(), shown);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        combo->setCurrentIndex(browse);
+        QApplication::processEvents();
+        SetComboBrowseFunction({});
+        EXPECT_TRUE(Asked());
+        EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Ar");
+        EXPECT_DOUBLE_EQ(gas.GetHardSphereDiameter(), 3.86);
+        EXPECT_NE(ReducedPoints(), reduced);
     }
 }
 
