@@ -3,9 +3,9 @@
 # make sanitize : the same under AddressSanitizer and UndefinedBehaviorSanitizer (below)
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# ctest's slots: two a core, of which a test executable takes two and an acceptance
+# ctest's slots: four a core, of which a test executable takes four and an acceptance
 # scenario, which mostly waits for the program, one (cmake/VestraTargets.cmake).
-TEST_SLOTS = $(shell echo $$(( $(JOBS) * 2 )))
+TEST_SLOTS = $(shell echo $$(( $(JOBS) * 4 )))
 
 .PHONY: all deps configure build run test bench fuzz sanitize clean
 

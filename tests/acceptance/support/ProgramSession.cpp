@@ -22,6 +22,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kPollInterval = std::chrono::milliseconds(200);
+// Each look at the desktop starts X tools (xdotool, xprop, xwininfo, import), which costs far
+// more than the program's own work while it waits: a wait that lasts (a demo run's points,
+// a start-up) looks less often once its first seconds have passed, which takes half or more
+// of a scenario's processor time off for at most this much later noticing.
+constexpr auto kLongWaitPollInterval = std::chrono::milliseconds(600);
+constexpr auto kShortWait = std::chrono::seconds(4);
+
+std::chrono::milliseconds PollIntervalAfter(Clock::duration waited)
+{
+    return waited < kShortWait ? kPollInterval : kLongWaitPollInterval;
+}
 // The screen the README's pictures and the walks of the program use.
 constexpr const char* kScreen = "1600x1000x24";
 
@@ -302,11 +313,12 @@ void ProgramSession::ChooseInList(WindowId window, int x, int y, const std::stri
 void ProgramSession::WaitUntil(const std::function<bool()>& holds, const std::string& step,
                                acceptance::Seconds limit)
 {
-    const auto deadline = Clock::now() + limit;
+    const auto start = Clock::now();
+    const auto deadline = start + limit;
     while (!holds()) {
         if (Clock::now() >= deadline)
             Fail("The step \"" + step + "\" did not come within " + SecondsText(limit));
-        std::this_thread::sleep_for(kPollInterval);
+        std::this_thread::sleep_for(PollIntervalAfter(Clock::now() - start));
     }
 }
 
