@@ -3,9 +3,9 @@
 # make sanitize : the same under AddressSanitizer and UndefinedBehaviorSanitizer (below)
 BUILD ?= build
 JOBS ?= $(shell nproc)
-# ctest's slots: two a core, of which a test executable takes two and an acceptance
+# ctest's slots: four a core, of which a test executable takes four and an acceptance
 # scenario, which mostly waits for the program, one (cmake/VestraTargets.cmake).
-TEST_SLOTS = $(shell echo $$(( $(JOBS) * 2 )))
+TEST_SLOTS = $(shell echo $$(( $(JOBS) * 4 )))
 
 .PHONY: all deps configure build run test bench fuzz sanitize clean
 
@@ -62,11 +62,15 @@ SANITIZE_ENV = ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-python.supp
 
+# A sanitized program does two to three times the work of the ordinary one: half the slots,
+# so that a scenario's program keeps its pace.
+SANITIZE_TEST_SLOTS = $(shell echo $$(( $(JOBS) * 2 )))
+
 sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVESTRA_SPLIT_DWARF=OFF \
 		"-DCMAKE_CXX_FLAGS=$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(TEST_SLOTS)
+	cd $(SANITIZE_BUILD) && $(SANITIZE_ENV) ctest --output-on-failure -j $(SANITIZE_TEST_SLOTS)
 
 clean:
 	rm -rf $(BUILD)

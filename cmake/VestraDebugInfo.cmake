@@ -12,6 +12,15 @@ if(VESTRA_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
   add_link_options(-gz)
 endif()
 
+# Variable-location tracking (GCC's var-tracking-assignments) lets gdb place more of an
+# optimised function's locals, at about a fifth of the program's compile time; the machine
+# code is the same without it (the disassembly of an object compares equal), so the build
+# leaves it out. Types, functions and line tables are kept whole. The sanitizer and fuzz
+# builds, whose findings are looked into under gdb, keep it.
+if(VESTRA_SPLIT_DWARF AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_compile_options(-fno-var-tracking-assignments)
+endif()
+
 # Split DWARF makes g++ write GNU name index sections into every object (-gno-pubnames does not
 # stop it); copied into each executable they would put back three quarters of what the split
 # takes out. lld turns them into gdb's own index (.gdb_index) instead, and links faster.

@@ -53,11 +53,27 @@ set(VESTRA_UNITY_BATCH_SIZE 12 CACHE STRING "Test files joined into one compile"
 # leans on another's leftovers fails at once; the output begins with the seed
 # ("Randomizing tests' orders with a seed of N"), and GTEST_RANDOM_SEED=N in the
 # environment of ctest, or --gtest_random_seed=N by hand, replays that order.
-# A test executable keeps a core busy while it runs: it takes two of ctest's slots, and
-# `make test` gives ctest two slots a core (TEST_SLOTS in the Makefile), so these
-# run one a core as before while an acceptance scenario, which mostly waits, takes one.
-set(VESTRA_TEST_SLOTS_PER_CORE 2)
+# A test executable keeps a core busy while it runs: it takes four of ctest's slots, and
+# `make test` gives ctest four slots a core (TEST_SLOTS in the Makefile), so these
+# run one a core while an acceptance scenario, which mostly waits (a quarter of a core's
+# time or less), takes one.
+set(VESTRA_TEST_SLOTS_PER_CORE 4)
 function(vestra_test name)
+  vestra_test_executable(${name} ${ARGN})
+  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${VESTRA_TEST_ENVIRONMENT}" TIMEOUT 600
+                       PROCESSORS ${VESTRA_TEST_SLOTS_PER_CORE})
+  # Once the folder has given the test all its environment: the file that hands it on.
+  cmake_language(EVAL CODE "cmake_language(DEFER CALL vestra_write_test_environment [[${name}]])")
+endfunction()
+
+# What every test executable runs with: windows offscreen, text in UTF-8.
+set(VESTRA_TEST_ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8")
+
+# vestra_test_executable(name [GUI] SOURCES ... DEPS ...)
+# The executable of vestra_test without its ctest registration, for executables that
+# ctest runs as several tests (the acceptance scenarios).
+function(vestra_test_executable name)
   cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -74,11 +90,6 @@ function(vestra_test name)
     target_compile_options(${name} PRIVATE -fPIC)
     vestra_precompile_headers(${name} GROUP tests)
   endif()
-  add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8" TIMEOUT 600
-                       PROCESSORS ${VESTRA_TEST_SLOTS_PER_CORE})
-  # Once the folder has given the test all its environment: the file that hands it on.
-  cmake_language(EVAL CODE "cmake_language(DEFER CALL vestra_write_test_environment [[${name}]])")
 endfunction()
 
 # The environment ctest gives a test executable, also written beside it as
@@ -87,8 +98,12 @@ endfunction()
 # (gas data, firmware image, corpus) as under ctest.
 function(vestra_write_test_environment name)
   get_test_property(${name} ENVIRONMENT environment)
+  vestra_write_environment_file(${name} "${environment}")
+endfunction()
+
+function(vestra_write_environment_file executable environment)
   list(JOIN environment "\n" lines)
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tests/${name}.environment CONTENT "${lines}\n")
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/tests/${executable}.environment CONTENT "${lines}\n")
 endfunction()
 
 function(vestra_unity_test_files name)

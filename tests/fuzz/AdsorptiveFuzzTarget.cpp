@@ -8,18 +8,11 @@
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "storage/options/SubsetOptions.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
 
 constexpr std::uint16_t kBlockId = CAdsorptiveDataSubset::kFileBlockId;
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Stored(const CAdsorptiveDataSubset& record)
 {

@@ -5,17 +5,10 @@
 #include <sstream>
 
 #include "sample/ports/OperationSamplesData.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzLoggerScope.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "analysis_samples: %s\n", what);
-        std::abort();
-    }
-}
 
 // Version byte, body version 1, the ready flag, then per port an empty file specification.
 std::string EmptyPorts(int ports)

@@ -16,18 +16,11 @@
 #include "scripts/steps/AnalyserSteps.h"
 #include "scripts/steps/AnlStep.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
 
 enum ERecord : std::uint8_t { kScript = 0, kShowIf = 1, kReportItem = 2, kRecords = 3 };
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "analysis_script: %s\n", what);
-        std::abort();
-    }
-}
 
 template <class Record>
 std::string Stored(const Record& record)

@@ -10,17 +10,10 @@
 #include "operation/analysis/gui/AnalysisWizardRecord.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzLoggerScope.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "analysis_wizard_block: %s\n", what);
-        std::abort();
-    }
-}
 
 // The wizard's parts and the run state the block may make, as the wizard keeps them.
 struct Wizard {

@@ -6,17 +6,10 @@
 
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/isotherm/collected/CollectedDataFixture.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Stored(const CGasAdsCollectedData& section)
 {

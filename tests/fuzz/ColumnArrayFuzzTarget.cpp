@@ -6,16 +6,9 @@
 
 #include "core/text/Str.h"
 #include "reports/framework/columns/ColumnArray.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 class CNamedColumns : public CColumnArray {
 public:

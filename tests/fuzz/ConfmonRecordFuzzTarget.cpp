@@ -7,16 +7,9 @@
 #include "core/data/DataContainer.h"
 #include "core/io/BinaryIO.h"
 #include "scripts/confmon/WizConfMonRecord.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "confmon_record: %s\n", what);
-        std::abort();
-    }
-}
 
 // The base kind: its version byte and no body.
 class CBaseKind : public CDataContainer {

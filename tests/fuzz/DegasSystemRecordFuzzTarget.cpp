@@ -5,18 +5,11 @@
 #include <sstream>
 
 #include "operation/degas/DegasSampleArray.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
 
 constexpr char kSystemVersion = 1;
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "degas_system_record: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string U16(std::uint16_t value) { return {static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; }
 

@@ -13,14 +13,9 @@
 #include "calc/dft/DFTModelSpec.h"
 #include "calc/dft/DFTRegularization.h"
 #include "tests/calc/dft/DFTKernelBytes.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Require(bool promise)
-{
-    if (!promise)
-        std::abort();
-}
 
 std::string Bytes(const std::uint8_t* data, std::size_t size)
 {

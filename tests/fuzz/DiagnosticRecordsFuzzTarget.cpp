@@ -9,16 +9,9 @@
 #include "service/diagnostics/DiagItems.h"
 #include "service/diagnostics/ProblemDiagnosticData.h"
 #include "service/diagnostics/ScrScheduleDiagnosticData.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "diagnostic_records: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Written(const CDataContainer& record)
 {

@@ -6,16 +6,9 @@
 #include <sstream>
 
 #include "operation/evac/AnalysisEvacRecord.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "evacuation_record: %s\n", what);
-        std::abort();
-    }
-}
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

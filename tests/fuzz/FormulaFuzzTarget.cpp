@@ -11,16 +11,9 @@
 #include "core/formula/SymExpressionNodes.h"
 #include "core/formula/SymParser.h"
 #include "core/text/Str.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 struct SItem {
     double x;

@@ -7,16 +7,9 @@
 #include "isotherm/gas/CompressibilityDataContainer.h"
 #include "isotherm/gas/GasDescription.h"
 #include "isotherm/gas/StoichiometryItem.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Stored(const CBaseDataContainer& record)
 {

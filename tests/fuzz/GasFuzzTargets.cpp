@@ -12,16 +12,9 @@
 #include "isotherm/gas/GasPropertyFile.h"
 #include "isotherm/massspec/MassSpecDefinitionFile.h"
 #include "isotherm/massspec/MassSpecList.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Stored(const CGasCompressibilityTable& table)
 {

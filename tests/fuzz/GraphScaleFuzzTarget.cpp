@@ -10,16 +10,9 @@
 #include "reports/output/graph/AxisRangeGather.h"
 #include "reports/output/graph/GraphAxisScale.h"
 #include "reports/output/graph/TickLabel.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 // Reads raw values from the front of the input; zero once it is used up.
 class CReader {

@@ -8,16 +8,9 @@
 #include "sample/hoa/HOASettings.h"
 #include "sample/hoa/HOASettingsFile.h"
 #include "sample/hoa/HOAVolumeList.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "hoa_settings: %s\n", what);
-        std::abort();
-    }
-}
 
 bool InOrder(const std::vector<double>& values)
 {

@@ -9,17 +9,10 @@
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "sample/highpressure/KelvraSample.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/sample/highpressure/KelvraTestFiles.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Body(const CGasAdsAnalysisCond& record)
 {

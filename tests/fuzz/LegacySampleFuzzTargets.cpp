@@ -19,19 +19,13 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
 #include "tests/reports/model/options/NumberedReportType.h"
 
 namespace {
 
 using namespace NLegacySample;
-
-
-void Require(bool promise)
-{
-    if (!promise)
-        std::abort();
-}
 
 // The record a file of these bytes gives: a file shorter than a record cannot be read.
 std::vector<std::uint8_t> RecordOf(const std::uint8_t* data, std::size_t size, std::size_t recordSize, bool zeroFill)

@@ -13,19 +13,12 @@
 #include "reports/model/header/ReportImageData.h"
 #include "reports/output/gui/image/MetafileCache.h"
 #include "reports/output/gui/image/ReportImageWin.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
 
 namespace {
 
 constexpr int kCanvas = 24;
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 // Windows need an application; the fuzzers have none of their own.
 void EnsureApplication()

@@ -11,16 +11,9 @@
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportTablePlace.h"
 #include "reports/model/options/ExportOptions.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Bytes(const std::uint8_t* data, std::size_t size)
 {

@@ -11,16 +11,9 @@
 #include "calc/thickness/ThicknessCurveFile.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/tables/ReportParamTable.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 template <class Record>
 std::string Stored(const Record& record)

@@ -17,6 +17,7 @@
 #include "reports/output/export/ReportXmlFile.h"
 #include "reports/output/export/XlsSheetWriter.h"
 #include "reports/output/tables/TableTextForm.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ public:
     void PutText(int, int, const CStr&) override {}
     void PutNumber(int, int, double) override {}
 };
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Written(const CReportModel& model)
 {

@@ -7,14 +7,9 @@
 #include "reports/fits/HKPhysicalParams.h"
 #include "reports/model/options/ReportOptionsSubset.h"
 #include "reports/output/poredata/PoreDataText.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Require(bool promise)
-{
-    if (!promise)
-        std::abort();
-}
 
 std::string Bytes(const std::uint8_t* data, std::size_t size)
 {

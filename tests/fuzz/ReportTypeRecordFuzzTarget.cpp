@@ -33,14 +33,9 @@
 #include "reports/poresize/DFTReportTypes.h"
 #include "scripting/report/UDRType.h"
 #include "scripting/udr/UDRState.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Require(bool promise)
-{
-    if (!promise)
-        std::abort();
-}
 
 // How one kind of record goes to and from a stream: the report types through their
 // versioned record, a pass/fail test through the body the summary embeds.

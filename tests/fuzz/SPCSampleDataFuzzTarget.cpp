@@ -7,18 +7,13 @@
 #include "spc/data/GasLibSPCData.h"
 #include "spc/variables/GasLibSPCVariable.h"
 #include "spc/variables/SPCVarTable.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
 
 // The least bytes of a variable entry and of a value.
 constexpr std::size_t kEntryBytes = 2;
 constexpr std::size_t kValueBytes = 8;
-
-void Check(bool promise)
-{
-    if (!promise)
-        std::abort();
-}
 
 std::string Image(const CGasLibSPCData& section)
 {

@@ -29,6 +29,7 @@
 #include "sample/tube/SampleTube.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subsystem/FileSubsystem.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
 #include "tests/reports/framework/reportgen/TextPagesReportType.h"
 
@@ -40,14 +41,6 @@ const fs::path& ScratchFolder()
 {
     static const CFuzzScratchFolder folder("vestra-sample-fuzz-");
     return folder.Path();
-}
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
 }
 
 CFileSpec SpecOf(const fs::path& path)

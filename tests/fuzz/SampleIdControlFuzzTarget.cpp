@@ -5,16 +5,9 @@
 #include <sstream>
 
 #include "sample/idcontrol/NewSampleIDControl.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Image(const NewSampleIDControl& control)
 {

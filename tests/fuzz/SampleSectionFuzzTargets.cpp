@@ -8,16 +8,9 @@
 #include "sample/info/SampleMass.h"
 #include "sample/log/SampleLog.h"
 #include "sample/log/SampleLogSubset.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Image(const CDataContainer& record)
 {

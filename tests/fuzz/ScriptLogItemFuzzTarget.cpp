@@ -10,13 +10,9 @@
 #include "instrument/system/ScriptLogItemText.h"
 #include "instrument/texts/AnalyserLogTexts.h"
 #include "scripts/editing/unit/ScrLogItem.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise)
-{
-    if (!promise) std::abort();
-}
 
 std::string Le16(std::uint16_t value) { return std::string{static_cast<char>(value & 0xFF), static_cast<char>(value >> 8)}; }
 

@@ -16,19 +16,12 @@
 #include "scripts/editing/AnlScript.h"
 #include "scripts/editing/unit/ScrLogItem.h"
 #include "scripts/editing/unit/ScrLogMonitor.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzLoggerScope.h"
 
 namespace {
 
 constexpr std::size_t kSectionBytes = 27;
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "script_log_monitor: %s\n", what);
-        std::abort();
-    }
-}
 
 std::uint32_t g_now = 0;
 std::uint32_t VirtualNow() { return g_now; }

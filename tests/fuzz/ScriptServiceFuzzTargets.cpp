@@ -31,6 +31,7 @@
 #include "service/summary/ScrSummarySubRpt.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "storage/scriptservices/RecordingRegistry.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
 
@@ -47,14 +48,6 @@ enum EReport : std::uint8_t {
     kReports = 9
 };
 enum ERows : std::uint8_t { kSection = 0, kBlock = 1, kItems = 2, kRowInputs = 3 };
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "script service: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Stored(const CDataContainer& record)
 {

@@ -13,16 +13,9 @@
 #include "scripts/steps/ServoSteps.h"
 #include "scripts/steps/SetDegasTempStep.h"
 #include "scripts/steps/WaitStep.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "script_steps: %s\n", what);
-        std::abort();
-    }
-}
 
 // The built step kinds in type-code order.
 constexpr std::array<std::uint16_t, 8> kKinds{kStepDegasSetServo, kStepAnalysisSetServo, kStepDegasSetValves,

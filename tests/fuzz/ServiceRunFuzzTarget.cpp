@@ -14,19 +14,12 @@
 #include "scripts/records/Script4810.h"
 #include "service/gui/ScrAnlMon.h"
 #include "service/gui/ScrAnlMonTable.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/instrument/link/SentMessages.h"
 
 namespace {
 
 constexpr std::size_t kStateBytes = 1290;
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "service_run_messages: %s\n", what);
-        std::abort();
-    }
-}
 
 std::uint32_t g_now = 0;
 std::uint32_t VirtualNow() { return g_now; }

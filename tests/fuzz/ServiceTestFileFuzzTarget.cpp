@@ -22,6 +22,7 @@
 #include "service/rows/ScrCollectedData.h"
 #include "storage/instrumentkinds/InstrumentFileNames.h"
 #include "storage/manager/FileManager.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
 
 namespace {
@@ -32,14 +33,6 @@ const fs::path& ScratchFolder()
 {
     static const CFuzzScratchFolder folder("vestra-service-test-fuzz-");
     return folder.Path();
-}
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
 }
 
 CFileSpec SpecOf(const fs::path& path)

@@ -13,17 +13,10 @@
 #include "service/gui/ServiceTestWizard.h"
 #include "service/gui/ServiceTestWizardRecord.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzLoggerScope.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "service_wizard_record: %s\n", what);
-        std::abort();
-    }
-}
 
 // A unit without a data file: the wizard's block lives in memory only.
 class CNoFileConfig : public CInstConfigBase {

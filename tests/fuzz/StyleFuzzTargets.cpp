@@ -7,17 +7,10 @@
 #include "platform/RtfSubset.h"
 #include "reports/model/items/ReportFontStyleFile.h"
 #include "reports/output/styles/DefaultCurveStyle.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 const CFuzzScratchFolder& Scratch()
 {

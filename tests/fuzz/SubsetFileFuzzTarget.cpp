@@ -22,6 +22,7 @@
 #include "storage/subset/StorageFaultSeam.h"
 #include "storage/subset/SubsetFile.h"
 #include "storage/subset/SubsetSave.h"
+#include "tests/fuzz/FuzzCheck.h"
 #include "tests/fuzz/FuzzScratchFolder.h"
 #include "tests/fuzz/FuzzLoggerScope.h"
 
@@ -74,14 +75,6 @@ const fs::path& ScratchFolder()
 {
     static const CFuzzScratchFolder folder("vestra-fuzz-");
     return folder.Path();
-}
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
 }
 
 // The items whose record lies within their block (a block of length 0 has none).

@@ -10,16 +10,9 @@
 #include "calc/thickness/ClosedFormEquations.h"
 #include "calc/thickness/UserDefinedEquation.h"
 #include "core/xml/XmlElementWriter.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 namespace {
-
-void Check(bool promise, const char* what)
-{
-    if (!promise) {
-        std::fprintf(stderr, "broken promise: %s\n", what);
-        std::abort();
-    }
-}
 
 std::string Stored(const Equation& equation)
 {

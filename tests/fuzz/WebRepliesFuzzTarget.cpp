@@ -4,13 +4,11 @@
 #include <string_view>
 
 #include "instrument/web/WebReplies.h"
+#include "tests/fuzz/FuzzCheck.h"
 
 using namespace instrument::web;
 
 namespace {
-void Check(bool promise) {
-    if (!promise) std::abort();
-}
 
 void CheckDate(const std::optional<ServiceDate>& d) {
     if (!d) return;

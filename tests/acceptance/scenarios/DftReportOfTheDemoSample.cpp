@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 #include "tests/acceptance/support/ProgramFiles.h"
 #include "tests/support/EnvironmentPath.h"
 #include "tools/demosample/DemoIsotherm.h"
@@ -72,14 +73,6 @@ std::string ToRow(int row)
     for (int i = 0; i < row; ++i)
         keys += " Down";
     return keys;
-}
-
-// Types a file name into the file dialog in front: its "File name" field (Alt+N), all of it.
-void EnterFileName(ProgramSession& desktop, const std::string& name)
-{
-    desktop.Key("alt+n ctrl+a");
-    desktop.Type(name);
-    desktop.Key("Return");
 }
 
 // A text report is whole once its last page's header ("Page 14 of 14") is in it.

@@ -22,6 +22,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kPollInterval = std::chrono::milliseconds(200);
+// Each look at the desktop starts X tools (xdotool, xprop, xwininfo, import), which costs far
+// more than the program's own work while it waits: a wait that lasts (a demo run's points,
+// a start-up) looks less often once its first seconds have passed, which takes half or more
+// of a scenario's processor time off for at most this much later noticing.
+constexpr auto kLongWaitPollInterval = std::chrono::milliseconds(600);
+constexpr auto kShortWait = std::chrono::seconds(4);
+
+std::chrono::milliseconds PollIntervalAfter(Clock::duration waited)
+{
+    return waited < kShortWait ? kPollInterval : kLongWaitPollInterval;
+}
 // The screen the README's pictures and the walks of the program use.
 constexpr const char* kScreen = "1600x1000x24";
 
@@ -113,6 +124,25 @@ EnvironmentChanges ProgramSession::DesktopEnvironment() const
 
 void ProgramSession::StartDisplay()
 {
+    // Scenarios side by side start their X servers at the same moment, each taking the first
+    // free display; now and then the window manager cannot open the display it was given
+    // (seen as openbox's "Failed to open the display"), and that desktop never comes. Such a
+    // desktop is started anew, as a user would restart a session that did not come up.
+    constexpr int kTries = 3;
+    for (int tries = 1;; ++tries) {
+        StartXServer();
+        if (StartWindowManager())
+            return;
+        m_windowManager.reset();
+        m_xserver.reset();
+        if (tries == kTries)
+            Fail("the window manager (openbox) ended without opening its display, " + std::to_string(kTries) +
+                 " times; see openbox.log and xvfb.log");
+    }
+}
+
+void ProgramSession::StartXServer()
+{
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0)
         throw StepFailed(std::string("no pipe: ") + std::strerror(errno));
@@ -132,16 +162,24 @@ void ProgramSession::StartDisplay()
     if (number.empty())
         Fail("the X server (Xvfb) did not name its display within 60 s; see xvfb.log");
     m_display = ":" + number;
+}
 
+bool ProgramSession::StartWindowManager()
+{
     m_windowManager = std::make_unique<StartedProcess>(std::vector<std::string>{"openbox", "--sm-disable"},
                                                        DesktopEnvironment(), m_output / "openbox.log");
     // The window manager is in charge once it has set its check window on the root.
+    bool ended = false;
     WaitUntil(
-        [this] {
+        [this, &ended] {
             const ToolResult result = TryTool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"});
-            return result.exitStatus == 0 && result.output.find("window id #") != std::string::npos;
+            if (result.exitStatus == 0 && result.output.find("window id #") != std::string::npos)
+                return true;
+            ended = m_windowManager->ExitStatus().has_value();
+            return ended;
         },
         "the window manager (openbox) taking charge of the display", Seconds(60));
+    return !ended;
 }
 
 void ProgramSession::Fail(const std::string& what)
@@ -302,11 +340,12 @@ void ProgramSession::ChooseInList(WindowId window, int x, int y, const std::stri
 void ProgramSession::WaitUntil(const std::function<bool()>& holds, const std::string& step,
                                acceptance::Seconds limit)
 {
-    const auto deadline = Clock::now() + limit;
+    const auto start = Clock::now();
+    const auto deadline = start + limit;
     while (!holds()) {
         if (Clock::now() >= deadline)
             Fail("The step \"" + step + "\" did not come within " + SecondsText(limit));
-        std::this_thread::sleep_for(kPollInterval);
+        std::this_thread::sleep_for(PollIntervalAfter(Clock::now() - start));
     }
 }
 

@@ -175,6 +175,9 @@ private:
     std::string UserTime(WindowId window);
     EnvironmentChanges DesktopEnvironment() const;
     void StartDisplay();
+    void StartXServer();
+    // False when the window manager ended before it took charge of the display.
+    bool StartWindowManager();
     [[noreturn]] void Fail(const std::string& what);
 
     std::filesystem::path m_output;
