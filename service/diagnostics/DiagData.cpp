@@ -275,8 +275,12 @@ void CDiagData::AskAboutDamagedBlocks(CSubsetFile& file, const std::vector<std::
     if (!read) SetDefaults();
     std::vector<std::uint16_t> named = damaged;
     if (!read && said.count(kBlockId) == 0 && file.GetBlockIds().count(kBlockId) != 0) named.push_back(kBlockId);
+    // Records named alike (two of the windows') are named once.
+    std::vector<CStr> names;
+    for (const std::uint16_t block : named)
+        if (std::find(names.begin(), names.end(), PartName(block)) == names.end()) names.push_back(PartName(block));
     CStr lines;
-    for (const std::uint16_t block : named) lines += PartName(block) + CStr(u"\n");
+    for (const CStr& name : names) lines += name + CStr(u"\n");
     for (const CStr& line : m_setAside) lines += line + CStr(u"\n");
 
     const CFileSpec spec = file.GetFileSpec();
