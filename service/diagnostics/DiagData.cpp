@@ -201,14 +201,20 @@ void CDiagData::LoadAndSaveAtStart()
         return;
     }
     // Blocks whose directory entry does not match them (a wrong place or length) are said
-    // by one question when any besides the diagnostics' own is among them: each part that
-    // reads its block at the start would otherwise say so in a box of its own.
+    // by one question when any besides the diagnostics' own is among them, each part that
+    // reads its block at the start would otherwise say so in a box of its own; and when the
+    // file holds the unit's other records, which No must leave unstored too.
     CSubsetFile* bound = GetFile();
     // A start asks anew: what an earlier start's answer kept as it is is written again unless
     // this start's answer keeps it so once more.
     if (CFileManager* manager = bound ? GetFileManager() : nullptr) manager->ForgetKeptAsItIs(bound->GetFileSpec());
     const std::vector<std::uint16_t> damaged = bound ? bound->GetMismatchedBlocks() : std::vector<std::uint16_t>();
-    if (std::any_of(damaged.begin(), damaged.end(), [](std::uint16_t id) { return id != kBlockId; })) {
+    const auto othersRecord = [](std::uint16_t id) {
+        return id != kBlockId && id != CFAttrSubset::kBlockId && id != CDirectory::kBlockId;
+    };
+    const std::set<std::uint16_t> held = bound ? bound->GetBlockIds() : std::set<std::uint16_t>();
+    if (std::any_of(damaged.begin(), damaged.end(), [](std::uint16_t id) { return id != kBlockId; }) ||
+        (!damaged.empty() && std::any_of(held.begin(), held.end(), othersRecord))) {
         AskAboutDamagedBlocks(*bound, damaged);
         return;
     }

@@ -284,7 +284,9 @@ std::string Le32(std::uint32_t v)
 // block header, u32 body length), the rest of the file sound: the offset one byte past the
 // block's "SUBSET" tag, or the length one more than the block holds. The diagnostics, the
 // log monitors of script channels 4 and 5, the windows' records (the service tests', blocks
-// 1058 and 1059, 40 bytes each) and the file's list entry (block 100) are read at the start:
+// 1058 and 1059, 40 bytes each) and the file's list entry (block 100) are read at the start
+// (the diagnostics' own, with the others' records in the file, asks this question too, since
+// No leaves them unstored as well):
 // the one question names the damaged one (two windows' records in one line); No keeps the file byte for byte while the unit runs, counts
 // and ends, and nothing else is said; a later start answered Yes stores the damaged record
 // anew where a part of the unit keeps it and keeps every sound block as it was.
@@ -298,6 +300,7 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
     const std::string monitor5 = "- the progress of a run under way on script channel 5\n";
     const std::string window = "- a record of the unit's analysis, evacuation or service windows (their last "
                                "choices or a run under way)\n";
+    const std::string diagnostics = "- the diagnostics\n";
     const std::string listEntry =
         "- the entry that file lists show for the file (its identity, status and description)\n";
     const std::uint16_t kServiceRecord = 1058;
@@ -312,6 +315,7 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
         bool storedAnew;  // a part of the unit stores it at the start
         std::uint16_t also = 0;  // a second record damaged alike
     } cases[] = {
+        {"the diagnostics' offset", CDiagData::kBlockId, 429, kOffset, diagnostics, true},
         {"the first log monitor's length", CInstrumentSystem4810::kFirstLogMonitorId, 27, kLength, monitor4, true},
         {"the first log monitor's offset", CInstrumentSystem4810::kFirstLogMonitorId, 27, kOffset, monitor4, true},
         {"the second log monitor's length", CInstrumentSystem4810::kSecondLogMonitorId, 27, kLength, monitor5, true},
@@ -415,7 +419,7 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
             if (block != c.block && block != c.also)
                 EXPECT_EQ(stored, sound[block]) << block;
             else if (c.storedAnew)
-                EXPECT_EQ(stored.size(), 27u) << block;
+                EXPECT_EQ(stored.size(), c.length) << block;
             else
                 EXPECT_TRUE(stored.empty()) << block;
         }
