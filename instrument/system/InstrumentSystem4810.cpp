@@ -1,5 +1,6 @@
 #include "instrument/system/InstrumentSystem4810.h"
 
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/options/OptionFlags.h"
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
+#include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "degas/GasAdsOxbelChain.h"
 #include "instrument/channels/CommOperation.h"
@@ -94,7 +96,13 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     // The diagnostics first: when the unit's file cannot be read they ask whether to
     // replace it, and the unit's other records kept there then start in the new file.
     if (m_config) {
-        m_diagData = std::make_shared<CDiagData4810>(FileHub(), m_config, m_instrument);
+        // The log monitors' records are named by their script channel should the start's
+        // question have to say that they cannot be read.
+        const auto monitorPart = [](int channel) { return CStr(LoadFormat(kLogMonitorPartId) % channel); };
+        m_diagData = std::make_shared<CDiagData4810>(
+            FileHub(), m_config, m_instrument,
+            std::map<std::uint16_t, CStr>{{kFirstLogMonitorId, monitorPart(kFirstScriptChannel)},
+                                          {kSecondLogMonitorId, monitorPart(kSecondScriptChannel)}});
         m_instrument->SetDiagData(m_diagData);
         CreateLogMonitors();
     }

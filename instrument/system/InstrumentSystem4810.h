@@ -37,6 +37,8 @@ public:
     // The log monitors of the script channels 4 and 5 (their blocks in the unit's data file).
     static constexpr std::uint16_t kFirstLogMonitorId = 1056;
     static constexpr std::uint16_t kSecondLogMonitorId = 1057;
+    // How the start's question names a log monitor's record (its script channel).
+    static constexpr unsigned kLogMonitorPartId = 39838;
     // The integrated prep station (program option 20): its TCP port, and the address used
     // when the unit's settings name none.
     static constexpr int kPrepStationOption = 20;

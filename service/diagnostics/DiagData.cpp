@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <istream>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "core/text/Format.h"
 #include "core/text/Str.h"
 #include "storage/manager/FileManager.h"
+#include "storage/subset/FAttrSubset.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/FileErrorText.h"
 #include "storage/subset/SubsetErrors.h"
@@ -198,6 +200,24 @@ void CDiagData::LoadAndSaveAtStart()
         if (!ReplaceUnreadableFile()) ShowBindErrors();
         return;
     }
+    // Blocks whose directory entry does not match them (a wrong place or length) are said
+    // by one question when any besides the diagnostics' own is among them, each part that
+    // reads its block at the start would otherwise say so in a box of its own; and when the
+    // file holds the unit's other records, which No must leave unstored too.
+    CSubsetFile* bound = GetFile();
+    // A start asks anew: what an earlier start's answer kept as it is is written again unless
+    // this start's answer keeps it so once more.
+    if (CFileManager* manager = bound ? GetFileManager() : nullptr) manager->ForgetKeptAsItIs(bound->GetFileSpec());
+    const std::vector<std::uint16_t> damaged = bound ? bound->GetMismatchedBlocks() : std::vector<std::uint16_t>();
+    const auto othersRecord = [](std::uint16_t id) {
+        return id != kBlockId && id != CFAttrSubset::kBlockId && id != CDirectory::kBlockId;
+    };
+    const std::set<std::uint16_t> held = bound ? bound->GetBlockIds() : std::set<std::uint16_t>();
+    if (std::any_of(damaged.begin(), damaged.end(), [](std::uint16_t id) { return id != kBlockId; }) ||
+        (!damaged.empty() && std::any_of(held.begin(), held.end(), othersRecord))) {
+        AskAboutDamagedBlocks(*bound, damaged);
+        return;
+    }
     // Bound, though the binding may have met a block of the file's own (its list entry)
     // that it could not read: said as any binding says it.
     ShowBindErrors();
@@ -222,6 +242,68 @@ void CDiagData::LoadAndSaveAtStart()
         }
         // Agreed: what the items kept out of use goes with the rest of what was set aside.
         for (const auto& item : m_items) item->DropLeftOut();
+        // A block that does not match its entry is stored anew, elsewhere: the entry's place
+        // and length may name bytes of other blocks, which must not be written or freed.
+        if (!damaged.empty() && !file->DropBlocks(damaged)) {
+            ShowFileError(file->GetLastError() != 0 ? file->GetLastError() : NSubsetFile::kErrorAccess,
+                          file->GetFileSpec());
+            MarkNotOpen();
+            return;
+        }
+    }
+    if (Save(CFileSpec()) == 0) MarkNotOpen();
+}
+
+CStr CDiagData::PartName(std::uint16_t block) const
+{
+    if (block == kBlockId) return CStr(kDiagnosticsPartId);
+    if (block == CFAttrSubset::kBlockId) return CStr(kListEntryPartId);
+    const auto named = m_partNames.find(block);
+    return named != m_partNames.end() ? named->second : CStr(kOtherRecordPartId);
+}
+
+void CDiagData::AskAboutDamagedBlocks(CSubsetFile& file, const std::vector<std::uint16_t>& damaged)
+{
+    const std::set<std::uint16_t> said(damaged.begin(), damaged.end());
+    // What the binding met in a block the question names (the file's list entry) is said
+    // there; anything else it met is said as any binding says it.
+    const auto& met = bindErrors.GetErrors();
+    if (!std::all_of(met.begin(), met.end(), [&said](const auto& error) { return said.count(error.block) != 0; }))
+        ShowBindErrors();
+    // The diagnostics keep what their own block holds when that is sound; what its read
+    // set aside is named in the same question.
+    m_setAside.clear();
+    bool read = false;
+    if (said.count(kBlockId) == 0) {
+        CFileErrorGathering quiet;
+        read = Load(CFileSpec(), 3) != 0;
+    }
+    if (!read) SetDefaults();
+    std::vector<std::uint16_t> named = damaged;
+    if (!read && said.count(kBlockId) == 0 && file.GetBlockIds().count(kBlockId) != 0) named.push_back(kBlockId);
+    // Records named alike (two of the windows') are named once.
+    std::vector<CStr> names;
+    for (const std::uint16_t block : named)
+        if (std::find(names.begin(), names.end(), PartName(block)) == names.end()) names.push_back(PartName(block));
+    CStr lines;
+    for (const CStr& name : names) lines += name + CStr(u"\n");
+    for (const CStr& line : m_setAside) lines += line + CStr(u"\n");
+
+    const CFileSpec spec = file.GetFileSpec();
+    CFileManager* manager = GetFileManager();
+    const CStr question(LoadFormat(kBlocksDamagedQuestionId) % spec.GetFullPath() % lines);
+    if (AskYesNoDefaultNo(question) != CLogMessage::Yes) {
+        // Kept byte for byte: the diagnostics work in memory, and every other record of the
+        // unit reads what is sound and stores nothing until a start answered Yes.
+        if (manager) manager->NoteKeptAsItIs(spec, said);
+        MarkNotOpen();
+        return;
+    }
+    for (const auto& item : m_items) item->DropLeftOut();
+    if (!file.DropBlocks(damaged)) {
+        ShowFileError(file.GetLastError() != 0 ? file.GetLastError() : NSubsetFile::kErrorAccess, spec);
+        MarkNotOpen();
+        return;
     }
     if (Save(CFileSpec()) == 0) MarkNotOpen();
 }

@@ -6,6 +6,7 @@
 // that observe it are told 100 ms after the last change, so a burst repaints once.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,13 @@ public:
     static constexpr unsigned kUnknownFormId = 39253;
     // The question when the unit's file as a whole is no data file this program reads.
     static constexpr unsigned kFileUnreadableQuestionId = 39820;
+    // The question when blocks of the unit's file do not match its directory (the file,
+    // the lines that name them), and the lines naming the diagnostics, a record the unit
+    // named no otherwise, and the file's own list entry.
+    static constexpr unsigned kBlocksDamagedQuestionId = 39836;
+    static constexpr unsigned kDiagnosticsPartId = 39837;
+    static constexpr unsigned kOtherRecordPartId = 39839;
+    static constexpr unsigned kListEntryPartId = 39840;
 
     class CObserver {
     public:
@@ -132,6 +140,10 @@ public:
     // question is all that is said of it, at the binding and by the unit's other records.
     void LoadAndSaveAtStart();
 
+    // How the start's question names the records the unit keeps in its file beside the
+    // diagnostics (block id, a line "- ..."), for the blocks its directory does not match.
+    void SetPartNames(std::map<std::uint16_t, CStr> names) { m_partNames = std::move(names); }
+
     // What binding the unit's file met, as a file error is shown (once); nothing when it met
     // nothing. For a start that asks no question of its own.
     void ShowBindErrors() const { bindErrors.ShowFirst(); }
@@ -153,12 +165,20 @@ private:
     // replace it, and on Yes makes it anew and stores the diagnostics there. False when it
     // did not ask (the file is missing, in use, read-only...).
     bool ReplaceUnreadableFile();
+    // Blocks of the unit's file, one of them not the diagnostics', do not match its
+    // directory: one question names them (and what the diagnostics' own read set aside),
+    // the rest of the file is read as it is. No keeps the file as it is for the whole run,
+    // the unit's records starting from what was read; Yes drops those blocks' entries
+    // (nothing else) and the records store anew.
+    void AskAboutDamagedBlocks(CSubsetFile& file, const std::vector<std::uint16_t>& damaged);
+    CStr PartName(std::uint16_t block) const;
 
     std::vector<std::unique_ptr<CDiag>> m_items;
     std::vector<CObserver*> m_observers;  // not owned
     CTimeOneShot m_repaint;
     int m_menuItem = -1;
     std::vector<CStr> m_setAside;
+    std::map<std::uint16_t, CStr> m_partNames;
 };
 
 // The cards of the data's items flowed into a client area of the width: rows from the top

@@ -33,10 +33,12 @@ void AddAnalyserDiagItems(CDiagData& data, std::shared_ptr<CInstConfigBase> conf
 
 float CDiagData4810::Threshold() { return g_threshold; }
 
-CDiagData4810::CDiagData4810(Hub* hub, std::shared_ptr<CInstConfigBase> config, CInstrument* instrument)
+CDiagData4810::CDiagData4810(Hub* hub, std::shared_ptr<CInstConfigBase> config, CInstrument* instrument,
+                             std::map<std::uint16_t, CStr> partNames)
     : CDiagData(hub, ScheduleFileOf(config), TitleOf(config))
 {
     SetName(TitleOf(config));
+    SetPartNames(std::move(partNames));
     AddAnalyserDiagItems(*this, config);
     LoadAndSaveAtStart();
     if (instrument) Attach(instrument->GetOperation());

@@ -7,6 +7,7 @@
 // changes anything.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 
 #include "instrument/channels/CommOperationNotify.h"
@@ -27,7 +28,10 @@ public:
 
     // Over the unit's schedule file in the hub; the instrument's operation channel feeds
     // the outgas rate (no instrument: nothing does).
-    CDiagData4810(Hub* hub, std::shared_ptr<CInstConfigBase> config, CInstrument* instrument);
+    // partNames: how the start's question names the unit's other records in the file
+    // (see SetPartNames).
+    CDiagData4810(Hub* hub, std::shared_ptr<CInstConfigBase> config, CInstrument* instrument,
+                  std::map<std::uint16_t, CStr> partNames = {});
     ~CDiagData4810() override;
 
     // The threshold of the outgas item, the same on every unit.

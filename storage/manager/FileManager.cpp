@@ -132,8 +132,10 @@ CSubsetFile* CFileManager::Open(CBaseVXI* section, const CFileSpec& spec, std::i
     const int mode = codeMode == kLookOnlyMode || !spec.IsWritable(false) ? CSubsetFile::kModeReadOnly : fileMode;
     const auto asked = std::find_if(m_askedUnreadable.begin(), m_askedUnreadable.end(),
                                     [&spec](const CFileSpec& other) { return SamePath(spec, other); });
+    const auto kept = std::find_if(m_keptAsItIs.begin(), m_keptAsItIs.end(),
+                                   [&spec](const SKeptFile& other) { return SamePath(spec, other.spec); });
     std::optional<CFileErrorGathering> told;
-    if (asked != m_askedUnreadable.end())
+    if (asked != m_askedUnreadable.end() || kept != m_keptAsItIs.end())
         told.emplace();
     // The file's own code is always {0, full path}, also when it is first opened for
     // nobody (a fallback file, a first look), so segment owners match later holders.
@@ -142,11 +144,24 @@ CSubsetFile* CFileManager::Open(CBaseVXI* section, const CFileSpec& spec, std::i
         told->End();
         // Only what the question said goes unsaid: a file that opens now, or fails otherwise,
         // tells what it met as any file does.
-        if (file->IsDirectoryRead())
-            m_askedUnreadable.erase(asked);
-        if (file->IsDirectoryRead() || !NSubsetFile::IsUnreadableFile(file->GetLastError()))
+        bool said = false;
+        if (asked != m_askedUnreadable.end()) {
+            if (file->IsDirectoryRead())
+                m_askedUnreadable.erase(asked);
+            said = !file->IsDirectoryRead() && NSubsetFile::IsUnreadableFile(file->GetLastError());
+        } else {
+            // Opening reads the file's own blocks (its list entry): one the question named
+            // fails as it did when asked.
+            said = std::all_of(told->GetErrors().begin(), told->GetErrors().end(),
+                               [&kept](const CFileErrorGathering::SError& met) {
+                                   return kept->said.count(met.block) != 0;
+                               });
+        }
+        if (!said)
             told->ShowFirst();
     }
+    if (kept != m_keptAsItIs.end() && file->IsDirectoryRead())
+        file->KeepAsItIs(kept->said);
     if (!file->IsDirectoryRead()) {
         error = file->GetLastError();
         file.reset();
@@ -170,6 +185,25 @@ void CFileManager::NoteAskedAboutUnreadable(const CFileSpec& spec)
                                    [&spec](const CFileSpec& other) { return SamePath(spec, other); });
     if (!noted)
         m_askedUnreadable.push_back(spec);
+}
+
+void CFileManager::NoteKeptAsItIs(const CFileSpec& spec, const std::set<std::uint16_t>& said)
+{
+    auto kept = std::find_if(m_keptAsItIs.begin(), m_keptAsItIs.end(),
+                             [&spec](const SKeptFile& other) { return SamePath(spec, other.spec); });
+    if (kept == m_keptAsItIs.end())
+        kept = m_keptAsItIs.insert(m_keptAsItIs.end(), SKeptFile{spec, {}});
+    kept->said.insert(said.begin(), said.end());
+    // The users that hold the file now keep it as it is too.
+    if (CSubsetFile* open = FindOpenFile(spec))
+        open->KeepAsItIs(kept->said);
+}
+
+void CFileManager::ForgetKeptAsItIs(const CFileSpec& spec)
+{
+    std::erase_if(m_keptAsItIs, [&spec](const SKeptFile& other) { return SamePath(spec, other.spec); });
+    if (CSubsetFile* open = FindOpenFile(spec))
+        open->EndKeepingAsItIs();
 }
 
 void CFileManager::ReleaseFile(CBaseVXI* section, CSubsetFile* file)

@@ -56,6 +56,15 @@ public:
     // the unit's start), in a question that says what is damaged: until the file opens
     // whole again, a binding that fails on it for that reason says nothing more.
     void NoteAskedAboutUnreadable(const CFileSpec& spec);
+    // The user was told that the blocks of the file (a unit's file at the unit's start)
+    // cannot be read and chose to keep the file as it is: for the rest of the run nothing
+    // is written to it (its writes are refused without a word, as a read-only file's) and a
+    // failed read of one of those blocks says nothing more. The rest of the file is read
+    // as usual.
+    void NoteKeptAsItIs(const CFileSpec& spec, const std::set<std::uint16_t>& said);
+    // The user is asked about the file anew (a later start of its unit): it is written as
+    // any file again, unless the answer keeps it as it is once more.
+    void ForgetKeptAsItIs(const CFileSpec& spec);
     std::size_t GetOpenFileCount() const { return m_files.size(); }
     CSubsetFile* FindOpenFile(const CFileSpec& spec) const;
 
@@ -129,4 +138,9 @@ private:
     std::vector<CStr> m_knownNames;
     std::map<std::uint16_t, CFileSpec> m_keyedSpecs;
     std::vector<CFileSpec> m_askedUnreadable;
+    struct SKeptFile {
+        CFileSpec spec;
+        std::set<std::uint16_t> said;
+    };
+    std::vector<SKeptFile> m_keptAsItIs;
 };

@@ -141,6 +141,21 @@ void CDirectory::RemoveEntry(std::uint16_t id)
     }
 }
 
+void CDirectory::DropEntry(std::uint16_t id)
+{
+    if (id == 0)
+        return;
+    for (std::uint16_t i = 0; i < m_data.count; ++i) {
+        if (m_data.entries[i].BlockId() != id)
+            continue;
+        const std::uint16_t last = m_data.count - 1;
+        m_data.entries[i] = m_data.entries[last];
+        m_data.entries[last] = SDirEntry{};
+        m_data.count = last;
+        return;
+    }
+}
+
 std::uint64_t CDirectory::EndOfData(std::uint64_t start, std::uint32_t itemHeader) const
 {
     std::uint64_t end = start;

@@ -71,6 +71,10 @@ public:
     SDirEntry SetEntry(std::uint16_t id, std::uint32_t offset, std::uint32_t length);
     // Releases the id's block to the free list and removes its entry.
     void RemoveEntry(std::uint16_t id);
+    // Removes the id's entry without releasing anything: an entry that does not match the
+    // block at its place (a damaged directory) may name bytes of other blocks, which must
+    // never be handed out as free.
+    void DropEntry(std::uint16_t id);
     // The end of the data: the largest of start and every entry's end (an item's end
     // counts itemHeader bytes more, its entry holding the body length only).
     std::uint64_t EndOfData(std::uint64_t start, std::uint32_t itemHeader = 18) const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "core/log/LogMessage.h"
 #include "storage/attributes/FAttrGroup.h"
@@ -12,6 +13,7 @@
 #include "storage/subset/FAttrSubset.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/ReadBlock.h"
+#include "storage/subset/SegmentHeader.h"
 #include "storage/subset/SeqFileSegment.h"
 #include "storage/subset/SubsetErrors.h"
 #include "storage/subset/SubsetFileSaveState.h"
@@ -141,6 +143,10 @@ bool CSubsetFile::LoadItem(CFileVXI& item)
     const std::uint16_t id = item.GetBlockId();
     FlushAndRewind();
     const CBlockInLoad reading(id);
+    // A block the user was told cannot be read fails as it did, without a word of its own.
+    std::optional<CFileErrorGathering> said;
+    if (m_saidUnreadable.count(id) != 0)
+        said.emplace();
     const bool ok = ReadBlock(HasStream() ? m_stream.get() : nullptr, m_header,
                               m_directory ? &m_directory->Data() : nullptr, id, &item, m_lastError, this);
     if (ok || id == CDirectory::kBlockId || id == kReservedBlockId)
@@ -193,6 +199,56 @@ void CSubsetFile::RemoveAllItems()
         if (id >= CFAttrSubset::kBlockId)
             m_directory->RemoveEntry(id);
     }
+}
+
+std::vector<std::uint16_t> CSubsetFile::GetMismatchedBlocks() const
+{
+    std::vector<std::uint16_t> mismatched;
+    if (!m_directory || !HasStream())
+        return mismatched;
+    const std::uint64_t size = m_stream->Size();
+    const CDirectoryData& data = m_directory->Data();
+    for (std::uint16_t i = 0; i < data.count; ++i) {
+        const SDirEntry& entry = data.entries[i];
+        if (entry.IsEmpty() || entry.BlockId() == CDirectory::kBlockId || m_directory->IsSequentialId(entry.BlockId()))
+            continue;
+        // As ReadBlock checks the block before its record is read.
+        unsigned char bytes[SegmentHeader::kSize];
+        std::size_t got = 0;
+        bool matches = entry.offset <= size && m_stream->ReadAt(entry.offset, bytes, sizeof bytes, got) == 0 &&
+                       got == sizeof bytes;
+        if (matches) {
+            const SegmentHeader block = SegmentHeader::FromBytes(bytes);
+            matches = block.id == entry.BlockId() && block.length == entry.length &&
+                      std::uint64_t{entry.offset} + SegmentHeader::kSize + entry.length <= size;
+        }
+        if (!matches)
+            mismatched.push_back(entry.BlockId());
+    }
+    return mismatched;
+}
+
+bool CSubsetFile::DropBlocks(const std::vector<std::uint16_t>& ids)
+{
+    if (!m_directory)
+        return false;
+    BeginSave();
+    for (std::uint16_t id : ids)
+        m_directory->DropEntry(id);
+    const bool written = WriteItem(*m_directory);
+    return EndSave(written) && written;
+}
+
+void CSubsetFile::KeepAsItIs(const std::set<std::uint16_t>& said)
+{
+    m_keptAsItIs = true;
+    m_saidUnreadable.insert(said.begin(), said.end());
+}
+
+void CSubsetFile::EndKeepingAsItIs()
+{
+    m_keptAsItIs = false;
+    m_saidUnreadable.clear();
 }
 
 std::uint32_t CSubsetFile::GetBlockLength(std::uint16_t id) const

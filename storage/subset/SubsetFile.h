@@ -102,6 +102,24 @@ public:
     // RemoveItem for every id from 100 upward.
     void RemoveAllItems();
     std::uint32_t GetBlockLength(std::uint16_t id) const;
+    // The item blocks (not the directory, not sequential segments) whose directory entry
+    // does not match the block found at its place: the place lies beyond the file, the
+    // block header there names another id or length, or the body runs past the file's
+    // end. Each is a block that cannot be read. In the order the directory lists them.
+    std::vector<std::uint16_t> GetMismatchedBlocks() const;
+    // Removes the blocks' entries without releasing the bytes they name (those may belong
+    // to other blocks) and writes the directory, as one save; the blocks are then absent,
+    // and their records are stored anew by their next write. False when the directory
+    // could not be written (the file is then as it was).
+    bool DropBlocks(const std::vector<std::uint16_t>& ids);
+    // The user chose to keep the file as it is after being told that the blocks cannot be
+    // read: for as long as this object lives nothing is written (every write is refused
+    // without a word, as to a read-only file) and a failed read of one of those blocks
+    // says nothing more.
+    void KeepAsItIs(const std::set<std::uint16_t>& said);
+    // Writes as any file again (the user was asked anew).
+    void EndKeepingAsItIs();
+    bool IsKeptAsItIs() const { return m_keptAsItIs; }
     std::set<std::uint16_t> GetBlockIds() const;
     void SetFirstSequentialId(std::uint16_t id);
 
@@ -248,6 +266,8 @@ private:
     int WriteData(std::uint64_t offset, const void* buffer, std::size_t n);
 
     bool m_readOnly = false;
+    bool m_keptAsItIs = false;
+    std::set<std::uint16_t> m_saidUnreadable;  // blocks whose failed read goes unsaid
     std::int16_t m_users = 0;
     CFileSpec m_spec;
     SHubCode m_code;

@@ -28,7 +28,7 @@ void CSubsetFile::BeginSave()
     m_saveFailed = false;
     // The file must be ours to write, with the directory that is on disk, before the
     // state to return to is taken.
-    if (HasStream() && !m_readOnly && m_directory && !EnsureWriteLock())
+    if (HasStream() && !m_readOnly && !m_keptAsItIs && m_directory && !EnsureWriteLock())
         m_saveFailed = true;
     m_saveStart = std::make_unique<SSaveStart>(SaveStart());
 }

@@ -75,7 +75,7 @@ void CSubsetFile::ReportWriteError(int systemError)
 
 bool CSubsetFile::PrepareWrite()
 {
-    if (m_readOnly) {
+    if (m_readOnly || m_keptAsItIs) {
         m_lastError = NSubsetFile::kErrorAccess;
         return false;
     }
@@ -439,7 +439,7 @@ bool CSubsetFile::WriteDirectoryBlock()
 
 bool CSubsetFile::Commit()
 {
-    if ((!HasStream() && m_saveDepth == 0) || m_readOnly || !m_attributes)
+    if ((!HasStream() && m_saveDepth == 0) || m_readOnly || m_keptAsItIs || !m_attributes)
         return false;
     BeginSave();
     const bool ok = WriteItem(*m_attributes);

@@ -189,4 +189,95 @@ TEST_F(DamagedUnitStore, AReadingNoAnalyserMeasuresIsNamedAndDroppedOnlyOnceAgre
     EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
 }
 
+// The unit file's directory names the first log monitor's block (id 1056, little-endian
+// 20 04) at its place with a length of 28 where the block holds 27 (1B 00 00 00), the rest of
+// the file sound. The start asks one question naming the progress of a run on script channel
+// 4, and no box says "error 1003"; No keeps the file byte for byte while the program runs and
+// after it ends. Asked again at the next start, Yes stores the log monitor's record anew and
+// the directory matches every block again.
+TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
+{
+    ProgramSession& desktop = Session();
+    const std::filesystem::path store = desktop.ProgramFolder() / "Hardware" / "DEMO4850.sst";
+    const std::string tag("SUBSET1056\0\0", 12);
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    desktop.WaitUntil([&] { return ReadBytes(store).find(tag) != std::string::npos; },
+                      "the unit's file holding the first log monitor's record");
+    desktop.Key("ctrl+q");
+    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+
+    std::string bytes = ReadBytes(store);
+    const std::size_t place = bytes.find(tag);
+    ASSERT_NE(place, std::string::npos);
+    ASSERT_EQ(bytes.substr(place + 12, 6), std::string("\x20\x04\x1B\x00\x00\x00", 6));
+    std::string offset(4, '\0');
+    for (std::size_t i = 0; i < 4; ++i) offset[i] = static_cast<char>((place >> (8 * i)) & 0xFF);
+    const std::string entry = std::string("\x20\x04", 2) + offset + std::string("\x1B\x00\x00\x00", 4);
+    const std::size_t at = bytes.find(entry);
+    ASSERT_NE(at, std::string::npos) << "no directory entry names the block";
+    bytes.replace(at + 6, 4, std::string("\x1C\x00\x00\x00", 4));
+    {
+        std::ofstream out(store, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    desktop.StartProgram();
+    WindowId main = desktop.WaitForMainWindow("the main window after the second start");
+    WindowId question = desktop.WaitForBoxInFront(main, "the question naming the log monitor's record");
+    desktop.Screenshot("question");
+    const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
+    desktop.WaitUntil(
+        [&] {
+            return !LinesHolding(ReadProgramText(log), "- the progress of a run under way on script channel 4").empty();
+        },
+        "the question's line in the program's log");
+    desktop.Activate(question);
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Enter (No)");
+    desktop.MaximizeDocumentWindows();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the unit running");
+    desktop.Screenshot("running");
+    const std::string text = ReadProgramText(log);
+    EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
+    EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
+    EXPECT_EQ(ReadBytes(store), bytes);
+    desktop.Key("ctrl+q");
+    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+    EXPECT_EQ(ReadBytes(store), bytes);
+
+    // Asked again; Yes: the record is stored anew, 27 bytes, and its entry names it.
+    desktop.StartProgram();
+    main = desktop.WaitForMainWindow("the main window after the third start");
+    question = desktop.WaitForBoxInFront(main, "the question asked again");
+    desktop.Activate(question);
+    desktop.Key("alt+y");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Yes");
+    desktop.WaitUntil(
+        [&] {
+            const std::string now = ReadBytes(store);
+            return now != bytes && now.find(std::string("\x20\x04", 2) + offset + std::string("\x1C\x00\x00\x00", 4)) ==
+                                       std::string::npos;
+        },
+        "the wrong entry gone from the file");
+    desktop.MaximizeDocumentWindows();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the unit running");
+    const std::string after = ReadProgramText(log);
+    EXPECT_TRUE(LinesHolding(after, "1003").empty()) << after;
+    desktop.Key("ctrl+q");
+    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+    // One block of the record that an entry names with its 27 bytes (the old one, no longer
+    // named, stays where it was).
+    const std::string now = ReadBytes(store);
+    int named = 0;
+    for (std::size_t block = now.find(tag); block != std::string::npos; block = now.find(tag, block + 1)) {
+        std::string where(4, '\0');
+        for (std::size_t i = 0; i < 4; ++i) where[i] = static_cast<char>((block >> (8 * i)) & 0xFF);
+        if (now.substr(block + 12, 6) == std::string("\x20\x04\x1B\x00\x00\x00", 6) &&
+            now.find(std::string("\x20\x04", 2) + where + std::string("\x1B\x00\x00\x00", 4)) != std::string::npos)
+            ++named;
+    }
+    EXPECT_EQ(named, 1);
+}
+
 }  // namespace VESTRA_TEST_FILE

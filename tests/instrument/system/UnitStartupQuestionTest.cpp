@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -269,6 +270,159 @@ TEST_F(UnitStartupQuestionTest, ADamagedDirectoryIsSaidOnceByTheStartsQuestion)
         EXPECT_FALSE(test_support::StoredBlockBytes(spec, CInstrumentSystem4810::kSecondLogMonitorId).empty());
         EXPECT_EQ(messages.record->shown.size(), 1u);
         ShutdownAllInstruments();
+    }
+}
+
+// Little-endian bytes of a directory entry's fields.
+std::string Le16(std::uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+std::string Le32(std::uint32_t v)
+{
+    return Le16(static_cast<std::uint16_t>(v & 0xFFFF)) + Le16(static_cast<std::uint16_t>(v >> 16));
+}
+
+// One wrong entry in the unit file's directory (ten bytes a block: i16 id, u32 offset of the
+// block header, u32 body length), the rest of the file sound: the offset one byte past the
+// block's "SUBSET" tag, or the length one more than the block holds. The diagnostics, the
+// log monitors of script channels 4 and 5, the windows' records (the service tests', blocks
+// 1058 and 1059, 40 bytes each) and the file's list entry (block 100) are read at the start
+// (the diagnostics' own, with the others' records in the file, asks this question too, since
+// No leaves them unstored as well):
+// the one question names the damaged one (two windows' records in one line); No keeps the file byte for byte while the unit runs, counts
+// and ends, and nothing else is said; a later start answered Yes stores the damaged record
+// anew where a part of the unit keeps it and keeps every sound block as it was.
+TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestion)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    schedule = CInstConfig4810(1).GetScheduleFile().GetFullPath().ToUtf8();
+    const CFileSpec spec(CStr::FromUtf8(schedule.string()));
+    const std::string monitor4 = "- the progress of a run under way on script channel 4\n";
+    const std::string monitor5 = "- the progress of a run under way on script channel 5\n";
+    const std::string window = "- a record of the unit's analysis, evacuation or service windows (their last "
+                               "choices or a run under way)\n";
+    const std::string diagnostics = "- the diagnostics\n";
+    const std::string listEntry =
+        "- the entry that file lists show for the file (its identity, status and description)\n";
+    const std::uint16_t kServiceRecord = 1058;
+    const std::uint16_t kOtherServiceRecord = 1059;
+    enum Field { kOffset, kLength };
+    const struct {
+        const char* what;
+        std::uint16_t block;
+        std::uint32_t length;  // the body: 0 for the list entry, whose length its header says
+        Field field;
+        const std::string& line;
+        bool storedAnew;  // a part of the unit stores it at the start
+        std::uint16_t also = 0;  // a second record damaged alike
+    } cases[] = {
+        {"the diagnostics' offset", CDiagData::kBlockId, 429, kOffset, diagnostics, true},
+        {"the first log monitor's length", CInstrumentSystem4810::kFirstLogMonitorId, 27, kLength, monitor4, true},
+        {"the first log monitor's offset", CInstrumentSystem4810::kFirstLogMonitorId, 27, kOffset, monitor4, true},
+        {"the second log monitor's length", CInstrumentSystem4810::kSecondLogMonitorId, 27, kLength, monitor5, true},
+        {"the second log monitor's offset", CInstrumentSystem4810::kSecondLogMonitorId, 27, kOffset, monitor5, true},
+        {"the service window's record's length", kServiceRecord, 40, kLength, window, false},
+        {"the service window's record's offset", kServiceRecord, 40, kOffset, window, false},
+        {"both service windows' records' lengths", kServiceRecord, 40, kLength, window, false, kOtherServiceRecord},
+        {"the file's list entry's offset", 100, 0, kOffset, listEntry, false},
+    };
+    const std::vector<std::uint16_t> records = {CDiagData::kBlockId, CInstrumentSystem4810::kFirstLogMonitorId,
+                                                CInstrumentSystem4810::kSecondLogMonitorId, kServiceRecord,
+                                                kOtherServiceRecord};
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(schedule.parent_path());
+        std::filesystem::remove(schedule);
+        // A sound file as the unit stores it: one analysis counted; and two service windows' records.
+        CInstInit4810* unit = StartAnswering(CLogMessage::No);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(Ready());
+        ASSERT_NE(unit->GetSystem(), nullptr);
+        unit->GetSystem()->GetDiagData()->RecordAnalysisStart();
+        ShutdownAllInstruments();
+        {
+            CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadWrite);
+            test_support::CRawBlock record(kServiceRecord, std::string(40, '\x07'));
+            test_support::CRawBlock other(kOtherServiceRecord, std::string(40, '\x08'));
+            ASSERT_TRUE(file.WriteItem(record) && file.WriteItem(other) && file.Commit());
+        }
+        std::map<std::uint16_t, std::string> sound;
+        for (const std::uint16_t block : records) sound[block] = test_support::StoredBlockBytes(spec, block);
+        ASSERT_EQ(sound[CDiagData::kBlockId].size(), 429u);
+        ASSERT_EQ(sound[CDiagData::kBlockId].substr(0, 6), std::string("\x01\x01\x01\x00\x00\x00", 6));
+
+        std::string damaged = ScheduleBytes();
+        for (const std::uint16_t block : {c.block, c.also}) {
+            if (block == 0) continue;
+            const std::size_t place = damaged.find("SUBSET" + std::to_string(block) + std::string(1, '\0'));
+            ASSERT_NE(place, std::string::npos);
+            const std::uint32_t length =
+                c.length != 0 ? c.length
+                              : static_cast<std::uint32_t>(static_cast<unsigned char>(damaged[place + 14]) |
+                                                           static_cast<unsigned char>(damaged[place + 15]) << 8);
+            ASSERT_EQ(damaged.substr(place + 12, 6), Le16(block) + Le32(length));
+            const std::string entry = Le16(block) + Le32(static_cast<std::uint32_t>(place)) + Le32(length);
+            const std::size_t at = damaged.find(entry);
+            ASSERT_NE(at, std::string::npos);
+            ASSERT_EQ(damaged.find(entry, at + 1), std::string::npos);
+            if (c.field == kOffset)
+                damaged.replace(at + 2, 4, Le32(static_cast<std::uint32_t>(place) + 1));
+            else
+                damaged.replace(at + 6, 4, Le32(length + 1));
+        }
+        std::ofstream(schedule, std::ios::binary | std::ios::trunc) << damaged;
+
+        // The user is away while the first case asks: two minutes pass with the question open.
+        int open = 0;
+        if (first) messages.record->whileShown = [&] {
+            if (++open == 1) Run(120000);
+        };
+        unit = StartAnswering(CLogMessage::No);
+        messages.record->whileShown = nullptr;
+        if (first) EXPECT_EQ(open, 1);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(Ready());
+        ASSERT_EQ(messages.record->shown.size(), 1u);
+        EXPECT_EQ(messages.record->shown[0].find(
+                      "Part of the file " + schedule.string() +
+                      ", where this unit keeps its diagnostics and other records, cannot be read: the file's list of "
+                      "what it holds gives a wrong place or length for\n" +
+                      c.line +
+                      "These start from zero; the rest of the file is sound and is kept.\n\nStore these parts anew "
+                      "and keep the rest? No leaves the file as it is and stores nothing in it until a start where "
+                      "you answer Yes"),
+                  0u)
+            << messages.record->shown[0];
+        CInstrumentSystem4810* system = unit->GetSystem();
+        ASSERT_NE(system, nullptr);
+        ASSERT_NE(system->GetDiagData(), nullptr);
+        EXPECT_NE(system->GetLogMonitor(0), nullptr);
+        EXPECT_NE(system->GetLogMonitor(1), nullptr);
+        ExpectTheUnitCountsAndKeeps(*system, damaged);
+        first = false;
+
+        unit = StartAnswering(CLogMessage::Yes);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(Ready());
+        ASSERT_EQ(messages.record->shown.size(), 1u);
+        EXPECT_EQ(messages.record->shown[0].find("Part of the file " + schedule.string()), 0u)
+            << messages.record->shown[0];
+        ShutdownAllInstruments();
+        EXPECT_EQ(messages.record->shown.size(), 1u);
+        {
+            CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadOnly);
+            ASSERT_TRUE(file.IsDirectoryRead());
+            EXPECT_TRUE(file.GetMismatchedBlocks().empty());
+        }
+        for (const std::uint16_t block : records) {
+            const std::string stored = test_support::StoredBlockBytes(spec, block);
+            if (block != c.block && block != c.also)
+                EXPECT_EQ(stored, sound[block]) << block;
+            else if (c.storedAnew)
+                EXPECT_EQ(stored.size(), c.length) << block;
+            else
+                EXPECT_TRUE(stored.empty()) << block;
+        }
     }
 }
 

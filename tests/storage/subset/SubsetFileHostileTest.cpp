@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <fstream>
 #include <sstream>
@@ -313,6 +314,84 @@ TEST_F(SubsetFileHostileTest, AnUnreadableListEntryIsSaidInWords)
     const SDirectoryAndAttributes read = ReadDirectoryAndAttributes(in);
     EXPECT_FALSE(read.ok);
     EXPECT_TRUE(read.directoryRead);
+}
+
+// Directory entries that do not match the block at their place (offset one byte off, a
+// length one more or one less than the block header's, a place past the end) are found one
+// by one; dropping them writes a directory without them and leaves every other block where
+// and as it was (the dropped entry's bytes are not handed out as free).
+TEST_F(SubsetFileHostileTest, EntriesThatDoNotMatchTheirBlockAreFoundAndDroppedAlone)
+{
+    const std::uint32_t second = kFirstItem + 18 + 8;  // 14,584
+    const struct {
+        const char* what;
+        SEntryImage first;
+        SEntryImage next;
+        std::vector<std::uint16_t> mismatched;
+    } cases[] = {
+        {"sound", {300, kFirstItem, 8}, {301, second, 9}, {}},
+        {"an offset one byte on", {300, kFirstItem + 1, 8}, {301, second, 9}, {300}},
+        {"a length one more", {300, kFirstItem, 8}, {301, second, 10}, {301}},
+        {"a length one less", {300, kFirstItem, 7}, {301, second, 9}, {300}},
+        {"a place past the end", {300, kFirstItem, 8}, {301, 100000, 9}, {301}},
+        {"both", {300, kFirstItem + 18, 8}, {301, second, 8}, {300, 301}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string blocks = BlockHeader(300, 8) + ItemRecord("first") + BlockHeader(301, 9) + ItemRecord("second");
+        const std::string image = Header(32, kDirectoryLength) + BlockHeader(101, kDirectoryLength) +
+                                  DirectoryRecord({c.first, c.next}) + blocks;
+        auto file = Open(image, CSubsetFile::kModeReadWrite);
+        ASSERT_TRUE(file->IsDirectoryRead());
+        EXPECT_EQ(file->GetMismatchedBlocks(), c.mismatched);
+        // Looking writes nothing.
+        EXPECT_EQ(ReadFile(path), image);
+        ASSERT_TRUE(file->DropBlocks(c.mismatched));
+        file.reset();
+
+        auto again = Open(ReadFile(path));
+        ASSERT_TRUE(again->IsDirectoryRead());
+        EXPECT_TRUE(again->GetMismatchedBlocks().empty());
+        for (const std::uint16_t id : {300, 301}) {
+            const bool dropped = std::find(c.mismatched.begin(), c.mismatched.end(), id) != c.mismatched.end();
+            EXPECT_EQ(again->GetBlockIds().count(id), dropped ? 0u : 1u) << id;
+            CTestItem item(nullptr, id);
+            EXPECT_EQ(again->LoadItem(item), !dropped) << id;
+        }
+        // The items' bytes stay where they were; the directory is written elsewhere.
+        EXPECT_EQ(ReadFile(path).substr(kFirstItem, blocks.size()), blocks);
+        for (const SFreeBlock& free : again->GetDirectory()->GetFreeList().GetBlocks())
+            EXPECT_TRUE(free.End() <= kFirstItem || free.offset >= kFirstItem + blocks.size()) << free.offset;
+    }
+}
+
+// A file kept as it is: a write is refused without a word and the bytes stay; a failed read
+// of a block the user was told of says nothing more, another block's failure is said.
+TEST_F(SubsetFileHostileTest, AFileKeptAsItIsWritesNothingAndSaysNoMoreOfWhatWasSaid)
+{
+    const std::uint32_t second = kFirstItem + 18 + 8;
+    const std::string image = Header(32, kDirectoryLength) + BlockHeader(101, kDirectoryLength) +
+                              DirectoryRecord({{300, kFirstItem + 1, 8}, {301, second, 10}}) + BlockHeader(300, 8) +
+                              ItemRecord("first") + BlockHeader(301, 9) + ItemRecord("second");
+    auto file = Open(image, CSubsetFile::kModeReadWrite);
+    ASSERT_TRUE(file->IsDirectoryRead());
+    file->KeepAsItIs({300});
+    CTestItem first(nullptr, 300);
+    EXPECT_FALSE(file->LoadItem(first));
+    EXPECT_TRUE(messages.Shown().empty());
+    CTestItem written(nullptr, 302, "third");
+    EXPECT_FALSE(file->WriteItem(written));
+    EXPECT_FALSE(file->Commit());
+    EXPECT_FALSE(file->DropBlocks({300}));
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(ReadFile(path), image);
+    CTestItem next(nullptr, 301);
+    EXPECT_FALSE(file->LoadItem(next));
+    EXPECT_TRUE(messages.ShowedFileError(NSubsetFile::kErrorBlockMismatch));
+    // Written as any file again.
+    file->EndKeepingAsItIs();
+    EXPECT_TRUE(file->DropBlocks({300, 301}));
+    EXPECT_NE(ReadFile(path), image);
 }
 
 }  // namespace VESTRA_TEST_FILE
