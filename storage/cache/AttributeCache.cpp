@@ -11,6 +11,7 @@
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheDatabase.h"
 #include "storage/cache/CacheHooks.h"
+#include "storage/cache/CachedListing.h"
 #include "storage/cache/DeclinedBuilds.h"
 #include "storage/cache/SettledStamp.h"
 #include "storage/cache/UnsavedAttributes.h"
@@ -229,8 +230,9 @@ int CAttributeCache::List(FileListing& records, const FileAttrList& include, con
     }
     Load();
     // The user said No to building this folder's cache in the action still running: the
-    // same question is not asked again on its way.
-    if (CDeclinedBuildScope::IsDeclined(GetFolder())) {
+    // same question is not asked again on its way. A listing from a callback asks nothing
+    // at all.
+    if (CDeclinedBuildScope::IsDeclined(GetFolder()) || CCachedListingScope::IsActive()) {
         GetListing(records, include, exclude);
         return ListDone;
     }

@@ -74,7 +74,7 @@ public:
     // else the main window); a List asked for from inside that question's
     // message loop delivers what is cached so far and walks nothing, and so does a List
     // of a folder whose walk the user stopped in the action still running
-    // (DeclinedBuilds.h).
+    // (DeclinedBuilds.h), and every List made within a CCachedListingScope.
     int List(FileListing& records, const FileAttrList& include, const FileAttrList& exclude,
              CWnd* questionOwner = nullptr);
 

@@ -6,6 +6,7 @@
 #include "operation/degas/gui/DegasDialogSupport.h"
 #include "sample/degas/DegasCond.h"
 #include "sample/degas/gui/DegasCondEditor.h"
+#include "storage/cache/CachedListing.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/fields/edit/VXStaticField.h"
@@ -102,5 +103,9 @@ void CDegasStartSingle::OnPortChanged(int port)
     if (m_portRadio == nullptr || m_portRadio->GetWindow() == nullptr || port < 0 || port >= kNoPort)
         return;
     m_portRadio->EnableButton(kFirstPortButton + port, !GetConfig().IsDegasPortInUse(port));
+    // A port changes as the analyser's status comes in, whenever that is (also while a
+    // question is up): the conditions list takes what their folder's cache holds and asks
+    // nothing; the user's next action here reads the folder afresh.
+    const CCachedListingScope cachedOnly;
     LoadFields();
 }

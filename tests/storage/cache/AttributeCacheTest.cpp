@@ -14,6 +14,7 @@
 #include "core/log/Logger.h"
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/CacheHooks.h"
+#include "storage/cache/CachedListing.h"
 #include "storage/cache/CacheJournals.h"
 #include "storage/cache/UnsavedAttributes.h"
 #include "tests/core/log/FakeLogUI.h"
@@ -563,6 +564,29 @@ TEST_F(AttributeCacheQuestionTest, AListingFromInsideTheWalksQuestionWalksNothin
     EXPECT_EQ(Questions(), 2);
     EXPECT_EQ(m_owner.TotalPeeks(), 250);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM LastModified").at(0).at(0), "250");
+}
+
+// A listing made from a callback takes what the cache holds: within a CCachedListingScope
+// nothing is read and nothing asked; the next listing outside it reads the rest.
+TEST_F(AttributeCacheQuestionTest, AListingWithinACachedListingScopeReadsAndAsksNothing)
+{
+    for (int i = 0; i < 150; ++i)
+        AddFile("f" + std::to_string(1000 + i) + ".smp", Sample(L"4850", L"x"));
+    auto cache = MakeCache();
+    EXPECT_EQ(ListAll(*cache).size(), 150u);
+    EXPECT_EQ(Questions(), 1);  // before the 102nd file read
+    for (int i = 150; i < 300; ++i)
+        AddFile("f" + std::to_string(1000 + i) + ".smp", Sample(L"4850", L"x"));
+    {
+        const CCachedListingScope outer;
+        const CCachedListingScope inner;
+        EXPECT_EQ(ListAll(*cache).size(), 150u);
+    }
+    EXPECT_EQ(Questions(), 1);
+    EXPECT_EQ(m_owner.TotalPeeks(), 150);
+    EXPECT_EQ(ListAll(*cache).size(), 300u);
+    EXPECT_EQ(Questions(), 2);
+    EXPECT_EQ(m_owner.TotalPeeks(), 300);
 }
 
 TEST_F(AttributeCacheTest, ADatabasePathThatIsAFolderLeavesTheCacheUnusable)

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLabel>
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -22,6 +25,9 @@
 #include "platform/gui/ControlInfo.h"
 #include "storage/gui/filedialog/ShellFileDialog.h"
 #include "sample/degas/DegasCond.h"
+#include "storage/files/FileTypeData.h"
+#include "storage/subset/SubsetFile.h"
+#include "storage/subsystem/FileSubsystem.h"
 #include "tests/operation/degas/gui/DegasTestSupport.h"
 #include "tests/support/ModalSteps.h"
 
@@ -306,6 +312,115 @@ TEST_F(DegasStartDialogsTest, TheEvacuationTakesTheDefaultSamplesValues)
     EXPECT_TRUE(config->IsDegasPortInUse(5));
     EXPECT_TRUE(IsInRunOnceScope());
 }
+
+// The conditions list of the one-port dialog is read through its folder's attribute cache,
+// whose first build asks every 101 files read whether to go on. A port changes whenever the
+// analyser's status says so, also while a question is up: the list it reloads then takes
+// what the cache holds and asks nothing, offering every file it offered before; the user's
+// next action (here Cancel) reads the folder afresh.
+struct SConditionsListCase {
+    int answer;          // to every question: 0 yes, 1 no
+    int addedWhileOpen;  // files written while the dialog is open
+    int offered;         // by the dialog once open, and after the port change
+    int questionsOpening;
+    int cachedAfterCancel;
+};
+
+class DegasConditionsListTest : public DegasStartDialogsTest,
+                                public ::testing::WithParamInterface<SConditionsListCase> {
+protected:
+    static constexpr int kFiles = 350;
+
+    DegasConditionsListTest()
+    {
+        const std::int32_t category = CFileTypeData().FindType(CStr(u"*.DEG")).libraryCategory;
+        folder = std::filesystem::path(subsystem->GetCategoryDirectory(category).ToUtf8());
+        std::filesystem::create_directories(folder);
+        AddFiles(0, kFiles);
+    }
+
+    // Conditions files of the program's identity, written long ago (a file stamped within
+    // the second its folder's cache reads it would be read again at the next look).
+    void AddFiles(int first, int count)
+    {
+        const auto longAgo =
+            std::chrono::file_clock::from_sys(std::chrono::sys_seconds(std::chrono::seconds(1600000000)));
+        for (int i = first; i < first + count; ++i) {
+            const std::filesystem::path path = folder / ("c" + std::to_string(1000 + i) + ".DEG");
+            CSubsetFile file(nullptr, CFileSpec(CStr::FromUtf8(path.string())), SHubCode(), CSubsetFile::kModeCreate);
+            ASSERT_TRUE(file.OpenForWriting()) << path;
+            file.SetAttribute(0, CStr(u"4850"));
+            file.SetAttribute(4, CStr::FromUtf8("Conditions " + std::to_string(i)));
+            ASSERT_TRUE(file.Commit()) << path;
+            std::filesystem::last_write_time(path, longAgo);
+        }
+    }
+    int Questions() const
+    {
+        const std::string question = CStr(1395u).ToUtf8();
+        int asked = 0;
+        for (const std::string& text : shown->texts)
+            asked += text == question ? 1 : 0;
+        return asked;
+    }
+    // The files the list offers, by their descriptions.
+    static int Offered(QWidget* window)
+    {
+        auto* combo = qobject_cast<QComboBox*>(Control(window, CDegasStartSingle::kConditionsCombo));
+        if (combo == nullptr)
+            return -1;
+        int offered = 0;
+        for (int i = 0; i < combo->count(); ++i)
+            offered += combo->itemText(i).startsWith(QStringLiteral("Conditions ")) ? 1 : 0;
+        return offered;
+    }
+    int CachedFiles()
+    {
+        int cached = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            const CFileSpec file(CStr::FromUtf8(entry.path().string()));
+            if (entry.path().extension() == ".DEG" && !Manager().GetCachedRecord(file).fileName.IsEmpty())
+                ++cached;
+        }
+        return cached;
+    }
+
+    std::filesystem::path folder;
+};
+
+TEST_P(DegasConditionsListTest, APortChangingWhileTheOnePortDialogIsOpenAsksNothing)
+{
+    const SConditionsListCase& c = GetParam();
+    shown->answer = c.answer;
+    CDegasSample sample(degas_dialogs::ProgramFileManager());
+    CDegasCond conditions(static_cast<CCoordSubset*>(nullptr));
+    CDegasStartSingle dialog(nullptr, conditions, sample, *instrument);
+    testgui::RunWhileModal([&] { return dialog.RunModal(); },
+                           [&](QWidget* window) {
+                               EXPECT_EQ(Questions(), c.questionsOpening);
+                               EXPECT_EQ(Offered(window), c.offered);
+                               AddFiles(kFiles, c.addedWhileOpen);
+                               // What the degas system does as a status reports the port busy.
+                               config->SetDegasPortInUse(2);
+                               EXPECT_FALSE(IsEnabled(window, CDegasStartSingle::kFirstPortButton + 2));
+                               EXPECT_EQ(Questions(), c.questionsOpening);
+                               EXPECT_EQ(Offered(window), c.offered);
+                               Click(window, 2);
+                           });
+    EXPECT_TRUE(dialog.IsCancelled());
+    EXPECT_EQ(Questions(), c.questionsOpening + 1);
+    EXPECT_EQ(CachedFiles(), c.cachedAfterCancel);
+}
+
+// Yes: the list made with the dialog reads all 350 files, asking before the 102nd, 203rd and
+// 304th; Cancel reads the 150 written since, asking before the 102nd of them.
+// No: each listing outside the port change reads 101 files and stops at its question: the
+// dialog's making and its start read 202 of them. Cancel reloads the list twice (as a field
+// of the dialog, then of its conditions editor): 101 more and a No, then the 47 left, too
+// few to ask.
+INSTANTIATE_TEST_SUITE_P(Answers, DegasConditionsListTest,
+                         ::testing::Values(SConditionsListCase{0, 150, 350, 3, 500},
+                                           SConditionsListCase{1, 0, 202, 2, 350}));
 
 }  // namespace
 
