@@ -6,7 +6,7 @@
 // import's bytes; no text changes nothing); a refused text file leaves the points as stored.
 // Over imported points, the settings they were completed with (the sample's pages, the p°
 // and temperature page, the Adsorptive page with its Psat table window, property file and
-// adsorptive file) ask before they recompute them.
+// adsorptive file, another analysis-conditions file) ask before they recompute them.
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +25,13 @@
 #include <vector>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/gui/CollPoAndTEditorOpener.h"
 #include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
+#include "conditions/gui/GasAdsAnalysisCondEditor.h"
+#include "conditions/gui/PTAnalysisCondEditor.h"
 #include "conditions/gui/GasCollPoAndTEditor.h"
 #include "conditions/gui/PoEditorControls.h"
 #include "conditions/pot/PoTempOptions.h"
@@ -56,6 +59,7 @@
 #include "sample/base/SampleBase.h"
 #include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
+#include "sample/document/gui/GasAdsSimpleSampleEditor.h"
 #include "sample/info/SampleInformationBase.h"
 #include "sample/info/gui/MassFieldsSubEditor.h"
 #include "sample/info/gui/SmpInfoEditorBase.h"
@@ -282,6 +286,14 @@ protected:
     {
         std::ostringstream out(std::ios::binary);
         EXPECT_TRUE(sample->GetAnalysisAdsorptive()->WriteBody(out));
+        return out.str();
+    }
+
+    // The analysis conditions' record as the sample file stores it.
+    std::string StoredConditions() const
+    {
+        std::ostringstream out(std::ios::binary);
+        EXPECT_TRUE(sample->GetAnalysisCond()->WriteBody(out));
         return out.str();
     }
 
@@ -1327,6 +1339,131 @@ TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileThatRecomputesImporte
         EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Ar");
         EXPECT_DOUBLE_EQ(gas.GetHardSphereDiameter(), 3.86);
         EXPECT_NE(ReducedPoints(), reduced);
+    }
+}
+
+
+// Another analysis-conditions file chosen for the sample's conditions (the form of the
+// program's own models, the form of the other models, the simple sample editor's combo)
+// brings its own analysis adsorptive, whose Psat table gives the p° the imported points
+// are reduced with (p° from the bath temperature, 77.35 K). Held: 760 mmHg at 77.35 K and
+// 900 at 79 K, so p° is 760 mmHg and the last point's p/p° 0.9. A file with 800 mmHg at
+// 77.35 K makes p° 800: p/p° 0.9 becomes 0.9 x 760 / 800 = 0.855, the quantities (which
+// the pressures give) staying, 88.9398 cm3/g at the last point. It is asked first, No the
+// default: No puts the conditions, the adsorptive and the points back byte for byte, also
+// through the reduction before a save, the combo showing the conditions held; Yes takes
+// the file, the form modified. A file with the table held moves no point: it is taken
+// without a question.
+TEST_F(IsothermInteractiveEditorTest, AnotherConditionsFileThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Pairs = std::vector<std::pair<double, double>>;
+    const Pairs held{{760.0, 77.35}, {900.0, 79.0}};
+    enum class EForm { OwnModels, OtherModels, SimpleEditor };
+    struct SForm {
+        const char* name;
+        EForm form;
+        int combo;
+    };
+    const SForm forms[] = {
+        {"the form of the program's own models", EForm::OwnModels, CGasAdsAnalysisCondEditor::kFileCombo},
+        {"the form of the other models", EForm::OtherModels, CPTAnalysisCondEditor::kFileCombo},
+        {"the simple sample editor", EForm::SimpleEditor, CGasAdsSimpleSampleEditor::kAnalysisCombo},
+    };
+    struct SCase {
+        const char* name;
+        Pairs file;  // the Psat table of the file's analysis adsorptive
+        bool asked;
+        double lastRelative;  // once the file is taken
+        const char* question;
+    };
+    const SCase cases[] = {
+        {"another Psat at 77.35 K", {{800.0, 77.35}, {900.0, 79.0}}, true, 0.855, " p/p° 0.9000 becomes 0.8550."},
+        {"the Psat table held", held, false, 0.9, nullptr},
+    };
+    for (const SForm& f : forms) {
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(std::string(f.name) + ", " + c.name);
+            ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+            CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+            CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+            const auto fill = [&table](const Pairs& pairs) {
+                table.Clear();
+                for (const auto& [psat, temperature] : pairs)
+                    table.Add(psat, temperature);
+            };
+            // The other file: the conditions as they stand, another name and the case's table.
+            const CStr description = conditions.Description;
+            fill(c.file);
+            conditions.Description = CStr(u"Other conditions");
+            const CFileSpec other = Spec(("other" + std::to_string(documents.size()) + ".ANC").c_str());
+            ASSERT_TRUE(conditions.SaveAs(other, 1));
+            fill(held);
+            conditions.Description = description;
+            data->GetPoAndT().PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+            ImportAgain();
+            ASSERT_NEAR(LastRelative(), 0.9, 1e-12);
+            ASSERT_NEAR(LastQuantity(), 88.9398, 1e-9);
+            CVXBaseView* form = nullptr;
+            if (f.form == EForm::OwnModels)
+                form = new CGasAdsAnalysisCondEditor(CGasAdsAnalysisCondEditor::kDefaultTemplate, conditions, window);
+            else if (f.form == EForm::OtherModels)
+                form = new CPTAnalysisCondEditor(conditions.GetEditorTemplateId(), conditions, window);
+            else
+                form = new CGasAdsSimpleSampleEditor(CGasAdsSimpleSampleEditor::kSampleTemplate, *sample, window);
+            QApplication::processEvents();
+            auto* combo = qobject_cast<QComboBox*>(Control(*form, f.combo));
+            ASSERT_NE(combo, nullptr);
+            ASSERT_TRUE(combo->isEnabled());
+            const int browse = combo->count() - 1;
+            ASSERT_GT(browse, 0);
+            SetComboBrowseFunction(
+                [&](const SComboBrowseRequest&) { return SComboBrowseResult{true, other.GetFullPath()}; });
+            form->SetModified(false);
+            const std::string before = StoredPoints();
+            const std::string reduced = ReducedPoints();
+            const std::string adsorptive = StoredAdsorptive();
+            const std::string stored = StoredConditions();
+            const QString shown = combo->currentText();
+
+            record->shown.clear();
+            record->answer = CLogMessage::No;
+            combo->setCurrentIndex(browse);
+            QApplication::processEvents();
+            if (!c.asked) {
+                SetComboBrowseFunction({});
+                EXPECT_FALSE(Asked());
+                EXPECT_EQ(conditions.Description.ToUtf8(), "Other conditions");
+                EXPECT_EQ(StoredPoints(), before);
+                EXPECT_EQ(ReducedPoints(), reduced);
+                EXPECT_TRUE(form->IsModified());
+                continue;
+            }
+            ASSERT_EQ(record->shown.size(), 1u);
+            EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+            EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the relative pressures", 0), 0u)
+                << record->shown[0].text;
+            EXPECT_NE(record->shown[0].text.find(c.question), std::string::npos) << record->shown[0].text;
+            EXPECT_EQ(StoredConditions(), stored);
+            EXPECT_EQ(StoredAdsorptive(), adsorptive);
+            EXPECT_EQ(combo->currentText(), shown);
+            EXPECT_EQ(StoredPoints(), before);
+            EXPECT_EQ(ReducedPoints(), reduced);
+            data->ReduceWithSample();
+            EXPECT_EQ(StoredPoints(), before);
+            EXPECT_NEAR(LastRelative(), 0.9, 1e-12);
+
+            record->shown.clear();
+            record->answer = CLogMessage::Yes;
+            combo->setCurrentIndex(browse);
+            QApplication::processEvents();
+            SetComboBrowseFunction({});
+            ASSERT_EQ(record->shown.size(), 1u);
+            EXPECT_EQ(conditions.Description.ToUtf8(), "Other conditions");
+            EXPECT_NEAR(LastRelative(), c.lastRelative, 1e-9);
+            EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+            EXPECT_TRUE(form->IsModified());
+        }
     }
 }
 
