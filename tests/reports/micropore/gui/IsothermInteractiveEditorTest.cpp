@@ -1467,4 +1467,87 @@ TEST_F(IsothermInteractiveEditorTest, AnotherConditionsFileThatRecomputesImporte
     }
 }
 
+
+// The page's free-space types follow the arrow keys as radio buttons do: from the checked
+// Entered type (15 and 45 cm3), Down (or Up) moves onto Calculated and chooses it, which
+// would recompute the imported quantities, so it is asked first, No the default. No keeps the
+// Entered type checked and the points byte for byte, 88.9398 cm3/g at 0.9 as typed, also
+// through a switch of views and the reduction before a save; only Yes recomputes them: the
+// calculated free space is smaller than the entered one, so the quantity rises (to about
+// 131.72 cm3/g here, the kind of change once seen after "Sur&face area" and a Down arrow;
+// Alt+F itself chooses only the marker and asks nothing).
+TEST_F(IsothermInteractiveEditorTest, AnArrowKeyOntoAnotherFreeSpaceTypeIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Page = CIsothermInteractiveEditor;
+    // The page's Entered and Calculated free-space types.
+    constexpr int kEnteredType = 102;
+    constexpr int kCalculatedType = 104;
+    struct SCase {
+        const char* name;
+        Qt::Key arrow;
+        CLogMessage::Answer answer;
+        EnumFreeSpaceType type;  // after the key
+        bool recomputed;         // the quantity at 0.9 after the key, else 88.9398 cm3/g
+    };
+    const SCase cases[] = {
+        {"Down, No", Qt::Key_Down, CLogMessage::No, EnumFreeSpaceType::Entered, false},
+        {"Up, No", Qt::Key_Up, CLogMessage::No, EnumFreeSpaceType::Entered, false},
+        {"Down, Yes", Qt::Key_Down, CLogMessage::Yes, EnumFreeSpaceType::Calculated, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Open(4, 0, 1, false), nullptr);
+        CGasCollFreespace& block = data->GetFreeSpaceBlock();
+        block.FreeSpaceType = EnumFreeSpaceType::Entered;
+        block.EnteredWarmFreeSpace.SetRawValue(15.0);
+        block.EnteredColdFreeSpace.SetRawValue(45.0);
+        data->StoreImportedPoints(true, {0.1, 0.5, 0.9}, {40.0, 70.0, 88.9398});
+        window->SetView(0);
+        window->SetView(2);
+        QApplication::processEvents();
+        auto* page = dynamic_cast<Page*>(window->GetCurrentEditor());
+        ASSERT_NE(page, nullptr);
+        page->GetWnd()->window()->activateWindow();
+        QApplication::processEvents();
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        record->shown.clear();
+        record->answer = c.answer;
+        // The marker's Surface area by its letter: nothing asked, nothing recomputed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QTest::qWait(200);
+        EXPECT_TRUE(record->shown.empty());
+        EXPECT_EQ(ReducedPoints(), reduced);
+        // The Entered type, then the arrow.
+        Control(*page, kEnteredType)->setFocus();
+        ASSERT_TRUE(IsChecked(*page, kEnteredType));
+        QTest::keyClick(QApplication::focusWidget(), c.arrow);
+        QApplication::processEvents();
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 3 of the quantities adsorbed", 0), 0u)
+            << record->shown[0].text;
+        EXPECT_EQ(block.FreeSpaceType, c.type);
+        if (c.recomputed)
+            EXPECT_GT(LastQuantity(), 88.9398 + 1.0);
+        else
+            EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        const bool kept = c.answer == CLogMessage::No;
+        EXPECT_EQ(IsChecked(*page, kEnteredType), kept);
+        EXPECT_EQ(IsChecked(*page, kCalculatedType), !kept);
+        if (!kept)
+            continue;
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        window->SetView(0);
+        window->SetView(2);
+        QApplication::processEvents();
+        data->ReduceWithSample();
+        EXPECT_EQ(block.FreeSpaceType, EnumFreeSpaceType::Entered);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+    }
+}
+
 }  // namespace VESTRA_TEST_FILE
