@@ -6,7 +6,8 @@
 // import's bytes; no text changes nothing); a refused text file leaves the points as stored.
 // Over imported points, the settings they were completed with (the sample's pages, the p°
 // and temperature page, the Adsorptive page with its Psat table window, property file and
-// adsorptive file, another analysis-conditions file) ask before they recompute them.
+// adsorptive file, another analysis-conditions file, the simple editor's adsorptive file)
+// ask before they recompute them; a method is refused while the points are entered by hand.
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
 
 #include <gtest/gtest.h>
@@ -1548,6 +1549,168 @@ TEST_F(IsothermInteractiveEditorTest, AnArrowKeyOntoAnotherFreeSpaceTypeIsAskedF
         EXPECT_EQ(StoredPoints(), before);
         EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
     }
+}
+
+// The simple sample editor's adsorptive combo loads another adsorptive file into the analysis
+// adsorptive, whose Psat table gives the p° the imported points are reduced with (p° from
+// the bath temperature, 77.35 K): held 760 mmHg at 77.35 K and 900 at 79 K, p° 760 mmHg and
+// p/p° 0.9 at the last point. A file with 800 mmHg at 77.35 K makes p° 800, and p/p° 0.9
+// becomes 0.9 x 760 / 800 = 0.855: asked first, No the default; No puts the adsorptive (its
+// name among its values) and the points back byte for byte; Yes takes the file. A file with
+// the table held moves no point: it is taken without a question.
+TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileInTheSimpleEditorIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Pairs = std::vector<std::pair<double, double>>;
+    const Pairs held{{760.0, 77.35}, {900.0, 79.0}};
+    struct SCase {
+        const char* name;
+        Pairs file;  // the file's Psat table
+        bool asked;
+        double lastRelative;  // once the file is taken
+    };
+    const SCase cases[] = {
+        {"another Psat at 77.35 K", {{800.0, 77.35}, {900.0, 79.0}}, true, 0.855},
+        {"the Psat table held", held, false, 0.9},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        CAnalysisCondAdsorptiveData& gas = *sample->GetAnalysisAdsorptive();
+        CPsatVsTDC& table = gas.GetPsatVsT();
+        const auto fill = [&table](const Pairs& pairs) {
+            table.Clear();
+            for (const auto& [psat, temperature] : pairs)
+                table.Add(psat, temperature);
+        };
+        // The other file: the adsorptive as it stands, another name and the case's table.
+        const CStr name = gas.GetAdsorptiveName();
+        fill(c.file);
+        gas.SetAdsorptiveName(CStr(u"Other gas"));
+        const CFileSpec other = Spec(("other" + std::to_string(documents.size()) + ".ADP").c_str());
+        ASSERT_TRUE(gas.SaveAs(other, 1));
+        fill(held);
+        gas.SetAdsorptiveName(name);
+        data->GetPoAndT().PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+        ImportAgain();
+        ASSERT_NEAR(LastRelative(), 0.9, 1e-12);
+        auto* form = new CGasAdsSimpleSampleEditor(CGasAdsSimpleSampleEditor::kSampleTemplate, *sample, window);
+        QApplication::processEvents();
+        auto* combo = qobject_cast<QComboBox*>(Control(*form, CGasAdsSimpleSampleEditor::kAdsorptiveCombo));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isEnabled());
+        const int browse = combo->count() - 1;
+        ASSERT_GT(browse, 0);
+        SetComboBrowseFunction(
+            [&](const SComboBrowseRequest&) { return SComboBrowseResult{true, other.GetFullPath()}; });
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const std::string adsorptive = StoredAdsorptive();
+        const QString shown = combo->currentText();
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        combo->setCurrentIndex(browse);
+        QApplication::processEvents();
+        if (!c.asked) {
+            SetComboBrowseFunction({});
+            EXPECT_FALSE(Asked());
+            EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Other gas");
+            EXPECT_EQ(StoredPoints(), before);
+            EXPECT_EQ(ReducedPoints(), reduced);
+            continue;
+        }
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the relative pressures", 0), 0u)
+            << record->shown[0].text;
+        EXPECT_NE(record->shown[0].text.find(" p/p° 0.9000 becomes 0.8550."), std::string::npos)
+            << record->shown[0].text;
+        EXPECT_EQ(StoredAdsorptive(), adsorptive);
+        EXPECT_EQ(combo->currentText(), shown);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        combo->setCurrentIndex(browse);
+        QApplication::processEvents();
+        SetComboBrowseFunction({});
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Other gas");
+        EXPECT_NEAR(LastRelative(), c.lastRelative, 1e-9);
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+    }
+}
+
+// A method, or another sample's conditions, replaces the conditions, the analysis adsorptive
+// and the report options the imported points were completed with. While the sample's points
+// are entered by hand the sample refuses it, the points, the adsorptive and the conditions
+// byte for byte (here the other file's Psat table, 800 mmHg at 77.35 K, would have made p/p°
+// 0.9 at the last point 0.855), and the ways to it are greyed: the method combo of the
+// Sample Information form and of the simple sample editor, and the editor's Load from
+// sample. Once the sample holds no data they are offered again.
+TEST_F(IsothermInteractiveEditorTest, AMethodIsRefusedWhileThePointsAreEnteredByHand)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    constexpr int kMethodCombo = SmpInfoEditorBase::kMethodCombo;
+    const CFileSpec method = Spec("method.SMP");
+    {
+        auto other = CreateGasAdsSample(Manager(), method, 4);
+        ASSERT_NE(other, nullptr);
+        CPsatVsTDC& table = other->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        table.Add(800.0, 77.35);
+        table.Add(900.0, 79.0);
+        ASSERT_NE(other->Save(CFileSpec::Empty()), 0);
+    }
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+    table.Clear();
+    table.Add(760.0, 77.35);
+    table.Add(900.0, 79.0);
+    data->GetPoAndT().PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+    ImportAgain();
+    ASSERT_NEAR(LastRelative(), 0.9, 1e-12);
+    const std::string before = StoredPoints();
+    const std::string reduced = ReducedPoints();
+    const std::string adsorptive = StoredAdsorptive();
+    const std::string conditions = StoredConditions();
+
+    record->shown.clear();
+    EXPECT_FALSE(sample->InitFromTemplate(method, false));
+    EXPECT_EQ(sample->LoadConditionsFrom(method, false), 0);
+    EXPECT_FALSE(Asked());
+    EXPECT_EQ(StoredAdsorptive(), adsorptive);
+    EXPECT_EQ(StoredConditions(), conditions);
+    EXPECT_EQ(StoredPoints(), before);
+    EXPECT_EQ(ReducedPoints(), reduced);
+    data->ReduceWithSample();
+    EXPECT_EQ(StoredPoints(), before);
+    EXPECT_NEAR(LastRelative(), 0.9, 1e-12);
+
+    auto* info = new CGasAdsSmpInfoEditor(window, *sample->GetSampleInformation(), sample->GetHub(),
+                                          sample->GetFileSpec());
+    auto* simple = new CGasAdsSimpleSampleEditor(CGasAdsSimpleSampleEditor::kSampleTemplate, *sample, window);
+    QApplication::processEvents();
+    struct SControl {
+        const CVXBaseView* form;
+        int id;
+        const char* name;
+    };
+    const SControl controls[] = {{info, kMethodCombo, "Sample Information's method"},
+                                 {simple, CGasAdsSimpleSampleEditor::kMethodCombo, "the simple editor's method"},
+                                 {simple, CGasAdsSimpleSampleEditor::kLoadFromSampleButton, "Load from sample"}};
+    for (const SControl& control : controls) {
+        ASSERT_NE(Control(*control.form, control.id), nullptr) << control.name;
+        EXPECT_FALSE(IsEnabled(*control.form, control.id)) << control.name;
+    }
+    sample->SetState(CSampleBase::kNoDataState);
+    QApplication::processEvents();
+    for (const SControl& control : controls)
+        EXPECT_TRUE(IsEnabled(*control.form, control.id)) << control.name;
 }
 
 }  // namespace VESTRA_TEST_FILE
