@@ -1476,7 +1476,7 @@ TEST_F(IsothermInteractiveEditorTest, AnotherConditionsFileThatRecomputesImporte
 // through a switch of views and the reduction before a save; only Yes recomputes them: the
 // calculated free space is smaller than the entered one, so the quantity rises (to about
 // 131.72 cm3/g here, the kind of change once seen after "Sur&face area" and a Down arrow;
-// Alt+F itself chooses only the marker and asks nothing).
+// Alt+F itself reaches only the marker's Surface area and asks nothing).
 TEST_F(IsothermInteractiveEditorTest, AnArrowKeyOntoAnotherFreeSpaceTypeIsAskedFirst)
 {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
@@ -1515,7 +1515,7 @@ TEST_F(IsothermInteractiveEditorTest, AnArrowKeyOntoAnotherFreeSpaceTypeIsAskedF
         const std::string reduced = ReducedPoints();
         record->shown.clear();
         record->answer = c.answer;
-        // The marker's Surface area by its letter: nothing asked, nothing recomputed.
+        // The marker's Surface area reached by its letter: nothing asked, nothing recomputed.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
         QTest::qWait(200);
         EXPECT_TRUE(record->shown.empty());
