@@ -4,6 +4,7 @@
 
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/gui/ConditionPageConstants.h"
+#include "conditions/gui/ConditionsFileLoad.h"
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "storage/gui/combos/FileSelectComboField.h"
@@ -32,6 +33,13 @@ CAnlCondNoviceSubEditor::CAnlCondNoviceSubEditor(CVXBaseView* owner, CGasAdsAnal
                                  static_cast<std::uint32_t>(controlId));
     if (owner)
         owner->InitFields();
+    m_heldDescription = record.Description;
+}
+
+void CAnlCondNoviceSubEditor::Reload()
+{
+    // The conditions' name the combo shows: a file choice that is not kept puts it back.
+    m_heldDescription = m_record.Description;
 }
 
 CAnlCondNoviceSubEditor::~CAnlCondNoviceSubEditor() = default;
@@ -41,13 +49,16 @@ int CAnlCondNoviceSubEditor::OnNoviceFileSelected(zEvent*)
     CFileSpec file;
     if (!m_combo || !m_combo->GetSelectedFile(file))
         return 1;
-    if (m_record.Load(file, kConditionLibraryReadOnly)) {
-        if (m_owner) {
-            m_owner->LoadFields();
-            m_owner->SetModified(true);
-        }
-    } else {
+    const EConditionsFileLoad load = LoadConditionsFileAsked(m_record, file, m_heldDescription);
+    if (load == EConditionsFileLoad::Unread) {
         CLogMessage().FileError(m_record.GetLastError(), file);
+        return 1;
+    }
+    // Kept, the combo shows the conditions held again.
+    if (m_owner) {
+        m_owner->LoadFields();
+        if (load == EConditionsFileLoad::Taken)
+            m_owner->SetModified(true);
     }
     return 1;
 }

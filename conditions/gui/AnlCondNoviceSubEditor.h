@@ -2,9 +2,11 @@
 // CAnlCondNoviceSubEditor: the short form of a sample's analysis conditions inside another
 // view (the simple sample editor): one combo of the condition library's files ("*.ANC")
 // that shows the conditions' description. Choosing a file loads it into the conditions;
-// the view then shows the new values and is marked modified. A file that cannot be loaded
-// shows the file error.
+// the view then shows the new values and is marked modified. A file that would recompute
+// points the user imported or typed is asked first (ConditionsFileLoad.h). A file that
+// cannot be loaded shows the file error.
 
+#include "core/text/Str.h"
 #include "ui/views/SubEditor.h"
 
 class CFileSelectComboField;
@@ -22,12 +24,15 @@ public:
     ~CAnlCondNoviceSubEditor() override;
 
     int OnNoviceFileSelected(zEvent* event);
+    void Reload() override;
 
     CFileSelectComboField* GetCombo() const { return m_combo; }
     CGasAdsAnalysisCond& GetRecord() const { return m_record; }
 
 private:
     CGasAdsAnalysisCond& m_record;
+    // The conditions' name the combo last showed (OnNoviceFileSelected).
+    CStr m_heldDescription;
     CFileSelectComboField* m_combo = nullptr;
 };
 

@@ -13,6 +13,7 @@
 #include "conditions/gui/AnalysisCondPages.h"
 #include "conditions/gui/CombinedPoAndTEditor.h"
 #include "conditions/gui/ConditionPageConstants.h"
+#include "conditions/gui/ConditionsFileLoad.h"
 #include "conditions/gui/GasAdsAnalysisBackfEditor.h"
 #include "conditions/gui/GasAdsAnalysisEquilEditor.h"
 #include "conditions/gui/GasAdsAnalysisPrepEditor.h"
@@ -131,6 +132,7 @@ CVXField* CGasAdsAnalysisCondEditor::AddButton(int controlId, void (CGasAdsAnaly
 
 void CGasAdsAnalysisCondEditor::AddFileCombo(int controlId)
 {
+    m_heldDescription = m_record.Description;
     CFileSubsystem* files = GetFileSubsystem();
     CFileSelectorInfo& category =
         files ? files->GetCategorySelectorInfo(kConditionLibraryCategory) : GetEmptySelectorInfo();
@@ -352,15 +354,18 @@ int CGasAdsAnalysisCondEditor::OnFileSelected(zEvent*)
     CFileSpec file;
     if (!m_fileCombo || !m_fileCombo->GetSelectedFile(file))
         return 1;
-    if (m_record.Load(file, kConditionLibraryReadOnly)) {
-        if (CContainer* container = GetContainer())
-            container->RefreshAll();
-        else
-            LoadFields();
-        SetModified(true);
-    } else {
+    const EConditionsFileLoad load = LoadConditionsFileAsked(m_record, file, m_heldDescription);
+    if (load == EConditionsFileLoad::Unread) {
         CLogMessage().FileError(m_record.GetLastError(), file);
+        return 1;
     }
+    // Kept, the combo shows the conditions held again.
+    if (CContainer* container = GetContainer())
+        container->RefreshAll();
+    else
+        LoadFields();
+    if (load == EConditionsFileLoad::Taken)
+        SetModified(true);
     return 1;
 }
 
@@ -393,4 +398,11 @@ void CGasAdsAnalysisCondEditor::OnItemChanged(const SHubCode& code, CBaseRequest
     } else if (m_collection) {
         m_collection->Enable(true);
     }
+}
+
+void CGasAdsAnalysisCondEditor::LoadFields()
+{
+    CVXIEditor::LoadFields();
+    // The conditions' name as the form shows it: a file choice that is not kept puts it back.
+    m_heldDescription = m_record.Description;
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/text/Str.h"
 #include "core/units/BaseUnitsNotify.h"
 #include "storage/gui/editors/VXIEditor.h"
 
@@ -72,6 +73,7 @@ public:
     int OnCollectionTypeChanged(zEvent* event);
     int OnAbsoluteClicked(zEvent* event);
     int OnFileSelected(zEvent* event);
+    void LoadFields() override;
     int OnAdsorptiveButton(zEvent* event);
 
     CGasAdsAnalysisCond& GetRecord() const { return m_record; }
@@ -112,6 +114,8 @@ protected:
     CFileSelectComboField* m_fileCombo = nullptr;
     CLocalAdsorptiveCombo* m_adsorptiveCombo = nullptr;
     bool m_adsorptiveComboWasEnabled = true;
+    // The conditions' name the form last showed (OnFileSelected).
+    CStr m_heldDescription;
 
 private:
     void BuildFields();

@@ -7,6 +7,7 @@
 #include "conditions/freespace/GasAdsFreespace.h"
 #include "conditions/gui/AnalysisCondPages.h"
 #include "conditions/gui/ConditionPageConstants.h"
+#include "conditions/gui/ConditionsFileLoad.h"
 #include "conditions/gui/GasAdsAnalysisBackfEditor.h"
 #include "conditions/gui/GasAdsAnalysisCondEditor.h"
 #include "conditions/gui/GasAdsAnalysisPrepEditor.h"
@@ -98,6 +99,7 @@ CPTAnalysisCondEditor::CPTAnalysisCondEditor(unsigned int templateId, CGasAdsAna
     if (flags.GetFlag(kFlagOptionsButton))
         AddButton(kOptionsButton, &CPTAnalysisCondEditor::OpenOptionsPage);
     InitFields();
+    m_heldDescription = m_record.Description;
     // Buttons the model does not offer are not shown.
     if (!flags.GetFlag(kFlagBackfillPage))
         ShowField(kBackfillButton, false);
@@ -226,15 +228,18 @@ int CPTAnalysisCondEditor::OnFileSelected(zEvent*)
     CFileSpec file;
     if (!m_fileCombo || !m_fileCombo->GetSelectedFile(file))
         return 1;
-    if (m_record.Load(file, kConditionLibraryReadOnly)) {
-        if (CContainer* container = GetContainer())
-            container->RefreshAll();
-        else
-            LoadFields();
-        SetModified(true);
-    } else {
+    const EConditionsFileLoad load = LoadConditionsFileAsked(m_record, file, m_heldDescription);
+    if (load == EConditionsFileLoad::Unread) {
         CLogMessage().FileError(m_record.GetLastError(), file);
+        return 1;
     }
+    // Kept, the combo shows the conditions held again.
+    if (CContainer* container = GetContainer())
+        container->RefreshAll();
+    else
+        LoadFields();
+    if (load == EConditionsFileLoad::Taken)
+        SetModified(true);
     return 1;
 }
 
@@ -259,4 +264,11 @@ void CPTAnalysisCondEditor::OnItemChanged(const SHubCode& code, CBaseRequest* ar
     }
     EnableEditing(!lock);
     CGasAdsPressTableEditor::OnItemChanged(code, argument);
+}
+
+void CPTAnalysisCondEditor::LoadFields()
+{
+    CGasAdsPressTableEditor::LoadFields();
+    // The conditions' name as the form shows it: a file choice that is not kept puts it back.
+    m_heldDescription = m_record.Description;
 }

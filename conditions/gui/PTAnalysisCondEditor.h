@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "conditions/gui/GasAdsPressTableEditor.h"
+#include "core/text/Str.h"
 #include "core/units/BaseUnitsNotify.h"
 
 class CAnalysisCondPages;
@@ -49,6 +50,7 @@ public:
 
     int OnAbsoluteClicked(zEvent* event);
     int OnFileSelected(zEvent* event);
+    void LoadFields() override;
     int OnAdsorptiveButton(zEvent* event);
 
     // The templates of the pages by the document's flags.
@@ -71,4 +73,6 @@ private:
     std::unique_ptr<CAnalysisCondPages> m_pages;
     CLocalAdsorptiveCombo* m_adsorptiveCombo = nullptr;
     bool m_adsorptiveComboWasEnabled = true;
+    // The conditions' name the form last showed (OnFileSelected).
+    CStr m_heldDescription;
 };

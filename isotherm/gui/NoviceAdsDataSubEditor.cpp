@@ -28,6 +28,12 @@ CNoviceAdsDataSubEditor::CNoviceAdsDataSubEditor(CVXBaseView* owner, CAdsorptive
     m_combo->AddSelChangeHandler(this, &CNoviceAdsDataSubEditor::OnNoviceFileSelected,
                                  static_cast<std::uint32_t>(controlId));
     owner->InitFields();
+    m_heldName = subset.GetData().longName;
+}
+
+void CNoviceAdsDataSubEditor::Reload()
+{
+    m_heldName = m_subset.GetData().longName;
 }
 
 CNoviceAdsDataSubEditor::~CNoviceAdsDataSubEditor() = default;
@@ -37,13 +43,23 @@ int CNoviceAdsDataSubEditor::OnNoviceFileSelected(zEvent*)
     CFileSpec file;
     if (!m_combo || !m_combo->GetSelectedFile(file))
         return 1;
-    if (m_subset.Load(file, kOpenReadOnly)) {
-        if (m_owner) {
-            m_owner->LoadFields();
-            m_owner->SetModified(true);
-        }
-    } else {
+    m_subset.PushSnapshot();
+    const CStr held = m_heldName;
+    if (!m_subset.Load(file, kOpenReadOnly)) {
+        m_subset.PopSnapshot();
         CLogMessage().FileError(m_subset.GetLastError(), file);
+        return 1;
+    }
+    const bool taken = !m_changeCheck || m_changeCheck([this, &held] {
+        m_subset.RestoreSnapshot();
+        m_subset.GetData().longName = held;
+    });
+    m_subset.PopSnapshot();
+    // Not taken, the combo shows the adsorptive held again.
+    if (m_owner) {
+        m_owner->LoadFields();
+        if (taken)
+            m_owner->SetModified(true);
     }
     return 1;
 }

@@ -4,6 +4,7 @@
 #include "storage/gui/container/Container.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
@@ -23,8 +24,10 @@
 #include "sample/document/gui/GasAdsSampleInfoTab.h"
 #include "sample/idcontrol/NewSampleIDControl.h"
 #include "sample/idcontrol/gui/SampleIdFields.h"
+#include "sample/info/EnteredPointsGuard.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "sample/info/gui/MassFieldsSubEditor.h"
+#include "sample/info/gui/SmpInfoEditorBase.h"
 #include "sample/info/gui/TemplateControls.h"
 #include "sample/log/SampleLog.h"
 #include "sample/reportopt/GasAdsReportOpt.h"
@@ -94,9 +97,14 @@ CGasAdsSimpleSampleEditor::CGasAdsSimpleSampleEditor(unsigned int templateId, CG
         if (ViewTemplateHasControl(this, kMethodCombo)) {
             m_methodCombo = AddField(std::make_unique<CMethodCombo>(kMethodCombo, &info->m_methodName,
                                                                     kDefaultMethodId, m_sample.GetTitleAttribute()));
-            if (m_methodCombo)
+            if (m_methodCombo) {
                 m_methodCombo->AddSelChangeHandler(this, &CGasAdsSimpleSampleEditor::OnTemplateFileChosen,
                                                    kMethodCombo);
+                // A method replaces the conditions the sample's points are reduced with: as on
+                // the Sample Information form, the sample's state greys it (data entered by
+                // hand, measured or being measured), where the sample would refuse it.
+                AddNotifiedField(m_methodCombo, SmpInfoEditorBase::kMethodUpdateMask);
+            }
         }
     }
 
@@ -120,8 +128,14 @@ CGasAdsSimpleSampleEditor::CGasAdsSimpleSampleEditor(unsigned int templateId, CG
     if (CGasAdsAnalysisCond* analysis = m_sample.GetAnalysisCond(); analysis && ViewTemplateHasControl(this, kAnalysisCombo))
         CreateAnlCondNoviceSubEditor(*analysis, this, kAnalysisCombo);
     if (CAnalysisCondAdsorptiveData* adsorptive = m_sample.GetAnalysisAdsorptive();
-        adsorptive && ViewTemplateHasControl(this, kAdsorptiveCombo))
-        NewNoviceAdsDataSubEditor(*adsorptive, this, kAdsorptiveCombo);
+        adsorptive && ViewTemplateHasControl(this, kAdsorptiveCombo)) {
+        // Another adsorptive file replaces every value the sample's points are reduced with:
+        // over points the user imported or typed it stands only once she agrees.
+        if (CNoviceAdsDataSubEditor* combo = NewNoviceAdsDataSubEditor(*adsorptive, this, kAdsorptiveCombo))
+            combo->SetChangeCheck([adsorptive](const std::function<void()>& restore) {
+                return KeepEnteredPointsOrApply(adsorptive->GetEnteredPointsGuard(), restore);
+            });
+    }
     if (CGasAdsReportOpt* reports = m_sample.GetReportOptions(); reports && ViewTemplateHasControl(this, kReportsCombo))
         CreateNoviceReportsEditor(this, *reports, kReportsCombo);
     // Each file combo's sub-editor makes its combo current, which would open the form with the

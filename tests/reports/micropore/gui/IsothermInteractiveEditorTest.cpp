@@ -6,7 +6,8 @@
 // import's bytes; no text changes nothing); a refused text file leaves the points as stored.
 // Over imported points, the settings they were completed with (the sample's pages, the p°
 // and temperature page, the Adsorptive page with its Psat table window, property file and
-// adsorptive file) ask before they recompute them.
+// adsorptive file, another analysis-conditions file, the simple editor's adsorptive file)
+// ask before they recompute them; a method is refused while the points are entered by hand.
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,13 @@
 #include <vector>
 
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "conditions/gui/CollPoAndTEditorOpener.h"
 #include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
+#include "conditions/gui/GasAdsAnalysisCondEditor.h"
+#include "conditions/gui/PTAnalysisCondEditor.h"
 #include "conditions/gui/GasCollPoAndTEditor.h"
 #include "conditions/gui/PoEditorControls.h"
 #include "conditions/pot/PoTempOptions.h"
@@ -56,6 +60,7 @@
 #include "sample/base/SampleBase.h"
 #include "sample/document/GasAdsReportGen.h"
 #include "sample/document/GasAdsSample.h"
+#include "sample/document/gui/GasAdsSimpleSampleEditor.h"
 #include "sample/info/SampleInformationBase.h"
 #include "sample/info/gui/MassFieldsSubEditor.h"
 #include "sample/info/gui/SmpInfoEditorBase.h"
@@ -282,6 +287,14 @@ protected:
     {
         std::ostringstream out(std::ios::binary);
         EXPECT_TRUE(sample->GetAnalysisAdsorptive()->WriteBody(out));
+        return out.str();
+    }
+
+    // The analysis conditions' record as the sample file stores it.
+    std::string StoredConditions() const
+    {
+        std::ostringstream out(std::ios::binary);
+        EXPECT_TRUE(sample->GetAnalysisCond()->WriteBody(out));
         return out.str();
     }
 
@@ -1328,6 +1341,376 @@ TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileThatRecomputesImporte
         EXPECT_DOUBLE_EQ(gas.GetHardSphereDiameter(), 3.86);
         EXPECT_NE(ReducedPoints(), reduced);
     }
+}
+
+
+// Another analysis-conditions file chosen for the sample's conditions (the form of the
+// program's own models, the form of the other models, the simple sample editor's combo)
+// brings its own analysis adsorptive, whose Psat table gives the p° the imported points
+// are reduced with (p° from the bath temperature, 77.35 K). Held: 760 mmHg at 77.35 K and
+// 900 at 79 K, so p° is 760 mmHg and the last point's p/p° 0.9. A file with 800 mmHg at
+// 77.35 K makes p° 800: p/p° 0.9 becomes 0.9 x 760 / 800 = 0.855, the quantities (which
+// the pressures give) staying, 88.9398 cm3/g at the last point. It is asked first, No the
+// default: No puts the conditions, the adsorptive and the points back byte for byte, also
+// through the reduction before a save, the combo showing the conditions held; Yes takes
+// the file, the form modified. A file with the table held moves no point: it is taken
+// without a question.
+TEST_F(IsothermInteractiveEditorTest, AnotherConditionsFileThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Pairs = std::vector<std::pair<double, double>>;
+    const Pairs held{{760.0, 77.35}, {900.0, 79.0}};
+    enum class EForm { OwnModels, OtherModels, SimpleEditor };
+    struct SForm {
+        const char* name;
+        EForm form;
+        int combo;
+    };
+    const SForm forms[] = {
+        {"the form of the program's own models", EForm::OwnModels, CGasAdsAnalysisCondEditor::kFileCombo},
+        {"the form of the other models", EForm::OtherModels, CPTAnalysisCondEditor::kFileCombo},
+        {"the simple sample editor", EForm::SimpleEditor, CGasAdsSimpleSampleEditor::kAnalysisCombo},
+    };
+    struct SCase {
+        const char* name;
+        Pairs file;  // the Psat table of the file's analysis adsorptive
+        bool asked;
+        double lastRelative;  // once the file is taken
+        const char* question;
+    };
+    const SCase cases[] = {
+        {"another Psat at 77.35 K", {{800.0, 77.35}, {900.0, 79.0}}, true, 0.855, " p/p° 0.9000 becomes 0.8550."},
+        {"the Psat table held", held, false, 0.9, nullptr},
+    };
+    for (const SForm& f : forms) {
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(std::string(f.name) + ", " + c.name);
+            ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+            CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+            CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+            const auto fill = [&table](const Pairs& pairs) {
+                table.Clear();
+                for (const auto& [psat, temperature] : pairs)
+                    table.Add(psat, temperature);
+            };
+            // The other file: the conditions as they stand, another name and the case's table.
+            const CStr description = conditions.Description;
+            fill(c.file);
+            conditions.Description = CStr(u"Other conditions");
+            const CFileSpec other = Spec(("other" + std::to_string(documents.size()) + ".ANC").c_str());
+            ASSERT_TRUE(conditions.SaveAs(other, 1));
+            fill(held);
+            conditions.Description = description;
+            data->GetPoAndT().PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+            ImportAgain();
+            ASSERT_NEAR(LastRelative(), 0.9, 1e-12);
+            ASSERT_NEAR(LastQuantity(), 88.9398, 1e-9);
+            CVXBaseView* form = nullptr;
+            if (f.form == EForm::OwnModels)
+                form = new CGasAdsAnalysisCondEditor(CGasAdsAnalysisCondEditor::kDefaultTemplate, conditions, window);
+            else if (f.form == EForm::OtherModels)
+                form = new CPTAnalysisCondEditor(conditions.GetEditorTemplateId(), conditions, window);
+            else
+                form = new CGasAdsSimpleSampleEditor(CGasAdsSimpleSampleEditor::kSampleTemplate, *sample, window);
+            QApplication::processEvents();
+            auto* combo = qobject_cast<QComboBox*>(Control(*form, f.combo));
+            ASSERT_NE(combo, nullptr);
+            ASSERT_TRUE(combo->isEnabled());
+            const int browse = combo->count() - 1;
+            ASSERT_GT(browse, 0);
+            SetComboBrowseFunction(
+                [&](const SComboBrowseRequest&) { return SComboBrowseResult{true, other.GetFullPath()}; });
+            form->SetModified(false);
+            const std::string before = StoredPoints();
+            const std::string reduced = ReducedPoints();
+            const std::string adsorptive = StoredAdsorptive();
+            const std::string stored = StoredConditions();
+            const QString shown = combo->currentText();
+
+            record->shown.clear();
+            record->answer = CLogMessage::No;
+            combo->setCurrentIndex(browse);
+            QApplication::processEvents();
+            if (!c.asked) {
+                SetComboBrowseFunction({});
+                EXPECT_FALSE(Asked());
+                EXPECT_EQ(conditions.Description.ToUtf8(), "Other conditions");
+                EXPECT_EQ(StoredPoints(), before);
+                EXPECT_EQ(ReducedPoints(), reduced);
+                EXPECT_TRUE(form->IsModified());
+                continue;
+            }
+            ASSERT_EQ(record->shown.size(), 1u);
+            EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+            EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the relative pressures", 0), 0u)
+                << record->shown[0].text;
+            EXPECT_NE(record->shown[0].text.find(c.question), std::string::npos) << record->shown[0].text;
+            EXPECT_EQ(StoredConditions(), stored);
+            EXPECT_EQ(StoredAdsorptive(), adsorptive);
+            EXPECT_EQ(combo->currentText(), shown);
+            EXPECT_EQ(StoredPoints(), before);
+            EXPECT_EQ(ReducedPoints(), reduced);
+            data->ReduceWithSample();
+            EXPECT_EQ(StoredPoints(), before);
+            EXPECT_NEAR(LastRelative(), 0.9, 1e-12);
+
+            record->shown.clear();
+            record->answer = CLogMessage::Yes;
+            combo->setCurrentIndex(browse);
+            QApplication::processEvents();
+            SetComboBrowseFunction({});
+            ASSERT_EQ(record->shown.size(), 1u);
+            EXPECT_EQ(conditions.Description.ToUtf8(), "Other conditions");
+            EXPECT_NEAR(LastRelative(), c.lastRelative, 1e-9);
+            EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+            EXPECT_TRUE(form->IsModified());
+        }
+    }
+}
+
+
+// The page's free-space types follow the arrow keys as radio buttons do: from the checked
+// Entered type (15 and 45 cm3), Down (or Up) moves onto Calculated and chooses it, which
+// would recompute the imported quantities, so it is asked first, No the default. No keeps the
+// Entered type checked and the points byte for byte, 88.9398 cm3/g at 0.9 as typed, also
+// through a switch of views and the reduction before a save; only Yes recomputes them: the
+// calculated free space is smaller than the entered one, so the quantity rises (to about
+// 131.72 cm3/g here, the kind of change once seen after "Sur&face area" and a Down arrow;
+// Alt+F itself reaches only the marker's Surface area and asks nothing).
+TEST_F(IsothermInteractiveEditorTest, AnArrowKeyOntoAnotherFreeSpaceTypeIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Page = CIsothermInteractiveEditor;
+    // The page's Entered and Calculated free-space types.
+    constexpr int kEnteredType = 102;
+    constexpr int kCalculatedType = 104;
+    struct SCase {
+        const char* name;
+        Qt::Key arrow;
+        CLogMessage::Answer answer;
+        EnumFreeSpaceType type;  // after the key
+        bool recomputed;         // the quantity at 0.9 after the key, else 88.9398 cm3/g
+    };
+    const SCase cases[] = {
+        {"Down, No", Qt::Key_Down, CLogMessage::No, EnumFreeSpaceType::Entered, false},
+        {"Up, No", Qt::Key_Up, CLogMessage::No, EnumFreeSpaceType::Entered, false},
+        {"Down, Yes", Qt::Key_Down, CLogMessage::Yes, EnumFreeSpaceType::Calculated, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Open(4, 0, 1, false), nullptr);
+        CGasCollFreespace& block = data->GetFreeSpaceBlock();
+        block.FreeSpaceType = EnumFreeSpaceType::Entered;
+        block.EnteredWarmFreeSpace.SetRawValue(15.0);
+        block.EnteredColdFreeSpace.SetRawValue(45.0);
+        data->StoreImportedPoints(true, {0.1, 0.5, 0.9}, {40.0, 70.0, 88.9398});
+        window->SetView(0);
+        window->SetView(2);
+        QApplication::processEvents();
+        auto* page = dynamic_cast<Page*>(window->GetCurrentEditor());
+        ASSERT_NE(page, nullptr);
+        page->GetWnd()->window()->activateWindow();
+        QApplication::processEvents();
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        record->shown.clear();
+        record->answer = c.answer;
+        // The marker's Surface area reached by its letter: nothing asked, nothing recomputed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::AltModifier);
+        QTest::qWait(200);
+        EXPECT_TRUE(record->shown.empty());
+        EXPECT_EQ(ReducedPoints(), reduced);
+        // The Entered type, then the arrow.
+        Control(*page, kEnteredType)->setFocus();
+        ASSERT_TRUE(IsChecked(*page, kEnteredType));
+        QTest::keyClick(QApplication::focusWidget(), c.arrow);
+        QApplication::processEvents();
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 3 of the quantities adsorbed", 0), 0u)
+            << record->shown[0].text;
+        EXPECT_EQ(block.FreeSpaceType, c.type);
+        if (c.recomputed)
+            EXPECT_GT(LastQuantity(), 88.9398 + 1.0);
+        else
+            EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        const bool kept = c.answer == CLogMessage::No;
+        EXPECT_EQ(IsChecked(*page, kEnteredType), kept);
+        EXPECT_EQ(IsChecked(*page, kCalculatedType), !kept);
+        if (!kept)
+            continue;
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        window->SetView(0);
+        window->SetView(2);
+        QApplication::processEvents();
+        data->ReduceWithSample();
+        EXPECT_EQ(block.FreeSpaceType, EnumFreeSpaceType::Entered);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+    }
+}
+
+// The simple sample editor's adsorptive combo loads another adsorptive file into the analysis
+// adsorptive, whose Psat table gives the p° the imported points are reduced with (p° from
+// the bath temperature, 77.35 K): held 760 mmHg at 77.35 K and 900 at 79 K, p° 760 mmHg and
+// p/p° 0.9 at the last point. A file with 800 mmHg at 77.35 K makes p° 800, and p/p° 0.9
+// becomes 0.9 x 760 / 800 = 0.855: asked first, No the default; No puts the adsorptive (its
+// name among its values) and the points back byte for byte; Yes takes the file. A file with
+// the table held moves no point: it is taken without a question.
+TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileInTheSimpleEditorIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Pairs = std::vector<std::pair<double, double>>;
+    const Pairs held{{760.0, 77.35}, {900.0, 79.0}};
+    struct SCase {
+        const char* name;
+        Pairs file;  // the file's Psat table
+        bool asked;
+        double lastRelative;  // once the file is taken
+    };
+    const SCase cases[] = {
+        {"another Psat at 77.35 K", {{800.0, 77.35}, {900.0, 79.0}}, true, 0.855},
+        {"the Psat table held", held, false, 0.9},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        CAnalysisCondAdsorptiveData& gas = *sample->GetAnalysisAdsorptive();
+        CPsatVsTDC& table = gas.GetPsatVsT();
+        const auto fill = [&table](const Pairs& pairs) {
+            table.Clear();
+            for (const auto& [psat, temperature] : pairs)
+                table.Add(psat, temperature);
+        };
+        // The other file: the adsorptive as it stands, another name and the case's table.
+        const CStr name = gas.GetAdsorptiveName();
+        fill(c.file);
+        gas.SetAdsorptiveName(CStr(u"Other gas"));
+        const CFileSpec other = Spec(("other" + std::to_string(documents.size()) + ".ADP").c_str());
+        ASSERT_TRUE(gas.SaveAs(other, 1));
+        fill(held);
+        gas.SetAdsorptiveName(name);
+        data->GetPoAndT().PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+        ImportAgain();
+        ASSERT_NEAR(LastRelative(), 0.9, 1e-12);
+        auto* form = new CGasAdsSimpleSampleEditor(CGasAdsSimpleSampleEditor::kSampleTemplate, *sample, window);
+        QApplication::processEvents();
+        auto* combo = qobject_cast<QComboBox*>(Control(*form, CGasAdsSimpleSampleEditor::kAdsorptiveCombo));
+        ASSERT_NE(combo, nullptr);
+        ASSERT_TRUE(combo->isEnabled());
+        const int browse = combo->count() - 1;
+        ASSERT_GT(browse, 0);
+        SetComboBrowseFunction(
+            [&](const SComboBrowseRequest&) { return SComboBrowseResult{true, other.GetFullPath()}; });
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const std::string adsorptive = StoredAdsorptive();
+        const QString shown = combo->currentText();
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        combo->setCurrentIndex(browse);
+        QApplication::processEvents();
+        if (!c.asked) {
+            SetComboBrowseFunction({});
+            EXPECT_FALSE(Asked());
+            EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Other gas");
+            EXPECT_EQ(StoredPoints(), before);
+            EXPECT_EQ(ReducedPoints(), reduced);
+            continue;
+        }
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the relative pressures", 0), 0u)
+            << record->shown[0].text;
+        EXPECT_NE(record->shown[0].text.find(" p/p° 0.9000 becomes 0.8550."), std::string::npos)
+            << record->shown[0].text;
+        EXPECT_EQ(StoredAdsorptive(), adsorptive);
+        EXPECT_EQ(combo->currentText(), shown);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        combo->setCurrentIndex(browse);
+        QApplication::processEvents();
+        SetComboBrowseFunction({});
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Other gas");
+        EXPECT_NEAR(LastRelative(), c.lastRelative, 1e-9);
+        EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+    }
+}
+
+// A method, or another sample's conditions, replaces the conditions, the analysis adsorptive
+// and the report options the imported points were completed with. While the sample's points
+// are entered by hand the sample refuses it, the points, the adsorptive and the conditions
+// byte for byte (here the other file's Psat table, 800 mmHg at 77.35 K, would have made p/p°
+// 0.9 at the last point 0.855), and the ways to it are greyed: the method combo of the
+// Sample Information form and of the simple sample editor, and the editor's Load from
+// sample. Once the sample holds no data they are offered again.
+TEST_F(IsothermInteractiveEditorTest, AMethodIsRefusedWhileThePointsAreEnteredByHand)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    constexpr int kMethodCombo = SmpInfoEditorBase::kMethodCombo;
+    const CFileSpec method = Spec("method.SMP");
+    {
+        auto other = CreateGasAdsSample(Manager(), method, 4);
+        ASSERT_NE(other, nullptr);
+        CPsatVsTDC& table = other->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        table.Add(800.0, 77.35);
+        table.Add(900.0, 79.0);
+        ASSERT_NE(other->Save(CFileSpec::Empty()), 0);
+    }
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+    table.Clear();
+    table.Add(760.0, 77.35);
+    table.Add(900.0, 79.0);
+    data->GetPoAndT().PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+    ImportAgain();
+    ASSERT_NEAR(LastRelative(), 0.9, 1e-12);
+    const std::string before = StoredPoints();
+    const std::string reduced = ReducedPoints();
+    const std::string adsorptive = StoredAdsorptive();
+    const std::string conditions = StoredConditions();
+
+    record->shown.clear();
+    EXPECT_FALSE(sample->InitFromTemplate(method, false));
+    EXPECT_EQ(sample->LoadConditionsFrom(method, false), 0);
+    EXPECT_FALSE(Asked());
+    EXPECT_EQ(StoredAdsorptive(), adsorptive);
+    EXPECT_EQ(StoredConditions(), conditions);
+    EXPECT_EQ(StoredPoints(), before);
+    EXPECT_EQ(ReducedPoints(), reduced);
+    data->ReduceWithSample();
+    EXPECT_EQ(StoredPoints(), before);
+    EXPECT_NEAR(LastRelative(), 0.9, 1e-12);
+
+    auto* info = new CGasAdsSmpInfoEditor(window, *sample->GetSampleInformation(), sample->GetHub(),
+                                          sample->GetFileSpec());
+    auto* simple = new CGasAdsSimpleSampleEditor(CGasAdsSimpleSampleEditor::kSampleTemplate, *sample, window);
+    QApplication::processEvents();
+    struct SControl {
+        const CVXBaseView* form;
+        int id;
+        const char* name;
+    };
+    const SControl controls[] = {{info, kMethodCombo, "Sample Information's method"},
+                                 {simple, CGasAdsSimpleSampleEditor::kMethodCombo, "the simple editor's method"},
+                                 {simple, CGasAdsSimpleSampleEditor::kLoadFromSampleButton, "Load from sample"}};
+    for (const SControl& control : controls) {
+        ASSERT_NE(Control(*control.form, control.id), nullptr) << control.name;
+        EXPECT_FALSE(IsEnabled(*control.form, control.id)) << control.name;
+    }
+    sample->SetState(CSampleBase::kNoDataState);
+    QApplication::processEvents();
+    for (const SControl& control : controls)
+        EXPECT_TRUE(IsEnabled(*control.form, control.id)) << control.name;
 }
 
 }  // namespace VESTRA_TEST_FILE

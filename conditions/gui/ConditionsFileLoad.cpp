@@ -1,0 +1,29 @@
+#include "conditions/gui/ConditionsFileLoad.h"
+
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
+#include "conditions/analysiscond/GasAdsAnalysisCond.h"
+#include "conditions/gui/ConditionPageConstants.h"
+#include "sample/info/EnteredPointsGuard.h"
+
+EConditionsFileLoad LoadConditionsFileAsked(CGasAdsAnalysisCond& record, const CFileSpec& file,
+                                            const CStr& heldDescription)
+{
+    // The file's blocks are read into the record and its four adsorptives: each is kept as
+    // it was until the change stands.
+    CCoordSubset* const kept[] = {&record, &record.PrepBackfillAdsorptive, &record.PsatAdsorptive,
+                                  &record.TermBackfillAdsorptive, &record.AnalysisAdsorptive};
+    for (CCoordSubset* section : kept)
+        section->PushSnapshot();
+    EConditionsFileLoad result = EConditionsFileLoad::Unread;
+    if (record.Load(file, kConditionLibraryReadOnly)) {
+        const bool taken = KeepEnteredPointsOrApply(record.AnalysisAdsorptive.GetEnteredPointsGuard(), [&] {
+            for (CCoordSubset* section : kept)
+                section->RestoreSnapshot();
+            record.Description = heldDescription;
+        });
+        result = taken ? EConditionsFileLoad::Taken : EConditionsFileLoad::Kept;
+    }
+    for (CCoordSubset* section : kept)
+        section->PopSnapshot();
+    return result;
+}
