@@ -7,6 +7,7 @@
 #include "sample/degas/DegasCond.h"
 #include "sample/degas/gui/DegasCondEditor.h"
 #include "storage/cache/CachedListing.h"
+#include "storage/cache/DeclinedBuilds.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
 #include "ui/fields/edit/VXStaticField.h"
@@ -15,6 +16,7 @@ CDegasStartSingle::CDegasStartSingle(QWidget* parent, CDegasCond& conditions, CD
                                      CInstrument& instrument)
     : CMessageFormDlg(parent, kTemplateId, false, degas_dialogs::Caption(kCaptionFormatId, instrument)),
       CPortNotify(*instrument.GetConfig()),
+      m_setUpScope(std::make_unique<CDeclinedBuildScope>()),
       m_instrument(instrument),
       m_sample(sample),
       m_conditions(conditions)
@@ -46,6 +48,7 @@ bool CDegasStartSingle::InitFields()
     EnableConditions(m_sample.GetDocument() != nullptr);
     if (CVXField* ok = GetOkButtonField())
         ok->Enable(m_sample.GetDocument() != nullptr);
+    m_setUpScope.reset();
     return result;
 }
 
@@ -61,8 +64,11 @@ void CDegasStartSingle::EnableConditions(bool enable)
     degas_dialogs::EnableControl(*this, kConditionsCombo, enable);
 }
 
+// Each action lists the conditions folder twice (as a field of the dialog, then of the
+// conditions editor): a No to building its cache holds for the whole action.
 int CDegasStartSingle::OnChoose(zEvent*)
 {
+    const CDeclinedBuildScope declined;
     if (!m_sample.ChooseFile(GetWnd()))
         return 1;
     const CFileSpec file = m_sample.GetFileSpec();
@@ -77,6 +83,7 @@ int CDegasStartSingle::OnChoose(zEvent*)
 
 int CDegasStartSingle::OnClear(zEvent*)
 {
+    const CDeclinedBuildScope declined;
     if (m_sample.GetDocument() != nullptr) {
         m_sample.Release();
         SetFileText(CStr());
@@ -90,6 +97,7 @@ int CDegasStartSingle::OnClear(zEvent*)
 
 void CDegasStartSingle::OnCancel()
 {
+    const CDeclinedBuildScope declined;
     if (m_sample.GetDocument() != nullptr) {
         m_sample.Release();
         SetFileText(CStr());

@@ -5,10 +5,12 @@
 // open, a port that becomes busy cannot be chosen.
 
 #include <cstdint>
+#include <memory>
 
 #include "instrument/config/InstConfig4810.h"
 #include "ui/dialogs/MessageFormDlg.h"
 
+class CDeclinedBuildScope;
 class CDegasCond;
 class CDegasSample;
 class CInstrument;
@@ -49,6 +51,10 @@ private:
     void SetFileText(const CStr& text);
     void EnableConditions(bool enable);
 
+    // Opening the dialog lists the conditions folder twice (the conditions editor's own
+    // load, then the dialog's fields): a No to building its cache holds from the first
+    // listing to the end of InitFields.
+    std::unique_ptr<CDeclinedBuildScope> m_setUpScope;
     CInstrument& m_instrument;
     CDegasSample& m_sample;
     CDegasCond& m_conditions;

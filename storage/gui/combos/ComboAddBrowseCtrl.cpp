@@ -6,7 +6,9 @@
 #include "platform/gui/ComboBoxAdapter.h"
 #include "platform/gui/ControlInfo.h"
 #include "resources/StyleFlags.h"
+#include "storage/attributes/FAttrGroup.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/cache/DeclinedBuilds.h"
 #include "storage/cache/SettledStamp.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/gui/combos/ComboBrowse.h"
@@ -202,6 +204,12 @@ CComboAddBrowseCtrl::EBrowseResult CComboAddBrowseCtrl::OnBrowse(std::uint16_t a
         FileListing records;
         manager->ListFolderAttributes(file, records, FileAttrList(), FileAttrList());
         display = manager->GetFileAttribute(file, attributeId);
+        // A file its folder's cache does not hold (the user said No to building it) tells
+        // its own attribute.
+        CFAttrGroup attributes;
+        if (display.IsEmpty() && manager->GetCachedRecord(file).fileName.IsEmpty() &&
+            manager->PeekAttributes(file, attributes))
+            display = attributes.GetValue(attributeId);
     }
     // A file without that attribute still needs a text the user can recognise.
     if (display.IsEmpty())
@@ -300,6 +308,12 @@ bool CComboAddBrowseCtrl::Commit()
         return false;
     StoreText();
     return true;
+}
+
+void CComboAddBrowseCtrl::OnControlSelectionChanged()
+{
+    const CDeclinedBuildScope declined;
+    CVXComboBoxField::OnControlSelectionChanged();
 }
 
 CStr CComboAddBrowseCtrl::GetLocation() const

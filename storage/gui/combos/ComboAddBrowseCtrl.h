@@ -91,6 +91,10 @@ protected:
         std::uint16_t id = 0;
     };
 
+    // The user's choice, the browse it may run and the handlers that reload on it are one
+    // action: a No to building a folder's cache, given in the browse or on the way, holds
+    // for all of it.
+    void OnControlSelectionChanged() override;
     // The category's location: its directory, or its library file.
     CStr GetLocation() const;
     // Appends a path; its index.

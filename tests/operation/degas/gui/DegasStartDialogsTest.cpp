@@ -324,6 +324,11 @@ struct SConditionsListCase {
     int offered;         // by the dialog once open, and after the port change
     int questionsOpening;
     int cachedAfterCancel;
+    int questionsChoosing;  // once a sample file is chosen
+    int offeredChoosing;
+    int questionsBrowsing;  // once a conditions file is chosen through the list's browse entry
+    int offeredBrowsing;
+    int cachedAfterBrowsing;
 };
 
 class DegasConditionsListTest : public DegasStartDialogsTest,
@@ -412,15 +417,74 @@ TEST_P(DegasConditionsListTest, APortChangingWhileTheOnePortDialogIsOpenAsksNoth
     EXPECT_EQ(CachedFiles(), c.cachedAfterCancel);
 }
 
+// The dialog's actions each list the conditions twice (as a field of the dialog, then of its
+// conditions editor): a No to the question holds to the end of the action.
+TEST_P(DegasConditionsListTest, ChoosingASampleAsksOnceForTheConditionsFolder)
+{
+    const SConditionsListCase& c = GetParam();
+    // Making a sample document lists the library folders, here the conditions' one: the
+    // sample is written before the conditions are.
+    for (int i = 0; i < kFiles; ++i)
+        std::filesystem::remove(folder / ("c" + std::to_string(1000 + i) + ".DEG"));
+    const CStr path = WriteSample("ready.SMP", 8);
+    AddFiles(0, kFiles);
+    ASSERT_EQ(Questions(), 0);
+    shown->answer = c.answer;
+    CDegasSample sample(degas_dialogs::ProgramFileManager());
+    CDegasCond conditions(static_cast<CCoordSubset*>(nullptr));
+    CDegasStartSingle dialog(nullptr, conditions, sample, *instrument);
+    testgui::RunWhileModal([&] { return dialog.RunModal(); },
+                           [&](QWidget* window) {
+                               EXPECT_EQ(Questions(), c.questionsOpening);
+                               ChooseWith(window, CDegasStartSingle::kChooseButton, path);
+                               EXPECT_EQ(TextOf(window, CDegasStartSingle::kFileText), path.ToUtf8());
+                               EXPECT_EQ(Questions(), c.questionsChoosing);
+                               EXPECT_EQ(Offered(window), c.offeredChoosing);
+                               Click(window, 2);
+                           });
+    EXPECT_TRUE(dialog.IsCancelled());
+}
+
+// The browse entry's file dialog lists the folder and may meet the question; the chosen
+// file's folder is listed again as the dialog closes and the conditions it names reload
+// the list: a No given in the file dialog holds through all of it.
+TEST_P(DegasConditionsListTest, ANoInTheBrowseHoldsUntilTheChosenConditionsAreShown)
+{
+    const SConditionsListCase& c = GetParam();
+    shown->answer = c.answer;
+    const CStr chosen = CStr::FromUtf8((folder / "c1349.DEG").string());
+    CDegasSample sample(degas_dialogs::ProgramFileManager());
+    CDegasCond conditions(static_cast<CCoordSubset*>(nullptr));
+    CDegasStartSingle dialog(nullptr, conditions, sample, *instrument);
+    testgui::RunWhileModal([&] { return dialog.RunModal(); },
+                           [&](QWidget* window) {
+                               EXPECT_EQ(Questions(), c.questionsOpening);
+                               auto* combo = qobject_cast<QComboBox*>(
+                                   Control(window, CDegasStartSingle::kConditionsCombo));
+                               ASSERT_NE(combo, nullptr);
+                               {
+                                   testgui::ModalSteps files(ChooseFile(chosen));
+                                   combo->setCurrentIndex(combo->count() - 1);  // the browse entry
+                               }
+                               EXPECT_EQ(CachedFiles(), c.cachedAfterBrowsing);
+                               EXPECT_EQ(Questions(), c.questionsBrowsing);
+                               EXPECT_EQ(Offered(window), c.offeredBrowsing);
+                               EXPECT_EQ(combo->currentText().toStdString(), "Conditions 349");
+                               Click(window, 2);
+                           });
+    EXPECT_TRUE(dialog.IsCancelled());
+}
+
 // Yes: the list made with the dialog reads all 350 files, asking before the 102nd, 203rd and
 // 304th; Cancel reads the 150 written since, asking before the 102nd of them.
-// No: each listing outside the port change reads 101 files and stops at its question: the
-// dialog's making and its start read 202 of them. Cancel reloads the list twice (as a field
-// of the dialog, then of its conditions editor): 101 more and a No, then the 47 left, too
-// few to ask.
+// No: the dialog's making reads 101 files and stops at its question; its start offers those
+// and asks nothing. Cancel and the choice of a sample each read 101 more and meet a No,
+// then take what is cached. The browse's file dialog reads 101 more and meets a No.
+// Either way a browse leaves the list as it was and adds the chosen file, shown by its
+// description (after a No from its own header: its folder's cache does not hold it).
 INSTANTIATE_TEST_SUITE_P(Answers, DegasConditionsListTest,
-                         ::testing::Values(SConditionsListCase{0, 150, 350, 3, 500},
-                                           SConditionsListCase{1, 0, 202, 2, 350}));
+                         ::testing::Values(SConditionsListCase{0, 150, 350, 3, 500, 3, 350, 3, 351, 350},
+                                           SConditionsListCase{1, 0, 101, 1, 202, 2, 202, 2, 102, 202}));
 
 }  // namespace
 
