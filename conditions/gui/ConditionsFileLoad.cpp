@@ -3,7 +3,12 @@
 #include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/gui/ConditionPageConstants.h"
+#include "core/files/FileSpec.h"
+#include "core/log/LogMessage.h"
 #include "sample/info/EnteredPointsGuard.h"
+#include "storage/gui/combos/FileSelectComboField.h"
+#include "storage/gui/container/Container.h"
+#include "storage/gui/editors/Editor.h"
 
 EConditionsFileLoad LoadConditionsFileAsked(CGasAdsAnalysisCond& record, const CFileSpec& file,
                                             const CStr& heldDescription)
@@ -26,4 +31,24 @@ EConditionsFileLoad LoadConditionsFileAsked(CGasAdsAnalysisCond& record, const C
     for (CCoordSubset* section : kept)
         section->PopSnapshot();
     return result;
+}
+
+void TakeChosenConditionsFile(Editor& form, CFileSelectComboField* combo, CGasAdsAnalysisCond& record,
+                              const CStr& heldDescription)
+{
+    CFileSpec file;
+    if (combo == nullptr || !combo->GetSelectedFile(file))
+        return;
+    const EConditionsFileLoad load = LoadConditionsFileAsked(record, file, heldDescription);
+    if (load == EConditionsFileLoad::Unread) {
+        CLogMessage().FileError(record.GetLastError(), file);
+        return;
+    }
+    // Kept, the combo shows the conditions held again.
+    if (CContainer* container = form.GetContainer())
+        container->RefreshAll();
+    else
+        form.LoadFields();
+    if (load == EConditionsFileLoad::Taken)
+        form.SetModified(true);
 }

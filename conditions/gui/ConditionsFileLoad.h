@@ -8,8 +8,10 @@
 
 #include "core/text/Str.h"
 
+class CFileSelectComboField;
 class CFileSpec;
 class CGasAdsAnalysisCond;
+class Editor;
 
 enum class EConditionsFileLoad { Taken, Kept, Unread };
 
@@ -18,3 +20,9 @@ enum class EConditionsFileLoad { Taken, Kept, Unread };
 // back the description held before (heldDescription), with the rest.
 EConditionsFileLoad LoadConditionsFileAsked(CGasAdsAnalysisCond& record, const CFileSpec& file,
                                             const CStr& heldDescription);
+
+// A conditions form's file combo told of a choice: the chosen file loaded as above, then the
+// form (its container's pages, or the form alone) shows the conditions it holds, marked
+// changed only when the file was taken; a file that cannot be read is said.
+void TakeChosenConditionsFile(Editor& form, CFileSelectComboField* combo, CGasAdsAnalysisCond& record,
+                              const CStr& heldDescription);

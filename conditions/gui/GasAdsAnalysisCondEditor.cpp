@@ -25,7 +25,6 @@
 #include "conditions/pot/PoEditorChoices.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "conditions/tables/PressureTable.h"
-#include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
@@ -351,21 +350,7 @@ int CGasAdsAnalysisCondEditor::OnAbsoluteClicked(zEvent*)
 
 int CGasAdsAnalysisCondEditor::OnFileSelected(zEvent*)
 {
-    CFileSpec file;
-    if (!m_fileCombo || !m_fileCombo->GetSelectedFile(file))
-        return 1;
-    const EConditionsFileLoad load = LoadConditionsFileAsked(m_record, file, m_heldDescription);
-    if (load == EConditionsFileLoad::Unread) {
-        CLogMessage().FileError(m_record.GetLastError(), file);
-        return 1;
-    }
-    // Kept, the combo shows the conditions held again.
-    if (CContainer* container = GetContainer())
-        container->RefreshAll();
-    else
-        LoadFields();
-    if (load == EConditionsFileLoad::Taken)
-        SetModified(true);
+    TakeChosenConditionsFile(*this, m_fileCombo, m_record, m_heldDescription);
     return 1;
 }
 

@@ -16,8 +16,6 @@
 #include "conditions/pot/PoAndTDC.h"
 #include "conditions/pot/PoEditorChoices.h"
 #include "conditions/tables/PressureTable.h"
-#include "core/files/FileSpec.h"
-#include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/units/BaseUnits.h"
 #include "core/units/UnitTypes.h"
@@ -25,7 +23,6 @@
 #include "platform/gui/Wnd.h"
 #include "resources/ResourceModule.h"
 #include "storage/gui/combos/FileSelectComboField.h"
-#include "storage/gui/container/Container.h"
 #include "storage/hub/CodeRequest.h"
 #include "storage/options/SubsetOptions.h"
 #include "storage/selection/FileSelectorInfo.h"
@@ -225,21 +222,7 @@ int CPTAnalysisCondEditor::OnAbsoluteClicked(zEvent*)
 
 int CPTAnalysisCondEditor::OnFileSelected(zEvent*)
 {
-    CFileSpec file;
-    if (!m_fileCombo || !m_fileCombo->GetSelectedFile(file))
-        return 1;
-    const EConditionsFileLoad load = LoadConditionsFileAsked(m_record, file, m_heldDescription);
-    if (load == EConditionsFileLoad::Unread) {
-        CLogMessage().FileError(m_record.GetLastError(), file);
-        return 1;
-    }
-    // Kept, the combo shows the conditions held again.
-    if (CContainer* container = GetContainer())
-        container->RefreshAll();
-    else
-        LoadFields();
-    if (load == EConditionsFileLoad::Taken)
-        SetModified(true);
+    TakeChosenConditionsFile(*this, m_fileCombo, m_record, m_heldDescription);
     return 1;
 }
 
