@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -331,6 +332,72 @@ protected:
         for (const std::vector<double>* column : {&points.relative, &points.adsorbed})
             bytes.append(reinterpret_cast<const char*>(column->data()), column->size() * sizeof(double));
         return bytes;
+    }
+
+    // Saves the analysis adsorptive as `file` under the name `name`, with what `set(true)`
+    // changes in it, then puts back its name and what `set(false)` gives: the other file that
+    // an adsorptive combo's Browse... then gives.
+    void SaveOtherAdsorptive(const CFileSpec& file, const CStr& name, const std::function<void(bool other)>& set)
+    {
+        CAnalysisCondAdsorptiveData& gas = *sample->GetAnalysisAdsorptive();
+        const CStr held = gas.GetAdsorptiveName();
+        set(true);
+        gas.SetAdsorptiveName(name);
+        ASSERT_TRUE(gas.SaveAs(file, 1));
+        set(false);
+        gas.SetAdsorptiveName(held);
+    }
+
+    // A file combo (of an adsorptive or of conditions) about to have its Browse... (its last
+    // entry) chosen, and what stands before: the points as stored and as reduced, the
+    // adsorptive stored, the combo's text.
+    struct SBrowse {
+        QComboBox* combo = nullptr;
+        int browse = -1;
+        std::string points;
+        std::string reduced;
+        std::string adsorptive;
+        QString shown;
+    };
+
+    // Makes the Browse... of `control`, a file combo that must be free, give `file`.
+    void ArmBrowse(QWidget* control, const CFileSpec& file, SBrowse& before)
+    {
+        before.combo = qobject_cast<QComboBox*>(control);
+        ASSERT_NE(before.combo, nullptr);
+        ASSERT_TRUE(before.combo->isEnabled());
+        before.browse = before.combo->count() - 1;
+        ASSERT_GT(before.browse, 0);
+        SetComboBrowseFunction(
+            [path = file.GetFullPath()](const SComboBrowseRequest&) { return SComboBrowseResult{true, path}; });
+        before.points = StoredPoints();
+        before.reduced = ReducedPoints();
+        before.adsorptive = StoredAdsorptive();
+        before.shown = before.combo->currentText();
+    }
+
+    // Chooses the combo's Browse..., a question it asks answered `answer`.
+    void ChooseBrowse(const SBrowse& before, CLogMessage::Answer answer)
+    {
+        record->shown.clear();
+        record->answer = answer;
+        before.combo->setCurrentIndex(before.browse);
+        QApplication::processEvents();
+    }
+
+    // After a No to the one question, No the default, beginning `start`: the adsorptive, the
+    // combo's text and the points stand as before, also once the points are reduced again.
+    void ExpectNoKeptAll(const SBrowse& before, const std::string& start)
+    {
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind(start, 0), 0u) << record->shown[0].text;
+        EXPECT_EQ(StoredAdsorptive(), before.adsorptive);
+        EXPECT_EQ(before.combo->currentText(), before.shown);
+        EXPECT_EQ(StoredPoints(), before.points);
+        EXPECT_EQ(ReducedPoints(), before.reduced);
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before.points);
     }
 
     int FirstCount(CIsothermInteractiveEditor& editor) const
@@ -1284,62 +1351,36 @@ TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileThatRecomputesImporte
         ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
         CAnalysisCondAdsorptiveData& gas = *sample->GetAnalysisAdsorptive();
         // The other file: the record as it stands, another name and the case's diameter.
-        const CStr held = gas.GetAdsorptiveName();
-        gas.GetData().hardSphereDiameter = c.diameter;
-        gas.SetAdsorptiveName(CStr(u"Ar"));
         const CFileSpec other = Spec("Other.ADP");
-        ASSERT_TRUE(gas.SaveAs(other, 1));
-        gas.GetData().hardSphereDiameter = 5.0;
-        gas.SetAdsorptiveName(held);
+        ASSERT_NO_FATAL_FAILURE(SaveOtherAdsorptive(
+            other, CStr(u"Ar"), [&](bool o) { gas.GetData().hardSphereDiameter = o ? c.diameter : 5.0; }));
         sample->GetReportOptions()->SetUseThermTransCorrection(1);
         ImportAgain();
         ASSERT_NEAR(LastQuantity(), 88.9398, 1e-9);
         sample->SetState(CSampleBase::kNoDataState);
         CAnsweredAdsorptivePage* page = OpenAdsorptivePage();
         ASSERT_NE(page, nullptr);
-        auto* combo = qobject_cast<QComboBox*>(Control(*page, CAdsorptiveDataEditor::kFileCombo));
-        ASSERT_NE(combo, nullptr);
-        ASSERT_TRUE(combo->isEnabled());
-        const int browse = combo->count() - 1;
-        ASSERT_GT(browse, 0);
-        SetComboBrowseFunction([&](const SComboBrowseRequest&) { return SComboBrowseResult{true, other.GetFullPath()}; });
-        const std::string before = StoredPoints();
-        const std::string reduced = ReducedPoints();
-        const std::string adsorptive = StoredAdsorptive();
-        const QString shown = combo->currentText();
+        SBrowse before;
+        ASSERT_NO_FATAL_FAILURE(ArmBrowse(Control(*page, CAdsorptiveDataEditor::kFileCombo), other, before));
 
-        record->shown.clear();
-        record->answer = CLogMessage::No;
-        combo->setCurrentIndex(browse);
-        QApplication::processEvents();
+        ChooseBrowse(before, CLogMessage::No);
         if (!c.asked) {
             SetComboBrowseFunction({});
             EXPECT_FALSE(Asked());
             EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Ar");
             EXPECT_EQ(gas.GetHardSphereDiameter(), 5.0);
-            EXPECT_EQ(ReducedPoints(), reduced);
+            EXPECT_EQ(ReducedPoints(), before.reduced);
             continue;
         }
-        ASSERT_EQ(record->shown.size(), 1u);
-        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
-        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes ", 0), 0u) << record->shown[0].text;
-        EXPECT_EQ(StoredAdsorptive(), adsorptive);
-        EXPECT_EQ(combo->currentText(), shown);
-        EXPECT_EQ(StoredPoints(), before);
-        EXPECT_EQ(ReducedPoints(), reduced);
-        data->ReduceWithSample();
-        EXPECT_EQ(StoredPoints(), before);
+        ASSERT_NO_FATAL_FAILURE(ExpectNoKeptAll(before, "This change recomputes "));
         EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
 
-        record->shown.clear();
-        record->answer = CLogMessage::Yes;
-        combo->setCurrentIndex(browse);
-        QApplication::processEvents();
+        ChooseBrowse(before, CLogMessage::Yes);
         SetComboBrowseFunction({});
         EXPECT_TRUE(Asked());
         EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Ar");
         EXPECT_DOUBLE_EQ(gas.GetHardSphereDiameter(), 3.86);
-        EXPECT_NE(ReducedPoints(), reduced);
+        EXPECT_NE(ReducedPoints(), before.reduced);
     }
 }
 
@@ -1413,51 +1454,29 @@ TEST_F(IsothermInteractiveEditorTest, AnotherConditionsFileThatRecomputesImporte
             else
                 form = new CGasAdsSimpleSampleEditor(CGasAdsSimpleSampleEditor::kSampleTemplate, *sample, window);
             QApplication::processEvents();
-            auto* combo = qobject_cast<QComboBox*>(Control(*form, f.combo));
-            ASSERT_NE(combo, nullptr);
-            ASSERT_TRUE(combo->isEnabled());
-            const int browse = combo->count() - 1;
-            ASSERT_GT(browse, 0);
-            SetComboBrowseFunction(
-                [&](const SComboBrowseRequest&) { return SComboBrowseResult{true, other.GetFullPath()}; });
+            SBrowse before;
+            ASSERT_NO_FATAL_FAILURE(ArmBrowse(Control(*form, f.combo), other, before));
             form->SetModified(false);
-            const std::string before = StoredPoints();
-            const std::string reduced = ReducedPoints();
-            const std::string adsorptive = StoredAdsorptive();
             const std::string stored = StoredConditions();
-            const QString shown = combo->currentText();
 
-            record->shown.clear();
-            record->answer = CLogMessage::No;
-            combo->setCurrentIndex(browse);
-            QApplication::processEvents();
+            ChooseBrowse(before, CLogMessage::No);
             if (!c.asked) {
                 SetComboBrowseFunction({});
                 EXPECT_FALSE(Asked());
                 EXPECT_EQ(conditions.Description.ToUtf8(), "Other conditions");
-                EXPECT_EQ(StoredPoints(), before);
-                EXPECT_EQ(ReducedPoints(), reduced);
+                EXPECT_EQ(StoredPoints(), before.points);
+                EXPECT_EQ(ReducedPoints(), before.reduced);
                 EXPECT_TRUE(form->IsModified());
                 continue;
             }
-            ASSERT_EQ(record->shown.size(), 1u);
-            EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
-            EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the relative pressures", 0), 0u)
-                << record->shown[0].text;
-            EXPECT_NE(record->shown[0].text.find(c.question), std::string::npos) << record->shown[0].text;
+            // The conditions stand as held (checked before the points are reduced again).
             EXPECT_EQ(StoredConditions(), stored);
-            EXPECT_EQ(StoredAdsorptive(), adsorptive);
-            EXPECT_EQ(combo->currentText(), shown);
-            EXPECT_EQ(StoredPoints(), before);
-            EXPECT_EQ(ReducedPoints(), reduced);
-            data->ReduceWithSample();
-            EXPECT_EQ(StoredPoints(), before);
+            ASSERT_NO_FATAL_FAILURE(
+                ExpectNoKeptAll(before, "This change recomputes 5 of the relative pressures"));
+            EXPECT_NE(record->shown[0].text.find(c.question), std::string::npos) << record->shown[0].text;
             EXPECT_NEAR(LastRelative(), 0.9, 1e-12);
 
-            record->shown.clear();
-            record->answer = CLogMessage::Yes;
-            combo->setCurrentIndex(browse);
-            QApplication::processEvents();
+            ChooseBrowse(before, CLogMessage::Yes);
             SetComboBrowseFunction({});
             ASSERT_EQ(record->shown.size(), 1u);
             EXPECT_EQ(conditions.Description.ToUtf8(), "Other conditions");
@@ -1584,59 +1603,31 @@ TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileInTheSimpleEditorIsAs
                 table.Add(psat, temperature);
         };
         // The other file: the adsorptive as it stands, another name and the case's table.
-        const CStr name = gas.GetAdsorptiveName();
-        fill(c.file);
-        gas.SetAdsorptiveName(CStr(u"Other gas"));
         const CFileSpec other = Spec(("other" + std::to_string(documents.size()) + ".ADP").c_str());
-        ASSERT_TRUE(gas.SaveAs(other, 1));
-        fill(held);
-        gas.SetAdsorptiveName(name);
+        ASSERT_NO_FATAL_FAILURE(
+            SaveOtherAdsorptive(other, CStr(u"Other gas"), [&](bool o) { fill(o ? c.file : held); }));
         data->GetPoAndT().PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
         ImportAgain();
         ASSERT_NEAR(LastRelative(), 0.9, 1e-12);
         auto* form = new CGasAdsSimpleSampleEditor(CGasAdsSimpleSampleEditor::kSampleTemplate, *sample, window);
         QApplication::processEvents();
-        auto* combo = qobject_cast<QComboBox*>(Control(*form, CGasAdsSimpleSampleEditor::kAdsorptiveCombo));
-        ASSERT_NE(combo, nullptr);
-        ASSERT_TRUE(combo->isEnabled());
-        const int browse = combo->count() - 1;
-        ASSERT_GT(browse, 0);
-        SetComboBrowseFunction(
-            [&](const SComboBrowseRequest&) { return SComboBrowseResult{true, other.GetFullPath()}; });
-        const std::string before = StoredPoints();
-        const std::string reduced = ReducedPoints();
-        const std::string adsorptive = StoredAdsorptive();
-        const QString shown = combo->currentText();
+        SBrowse before;
+        ASSERT_NO_FATAL_FAILURE(ArmBrowse(Control(*form, CGasAdsSimpleSampleEditor::kAdsorptiveCombo), other, before));
 
-        record->shown.clear();
-        record->answer = CLogMessage::No;
-        combo->setCurrentIndex(browse);
-        QApplication::processEvents();
+        ChooseBrowse(before, CLogMessage::No);
         if (!c.asked) {
             SetComboBrowseFunction({});
             EXPECT_FALSE(Asked());
             EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Other gas");
-            EXPECT_EQ(StoredPoints(), before);
-            EXPECT_EQ(ReducedPoints(), reduced);
+            EXPECT_EQ(StoredPoints(), before.points);
+            EXPECT_EQ(ReducedPoints(), before.reduced);
             continue;
         }
-        ASSERT_EQ(record->shown.size(), 1u);
-        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
-        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the relative pressures", 0), 0u)
-            << record->shown[0].text;
+        ASSERT_NO_FATAL_FAILURE(ExpectNoKeptAll(before, "This change recomputes 5 of the relative pressures"));
         EXPECT_NE(record->shown[0].text.find(" p/p° 0.9000 becomes 0.8550."), std::string::npos)
             << record->shown[0].text;
-        EXPECT_EQ(StoredAdsorptive(), adsorptive);
-        EXPECT_EQ(combo->currentText(), shown);
-        EXPECT_EQ(StoredPoints(), before);
-        EXPECT_EQ(ReducedPoints(), reduced);
-        data->ReduceWithSample();
-        EXPECT_EQ(StoredPoints(), before);
 
-        record->shown.clear();
-        record->answer = CLogMessage::Yes;
-        combo->setCurrentIndex(browse);
-        QApplication::processEvents();
+        ChooseBrowse(before, CLogMessage::Yes);
         SetComboBrowseFunction({});
         ASSERT_EQ(record->shown.size(), 1u);
         EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Other gas");
