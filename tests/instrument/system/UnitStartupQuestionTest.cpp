@@ -73,6 +73,17 @@ protected:
         return unit;
     }
 
+    // Starts unit 1 answering `answer`: it is ready, and one question was asked, beginning
+    // with `start`.
+    void StartAskedOnce(int answer, const std::string& start, CInstInit4810*& unit)
+    {
+        unit = StartAnswering(answer);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(Ready());
+        ASSERT_EQ(messages.record->shown.size(), 1u);
+        EXPECT_EQ(messages.record->shown[0].find(start), 0u) << messages.record->shown[0];
+    }
+
     std::string ScheduleBytes() const
     {
         std::ifstream in(schedule, std::ios::binary);
@@ -89,6 +100,18 @@ protected:
         EXPECT_EQ(ScheduleBytes(), kept);
         ShutdownAllInstruments();
         EXPECT_EQ(ScheduleBytes(), kept);
+    }
+
+    // The unit started over a damaged file has its diagnostics and both log monitors, and
+    // counts and keeps as above.
+    void ExpectTheUnitWholeCountsAndKeeps(CInstInit4810& unit, const std::string& kept)
+    {
+        CInstrumentSystem4810* system = unit.GetSystem();
+        ASSERT_NE(system, nullptr);
+        ASSERT_NE(system->GetDiagData(), nullptr);
+        EXPECT_NE(system->GetLogMonitor(0), nullptr);
+        EXPECT_NE(system->GetLogMonitor(1), nullptr);
+        ExpectTheUnitCountsAndKeeps(*system, kept);
     }
 
     // The unit's file with its diagnostics block (started 7, completed 5) whose stored
@@ -234,29 +257,17 @@ TEST_F(UnitStartupQuestionTest, ADamagedDirectoryIsSaidOnceByTheStartsQuestion)
         damaged.replace(tag + c.at, c.now.size(), c.now);
         std::ofstream(schedule, std::ios::binary | std::ios::trunc) << damaged;
 
-        CInstInit4810* unit = StartAnswering(CLogMessage::No);
-        ASSERT_NE(unit, nullptr);
-        ASSERT_TRUE(Ready());
-        ASSERT_EQ(messages.record->shown.size(), 1u);
-        EXPECT_EQ(messages.record->shown[0].find("The file " + schedule.string() +
-                                                 ", where this unit keeps its diagnostics and other records, cannot "
-                                                 "be read; the diagnostics start from zero.\n\nReplace the file "
-                                                 "with a new one? No leaves the file as it is"),
-                  0u)
-            << messages.record->shown[0];
-        CInstrumentSystem4810* system = unit->GetSystem();
-        ASSERT_NE(system, nullptr);
-        ASSERT_NE(system->GetDiagData(), nullptr);
-        EXPECT_NE(system->GetLogMonitor(0), nullptr);
-        EXPECT_NE(system->GetLogMonitor(1), nullptr);
-        ExpectTheUnitCountsAndKeeps(*system, damaged);
+        CInstInit4810* unit = nullptr;
+        ASSERT_NO_FATAL_FAILURE(StartAskedOnce(CLogMessage::No,
+                                               "The file " + schedule.string() +
+                                                   ", where this unit keeps its diagnostics and other records, "
+                                                   "cannot be read; the diagnostics start from zero.\n\nReplace the "
+                                                   "file with a new one? No leaves the file as it is",
+                                               unit));
+        ASSERT_NO_FATAL_FAILURE(ExpectTheUnitWholeCountsAndKeeps(*unit, damaged));
 
-        unit = StartAnswering(CLogMessage::Yes);
-        ASSERT_NE(unit, nullptr);
-        ASSERT_TRUE(Ready());
-        ASSERT_EQ(messages.record->shown.size(), 1u);
-        EXPECT_EQ(messages.record->shown[0].find("The file " + schedule.string()), 0u) << messages.record->shown[0];
-        system = unit->GetSystem();
+        ASSERT_NO_FATAL_FAILURE(StartAskedOnce(CLogMessage::Yes, "The file " + schedule.string(), unit));
+        CInstrumentSystem4810* system = unit->GetSystem();
         ASSERT_NE(system, nullptr);
         ASSERT_NE(system->GetDiagData(), nullptr);
         // Made anew: nothing counted yet; then the unit counts an analysis, and it is stored.
@@ -393,20 +404,10 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
                       "you answer Yes"),
                   0u)
             << messages.record->shown[0];
-        CInstrumentSystem4810* system = unit->GetSystem();
-        ASSERT_NE(system, nullptr);
-        ASSERT_NE(system->GetDiagData(), nullptr);
-        EXPECT_NE(system->GetLogMonitor(0), nullptr);
-        EXPECT_NE(system->GetLogMonitor(1), nullptr);
-        ExpectTheUnitCountsAndKeeps(*system, damaged);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheUnitWholeCountsAndKeeps(*unit, damaged));
         first = false;
 
-        unit = StartAnswering(CLogMessage::Yes);
-        ASSERT_NE(unit, nullptr);
-        ASSERT_TRUE(Ready());
-        ASSERT_EQ(messages.record->shown.size(), 1u);
-        EXPECT_EQ(messages.record->shown[0].find("Part of the file " + schedule.string()), 0u)
-            << messages.record->shown[0];
+        ASSERT_NO_FATAL_FAILURE(StartAskedOnce(CLogMessage::Yes, "Part of the file " + schedule.string(), unit));
         ShutdownAllInstruments();
         EXPECT_EQ(messages.record->shown.size(), 1u);
         {
