@@ -390,29 +390,38 @@ protected:
         return cached;
     }
 
+    // Opens the one-port dialog with the folder's question answered as the case says, does
+    // `whileOpen` in it once its opening asked what the case says, and cancels it.
+    void RunTheOnePortDialog(const SConditionsListCase& c, const std::function<void(QWidget*)>& whileOpen)
+    {
+        shown->answer = c.answer;
+        CDegasSample sample(degas_dialogs::ProgramFileManager());
+        CDegasCond conditions(static_cast<CCoordSubset*>(nullptr));
+        CDegasStartSingle dialog(nullptr, conditions, sample, *instrument);
+        testgui::RunWhileModal([&] { return dialog.RunModal(); },
+                               [&](QWidget* window) {
+                                   EXPECT_EQ(Questions(), c.questionsOpening);
+                                   whileOpen(window);
+                                   Click(window, 2);
+                               });
+        EXPECT_TRUE(dialog.IsCancelled());
+    }
+
     std::filesystem::path folder;
 };
 
 TEST_P(DegasConditionsListTest, APortChangingWhileTheOnePortDialogIsOpenAsksNothing)
 {
     const SConditionsListCase& c = GetParam();
-    shown->answer = c.answer;
-    CDegasSample sample(degas_dialogs::ProgramFileManager());
-    CDegasCond conditions(static_cast<CCoordSubset*>(nullptr));
-    CDegasStartSingle dialog(nullptr, conditions, sample, *instrument);
-    testgui::RunWhileModal([&] { return dialog.RunModal(); },
-                           [&](QWidget* window) {
-                               EXPECT_EQ(Questions(), c.questionsOpening);
-                               EXPECT_EQ(Offered(window), c.offered);
-                               AddFiles(kFiles, c.addedWhileOpen);
-                               // What the degas system does as a status reports the port busy.
-                               config->SetDegasPortInUse(2);
-                               EXPECT_FALSE(IsEnabled(window, CDegasStartSingle::kFirstPortButton + 2));
-                               EXPECT_EQ(Questions(), c.questionsOpening);
-                               EXPECT_EQ(Offered(window), c.offered);
-                               Click(window, 2);
-                           });
-    EXPECT_TRUE(dialog.IsCancelled());
+    RunTheOnePortDialog(c, [&](QWidget* window) {
+        EXPECT_EQ(Offered(window), c.offered);
+        AddFiles(kFiles, c.addedWhileOpen);
+        // What the degas system does as a status reports the port busy.
+        config->SetDegasPortInUse(2);
+        EXPECT_FALSE(IsEnabled(window, CDegasStartSingle::kFirstPortButton + 2));
+        EXPECT_EQ(Questions(), c.questionsOpening);
+        EXPECT_EQ(Offered(window), c.offered);
+    });
     EXPECT_EQ(Questions(), c.questionsOpening + 1);
     EXPECT_EQ(CachedFiles(), c.cachedAfterCancel);
 }
@@ -429,20 +438,12 @@ TEST_P(DegasConditionsListTest, ChoosingASampleAsksOnceForTheConditionsFolder)
     const CStr path = WriteSample("ready.SMP", 8);
     AddFiles(0, kFiles);
     ASSERT_EQ(Questions(), 0);
-    shown->answer = c.answer;
-    CDegasSample sample(degas_dialogs::ProgramFileManager());
-    CDegasCond conditions(static_cast<CCoordSubset*>(nullptr));
-    CDegasStartSingle dialog(nullptr, conditions, sample, *instrument);
-    testgui::RunWhileModal([&] { return dialog.RunModal(); },
-                           [&](QWidget* window) {
-                               EXPECT_EQ(Questions(), c.questionsOpening);
-                               ChooseWith(window, CDegasStartSingle::kChooseButton, path);
-                               EXPECT_EQ(TextOf(window, CDegasStartSingle::kFileText), path.ToUtf8());
-                               EXPECT_EQ(Questions(), c.questionsChoosing);
-                               EXPECT_EQ(Offered(window), c.offeredChoosing);
-                               Click(window, 2);
-                           });
-    EXPECT_TRUE(dialog.IsCancelled());
+    RunTheOnePortDialog(c, [&](QWidget* window) {
+        ChooseWith(window, CDegasStartSingle::kChooseButton, path);
+        EXPECT_EQ(TextOf(window, CDegasStartSingle::kFileText), path.ToUtf8());
+        EXPECT_EQ(Questions(), c.questionsChoosing);
+        EXPECT_EQ(Offered(window), c.offeredChoosing);
+    });
 }
 
 // The browse entry's file dialog lists the folder and may meet the question; the chosen
@@ -451,28 +452,19 @@ TEST_P(DegasConditionsListTest, ChoosingASampleAsksOnceForTheConditionsFolder)
 TEST_P(DegasConditionsListTest, ANoInTheBrowseHoldsUntilTheChosenConditionsAreShown)
 {
     const SConditionsListCase& c = GetParam();
-    shown->answer = c.answer;
     const CStr chosen = CStr::FromUtf8((folder / "c1349.DEG").string());
-    CDegasSample sample(degas_dialogs::ProgramFileManager());
-    CDegasCond conditions(static_cast<CCoordSubset*>(nullptr));
-    CDegasStartSingle dialog(nullptr, conditions, sample, *instrument);
-    testgui::RunWhileModal([&] { return dialog.RunModal(); },
-                           [&](QWidget* window) {
-                               EXPECT_EQ(Questions(), c.questionsOpening);
-                               auto* combo = qobject_cast<QComboBox*>(
-                                   Control(window, CDegasStartSingle::kConditionsCombo));
-                               ASSERT_NE(combo, nullptr);
-                               {
-                                   testgui::ModalSteps files(ChooseFile(chosen));
-                                   combo->setCurrentIndex(combo->count() - 1);  // the browse entry
-                               }
-                               EXPECT_EQ(CachedFiles(), c.cachedAfterBrowsing);
-                               EXPECT_EQ(Questions(), c.questionsBrowsing);
-                               EXPECT_EQ(Offered(window), c.offeredBrowsing);
-                               EXPECT_EQ(combo->currentText().toStdString(), "Conditions 349");
-                               Click(window, 2);
-                           });
-    EXPECT_TRUE(dialog.IsCancelled());
+    RunTheOnePortDialog(c, [&](QWidget* window) {
+        auto* combo = qobject_cast<QComboBox*>(Control(window, CDegasStartSingle::kConditionsCombo));
+        ASSERT_NE(combo, nullptr);
+        {
+            testgui::ModalSteps files(ChooseFile(chosen));
+            combo->setCurrentIndex(combo->count() - 1);  // the browse entry
+        }
+        EXPECT_EQ(CachedFiles(), c.cachedAfterBrowsing);
+        EXPECT_EQ(Questions(), c.questionsBrowsing);
+        EXPECT_EQ(Offered(window), c.offeredBrowsing);
+        EXPECT_EQ(combo->currentText().toStdString(), "Conditions 349");
+    });
 }
 
 // Yes: the list made with the dialog reads all 350 files, asking before the 102nd, 203rd and
