@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <string>
+#include <vector>
 
 #include "conditions/gui/CombinedPoAndTEditor.h"
 #include "conditions/gui/ConditionPageOpeners.h"
@@ -66,6 +67,18 @@ protected:
     }
     static ::Editor* EditorOf(CContainer* child) { return child ? child->GetCurrentEditor() : nullptr; }
 
+    // The pressure-table page opened in its child window over rows rising through `targets`,
+    // each row's previous pressure the row before's target.
+    void OpenPageOver(const std::vector<double>& targets, CContainer*& child, CGasAdsPressTableEditor*& page)
+    {
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            table.InsertRow(Row(targets[i], 0.0, i == 0 ? 0.0 : targets[i - 1]), static_cast<std::uint16_t>(i));
+        ASSERT_TRUE(OpenPressTableEditor(table, nullptr, *window, nullptr, CFileSpec()));
+        child = window->GetChild(0);
+        page = dynamic_cast<CGasAdsPressTableEditor*>(EditorOf(child));
+        ASSERT_NE(page, nullptr);
+    }
+
     QMdiArea area;
     std::unique_ptr<CDocument> document;
     CContainer* window = nullptr;
@@ -116,13 +129,9 @@ TEST_F(ConditionPageWindowTest, ThePressureTablePageOpensOnceOverItsTable)
 TEST_F(ConditionPageWindowTest, ThePressureTablePagesLongestRefusalShowsWhole)
 {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
-    const double targets[] = {0.05, 0.10, 0.15, 0.20, 0.25};
-    for (std::size_t i = 0; i < std::size(targets); ++i)
-        table.InsertRow(Row(targets[i], 0.0, i == 0 ? 0.0 : targets[i - 1]), static_cast<std::uint16_t>(i));
-    ASSERT_TRUE(OpenPressTableEditor(table, nullptr, *window, nullptr, CFileSpec()));
-    CContainer* child = window->GetChild(0);
-    auto* page = dynamic_cast<CGasAdsPressTableEditor*>(EditorOf(child));
-    ASSERT_NE(page, nullptr);
+    CContainer* child = nullptr;
+    CGasAdsPressTableEditor* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPageOver({0.05, 0.10, 0.15, 0.20, 0.25}, child, page));
     ASSERT_TRUE(page->GetTable()->PasteCells({{2, 0, CStr(u"0.01")}, {3, 0, CStr(u"0.22")}}));
     const QString refusal = "Nothing was pasted. Row 3, Relative Pressure: \"0.01\" would lie below both its "
                             "neighbours, 0.100000000 (row 2) and 0.220000000 (row 4): the table rises, then may only "
@@ -184,13 +193,9 @@ TEST_F(ConditionPageWindowTest, ThePressureTablePagesLongestRefusalShowsWhole)
 TEST_F(ConditionPageWindowTest, ARefusalQuotingAWordWiderThanThePageShowsWhole)
 {
     USE_THREAD_LOCALE(english, "en_US.UTF-8");
-    const double targets[] = {0.05, 0.10, 0.15};
-    for (std::size_t i = 0; i < std::size(targets); ++i)
-        table.InsertRow(Row(targets[i], 0.0, i == 0 ? 0.0 : targets[i - 1]), static_cast<std::uint16_t>(i));
-    ASSERT_TRUE(OpenPressTableEditor(table, nullptr, *window, nullptr, CFileSpec()));
-    CContainer* child = window->GetChild(0);
-    auto* page = dynamic_cast<CGasAdsPressTableEditor*>(EditorOf(child));
-    ASSERT_NE(page, nullptr);
+    CContainer* child = nullptr;
+    CGasAdsPressTableEditor* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenPageOver({0.05, 0.10, 0.15}, child, page));
     const std::string junk = std::string(150, 'a') + std::string(150, 'z');
     ASSERT_TRUE(page->GetTable()->PasteCells({{1, 0, CStr::FromUtf8(junk)}}));
     QStatusBar* line = child->GetStatusBar();
