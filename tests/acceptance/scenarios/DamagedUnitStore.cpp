@@ -46,29 +46,86 @@ std::vector<std::string> LinesHolding(const std::string& text, const std::string
     return lines;
 }
 
+// The demo unit's stored file in the program's folder.
+std::filesystem::path UnitStore(ProgramSession& desktop)
+{
+    return desktop.ProgramFolder() / "Hardware" / "DEMO4850.sst";
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void QuitWithCtrlQ(ProgramSession& desktop)
+{
+    desktop.Key("ctrl+q");
+    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+}
+
+// The first start, once the unit's file holds the block `tag` heads (`holding` says which),
+// ends with Ctrl+Q; the file's bytes, then, to damage.
+std::string StoredByTheFirstStart(ProgramSession& desktop, const std::string& tag, const char* holding)
+{
+    const std::filesystem::path store = UnitStore(desktop);
+    desktop.StartProgram();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    desktop.WaitUntil([&] { return ReadBytes(store).find(tag) != std::string::npos; }, holding);
+    QuitWithCtrlQ(desktop);
+    return ReadBytes(store);
+}
+
+// Waits until the program's log holds a line with `piece`: the start's question is written
+// there as it opens.
+void WaitForLogLine(ProgramSession& desktop, const std::string& piece)
+{
+    const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
+    desktop.WaitUntil([&] { return !LinesHolding(ReadProgramText(log), piece).empty(); },
+                      "the question's line in the program's log");
+}
+
+// The unit runs: the main window in front of its document windows.
+void WaitUntilRunning(ProgramSession& desktop)
+{
+    desktop.MaximizeDocumentWindows();
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the unit running");
+}
+
+// Enter answers the question with its default, No (`closing` names the wait); the unit then
+// runs with the main window in front.
+void AnswerWithEnter(ProgramSession& desktop, WindowId question, const char* closing)
+{
+    desktop.Activate(question);
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, closing);
+    WaitUntilRunning(desktop);
+}
+
+// The third start asks the question again; Alt+Y answers it Yes.
+void AnswerYesAtTheThirdStart(ProgramSession& desktop)
+{
+    desktop.StartProgram();
+    const WindowId main = desktop.WaitForMainWindow("the main window after the third start");
+    const WindowId question = desktop.WaitForBoxInFront(main, "the question asked again");
+    desktop.Activate(question);
+    desktop.Key("alt+y");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Yes");
+}
+
 class DamagedUnitStore : public AcceptanceTest {};
 
 TEST_F(DamagedUnitStore, AQuestionAnsweredLateLeavesTheProgramRunningWithOneQuestion)
 {
     ProgramSession& desktop = Session();
-    const std::filesystem::path store = desktop.ProgramFolder() / "Hardware" / "DEMO4850.sst";
+    const std::filesystem::path store = UnitStore(desktop);
     const std::string tag("SUBSET1616", 10);
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
-    desktop.WaitUntil([&] { return ReadBytes(store).find(tag) != std::string::npos; },
-                      "the unit's file holding its diagnostics");
-    desktop.Key("ctrl+q");
-    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
-
-    std::string bytes = ReadBytes(store);
+    std::string bytes = StoredByTheFirstStart(desktop, tag, "the unit's file holding its diagnostics");
     const std::size_t at = bytes.find(tag);
     ASSERT_NE(at, std::string::npos);
     ASSERT_EQ(bytes.substr(at + 14, 4), std::string("\xAD\x01\x00\x00", 4)) << "the stored length is not 429";
     bytes.replace(at + 14, 4, std::string("\x2C\x01\x00\x00", 4));
-    {
-        std::ofstream out(store, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    WriteBytes(store, bytes);
     const std::string damagedHeader = bytes.substr(at, 18);
 
     desktop.StartProgram();
@@ -80,13 +137,8 @@ TEST_F(DamagedUnitStore, AQuestionAnsweredLateLeavesTheProgramRunningWithOneQues
     std::this_thread::sleep_for(std::chrono::seconds(100));
     ASSERT_TRUE(desktop.ProgramAlive()) << "the program ended while the question was open";
     ASSERT_TRUE(desktop.IsMapped(question)) << "the question went without an answer";
-    desktop.Activate(question);
-    desktop.Key("Return");
-    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Enter");
-
     // The unit runs: its status window opens with the main window in front, no box over it.
-    desktop.MaximizeDocumentWindows();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the unit running");
+    AnswerWithEnter(desktop, question, "the question closing after Enter");
     desktop.Screenshot("running");
     EXPECT_TRUE(desktop.ProgramAlive());
 
@@ -98,8 +150,7 @@ TEST_F(DamagedUnitStore, AQuestionAnsweredLateLeavesTheProgramRunningWithOneQues
     // Kept until the user agrees: the damaged block is in the file as it was.
     EXPECT_NE(ReadBytes(store).find(damagedHeader), std::string::npos);
 
-    desktop.Key("ctrl+q");
-    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+    QuitWithCtrlQ(desktop);
 }
 
 // The diagnostics' nitrogen p° readings as stored: the statistic's record begins 16 bytes into
@@ -127,53 +178,30 @@ std::string FloatBytes(float value)
 TEST_F(DamagedUnitStore, AReadingNoAnalyserMeasuresIsNamedAndDroppedOnlyOnceAgreed)
 {
     ProgramSession& desktop = Session();
-    const std::filesystem::path store = desktop.ProgramFolder() / "Hardware" / "DEMO4850.sst";
+    const std::filesystem::path store = UnitStore(desktop);
     const std::string tag("SUBSET1616", 10);
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
-    desktop.WaitUntil([&] { return ReadBytes(store).find(tag) != std::string::npos; },
-                      "the unit's file holding its diagnostics");
-    desktop.Key("ctrl+q");
-    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
-
-    std::string bytes = ReadBytes(store);
+    std::string bytes = StoredByTheFirstStart(desktop, tag, "the unit's file holding its diagnostics");
     const std::size_t statistic = bytes.find(tag) + kStatisticAt;
     ASSERT_EQ(bytes[statistic], '\x01') << "the statistic's record is not where it was";
     ASSERT_EQ(StoredInt(bytes, statistic + 5), 0) << "the demo unit recorded readings of its own";
     bytes.replace(statistic + 5, 4, std::string("\x03\x00\x00\x00", 4));
     bytes.replace(statistic + 9, 4, FloatBytes(756.0f));
     bytes.replace(statistic + 13, 12, FloatBytes(755.0f) + FloatBytes(1e30f) + FloatBytes(756.0f));
-    {
-        std::ofstream out(store, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    WriteBytes(store, bytes);
 
     desktop.StartProgram();
-    WindowId main = desktop.WaitForMainWindow("the main window after the second start");
-    WindowId question = desktop.WaitForBoxInFront(main, "the question naming the reading");
+    const WindowId main = desktop.WaitForMainWindow("the main window after the second start");
+    const WindowId question = desktop.WaitForBoxInFront(main, "the question naming the reading");
     desktop.Screenshot("question");
-    const std::string line = "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an "
-                             "analyser measures (above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg";
-    const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
-    desktop.WaitUntil([&] { return !LinesHolding(ReadProgramText(log), line).empty(); },
-                      "the question's line in the program's log");
-    desktop.Activate(question);
-    desktop.Key("Return");
-    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Enter (No)");
-    desktop.MaximizeDocumentWindows();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the unit running");
+    WaitForLogLine(desktop, "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an "
+                            "analyser measures (above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg");
+    AnswerWithEnter(desktop, question, "the question closing after Enter (No)");
     EXPECT_EQ(ReadBytes(store), bytes);
-    desktop.Key("ctrl+q");
-    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+    QuitWithCtrlQ(desktop);
     EXPECT_EQ(ReadBytes(store), bytes);
 
     // Asked again; Yes: the two pressures from place 0, the next place 2.
-    desktop.StartProgram();
-    main = desktop.WaitForMainWindow("the main window after the third start");
-    question = desktop.WaitForBoxInFront(main, "the question asked again");
-    desktop.Activate(question);
-    desktop.Key("alt+y");
-    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Yes");
+    AnswerYesAtTheThirdStart(desktop);
     const std::string kept = FloatBytes(755.0f) + FloatBytes(756.0f) + FloatBytes(0.0f);
     desktop.WaitUntil(
         [&] {
@@ -183,10 +211,8 @@ TEST_F(DamagedUnitStore, AReadingNoAnalyserMeasuresIsNamedAndDroppedOnlyOnceAgre
                    now.substr(at + kStatisticAt + 13, 12) == kept;
         },
         "the readings stored without 1e30 mmHg");
-    desktop.MaximizeDocumentWindows();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the unit running");
-    desktop.Key("ctrl+q");
-    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+    WaitUntilRunning(desktop);
+    QuitWithCtrlQ(desktop);
 }
 
 // The unit file's directory names the first log monitor's block (id 1056, little-endian
@@ -198,16 +224,9 @@ TEST_F(DamagedUnitStore, AReadingNoAnalyserMeasuresIsNamedAndDroppedOnlyOnceAgre
 TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
 {
     ProgramSession& desktop = Session();
-    const std::filesystem::path store = desktop.ProgramFolder() / "Hardware" / "DEMO4850.sst";
+    const std::filesystem::path store = UnitStore(desktop);
     const std::string tag("SUBSET1056\0\0", 12);
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
-    desktop.WaitUntil([&] { return ReadBytes(store).find(tag) != std::string::npos; },
-                      "the unit's file holding the first log monitor's record");
-    desktop.Key("ctrl+q");
-    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
-
-    std::string bytes = ReadBytes(store);
+    std::string bytes = StoredByTheFirstStart(desktop, tag, "the unit's file holding the first log monitor's record");
     const std::size_t place = bytes.find(tag);
     ASSERT_NE(place, std::string::npos);
     ASSERT_EQ(bytes.substr(place + 12, 6), std::string("\x20\x04\x1B\x00\x00\x00", 6));
@@ -217,42 +236,25 @@ TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
     const std::size_t at = bytes.find(entry);
     ASSERT_NE(at, std::string::npos) << "no directory entry names the block";
     bytes.replace(at + 6, 4, std::string("\x1C\x00\x00\x00", 4));
-    {
-        std::ofstream out(store, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
+    WriteBytes(store, bytes);
 
     desktop.StartProgram();
-    WindowId main = desktop.WaitForMainWindow("the main window after the second start");
-    WindowId question = desktop.WaitForBoxInFront(main, "the question naming the log monitor's record");
+    const WindowId main = desktop.WaitForMainWindow("the main window after the second start");
+    const WindowId question = desktop.WaitForBoxInFront(main, "the question naming the log monitor's record");
     desktop.Screenshot("question");
     const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
-    desktop.WaitUntil(
-        [&] {
-            return !LinesHolding(ReadProgramText(log), "- the progress of a run under way on script channel 4").empty();
-        },
-        "the question's line in the program's log");
-    desktop.Activate(question);
-    desktop.Key("Return");
-    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Enter (No)");
-    desktop.MaximizeDocumentWindows();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the unit running");
+    WaitForLogLine(desktop, "- the progress of a run under way on script channel 4");
+    AnswerWithEnter(desktop, question, "the question closing after Enter (No)");
     desktop.Screenshot("running");
     const std::string text = ReadProgramText(log);
     EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
     EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
     EXPECT_EQ(ReadBytes(store), bytes);
-    desktop.Key("ctrl+q");
-    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+    QuitWithCtrlQ(desktop);
     EXPECT_EQ(ReadBytes(store), bytes);
 
     // Asked again; Yes: the record is stored anew, 27 bytes, and its entry names it.
-    desktop.StartProgram();
-    main = desktop.WaitForMainWindow("the main window after the third start");
-    question = desktop.WaitForBoxInFront(main, "the question asked again");
-    desktop.Activate(question);
-    desktop.Key("alt+y");
-    desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Yes");
+    AnswerYesAtTheThirdStart(desktop);
     desktop.WaitUntil(
         [&] {
             const std::string now = ReadBytes(store);
@@ -260,12 +262,10 @@ TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
                                        std::string::npos;
         },
         "the wrong entry gone from the file");
-    desktop.MaximizeDocumentWindows();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front with the unit running");
+    WaitUntilRunning(desktop);
     const std::string after = ReadProgramText(log);
     EXPECT_TRUE(LinesHolding(after, "1003").empty()) << after;
-    desktop.Key("ctrl+q");
-    EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
+    QuitWithCtrlQ(desktop);
     // One block of the record that an entry names with its 27 bytes (the old one, no longer
     // named, stays where it was).
     const std::string now = ReadBytes(store);
