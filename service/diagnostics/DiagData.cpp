@@ -205,10 +205,7 @@ void CDiagData::LoadAndSaveAtStart()
     // reads its block at the start would otherwise say so in a box of its own; and when the
     // file holds the unit's other records, which No must leave unstored too.
     CSubsetFile* bound = GetFile();
-    // A start asks anew: what an earlier start's answer kept as it is is written again unless
-    // this start's answer keeps it so once more.
-    if (CFileManager* manager = bound ? GetFileManager() : nullptr) manager->ForgetKeptAsItIs(bound->GetFileSpec());
-    const std::vector<std::uint16_t> damaged = bound ? bound->GetMismatchedBlocks() : std::vector<std::uint16_t>();
+    const std::vector<std::uint16_t> damaged = DamagedBlocksAtStart(bound);
     const auto othersRecord = [](std::uint16_t id) {
         return id != kBlockId && id != CFAttrSubset::kBlockId && id != CDirectory::kBlockId;
     };
@@ -254,12 +251,36 @@ void CDiagData::LoadAndSaveAtStart()
     if (Save(CFileSpec()) == 0) MarkNotOpen();
 }
 
+void CDiagData::SaveAtStartReadingNothing()
+{
+    m_readsAtStart = false;
+    OpenNoRead();
+    CSubsetFile* bound = IsOpen() ? GetFile() : nullptr;
+    const std::vector<std::uint16_t> damaged = DamagedBlocksAtStart(bound);
+    if (!damaged.empty()) {
+        AskAboutDamagedBlocks(*bound, damaged);
+        return;
+    }
+    ShowBindErrors();
+    SetDefaults();
+    if (IsOpen() && Save(CFileSpec()) == 0) MarkNotOpen();
+}
+
+std::vector<std::uint16_t> CDiagData::DamagedBlocksAtStart(CSubsetFile* bound)
+{
+    if (!bound) return {};
+    // A start asks anew: what an earlier start's answer kept as it is is written again unless
+    // this start's answer keeps it so once more.
+    if (CFileManager* manager = GetFileManager()) manager->ForgetKeptAsItIs(bound->GetFileSpec());
+    return bound->GetMismatchedBlocks();
+}
+
 CStr CDiagData::PartName(std::uint16_t block) const
 {
     if (block == kBlockId) return CStr(kDiagnosticsPartId);
     if (block == CFAttrSubset::kBlockId) return CStr(kListEntryPartId);
     const auto named = m_partNames.find(block);
-    return named != m_partNames.end() ? named->second : CStr(kOtherRecordPartId);
+    return named != m_partNames.end() ? named->second : CStr(m_otherRecordPartId);
 }
 
 void CDiagData::AskAboutDamagedBlocks(CSubsetFile& file, const std::vector<std::uint16_t>& damaged)
@@ -270,17 +291,18 @@ void CDiagData::AskAboutDamagedBlocks(CSubsetFile& file, const std::vector<std::
     const auto& met = bindErrors.GetErrors();
     if (!std::all_of(met.begin(), met.end(), [&said](const auto& error) { return said.count(error.block) != 0; }))
         ShowBindErrors();
-    // The diagnostics keep what their own block holds when that is sound; what its read
-    // set aside is named in the same question.
+    // The diagnostics keep what their own block holds when that is sound and the start reads
+    // it; what its read set aside is named in the same question.
     m_setAside.clear();
     bool read = false;
-    if (said.count(kBlockId) == 0) {
+    if (m_readsAtStart && said.count(kBlockId) == 0) {
         CFileErrorGathering quiet;
         read = Load(CFileSpec(), 3) != 0;
     }
     if (!read) SetDefaults();
     std::vector<std::uint16_t> named = damaged;
-    if (!read && said.count(kBlockId) == 0 && file.GetBlockIds().count(kBlockId) != 0) named.push_back(kBlockId);
+    if (m_readsAtStart && !read && said.count(kBlockId) == 0 && file.GetBlockIds().count(kBlockId) != 0)
+        named.push_back(kBlockId);
     // Records named alike (two of the windows') are named once.
     std::vector<CStr> names;
     for (const std::uint16_t block : named)
@@ -291,7 +313,7 @@ void CDiagData::AskAboutDamagedBlocks(CSubsetFile& file, const std::vector<std::
 
     const CFileSpec spec = file.GetFileSpec();
     CFileManager* manager = GetFileManager();
-    const CStr question(LoadFormat(kBlocksDamagedQuestionId) % spec.GetFullPath() % lines);
+    const CStr question(LoadFormat(m_blocksDamagedQuestionId) % spec.GetFullPath() % lines);
     if (AskYesNoDefaultNo(question) != CLogMessage::Yes) {
         // Kept byte for byte: the diagnostics work in memory, and every other record of the
         // unit reads what is sound and stores nothing until a start answered Yes.

@@ -139,6 +139,20 @@ public:
     // replaced by a new one once the user agrees, and the diagnostics are stored there; the
     // question is all that is said of it, at the binding and by the unit's other records.
     void LoadAndSaveAtStart();
+    // As LoadAndSaveAtStart for diagnostics that read nothing at the start (a degassing
+    // station's, whose stored rate starts again at 0): the items take their defaults and are
+    // stored, unless blocks of the unit's file do not match its directory. Those, the
+    // diagnostics' own among them (whose save would go where the wrong entry points), are
+    // named by the one question of AskAboutDamagedBlocks.
+    void SaveAtStartReadingNothing();
+    // The words of that question for a unit of another kind than the analyser: the question
+    // (the file, the lines naming the blocks) and the line naming a record the unit names not
+    // otherwise.
+    void SetDamagedBlocksWords(unsigned questionId, unsigned otherRecordId)
+    {
+        m_blocksDamagedQuestionId = questionId;
+        m_otherRecordPartId = otherRecordId;
+    }
 
     // How the start's question names the records the unit keeps in its file beside the
     // diagnostics (block id, a line "- ..."), for the blocks its directory does not match.
@@ -172,6 +186,9 @@ private:
     // (nothing else) and the records store anew.
     void AskAboutDamagedBlocks(CSubsetFile& file, const std::vector<std::uint16_t>& damaged);
     CStr PartName(std::uint16_t block) const;
+    // The blocks of the bound file (null: none) that do not match its directory, as a start
+    // finds them; what an earlier start's No kept as it is is forgotten first.
+    std::vector<std::uint16_t> DamagedBlocksAtStart(CSubsetFile* bound);
 
     std::vector<std::unique_ptr<CDiag>> m_items;
     std::vector<CObserver*> m_observers;  // not owned
@@ -179,6 +196,10 @@ private:
     int m_menuItem = -1;
     std::vector<CStr> m_setAside;
     std::map<std::uint16_t, CStr> m_partNames;
+    unsigned m_blocksDamagedQuestionId = kBlocksDamagedQuestionId;
+    unsigned m_otherRecordPartId = kOtherRecordPartId;
+    // Whether the start reads the diagnostics' own block (false: SaveAtStartReadingNothing).
+    bool m_readsAtStart = true;
 };
 
 // The cards of the data's items flowed into a client area of the width: rows from the top

@@ -25,9 +25,9 @@ CDiagDataKTV::CDiagDataKTV(Hub* hub, std::shared_ptr<CInstConfigBase> config)
                                               CStr(u"RoughingPumpServiceCycle"), CStr(u"PumpServiceResetTime")));
     AddItem(std::make_unique<CManifoldOutgasRateDiag>(*this, CStr(CDiagData4810::kOutgasLabelId),
                                                       StationOutgasLimit()));
-    OpenNoRead();
-    ShowBindErrors();
-    // Nothing is read: the items start from their defaults (the service item from the settings).
-    SetDefaults();
-    if (IsOpen() && Save(CFileSpec()) == 0) MarkNotOpen();
+    // Nothing is read: the items start from their defaults (the service item from the
+    // settings). A station's file with blocks its directory does not match is asked about
+    // in the station's words.
+    SetDamagedBlocksWords(kStationDamagedQuestionId, kStationRecordPartId);
+    SaveAtStartReadingNothing();
 }
