@@ -97,12 +97,13 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
     // replace it, and the unit's other records kept there then start in the new file.
     if (m_config) {
         // The log monitors' records are named by their script channel should the start's
-        // question have to say that they cannot be read.
+        // question have to say that they cannot be read, the degas ports' record as theirs.
         const auto monitorPart = [](int channel) { return CStr(LoadFormat(kLogMonitorPartId) % channel); };
         m_diagData = std::make_shared<CDiagData4810>(
             FileHub(), m_config, m_instrument,
             std::map<std::uint16_t, CStr>{{kFirstLogMonitorId, monitorPart(kFirstScriptChannel)},
-                                          {kSecondLogMonitorId, monitorPart(kSecondScriptChannel)}});
+                                          {kSecondLogMonitorId, monitorPart(kSecondScriptChannel)},
+                                          {CDegasBase::kBlockId, CStr(kDegasPortsPartId)}});
         m_instrument->SetDiagData(m_diagData);
         CreateLogMonitors();
     }

@@ -39,6 +39,8 @@ public:
     static constexpr std::uint16_t kSecondLogMonitorId = 1057;
     // How the start's question names a log monitor's record (its script channel).
     static constexpr unsigned kLogMonitorPartId = 39838;
+    // How it names the degas ports' record (their samples and how their last runs ended).
+    static constexpr unsigned kDegasPortsPartId = 39843;
     // The integrated prep station (program option 20): its TCP port, and the address used
     // when the unit's settings name none.
     static constexpr int kPrepStationOption = 20;

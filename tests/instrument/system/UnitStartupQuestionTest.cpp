@@ -295,7 +295,8 @@ std::string Le32(std::uint32_t v)
 // block header, u32 body length), the rest of the file sound: the offset one byte past the
 // block's "SUBSET" tag, or the length one more than the block holds. The diagnostics, the
 // log monitors of script channels 4 and 5, the windows' records (the service tests', blocks
-// 1058 and 1059, 40 bytes each) and the file's list entry (block 100) are read at the start
+// 1058 and 1059, 40 bytes each), the degas ports' record (block 1076, 40 bytes here, which
+// no part of this unit without windows stores) and the file's list entry (block 100) are read at the start
 // (the diagnostics' own, with the others' records in the file, asks this question too, since
 // No leaves them unstored as well):
 // the one question names the damaged one (two windows' records in one line); No keeps the file byte for byte while the unit runs, counts
@@ -314,8 +315,10 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
     const std::string diagnostics = "- the diagnostics\n";
     const std::string listEntry =
         "- the entry that file lists show for the file (its identity, status and description)\n";
+    const std::string degasPorts = "- the samples on the unit's degas ports and how their last degassing ended\n";
     const std::uint16_t kServiceRecord = 1058;
     const std::uint16_t kOtherServiceRecord = 1059;
+    const std::uint16_t kDegasPortsRecord = 1076;
     enum Field { kOffset, kLength };
     const struct {
         const char* what;
@@ -335,10 +338,11 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
         {"the service window's record's offset", kServiceRecord, 40, kOffset, window, false},
         {"both service windows' records' lengths", kServiceRecord, 40, kLength, window, false, kOtherServiceRecord},
         {"the file's list entry's offset", 100, 0, kOffset, listEntry, false},
+        {"the degas ports' record's length", kDegasPortsRecord, 40, kLength, degasPorts, false},
     };
     const std::vector<std::uint16_t> records = {CDiagData::kBlockId, CInstrumentSystem4810::kFirstLogMonitorId,
                                                 CInstrumentSystem4810::kSecondLogMonitorId, kServiceRecord,
-                                                kOtherServiceRecord};
+                                                kOtherServiceRecord, kDegasPortsRecord};
     bool first = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,7 +359,8 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
             CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadWrite);
             test_support::CRawBlock record(kServiceRecord, std::string(40, '\x07'));
             test_support::CRawBlock other(kOtherServiceRecord, std::string(40, '\x08'));
-            ASSERT_TRUE(file.WriteItem(record) && file.WriteItem(other) && file.Commit());
+            test_support::CRawBlock degas(kDegasPortsRecord, std::string(40, '\x06'));
+            ASSERT_TRUE(file.WriteItem(record) && file.WriteItem(other) && file.WriteItem(degas) && file.Commit());
         }
         std::map<std::uint16_t, std::string> sound;
         for (const std::uint16_t block : records) sound[block] = test_support::StoredBlockBytes(spec, block);
