@@ -25,6 +25,9 @@ CAnlCondNoviceSubEditor::CAnlCondNoviceSubEditor(CVXBaseView* owner, CGasAdsAnal
         return;
     }
     m_combo = combo;
+    // The choice marks the form changed only once it stands: a file refused over the user's
+    // points leaves the form as it was.
+    m_combo->DisableModifiedNotify();
     if (auto* editor = dynamic_cast<CVXIEditor*>(owner))
         editor->AddNotifiedField(m_combo, kUpdateMask);
     if (owner)
@@ -51,6 +54,9 @@ int CAnlCondNoviceSubEditor::OnNoviceFileSelected(zEvent*)
         return 1;
     const EConditionsFileLoad load = LoadConditionsFileAsked(m_record, file, m_heldDescription);
     if (load == EConditionsFileLoad::Unread) {
+        // The combo has written the file's description into the record.
+        if (m_owner)
+            m_owner->SetModified(true);
         CLogMessage().FileError(m_record.GetLastError(), file);
         return 1;
     }

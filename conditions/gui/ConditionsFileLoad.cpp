@@ -41,6 +41,8 @@ void TakeChosenConditionsFile(Editor& form, CFileSelectComboField* combo, CGasAd
         return;
     const EConditionsFileLoad load = LoadConditionsFileAsked(record, file, heldDescription);
     if (load == EConditionsFileLoad::Unread) {
+        // The combo has written the file's description into the record.
+        form.SetModified(true);
         CLogMessage().FileError(record.GetLastError(), file);
         return;
     }

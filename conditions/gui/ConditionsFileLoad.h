@@ -23,6 +23,8 @@ EConditionsFileLoad LoadConditionsFileAsked(CGasAdsAnalysisCond& record, const C
 
 // A conditions form's file combo told of a choice: the chosen file loaded as above, then the
 // form (its container's pages, or the form alone) shows the conditions it holds, marked
-// changed only when the file was taken; a file that cannot be read is said.
+// changed only when the file was taken (or could not be read, the combo having written its
+// description); a file that cannot be read is said. The combo itself marks nothing
+// (DisableModifiedNotify), so that a file refused leaves the form as modified as it was.
 void TakeChosenConditionsFile(Editor& form, CFileSelectComboField* combo, CGasAdsAnalysisCond& record,
                               const CStr& heldDescription);

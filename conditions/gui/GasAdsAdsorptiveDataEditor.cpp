@@ -43,7 +43,8 @@ SStoredGasKind::SStoredGasKind(const CGasAdsAdsorptiveData& section)
 
 CGasAdsAdsorptiveDataEditor::CGasAdsAdsorptiveDataEditor(unsigned int formId, CGasAdsAdsorptiveData& section,
                                                          CVXViewFrame* frame, bool mixtureOption)
-    : SStoredGasKind(section), CAdsorptiveDataEditor(formId, section, frame, mixtureOption), m_section(section)
+    : SStoredGasKind(section), CAdsorptiveDataEditor(formId, section, frame, mixtureOption), m_section(section),
+      m_fileComboReason(kFileComboPrompt, kEnteredPointsFileReason)
 {
     auto* kindGroup = dynamic_cast<CVXRadioField*>(FindField(kGasKindFirst));
     if (static_cast<int>(section.GetData().dosingMode) != kind) {
@@ -148,20 +149,8 @@ void CGasAdsAdsorptiveDataEditor::OnItemChanged(const SHubCode& code, CBaseReque
 
 void CGasAdsAdsorptiveDataEditor::ExplainFileCombo(std::uint16_t lockMask)
 {
-    CVXField* combo = FindField(kFileCombo);
-    if (combo == nullptr)
-        return;
     // Only a combo the lock greys (a section the sample's state locks) is explained.
-    if ((lockMask & CSampleBase::kEnteredDataState) != 0 && !combo->IsEnabled()) {
-        EnableWithReason(this, combo, kFileComboPrompt, kEnteredPointsFileReason);
-        m_fileComboExplained = true;
-    } else if (m_fileComboExplained) {
-        m_fileComboExplained = false;
-        const bool enabled = combo->IsEnabled();
-        EnableWithReason(this, combo, kFileComboPrompt, 0u);
-        if (!enabled)
-            combo->Disable();
-    }
+    m_fileComboReason.Explain(this, FindField(kFileCombo), (lockMask & CSampleBase::kEnteredDataState) != 0);
 }
 
 bool CGasAdsAdsorptiveDataEditor::KeepsRecordChange(const CAdsorptiveDataSubset::SData& kept)

@@ -16,6 +16,7 @@
 
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/gui/AdsorptiveDataEditor.h"
+#include "ui/fields/EnableWithReason.h"
 
 class CGasAdsAdsorptiveData;
 class CVXButtonField;
@@ -77,7 +78,7 @@ private:
     CGasAdsAdsorptiveData& m_section;
     std::vector<SReductionValue> m_reductionValues;
     bool m_mixtureErrorRaised = false;
-    bool m_fileComboExplained = false;
+    CGreyedFieldReason m_fileComboReason;
     CVXButtonField* m_mixtureButton = nullptr;
 };
 

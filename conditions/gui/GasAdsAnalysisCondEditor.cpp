@@ -140,6 +140,9 @@ void CGasAdsAnalysisCondEditor::AddFileCombo(int controlId)
         kFileMask);
     if (m_fileCombo) {
         SetCurrentField(m_fileCombo);
+        // The choice marks the form changed only once it stands (TakeChosenConditionsFile): a
+        // file refused over the user's points leaves the form as it was.
+        m_fileCombo->DisableModifiedNotify();
         m_fileCombo->AddSelChangeHandler(this, &CGasAdsAnalysisCondEditor::OnFileSelected,
                                          static_cast<std::uint32_t>(controlId));
     }

@@ -74,6 +74,9 @@ CPTAnalysisCondEditor::CPTAnalysisCondEditor(unsigned int templateId, CGasAdsAna
         new CFileSelectComboField(kFileCombo, category, &m_record.Description, CStr(u"*.ANC"), true, CStr()), 3);
     if (m_fileCombo) {
         SetCurrentField(m_fileCombo);
+        // The choice marks the form changed only once it stands (TakeChosenConditionsFile): a
+        // file refused over the user's points leaves the form as it was.
+        m_fileCombo->DisableModifiedNotify();
         m_fileCombo->AddSelChangeHandler(this, &CPTAnalysisCondEditor::OnFileSelected, kFileCombo);
     }
     m_adsorptiveCombo =

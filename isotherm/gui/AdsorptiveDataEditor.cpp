@@ -168,6 +168,9 @@ void CAdsorptiveDataEditor::CreateFields(bool extendedModes)
         m_fileCombo = AddField(std::make_unique<CFileSelectComboField>(kFileCombo, AdsorptiveCategory(), &d.longName,
                                                                        AdsorptivePattern(), true, CStr()));
         m_fileCombo->AddSelChangeHandler(this, &CAdsorptiveDataEditor::OnAdsorptiveFileSelected, kFileCombo);
+        // The choice marks the form changed only once it stands (OnAdsorptiveFileSelected): a
+        // file the form refuses leaves it as modified as it was.
+        m_fileCombo->DisableModifiedNotify();
         AddNotifiedField(m_fileCombo, notifyMask);
     }
     auto* shortName = AddField(
@@ -581,6 +584,8 @@ int CAdsorptiveDataEditor::OnAdsorptiveFileSelected(zEvent*)
         return 1;
     const CAdsorptiveDataSubset::SData kept = m_subset.GetData();
     if (!m_subset.Load(file, kOpenReadOnly)) {
+        // The combo has written the file's name into the record.
+        SetModified(true);
         CLogMessage().FileError(m_subset.GetLastError(), file);
     } else if (KeepsRecordChange(kept)) {
         LoadFields();

@@ -23,6 +23,9 @@ CNoviceAdsDataSubEditor::CNoviceAdsDataSubEditor(CVXBaseView* owner, CAdsorptive
         return;
     }
     m_combo = combo;
+    // The choice marks the form changed only once it stands: a file the change check refuses
+    // leaves the form as it was.
+    m_combo->DisableModifiedNotify();
     if (auto* editor = dynamic_cast<CVXIEditor*>(owner))
         editor->AddNotifiedField(m_combo, kUpdateMask);
     m_combo->AddSelChangeHandler(this, &CNoviceAdsDataSubEditor::OnNoviceFileSelected,
@@ -47,6 +50,9 @@ int CNoviceAdsDataSubEditor::OnNoviceFileSelected(zEvent*)
     const CStr held = m_heldName;
     if (!m_subset.Load(file, kOpenReadOnly)) {
         m_subset.PopSnapshot();
+        // The combo has written the file's name into the record.
+        if (m_owner)
+            m_owner->SetModified(true);
         CLogMessage().FileError(m_subset.GetLastError(), file);
         return 1;
     }

@@ -64,8 +64,14 @@ void PSatTableEditor::SetModified(bool modified)
 
 void PSatTableEditor::RevertChanges()
 {
-    const bool restoring = CanRevert();
+    const bool restoring = CanRevert() || m_opened;
     CVXIEditor::RevertChanges();
+    if (m_opened && !SameEntries(m_entries, *m_opened)) {
+        // The undo was dropped (a refused change elsewhere put the record back by
+        // assignment): the pairs the window found are put back all the same.
+        static_cast<CPsatVsT&>(m_entries) = *m_opened;
+        m_table->Reload();
+    }
     if (m_accepted)
         *m_accepted = m_entries;
     if (restoring && m_reverted)
@@ -77,6 +83,9 @@ void PSatTableEditor::SetChangeCheck(ChangeCheck check, std::function<void()> re
     m_check = std::move(check);
     m_reverted = std::move(reverted);
     m_accepted.reset();
-    if (m_check)
+    m_opened.reset();
+    if (m_check) {
         m_accepted = static_cast<const CPsatVsT&>(m_entries);
+        m_opened = m_accepted;
+    }
 }

@@ -7,7 +7,9 @@
 //
 // Where the table reduces points the user entered, the form that opened the window gives it
 // a check that a change must pass first: a change the check refuses is put back, neither
-// announced nor marked.
+// announced nor marked. Such a window keeps the table it found, which its Cancel puts back
+// also after a change the form refused elsewhere (another adsorptive file, a property file)
+// put the record back by assignment, which drops the table's undo.
 
 #include <functional>
 #include <optional>
@@ -51,4 +53,5 @@ private:
     ChangeCheck m_check;
     std::function<void()> m_reverted;
     std::optional<CPsatVsT> m_accepted;  // the pairs as last accepted, with a check
+    std::optional<CPsatVsT> m_opened;    // the pairs the window found, with a check
 };

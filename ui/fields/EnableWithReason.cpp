@@ -27,3 +27,19 @@ void EnableWithReason(CVXBaseView* owner, CVXField* field, int promptId, const C
         prompt->setToolTip(why);
     }
 }
+
+void CGreyedFieldReason::Explain(CVXBaseView* owner, CVXField* field, bool cause)
+{
+    if (field == nullptr)
+        return;
+    if (cause && !field->IsEnabled()) {
+        EnableWithReason(owner, field, m_promptId, m_whyText);
+        m_explained = true;
+    } else if (m_explained) {
+        m_explained = false;
+        const bool enabled = field->IsEnabled();
+        EnableWithReason(owner, field, m_promptId, 0u);
+        if (!enabled)
+            field->Disable();
+    }
+}

@@ -12,3 +12,18 @@ void EnableWithReason(CVXBaseView* owner, CVXField* field, int promptId, unsigne
 // The same with the reason's text itself (empty: enabled), for a reason put together from
 // several texts.
 void EnableWithReason(CVXBaseView* owner, CVXField* field, int promptId, const CStr& why);
+
+// The reason of a field that another rule greys and frees (a document's lock): while that
+// rule greys it for the one cause the reason names, the field and its prompt say why; once
+// the cause is gone the reason is taken off, the field left greyed or free as the rule left it.
+class CGreyedFieldReason {
+public:
+    CGreyedFieldReason(int promptId, unsigned int whyText) : m_promptId(promptId), m_whyText(whyText) {}
+    // After the rule has greyed or freed the field; cause: whether the greying has the cause.
+    void Explain(CVXBaseView* owner, CVXField* field, bool cause);
+
+private:
+    int m_promptId;
+    unsigned int m_whyText;
+    bool m_explained = false;
+};

@@ -17,6 +17,7 @@
 #include "platform/Messages.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/WindowText.h"
+#include "sample/base/SampleBase.h"
 #include "sample/degas/DegasCond.h"
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsMethod.h"
@@ -37,6 +38,7 @@
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/selector/FileSelector.h"
+#include "storage/hub/BaseVXI.h"
 #include "storage/hub/CodeRequest.h"
 #include "storage/hub/Hub.h"
 #include "storage/options/SubsetOptions.h"
@@ -83,7 +85,9 @@ unsigned CGasAdsSimpleSampleEditor::GasLibraryMessage()
 
 CGasAdsSimpleSampleEditor::CGasAdsSimpleSampleEditor(unsigned int templateId, CGasAdsSample& sample,
                                                      CVXViewFrame* frame)
-    : CVXIEditor(templateId, frame, &sample, sample.GetHub(), sample.GetFileSpec()), m_sample(sample)
+    : CVXIEditor(templateId, frame, &sample, sample.GetHub(), sample.GetFileSpec()),
+      m_sample(sample),
+      m_methodReason(0, SmpInfoEditorBase::kEnteredPointsMethodReason)
 {
     CGasAdsSmpInfo* info = m_sample.GetSmpInfo();
     if (info) {
@@ -154,6 +158,7 @@ CGasAdsSimpleSampleEditor::CGasAdsSimpleSampleEditor(unsigned int templateId, CG
     InitFields();
     SetLinePrompts();
     RequestLockMask();
+    ExplainMethodCombo();
     if (Hub* hub = m_sample.GetHub(); hub && m_sample.GetAnalysisCond()) {
         m_analysisItem = std::make_unique<NotifyVXI<CGasAdsSimpleSampleEditor>>(*this, hub);
         m_analysisCode = hub->AcquireCode(m_analysisItem.get(), m_sample.GetAnalysisCond()->GetBlockId(),
@@ -253,6 +258,16 @@ void CGasAdsSimpleSampleEditor::OnItemChanged(const SHubCode& code, CBaseRequest
         return;
     }
     CVXIEditor::OnItemChanged(code, argument);
+    if (!GetCode().IsNull() && code == GetCode())
+        if (const CodeRequest* change = CodeRequest::Of(argument, CodeRequest::kLockMaskChanged))
+            m_methodReason.Explain(this, m_methodCombo, (change->GetMask() & CSampleBase::kEnteredDataState) != 0);
+}
+
+void CGasAdsSimpleSampleEditor::ExplainMethodCombo()
+{
+    CodeRequest request(0, CodeRequest::kAskLockMask);
+    if (RequestHolders(request) == CBaseVXI::kAgree)
+        m_methodReason.Explain(this, m_methodCombo, (request.GetMask() & CSampleBase::kEnteredDataState) != 0);
 }
 
 CGasAdsSimpleMethodEditor::CGasAdsSimpleMethodEditor(CGasAdsSample& method, CVXViewFrame* frame)

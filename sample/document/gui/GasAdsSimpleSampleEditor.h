@@ -18,6 +18,7 @@
 #include "storage/gui/editors/NotifyVXI.h"
 #include "storage/gui/editors/VXIEditor.h"
 #include "storage/hub/HubCode.h"
+#include "ui/fields/EnableWithReason.h"
 
 class CGasAdsSample;
 class CFileSelectComboField;
@@ -72,10 +73,14 @@ private:
     class CMessageWindow;
 
     void SetLinePrompts();
+    // The method combo, which the sample's state greys, says why while the points are
+    // entered by hand (a method would replace the settings they were completed with).
+    void ExplainMethodCombo();
     void RefreshWindow();
 
     CGasAdsSample& m_sample;
     CFileSelectComboField* m_methodCombo = nullptr;
+    CGreyedFieldReason m_methodReason;
     SHubCode m_analysisCode;
     std::unique_ptr<CMessageWindow> m_messageWindow;
     // Holds the analysis conditions' code, through which new gas-library data are told.

@@ -36,7 +36,7 @@ constexpr int kLastUserParameterField = 2193;
 
 SmpInfoEditorBase::SmpInfoEditorBase(unsigned int templateId, CVXViewFrame* frame, CSampleInformationBase& info,
                                      Hub* hub, const CFileSpec& file)
-    : CVXIEditor(templateId, frame, &info, hub, file), m_info(info)
+    : CVXIEditor(templateId, frame, &info, hub, file), m_info(info), m_methodReason(0, kEnteredPointsMethodReason)
 {
     if (HasControl(kMethodCombo)) {
         m_methodCombo = AddField(std::make_unique<CMethodCombo>(kMethodCombo, &m_info.m_methodName, kDefaultMethodId,
@@ -83,6 +83,22 @@ void SmpInfoEditorBase::LoadFields()
     ApplyLines();
     if (m_collectedType && IsOptionSet(kUserAccountsOption))
         m_collectedType->Disable();
+}
+
+void SmpInfoEditorBase::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
+{
+    CVXIEditor::OnItemChanged(code, argument);
+    if (GetCode().IsNull() || code != GetCode())
+        return;
+    if (const CodeRequest* change = CodeRequest::Of(argument, CodeRequest::kLockMaskChanged))
+        m_methodReason.Explain(this, m_methodCombo, (change->GetMask() & CSampleBase::kEnteredDataState) != 0);
+}
+
+void SmpInfoEditorBase::ExplainMethodCombo()
+{
+    CodeRequest request(0, CodeRequest::kAskLockMask);
+    if (RequestHolders(request) == CBaseVXI::kAgree)
+        m_methodReason.Explain(this, m_methodCombo, (request.GetMask() & CSampleBase::kEnteredDataState) != 0);
 }
 
 void SmpInfoEditorBase::ApplyLines()
@@ -181,6 +197,7 @@ CGasAdsSmpInfoEditor::CGasAdsSmpInfoEditor(CVXViewFrame* frame, CSampleInformati
     m_extras->AddTubeControls();
     m_extras->AddUserParameterFields();
     RequestLockMask();
+    ExplainMethodCombo();
     ApplyLines();
     if (m_collectedType && IsOptionSet(kUserAccountsOption))
         m_collectedType->Disable();

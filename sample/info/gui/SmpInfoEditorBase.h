@@ -13,6 +13,7 @@
 
 #include "core/text/Str.h"
 #include "storage/gui/editors/VXIEditor.h"
+#include "ui/fields/EnableWithReason.h"
 
 class CMassFieldsSubEditor;
 class CMethodCombo;
@@ -30,12 +31,18 @@ public:
     // The registered document whose file the method list offers first (the default method).
     static constexpr std::uint16_t kDefaultMethodId = 338;
     static constexpr std::uint16_t kMethodUpdateMask = 39;
+    // Why the method combo is greyed while the sample's points are entered by hand.
+    static constexpr unsigned kEnteredPointsMethodReason = 39809;
 
     SmpInfoEditorBase(unsigned int templateId, CVXViewFrame* frame, CSampleInformationBase& info, Hub* hub,
                       const CFileSpec& file);
     ~SmpInfoEditorBase() override;
 
     void LoadFields() override;
+    // After the base: the method combo, which the sample's state greys, says why while the
+    // points are entered by hand (a method would replace the settings they were completed
+    // with), and no more once they are not.
+    void OnItemChanged(const SHubCode& code, CBaseRequest* argument) override;
 
     // After the radio group committed: keeps or refuses the new kind.
     int OnCollectedTypeChanged(zEvent* event);
@@ -58,6 +65,8 @@ protected:
     // Labels from the prompts; lines 2..4 shown only while their mode is 0.
     void ApplyLines();
     bool HasControl(int controlId) const;
+    // The method combo's reason as the sample's state now stands (asked of the holders).
+    void ExplainMethodCombo();
 
     CVXRadioField* m_collectedType = nullptr;
     std::uint16_t m_rememberedType = 0;
@@ -67,6 +76,7 @@ private:
     CMassFieldsSubEditor* m_mass = nullptr;
     CMethodCombo* m_methodCombo = nullptr;
     CStr m_rememberedMethod;
+    CGreyedFieldReason m_methodReason;
 };
 
 // The gas-adsorption sample's information (dialog 5364): the base with the collected

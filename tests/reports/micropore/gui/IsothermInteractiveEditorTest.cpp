@@ -7,7 +7,9 @@
 // Over imported points, the settings they were completed with (the sample's pages, the p°
 // and temperature page, the Adsorptive page with its Psat table window, property file and
 // adsorptive file, another analysis-conditions file, the simple editor's adsorptive file)
-// ask before they recompute them; a method is refused while the points are entered by hand.
+// ask before they recompute them, a refusal leaving the forms as modified as they were and
+// the Psat table window's Cancel able to put its table back; a method is refused while the
+// points are entered by hand, its greyed combos saying why.
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
 
 #include <gtest/gtest.h>
@@ -1249,6 +1251,8 @@ TEST_F(IsothermInteractiveEditorTest, AGasPropertyFileThatRecomputesImportedPoin
         const std::string reduced = ReducedPoints();
         const std::string adsorptive = StoredAdsorptive();
         const std::string shown = Text(*page, CAdsorptiveDataEditor::kHardSphereDiameter);
+        page->SetModified(false);
+        const bool windowModified = window->IsModified();
 
         record->shown.clear();
         record->answer = CLogMessage::No;
@@ -1267,6 +1271,8 @@ TEST_F(IsothermInteractiveEditorTest, AGasPropertyFileThatRecomputesImportedPoin
         EXPECT_EQ(record->shown[0].text.rfind("This change recomputes ", 0), 0u) << record->shown[0].text;
         EXPECT_EQ(StoredAdsorptive(), adsorptive);
         EXPECT_EQ(Text(*page, CAdsorptiveDataEditor::kHardSphereDiameter), shown);
+        EXPECT_FALSE(page->IsModified());
+        EXPECT_EQ(window->IsModified(), windowModified);
         EXPECT_EQ(StoredPoints(), before);
         EXPECT_EQ(ReducedPoints(), reduced);
         data->ReduceWithSample();
@@ -1362,11 +1368,14 @@ TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileThatRecomputesImporte
         ASSERT_NE(page, nullptr);
         SBrowse before;
         ASSERT_NO_FATAL_FAILURE(ArmBrowse(Control(*page, CAdsorptiveDataEditor::kFileCombo), other, before));
+        page->SetModified(false);
+        const bool windowModified = window->IsModified();
 
         ChooseBrowse(before, CLogMessage::No);
         if (!c.asked) {
             SetComboBrowseFunction({});
             EXPECT_FALSE(Asked());
+            EXPECT_TRUE(page->IsModified());
             EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Ar");
             EXPECT_EQ(gas.GetHardSphereDiameter(), 5.0);
             EXPECT_EQ(ReducedPoints(), before.reduced);
@@ -1374,10 +1383,13 @@ TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileThatRecomputesImporte
         }
         ASSERT_NO_FATAL_FAILURE(ExpectNoKeptAll(before, "This change recomputes "));
         EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
+        EXPECT_FALSE(page->IsModified());
+        EXPECT_EQ(window->IsModified(), windowModified);
 
         ChooseBrowse(before, CLogMessage::Yes);
         SetComboBrowseFunction({});
         EXPECT_TRUE(Asked());
+        EXPECT_TRUE(page->IsModified());
         EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Ar");
         EXPECT_DOUBLE_EQ(gas.GetHardSphereDiameter(), 3.86);
         EXPECT_NE(ReducedPoints(), before.reduced);
@@ -1457,6 +1469,7 @@ TEST_F(IsothermInteractiveEditorTest, AnotherConditionsFileThatRecomputesImporte
             SBrowse before;
             ASSERT_NO_FATAL_FAILURE(ArmBrowse(Control(*form, f.combo), other, before));
             form->SetModified(false);
+            const bool windowModified = window->IsModified();
             const std::string stored = StoredConditions();
 
             ChooseBrowse(before, CLogMessage::No);
@@ -1469,8 +1482,11 @@ TEST_F(IsothermInteractiveEditorTest, AnotherConditionsFileThatRecomputesImporte
                 EXPECT_TRUE(form->IsModified());
                 continue;
             }
-            // The conditions stand as held (checked before the points are reduced again).
+            // The conditions stand as held (checked before the points are reduced again), the
+            // form and its window as modified as they were.
             EXPECT_EQ(StoredConditions(), stored);
+            EXPECT_FALSE(form->IsModified());
+            EXPECT_EQ(window->IsModified(), windowModified);
             ASSERT_NO_FATAL_FAILURE(
                 ExpectNoKeptAll(before, "This change recomputes 5 of the relative pressures"));
             EXPECT_NE(record->shown[0].text.find(c.question), std::string::npos) << record->shown[0].text;
@@ -1613,6 +1629,8 @@ TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileInTheSimpleEditorIsAs
         QApplication::processEvents();
         SBrowse before;
         ASSERT_NO_FATAL_FAILURE(ArmBrowse(Control(*form, CGasAdsSimpleSampleEditor::kAdsorptiveCombo), other, before));
+        form->SetModified(false);
+        const bool windowModified = window->IsModified();
 
         ChooseBrowse(before, CLogMessage::No);
         if (!c.asked) {
@@ -1626,10 +1644,13 @@ TEST_F(IsothermInteractiveEditorTest, AnotherAdsorptiveFileInTheSimpleEditorIsAs
         ASSERT_NO_FATAL_FAILURE(ExpectNoKeptAll(before, "This change recomputes 5 of the relative pressures"));
         EXPECT_NE(record->shown[0].text.find(" p/p° 0.9000 becomes 0.8550."), std::string::npos)
             << record->shown[0].text;
+        EXPECT_FALSE(form->IsModified());
+        EXPECT_EQ(window->IsModified(), windowModified);
 
         ChooseBrowse(before, CLogMessage::Yes);
         SetComboBrowseFunction({});
         ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_TRUE(form->IsModified());
         EXPECT_EQ(gas.GetAdsorptiveName().ToUtf8(), "Other gas");
         EXPECT_NEAR(LastRelative(), c.lastRelative, 1e-9);
         EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9);
@@ -1702,6 +1723,125 @@ TEST_F(IsothermInteractiveEditorTest, AMethodIsRefusedWhileThePointsAreEnteredBy
     QApplication::processEvents();
     for (const SControl& control : controls)
         EXPECT_TRUE(IsEnabled(*control.form, control.id)) << control.name;
+}
+
+// The method combos (the Sample Information form's and the simple sample editor's), greyed
+// while the sample's points are entered by hand, say why in their tooltips; once the sample
+// holds no data they are free without the reason, and greyed with it again once the points
+// are entered by hand again.
+TEST_F(IsothermInteractiveEditorTest, TheMethodCombosAreGreyedWithTheirReasonOverEnteredPoints)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const QString reason = QStringLiteral(
+        "Not while the sample's points are entered by hand: a method would replace the analysis conditions, the "
+        "adsorptive and the report options they were completed with. Change those values on their own pages "
+        "instead; a change that recomputes the points is asked first.");
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    auto* info = new CGasAdsSmpInfoEditor(window, *sample->GetSampleInformation(), sample->GetHub(),
+                                          sample->GetFileSpec());
+    auto* simple = new CGasAdsSimpleSampleEditor(CGasAdsSimpleSampleEditor::kSampleTemplate, *sample, window);
+    QApplication::processEvents();
+    struct SControl {
+        const CVXBaseView* form;
+        const char* name;
+    };
+    const SControl combos[] = {{info, "Sample Information's method"}, {simple, "the simple editor's method"}};
+    const auto expectCombos = [&](bool greyed) {
+        for (const SControl& combo : combos) {
+            QWidget* control = Control(*combo.form, SmpInfoEditorBase::kMethodCombo);
+            ASSERT_NE(control, nullptr) << combo.name;
+            EXPECT_EQ(control->isEnabled(), !greyed) << combo.name;
+            EXPECT_EQ(control->toolTip(), greyed ? reason : QString()) << combo.name;
+        }
+    };
+    expectCombos(true);
+    sample->SetState(CSampleBase::kNoDataState);
+    QApplication::processEvents();
+    expectCombos(false);
+    sample->SetState(CSampleBase::kEnteredDataState);
+    QApplication::processEvents();
+    expectCombos(true);
+}
+
+// The Psat table window open over the analysis adsorptive (p° from the bath temperature,
+// 77.35 K; held 760 mmHg at 77.35 K and 900 at 79 K, p/p° 0.9 at the last point): 800 typed
+// over the first Psat is asked and taken (Yes), p/p° 0.9 x 760 / 800 = 0.855. Another
+// adsorptive file (700 mmHg at 77.35 K: p/p° 0.9 x 760 / 700 = 0.977) chosen on the page is
+// then refused (No), which puts the record back with 800 mmHg. The window's Cancel still
+// puts back the table it found, 760 mmHg, and the points with it, p/p° 0.9, byte for byte.
+TEST_F(IsothermInteractiveEditorTest, ThePsatWindowsCancelPutsItsTableBackAfterARefusedFile)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Pairs = std::vector<std::pair<double, double>>;
+    const auto pairsOf = [](const CPsatVsT& table) {
+        Pairs pairs;
+        for (int i = 0; i < table.GetCount(); ++i)
+            pairs.emplace_back(table.GetPsat(i), table.GetTemperature(i));
+        return pairs;
+    };
+    const Pairs held{{760.0, 77.35}, {900.0, 79.0}};
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    CAnalysisCondAdsorptiveData& gas = *sample->GetAnalysisAdsorptive();
+    CPsatVsTDC& table = gas.GetPsatVsT();
+    const auto fill = [&table](const Pairs& pairs) {
+        table.Clear();
+        for (const auto& [psat, temperature] : pairs)
+            table.Add(psat, temperature);
+    };
+    const CFileSpec other = Spec("Other.ADP");
+    ASSERT_NO_FATAL_FAILURE(SaveOtherAdsorptive(
+        other, CStr(u"Other gas"), [&](bool o) { fill(o ? Pairs{{700.0, 77.35}, {900.0, 79.0}} : held); }));
+    data->GetPoAndT().PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+    ImportAgain();
+    ASSERT_NEAR(LastRelative(), 0.9, 1e-12);
+    const std::string points = StoredPoints();
+    const std::string reduced = ReducedPoints();
+    const std::string adsorptive = StoredAdsorptive();
+    // The file combo is free once the sample holds no data, the points still imported.
+    sample->SetState(CSampleBase::kNoDataState);
+    CAnsweredAdsorptivePage* page = OpenAdsorptivePage();
+    ASSERT_NE(page, nullptr);
+    PSatTableEditor* psat = OpenPsatWindow(*page);
+    ASSERT_NE(psat, nullptr);
+    platform::GridCtrl* grid = psat->GetTable()->GetGrid();
+    ASSERT_NE(grid, nullptr);
+
+    record->shown.clear();
+    record->answer = CLogMessage::Yes;
+    gridtest::Enter(grid, 0, 0, "800");
+    QApplication::processEvents();
+    ASSERT_EQ(record->shown.size(), 1u);
+    ASSERT_EQ(pairsOf(table), (Pairs{{800.0, 77.35}, {900.0, 79.0}}));
+    ASSERT_NEAR(LastRelative(), 0.855, 1e-9);
+    const std::string edited = StoredAdsorptive();
+
+    SBrowse before;
+    ASSERT_NO_FATAL_FAILURE(ArmBrowse(Control(*page, CAdsorptiveDataEditor::kFileCombo), other, before));
+    ChooseBrowse(before, CLogMessage::No);
+    SetComboBrowseFunction({});
+    ASSERT_NO_FATAL_FAILURE(ExpectNoKeptAll(before, "This change recomputes 5 of the relative pressures"));
+    EXPECT_NE(record->shown[0].text.find(" p/p° 0.8550 becomes 0.9771."), std::string::npos)
+        << record->shown[0].text;
+    EXPECT_EQ(StoredAdsorptive(), edited);
+    EXPECT_NEAR(LastRelative(), 0.855, 1e-9);
+
+    record->shown.clear();
+    CContainer* child = PsatWindow();
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child->GetCloseButton(), nullptr);
+    auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_TRUE(record->shown.empty());
+    EXPECT_EQ(pairsOf(table), held);
+    EXPECT_EQ(StoredAdsorptive(), adsorptive);
+    EXPECT_EQ(StoredPoints(), points);
+    EXPECT_EQ(ReducedPoints(), reduced);
+    EXPECT_NEAR(LastRelative(), 0.9, 1e-12);
 }
 
 }  // namespace VESTRA_TEST_FILE
