@@ -15,10 +15,12 @@ class CGasAdsCollectedData;
 // Whether the points are the user's own (imported or typed, not measured).
 bool HoldsEnteredQuantities(const CGasAdsCollectedData& data);
 
-// The points' relative pressures and quantities adsorbed as last reduced.
+// The points' relative pressures, quantities adsorbed and pressures at the sample as last
+// reduced.
 struct SPointQuantities {
     std::vector<double> relative;
     std::vector<double> adsorbed;  // cm3 STP/g
+    std::vector<double> pressure;  // mmHg, the column the absolute-pressure reports read
 };
 SPointQuantities ReadPointQuantities(const CGasAdsCollectedData& data);
 
@@ -34,14 +36,21 @@ struct SQuantityChange {
     std::size_t relativeChanged = 0;
     double relativeBefore = 0.0;  // of the relative pressure that changed most
     double relativeAfter = 0.0;
+    // How many pressures moved apart from their relative pressures (the isotherm's smoothing
+    // turned on or off: a pressure that moves with its relative pressure is told by it), and
+    // the one that moved most, at its relative pressure.
+    std::size_t pressureChanged = 0;
+    double pressureRelative = 0.0;
+    double pressureBefore = 0.0;
+    double pressureAfter = 0.0;
 };
 // Values that differ by more than the rounding of a completion (a part in 1e9) count as
 // changed; a point count that differs changes every point.
 SQuantityChange FindQuantityChange(const SPointQuantities& before, const SPointQuantities& after);
 
 // The question asked before such a change stands: how many quantities (and relative
-// pressures) it recomputes and what becomes of the one that changes most, in the units
-// shown. No keeps them.
+// pressures, and pressures) it recomputes and what becomes of the one that changes most, in
+// the units shown. No keeps them.
 CStr RecomputeQuantitiesQuestion(const SQuantityChange& change);
 
 // Recalculates the data with recalculate(); when that changed the user's points, the
@@ -61,7 +70,7 @@ CStr RecalculateAndDescribeEnteredChange(const CGasAdsCollectedData& data, Recal
     const SPointQuantities before = ReadPointQuantities(data);
     recalculate();
     const SQuantityChange change = FindQuantityChange(before, ReadPointQuantities(data));
-    if (change.changed == 0 && change.relativeChanged == 0)
+    if (change.changed == 0 && change.relativeChanged == 0 && change.pressureChanged == 0)
         return CStr();
     return RecomputeQuantitiesQuestion(change);
 }

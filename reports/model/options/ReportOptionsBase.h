@@ -90,10 +90,13 @@ public:
     double GetLogoWidth() const { return m_stored.header.pictureWidth; }
     // Sizes outside 0.1 to 7.5 inches are brought into that range.
     void SetLogo(bool shown, double width, double height, const CStr& file);
-    // Whether the collected data smooths the quantities adsorbed before reports use them.
+    // Whether the collected data smooths the low pressures of the isotherm (reads them off a
+    // smoothed curve of pressure against quantity adsorbed) before reports use them.
     bool GetSmoothIsotherm() const { return m_stored.smoothing != 0; }
     void SetSmoothIsotherm(bool on) { m_stored.smoothing = on ? 1 : 0; }
+    // The switch as stored (any non-zero value is on), to be put back as it was.
     std::uint16_t GetSmoothingSwitch() const { return m_stored.smoothing; }
+    void SetSmoothingSwitch(std::uint16_t stored) { m_stored.smoothing = stored; }
 
     bool AllowsHeaderText() const override { return true; }
     bool AllowsPicture() const override { return true; }

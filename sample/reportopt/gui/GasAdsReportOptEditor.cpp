@@ -76,43 +76,58 @@ void CGasAdsReportOptEditor::LoadFields()
 
 namespace {
 
-// The settings of the pressures' correction, which the points are reduced with.
-struct SThermTransSettings {
+// The settings of the section the points are reduced with: the pressures' correction and
+// the smoothing of the isotherm's low pressures (which moves the pressures at the sample,
+// the column the absolute-pressure reports read and the sample file stores).
+struct SReductionSettings {
     std::int16_t use = 0;
     double diameter = 0.0;
+    std::uint16_t smoothing = 0;
 };
 
-SThermTransSettings ThermTransSettingsOf(const CGasAdsReportOpt& options)
+SReductionSettings ReductionSettingsOf(const CGasAdsReportOpt& options)
 {
-    return {options.GetUseThermTransCorrection(), options.GetInsideDiameterOfTube()};
+    return {options.GetUseThermTransCorrection(), options.GetInsideDiameterOfTube(), options.GetSmoothingSwitch()};
 }
 
 // The points are reduced with the settings just changed; where that would recompute points
 // the user imported or typed she is asked first, and No puts back the settings kept.
-bool ApplyThermTransChange(CGasAdsReportOpt& options, const SThermTransSettings& kept)
+bool ApplyReductionChange(CGasAdsReportOpt& options, const SReductionSettings& kept)
 {
     return KeepEnteredPointsOrApply(options.GetEnteredPointsGuard(), [&] {
         options.SetUseThermTransCorrection(kept.use);
         options.SetInsideDiameterOfTube(kept.diameter);
+        options.SetSmoothingSwitch(kept.smoothing);
     });
 }
 
 }  // namespace
 
+bool CGasAdsReportOptEditor::LoadReportFile(const CFileSpec& file)
+{
+    // The file's options stand; its pressure correction and smoothing only once the user
+    // lets them recompute her points. The fields then show what stands.
+    const SReductionSettings kept = ReductionSettingsOf(m_options);
+    if (!CROBaseEditor::LoadReportFile(file))
+        return false;
+    ApplyReductionChange(m_options, kept);
+    return true;
+}
+
 int CGasAdsReportOptEditor::OnThermTransCommitted(zEvent*)
 {
-    const SThermTransSettings kept = ThermTransSettingsOf(m_options);
+    const SReductionSettings kept = ReductionSettingsOf(m_options);
     m_options.SetUseThermTransCorrection(m_useThermTrans);
-    if (!ApplyThermTransChange(m_options, kept))
+    if (!ApplyReductionChange(m_options, kept))
         ShowThermTransSettings();
     return 0;
 }
 
 int CGasAdsReportOptEditor::OnDiameterCommitted(zEvent*)
 {
-    const SThermTransSettings kept = ThermTransSettingsOf(m_options);
+    const SReductionSettings kept = ReductionSettingsOf(m_options);
     m_options.SetInsideDiameterOfTube(m_insideDiameter);
-    if (!ApplyThermTransChange(m_options, kept))
+    if (!ApplyReductionChange(m_options, kept))
         ShowThermTransSettings();
     return 0;
 }
@@ -161,11 +176,11 @@ int CNoviceReportsSubEditor::OnReportOptionsFileChosen(zEvent*)
     CFileSpec file;
     if (!m_combo || !m_combo->GetSelectedFile(file))
         return 0;
-    const SThermTransSettings kept = ThermTransSettingsOf(m_options);
+    const SReductionSettings kept = ReductionSettingsOf(m_options);
     if (m_options.Load(file, Hub::kReadMode)) {
-        // The file's options stand; its pressure correction only once the user lets it
-        // recompute her points.
-        ApplyThermTransChange(m_options, kept);
+        // The file's options stand; its pressure correction and smoothing only once the
+        // user lets them recompute her points.
+        ApplyReductionChange(m_options, kept);
         if (m_owner) {
             m_owner->LoadFields();
             m_owner->SetModified(true);

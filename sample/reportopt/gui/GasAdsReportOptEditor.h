@@ -4,11 +4,14 @@
 // and the tube's inside diameter, 1 to 12, entered as stored). Files whose program does not
 // list the thermal-transpiration settings show both disabled; otherwise the diameter is
 // enabled while the switch is on. A change of either that would recompute points the user
-// imported or typed is asked first; No puts both back as they were.
+// imported or typed is asked first; No puts both back as they were. So is a report-options
+// file chosen in its combo whose pressure correction or smoothing would: No keeps those two
+// settings as they were (the file's other options stand).
 //
 // CNoviceReportsSubEditor: the short form inside another view (the simple sample editors):
-// the combo of report-options files; choosing a file loads its options into the section.
-// A file that cannot be read shows the file error and the options stay as they were.
+// the combo of report-options files; choosing a file loads its options into the section,
+// asked first as above. A file that cannot be read shows the file error and the options
+// stay as they were.
 
 #include <cstdint>
 
@@ -38,6 +41,9 @@ public:
 
     CVXCheckField* GetThermTransField() const { return m_thermTrans; }
     CVXNumericEditField<double>* GetDiameterField() const { return m_diameter; }
+
+protected:
+    bool LoadReportFile(const CFileSpec& file) override;
 
 private:
     int OnThermTransCommitted(zEvent* event);

@@ -240,7 +240,7 @@ void CROBaseEditor::OnReportFileChosen(const CFileSpec& file)
     if (!m_sectionData)
         return;
     m_reportFileText = file.GetFullPath();
-    if (m_sectionData->Load(file, kLoadCodeMode)) {
+    if (LoadReportFile(file)) {
         if (CContainer* container = GetContainer())
             container->RefreshAll();
         else
@@ -249,6 +249,11 @@ void CROBaseEditor::OnReportFileChosen(const CFileSpec& file)
     } else {
         CLogMessage().FileError(m_sectionData->GetLastError(), file);
     }
+}
+
+bool CROBaseEditor::LoadReportFile(const CFileSpec& file)
+{
+    return m_sectionData->Load(file, kLoadCodeMode) != 0;
 }
 
 int CROBaseEditor::OnReportFileSelected(zEvent*)

@@ -55,10 +55,14 @@ public:
     int CurrentEntry() const;
     // The report type of a list entry; null outside the list.
     IReportTypeEditing* ReportTypeAt(int entry) const;
-    // A report-options file was chosen: the section loads itself from it.
+    // A report-options file was chosen: the section loads itself from it (LoadReportFile).
     void OnReportFileChosen(const CFileSpec& file);
 
 protected:
+    // Reads the chosen file into the section; false when it cannot be read. A document whose
+    // isotherm is reduced with settings of the section puts those back here when the user
+    // keeps the points they would recompute.
+    virtual bool LoadReportFile(const CFileSpec& file);
     int OnReportFileSelected(zEvent* event);
     int OnOverlays(zEvent* event);
     int OnReportOptions(zEvent* event);

@@ -49,8 +49,8 @@ class QuantityChangeTest : public ::testing::TestWithParam<SChangeCase> {};
 TEST_P(QuantityChangeTest, CountsTheChangedAndNamesTheLargest)
 {
     const SChangeCase& c = GetParam();
-    const SPointQuantities before{std::vector<double>(c.before.size(), 0.5), c.before};
-    const SPointQuantities after{std::vector<double>(c.after.size(), 0.5), c.after};
+    const SPointQuantities before{std::vector<double>(c.before.size(), 0.5), c.before, {}};
+    const SPointQuantities after{std::vector<double>(c.after.size(), 0.5), c.after, {}};
     const SQuantityChange change = FindQuantityChange(before, after);
     EXPECT_EQ(change.changed, c.changed);
     if (c.changed > 0 && c.before.size() == c.after.size()) {
@@ -94,8 +94,8 @@ TEST(EnteredQuantitiesTest, TheQuestionNamesWhatBecomesOfThem)
 // imported: they count apart from the quantities, the largest named.
 TEST(EnteredQuantitiesTest, RelativePressuresThatMoveAreCountedApart)
 {
-    const SPointQuantities before{{0.1, 0.5, 0.9}, {40.0, 70.0, 88.9398}};
-    const SPointQuantities after{{0.1 * (1 + 1e-12), 0.52, 0.95}, {40.0, 70.0, 88.9398}};
+    const SPointQuantities before{{0.1, 0.5, 0.9}, {40.0, 70.0, 88.9398}, {}};
+    const SPointQuantities after{{0.1 * (1 + 1e-12), 0.52, 0.95}, {40.0, 70.0, 88.9398}, {}};
     const SQuantityChange change = FindQuantityChange(before, after);
     EXPECT_EQ(change.changed, 0u);
     EXPECT_EQ(change.relativeChanged, 2u);
@@ -134,6 +134,60 @@ TEST(EnteredQuantitiesTest, TheQuestionNamesTheRelativePressuresToo)
     change.relativeAfter = 0.0000585;
     const std::string small = RecomputeQuantitiesQuestion(change).ToUtf8();
     EXPECT_NE(small.find(" p/p\u00b0 0.0001000 becomes 0.00005850."), std::string::npos) << small;
+}
+
+// The isotherm's smoothing reads the low pressures off a smoothed curve and leaves their
+// relative pressures: those pressures count apart; a pressure that moves with its relative
+// pressure (a pressure correction) is told by the relative pressure and not counted again.
+TEST(EnteredQuantitiesTest, PressuresThatMoveApartFromTheirRelativePressuresAreCountedApart)
+{
+    const SPointQuantities before{{0.01, 0.07, 0.08, 0.5}, {5.0, 35.0, 40.0, 80.0}, {7.6, 53.2, 60.8, 380.0}};
+    SPointQuantities after = before;
+    after.pressure = {7.6 * 0.9999996, 53.2 * 0.9999996, 60.8 * (1 + 1e-12), 390.0};
+    after.relative[3] = 390.0 / 760.0;
+    const SQuantityChange change = FindQuantityChange(before, after);
+    EXPECT_EQ(change.changed, 0u);
+    EXPECT_EQ(change.relativeChanged, 1u);
+    EXPECT_EQ(change.pressureChanged, 2u);
+    EXPECT_EQ(change.pressureRelative, 0.07);
+    EXPECT_EQ(change.pressureBefore, 53.2);
+    EXPECT_EQ(change.pressureAfter, 53.2 * 0.9999996);
+}
+
+// The pressures are shown in the unit of pressures with four decimals, or as many more as
+// tell before and after apart: a smoothing moves them by parts in ten million.
+TEST(EnteredQuantitiesTest, TheQuestionNamesThePressuresThatMove)
+{
+    const CBaseUnits& units = GetBaseUnits();
+    const CUnitsTypeList pressureUnit(GasPressure_T::Instance());
+    // Worked out in the unit shown: 53.2 and 53.19997872 of it.
+    const double before = units.FromDisplay(53.2, pressureUnit);
+    const double after = units.FromDisplay(53.19997872, pressureUnit);
+    const std::string pressureLabel = units.GetLabel(pressureUnit, false).ToUtf8();
+    SQuantityChange change;
+    change.pressureChanged = 7;
+    change.pressureRelative = 0.07;
+    change.pressureBefore = before;
+    change.pressureAfter = after;
+    EXPECT_EQ(RecomputeQuantitiesQuestion(change).ToUtf8(),
+              "This change recomputes 7 of the pressures that were imported or typed: the smoothing of the isotherm "
+              "reads the low pressures off a smoothed curve, and without it they are the pressures entered. At "
+              "p/p\u00b0 0.07000, 53.20000 " +
+                  pressureLabel + " becomes 53.19998 " + pressureLabel +
+                  ".\n\nRecompute the pressures? No keeps them and the settings as they were.");
+
+    // With quantities or relative pressures moved as well, all three are counted.
+    change.changed = 2;
+    change.relativeChanged = 3;
+    change.pressureBefore = units.FromDisplay(10.0, pressureUnit);
+    change.pressureAfter = units.FromDisplay(12.5, pressureUnit);
+    EXPECT_EQ(RecomputeQuantitiesQuestion(change).ToUtf8(),
+              "This change recomputes 2 of the quantities adsorbed, 3 of the relative pressures and 7 of the "
+              "pressures that were imported or typed: they were completed with the p\u00b0, temperature, pressure "
+              "correction, free space, gas correction and sample mass used until now, and the smoothing of the "
+              "isotherm reads the low pressures off a smoothed curve. At p/p\u00b0 0.07000, 10.0000 " +
+                  pressureLabel + " becomes 12.5000 " + pressureLabel +
+                  ".\n\nRecompute them? No keeps them and the settings as they were.");
 }
 
 }  // namespace

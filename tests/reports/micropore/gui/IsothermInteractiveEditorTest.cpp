@@ -6,10 +6,11 @@
 // import's bytes; no text changes nothing); a refused text file leaves the points as stored.
 // Over imported points, the settings they were completed with (the sample's pages, the p°
 // and temperature page, the Adsorptive page with its Psat table window, property file and
-// adsorptive file, another analysis-conditions file, the simple editor's adsorptive file)
-// ask before they recompute them, a refusal leaving the forms as modified as they were and
-// the Psat table window's Cancel able to put its table back; a method is refused while the
-// points are entered by hand, its greyed combos saying why.
+// adsorptive file, another analysis-conditions file, the simple editor's adsorptive file,
+// a report-options file that smooths the isotherm) ask before they recompute them, a refusal
+// leaving the forms as modified as they were and the Psat table window's Cancel able to put
+// its table back; a method is refused while the points are entered by hand, its greyed
+// combos saying why.
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
 
 #include <gtest/gtest.h>
@@ -987,6 +988,111 @@ TEST_F(IsothermInteractiveEditorTest, AThermalTranspirationSwitchThatRecomputesI
     ASSERT_EQ(record->shown.size(), 1u);
     EXPECT_EQ(options.GetUseThermTransCorrection(), 1);
     EXPECT_NE(ReducedPoints(), reduced);
+}
+
+// A report-options file whose smoothing of the isotherm is on, chosen in the report options'
+// form or in the simple sample editor, would read the low pressures of the imported points
+// off a smoothed curve: their relative pressures and quantities stay, the pressures at the
+// sample (which the absolute-pressure reports show) move, so the question names those. The
+// points lie on a line through the origin below p/p° 0.1 (1.52 mmHg per cm3/g): the
+// smoothing then gives each pressure times the sum of its kernel, 0.9999996, for the seven
+// points up to 0.9 of the last quantity below 0.1 (36 of 40 cm3/g), 53.2 mmHg at 0.07
+// becoming 53.19997872 mmHg; 0.08 and above stay. No keeps the switch off and every
+// pressure as entered; Yes smooths them. Either way the points' stored bytes (measured
+// pressures, relative pressures, doses) stay: the file keeps what was entered. The same file
+// again moves nothing and asks nothing.
+TEST_F(IsothermInteractiveEditorTest, AReportOptionsFileThatSmoothsImportedPressuresIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    struct SForm {
+        const char* name;
+        bool simple;
+        int combo;
+    };
+    const SForm forms[] = {
+        {"the report options' form", false, CROBaseEditor::kReportFileId},
+        {"the simple sample editor", true, CGasAdsSimpleSampleEditor::kReportsCombo},
+    };
+    const std::vector<double> relative{0.01, 0.02, 0.03, 0.04, 0.05, 0.06, 0.07, 0.08, 0.2, 0.5, 0.9};
+    const std::vector<double> quantities{5, 10, 15, 20, 25, 30, 35, 40, 60, 80, 90};
+    constexpr double kKernelSum = 0.9999996;
+    constexpr std::size_t kSmoothed = 7;
+    for (const SForm& f : forms) {
+        SCOPED_TRACE(f.name);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        data->StoreImportedPoints(true, relative, quantities);
+        data->UpdateThermTransCorrection();
+        const SPointQuantities entered = ReadPointQuantities(*data);
+        ASSERT_EQ(entered.pressure.size(), relative.size());
+        for (std::size_t i = 0; i < relative.size(); ++i)
+            ASSERT_NEAR(entered.pressure[i], 760.0 * relative[i], 1e-9);
+        // The other file: the options as they stand with the smoothing on.
+        CGasAdsReportOpt& options = *sample->GetReportOptions();
+        ASSERT_FALSE(options.GetSmoothIsotherm());
+        options.SetSmoothIsotherm(true);
+        const CFileSpec smoothing = Spec(("smooth" + std::to_string(documents.size()) + ".RPO").c_str());
+        ASSERT_TRUE(options.SaveAs(smoothing, 1));
+        options.SetSmoothIsotherm(false);
+        // The simple editor's combo gives the file through its Browse...; the form's combo
+        // offers the library's files, so the form is handed the file as its combo hands it.
+        CVXBaseView* form = nullptr;
+        CGasAdsReportOptEditor* optionsForm = nullptr;
+        if (f.simple)
+            form = new CGasAdsSimpleSampleEditor(CGasAdsSimpleSampleEditor::kSampleTemplate, *sample, window);
+        else
+            form = optionsForm = new CGasAdsReportOptEditor(CGasAdsReportOptEditor::kTemplateId, options, window);
+        QApplication::processEvents();
+        SBrowse before;
+        if (f.simple) {
+            ASSERT_NO_FATAL_FAILURE(ArmBrowse(Control(*form, f.combo), smoothing, before));
+        } else {
+            before.points = StoredPoints();
+            before.reduced = ReducedPoints();
+        }
+        const auto choose = [&](CLogMessage::Answer answer) {
+            record->shown.clear();
+            record->answer = answer;
+            if (optionsForm != nullptr)
+                optionsForm->OnReportFileChosen(smoothing);
+            else
+                before.combo->setCurrentIndex(before.combo->count() - 1);
+            QApplication::processEvents();
+        };
+
+        choose(CLogMessage::No);
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        const std::string& question = record->shown[0].text;
+        EXPECT_EQ(question.rfind("This change recomputes 7 of the pressures that were imported or typed: ", 0), 0u)
+            << question;
+        EXPECT_NE(question.find("At p/p° 0.07000, 53.20000 mmHg becomes 53.19998 mmHg."), std::string::npos)
+            << question;
+        EXPECT_FALSE(options.GetSmoothIsotherm());
+        EXPECT_EQ(ReadPointQuantities(*data).pressure, entered.pressure);
+        EXPECT_EQ(ReducedPoints(), before.reduced);
+        EXPECT_EQ(StoredPoints(), before.points);
+
+        choose(CLogMessage::Yes);
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_TRUE(options.GetSmoothIsotherm());
+        const SPointQuantities smoothed = ReadPointQuantities(*data);
+        ASSERT_EQ(smoothed.pressure.size(), relative.size());
+        for (std::size_t i = 0; i < relative.size(); ++i) {
+            SCOPED_TRACE(i);
+            const double factor = i < kSmoothed ? kKernelSum : 1.0;
+            EXPECT_NEAR(smoothed.pressure[i], factor * 760.0 * relative[i], 1e-9);
+        }
+        EXPECT_EQ(ReducedPoints(), before.reduced);
+        EXPECT_EQ(StoredPoints(), before.points);
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before.points);
+        EXPECT_TRUE(form->IsModified());
+
+        choose(CLogMessage::No);
+        SetComboBrowseFunction({});
+        EXPECT_FALSE(Asked());
+        EXPECT_TRUE(options.GetSmoothIsotherm());
+    }
 }
 
 // The Adsorptive page's values that the reduction of the imported points takes ask first,
