@@ -336,6 +336,14 @@ SCacheEntry CFileManager::GetCachedRecord(const CFileSpec& spec)
     return entry;
 }
 
+bool CFileManager::PeekUncachedFile(const CFileSpec& spec, CFAttrGroup& attributes, std::int64_t& lastWriteTime)
+{
+    if (!GetCachedRecord(spec).fileName.IsEmpty() || !spec.Exists() || !PeekAttributes(spec, attributes))
+        return false;
+    lastWriteTime = spec.GetLastWriteTime();
+    return true;
+}
+
 bool CFileManager::SetCachedAttribute(const CFileSpec& spec, std::uint16_t id, const CStr& text)
 {
     CAttributeCache* cache = CacheFor(spec);

@@ -77,6 +77,10 @@ public:
     void GetCachedAttributes(const CFileSpec& spec, FileAttrList& attributes);
     // The cache's record of the file (an empty record without cache).
     SCacheEntry GetCachedRecord(const CFileSpec& spec);
+    // A data file its folder's cache does not hold (the user stopped the folder's walk, or
+    // the file was in use then) read from its own header: its attributes and last-write
+    // time. False when the cache holds the file, or it is no data file that can be read.
+    bool PeekUncachedFile(const CFileSpec& spec, CFAttrGroup& attributes, std::int64_t& lastWriteTime);
     bool SetCachedAttribute(const CFileSpec& spec, std::uint16_t id, const CStr& text);
     // Lists the cached attributes of the files of a folder, or of every folder of a
     // shell library; the records carry their folder. 0 done, 1 no folder or cache,

@@ -207,8 +207,8 @@ CComboAddBrowseCtrl::EBrowseResult CComboAddBrowseCtrl::OnBrowse(std::uint16_t a
         // A file its folder's cache does not hold (the user said No to building it) tells
         // its own attribute.
         CFAttrGroup attributes;
-        if (display.IsEmpty() && manager->GetCachedRecord(file).fileName.IsEmpty() &&
-            manager->PeekAttributes(file, attributes))
+        std::int64_t time = 0;
+        if (display.IsEmpty() && manager->PeekUncachedFile(file, attributes, time))
             display = attributes.GetValue(attributeId);
     }
     // A file without that attribute still needs a text the user can recognise.
