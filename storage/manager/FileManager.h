@@ -16,6 +16,7 @@
 // holder refused: the file is in use) or the failed file's own error.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -89,6 +90,11 @@ public:
     // paint callback.
     int ListFolderAttributes(const CFileSpec& folderOrLibrary, FileListing& records, const FileAttrList& include,
                              const FileAttrList& exclude, CWnd* questionOwner = nullptr);
+    // ListFolderAttributes with no include or exclude list, for a list the user chooses
+    // from: a folder whose cache does not hold every file (the user said No to building
+    // it) also lists the files it lacks, by their names alone (held 0), found by the
+    // folder's directory without reading them, at their place in the order of names.
+    int ListEveryFolderFile(const CFileSpec& folderOrLibrary, FileListing& records, CWnd* questionOwner = nullptr);
     void SetAttributeList(const FileAttrList& attributes) { m_attributeList = attributes; }
     const FileAttrList& GetAttributeList() const { return m_attributeList; }
     // The existing folders of a shell library file (vanished ones are dropped from the
@@ -129,6 +135,9 @@ private:
     // DropUser, and the file and its record go when no user is left.
     void DropUser(CSubsetFile* file);
     CAttributeCache* CacheFor(const CFileSpec& spec);
+    // Lists the folder, or each folder of a shell library, through its cache.
+    int ListFolders(const CFileSpec& folderOrLibrary, FileListing& records,
+                    const std::function<int(CAttributeCache&, FileListing&)>& list);
 
     std::vector<std::unique_ptr<FileData>> m_files;
     std::vector<std::unique_ptr<CAttributeCache>> m_caches;
