@@ -24,8 +24,13 @@ CAdsorptiveComboBox::CAdsorptiveComboBox(int controlId, const CStr& currentDescr
                 selection = static_cast<int>(i);  // the last match wins
     if (selection < 0)
         AddItemData(currentDescription, static_cast<std::uint32_t>(kDefaultItem), true);
-    for (std::size_t i = 0; i < m_entries.size(); ++i)
-        AddItemData(m_entries[i].description, static_cast<std::uint32_t>(i), static_cast<int>(i) == selection);
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        // A file without a description (or one its folder's cache does not hold) is shown
+        // by its name rather than as a blank item.
+        const SEntry& entry = m_entries[i];
+        const CStr& text = entry.description.IsEmpty() ? entry.file.GetFileName() : entry.description;
+        AddItemData(text, static_cast<std::uint32_t>(i), static_cast<int>(i) == selection);
+    }
     EnableListEvents(events);
 }
 

@@ -14,7 +14,6 @@
 #include "reports/output/gui/frame/OutputReport.h"
 #include "storage/attributes/FAttrGroup.h"
 #include "storage/attributes/FileAttr.h"
-#include "storage/cache/CacheEntry.h"
 #include "storage/cache/WaitCursorGuard.h"
 #include "storage/manager/FileManager.h"
 #include "storage/selection/FileStatusTable.h"
@@ -48,14 +47,11 @@ struct SListedFile {
 SListedFile DescribeListedFile(CFileManager& manager, const CFileSpec& file)
 {
     SListedFile listed;
-    if (manager.GetCachedRecord(file).fileName.IsEmpty() && file.Exists()) {
-        CFAttrGroup attributes;
-        if (manager.PeekAttributes(file, attributes)) {
-            listed.time = file.GetLastWriteTime();
-            listed.status = attributes.GetValue(FileAttrId::Status);
-            listed.description = attributes.GetValue(FileAttrId::Description);
-            return listed;
-        }
+    CFAttrGroup attributes;
+    if (manager.PeekUncachedFile(file, attributes, listed.time)) {
+        listed.status = attributes.GetValue(FileAttrId::Status);
+        listed.description = attributes.GetValue(FileAttrId::Description);
+        return listed;
     }
     listed.time = manager.GetFileTime(file);
     listed.status = manager.GetFileAttribute(file, FileAttrId::Status);

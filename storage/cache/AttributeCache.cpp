@@ -1,5 +1,6 @@
 #include "storage/cache/AttributeCache.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -55,6 +56,17 @@ bool IsPlainFileName(const CStr& name)
     const std::u16string& text = name.Text();
     return !text.empty() && text != u"." && text != u".." && text.find(u'/') == std::u16string::npos &&
            text.find(u'\0') == std::u16string::npos;
+}
+
+// An entry of the folder that the cache holds when it is a data file: a file (among
+// those left out, every file without an extension) that is not one of the cache's own.
+bool IsFolderFile(const fs::directory_entry& entry, CFileSpec& file)
+{
+    std::error_code kindError;
+    if (entry.is_directory(kindError))
+        return false;
+    file = CFileSpec(CStr::FromUtf8(entry.path().string()));
+    return file.Exists() && !IsCacheFile(file.GetFileName());
 }
 
 std::uint16_t StatusNumber(const CStr& text)
@@ -239,6 +251,32 @@ int CAttributeCache::List(FileListing& records, const FileAttrList& include, con
     return Refresh(records, include, exclude, questionOwner);
 }
 
+int CAttributeCache::ListEveryFile(FileListing& records, CWnd* questionOwner)
+{
+    const int result = List(records, FileAttrList(), FileAttrList(), questionOwner);
+    if (result != ListDone || m_walkedWhole)
+        return result;
+    // Only the folder's directory is read: the files' own headers are what the user
+    // declined to read (or what a callback must not wait for).
+    std::error_code error;
+    fs::directory_iterator walk(fs::path(GetFolder().ToUtf8()), error);
+    for (; !error && walk != fs::directory_iterator(); walk.increment(error)) {
+        CFileSpec file;
+        if (!IsFolderFile(*walk, file) || m_entries.count(file.GetFileName()) != 0)
+            continue;
+        SFileListingRecord record;
+        record.fileName = file.GetFileName();
+        record.lastWriteTime = file.GetLastWriteTime();
+        record.held = 0;
+        records.push_back(std::move(record));
+    }
+    // One order whether a file is held or not: the cache's own, by the names' code units.
+    std::stable_sort(records.begin(), records.end(), [](const SFileListingRecord& a, const SFileListingRecord& b) {
+        return a.fileName.Text() < b.fileName.Text();
+    });
+    return ListDone;
+}
+
 int CAttributeCache::Load()
 {
     const std::int64_t folderTime = m_databaseFile.GetDirectoryTime();
@@ -343,15 +381,10 @@ int CAttributeCache::Refresh(FileListing& records, const FileAttrList& include, 
     std::error_code error;
     fs::directory_iterator walk(fs::path(GetFolder().ToUtf8()), error);
     for (; !error && walk != fs::directory_iterator(); walk.increment(error)) {
-        std::error_code kindError;
-        if (walk->is_directory(kindError))
+        CFileSpec file;
+        if (!IsFolderFile(*walk, file))
             continue;
-        const CFileSpec file(CStr::FromUtf8(walk->path().string()));
-        if (!file.Exists())
-            continue;  // among them every file without an extension
         const CStr& fileName = file.GetFileName();
-        if (IsCacheFile(fileName))
-            continue;
         seen.insert(fileName.Text());
         const std::int64_t time = file.GetLastWriteTime();
         const auto cached = m_entries.find(fileName);
@@ -386,6 +419,7 @@ int CAttributeCache::Refresh(FileListing& records, const FileAttrList& include, 
     }
     if (error)
         walkedAll = false;
+    m_walkedWhole = walkedAll;
     if (waitCursor)
         ShowWaitCursor(-1);
 

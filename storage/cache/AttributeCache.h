@@ -78,6 +78,13 @@ public:
     int List(FileListing& records, const FileAttrList& include, const FileAttrList& exclude,
              CWnd* questionOwner = nullptr);
 
+    // List with no include or exclude list, and while the cache does not hold the whole
+    // folder (its last walk was stopped, by the user's No or an error, or it has not walked
+    // yet) also every other file of the folder, found by its directory alone: such a
+    // record has its name and last-write time only, and held 0. The records keep the
+    // cache's order of names.
+    int ListEveryFile(FileListing& records, CWnd* questionOwner = nullptr);
+
     // Appends the cached attributes of the named file ({id, value, kind 0}).
     void GetAttributes(const CFileSpec& specification, FileAttrList& attributes) const;
     // For a file on disk the cached value (empty when not cached); for a
@@ -126,6 +133,7 @@ private:
     bool m_openFailed = false;                   // the last open of the file itself failed
     bool m_damaged = false;                      // seen damaged: rebuild at the next connection
     bool m_walking = false;                      // a refresh walks the folder (and may be asking)
+    bool m_walkedWhole = false;                  // the last refresh walked the whole folder
     CStr m_damageReason;                         // SQLite's text when the damage was seen
     FileAttrList m_attributeList;
 };

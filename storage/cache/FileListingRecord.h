@@ -18,6 +18,9 @@ struct SFileListingRecord {
     std::uint16_t status = 0;  // decimal value of attribute 3 (0 when absent or not a number)
     std::uint8_t selected = 0;
     CStr statusText;      // empty here
+    // 0: a file the folder's cache does not hold, listed by its name alone (its attributes
+    // unknown, not empty).
+    std::uint8_t held = 1;
 };
 
 using FileListing = std::vector<SFileListingRecord>;

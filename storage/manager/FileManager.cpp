@@ -1,6 +1,7 @@
 #include "storage/manager/FileManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "storage/attributes/FAttrGroup.h"
@@ -336,6 +337,14 @@ SCacheEntry CFileManager::GetCachedRecord(const CFileSpec& spec)
     return entry;
 }
 
+bool CFileManager::PeekUncachedFile(const CFileSpec& spec, CFAttrGroup& attributes, std::int64_t& lastWriteTime)
+{
+    if (!GetCachedRecord(spec).fileName.IsEmpty() || !spec.Exists() || !PeekAttributes(spec, attributes))
+        return false;
+    lastWriteTime = spec.GetLastWriteTime();
+    return true;
+}
+
 bool CFileManager::SetCachedAttribute(const CFileSpec& spec, std::uint16_t id, const CStr& text)
 {
     CAttributeCache* cache = CacheFor(spec);
@@ -353,6 +362,21 @@ bool CFileManager::ListLibraryFolders(const CFileSpec& library, std::vector<CFil
 int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileListing& records,
                                        const FileAttrList& include, const FileAttrList& exclude, CWnd* questionOwner)
 {
+    return ListFolders(folderOrLibrary, records, [&](CAttributeCache& cache, FileListing& listed) {
+        return cache.List(listed, include, exclude, questionOwner);
+    });
+}
+
+int CFileManager::ListEveryFolderFile(const CFileSpec& folderOrLibrary, FileListing& records, CWnd* questionOwner)
+{
+    return ListFolders(folderOrLibrary, records, [&](CAttributeCache& cache, FileListing& listed) {
+        return cache.ListEveryFile(listed, questionOwner);
+    });
+}
+
+int CFileManager::ListFolders(const CFileSpec& folderOrLibrary, FileListing& records,
+                              const std::function<int(CAttributeCache&, FileListing&)>& list)
+{
     if (IsShellLibrary(folderOrLibrary)) {
         std::vector<CFileSpec> folders;
         if (!ListLibraryFolders(folderOrLibrary, folders) || folders.empty())
@@ -363,7 +387,7 @@ int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileLis
             if (!cache)
                 return CAttributeCache::ListNoFolder;
             FileListing listed;
-            result = cache->List(listed, include, exclude, questionOwner);
+            result = list(*cache, listed);
             for (SFileListingRecord& record : listed) {
                 record.folder = folder.GetLocation();
                 records.push_back(std::move(record));
@@ -375,7 +399,7 @@ int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileLis
     if (!cache)
         return CAttributeCache::ListNoFolder;
     const std::size_t first = records.size();
-    const int result = cache->List(records, include, exclude, questionOwner);
+    const int result = list(*cache, records);
     for (std::size_t i = first; i < records.size(); ++i)
         records[i].folder = folderOrLibrary.GetLocation();
     return result;

@@ -16,6 +16,7 @@
 // holder refused: the file is in use) or the failed file's own error.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -77,6 +78,10 @@ public:
     void GetCachedAttributes(const CFileSpec& spec, FileAttrList& attributes);
     // The cache's record of the file (an empty record without cache).
     SCacheEntry GetCachedRecord(const CFileSpec& spec);
+    // A data file its folder's cache does not hold (the user stopped the folder's walk, or
+    // the file was in use then) read from its own header: its attributes and last-write
+    // time. False when the cache holds the file, or it is no data file that can be read.
+    bool PeekUncachedFile(const CFileSpec& spec, CFAttrGroup& attributes, std::int64_t& lastWriteTime);
     bool SetCachedAttribute(const CFileSpec& spec, std::uint16_t id, const CStr& text);
     // Lists the cached attributes of the files of a folder, or of every folder of a
     // shell library; the records carry their folder. 0 done, 1 no folder or cache,
@@ -85,6 +90,11 @@ public:
     // paint callback.
     int ListFolderAttributes(const CFileSpec& folderOrLibrary, FileListing& records, const FileAttrList& include,
                              const FileAttrList& exclude, CWnd* questionOwner = nullptr);
+    // ListFolderAttributes with no include or exclude list, for a list the user chooses
+    // from: a folder whose cache does not hold every file (the user said No to building
+    // it) also lists the files it lacks, by their names alone (held 0), found by the
+    // folder's directory without reading them, at their place in the order of names.
+    int ListEveryFolderFile(const CFileSpec& folderOrLibrary, FileListing& records, CWnd* questionOwner = nullptr);
     void SetAttributeList(const FileAttrList& attributes) { m_attributeList = attributes; }
     const FileAttrList& GetAttributeList() const { return m_attributeList; }
     // The existing folders of a shell library file (vanished ones are dropped from the
@@ -125,6 +135,9 @@ private:
     // DropUser, and the file and its record go when no user is left.
     void DropUser(CSubsetFile* file);
     CAttributeCache* CacheFor(const CFileSpec& spec);
+    // Lists the folder, or each folder of a shell library, through its cache.
+    int ListFolders(const CFileSpec& folderOrLibrary, FileListing& records,
+                    const std::function<int(CAttributeCache&, FileListing&)>& list);
 
     std::vector<std::unique_ptr<FileData>> m_files;
     std::vector<std::unique_ptr<CAttributeCache>> m_caches;

@@ -45,6 +45,22 @@ std::vector<std::int32_t> ExcludedKindsFor(const CCoordSubset* document)
     return {};
 }
 
+// The text a chosen entry gives the value: its own, but for an entry shown by its file's
+// name alone because the folder's cache does not hold the file (the user said No to
+// building it), whose description is read from the file's header now that it is chosen.
+CStr ChosenEntryText(CFileManager* manager, const CStr& text, const CStr& path)
+{
+    if (!manager || path.IsEmpty())
+        return text;
+    const CFileSpec file(path);
+    CFAttrGroup attributes;
+    std::int64_t time = 0;
+    if (text.Text() != file.GetFileName().Text() || !manager->PeekUncachedFile(file, attributes, time))
+        return text;
+    const CStr description = attributes.GetValue(FileAttrId::Description);
+    return description.IsEmpty() ? text : description;
+}
+
 }  // namespace
 
 CComboBrowseCreate::~CComboBrowseCreate() = default;
@@ -118,10 +134,11 @@ bool CComboAddBrowseCtrl::GetSelectedFile(CFileSpec& spec, bool textFallback)
             return false;
     }
     // Every item has its path at its own index, so the path index names the item too.
+    const CStr path = index < static_cast<int>(m_paths.size()) ? m_paths[index] : CStr();
     if (m_boundText)
-        *m_boundText = GetItemText(index);
-    if (index < static_cast<int>(m_paths.size()))
-        spec.SetPath(m_paths[index]);
+        *m_boundText = ChosenEntryText(FileManager(), GetItemText(index), path);
+    if (!path.IsEmpty())
+        spec.SetPath(path);
     return true;
 }
 
@@ -207,8 +224,8 @@ CComboAddBrowseCtrl::EBrowseResult CComboAddBrowseCtrl::OnBrowse(std::uint16_t a
         // A file its folder's cache does not hold (the user said No to building it) tells
         // its own attribute.
         CFAttrGroup attributes;
-        if (display.IsEmpty() && manager->GetCachedRecord(file).fileName.IsEmpty() &&
-            manager->PeekAttributes(file, attributes))
+        std::int64_t time = 0;
+        if (display.IsEmpty() && manager->PeekUncachedFile(file, attributes, time))
             display = attributes.GetValue(attributeId);
     }
     // A file without that attribute still needs a text the user can recognise.

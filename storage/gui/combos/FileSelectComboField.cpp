@@ -59,12 +59,16 @@ void CFileSelectComboField::FillFiles()
     const CStr folder = GetListFolder();
     if (folder.IsEmpty())
         return;
+    // After a No to building the folder's cache the files it does not hold are offered
+    // too, by their names: the user's files never silently vanish from the choice, and
+    // only the one chosen is read.
     FileListing records;
-    manager->ListFolderAttributes(CFileSpec(folder), records, FileAttrList(), FileAttrList());
+    manager->ListEveryFolderFile(CFileSpec(folder), records);
     const bool noValue = !m_boundText || m_boundText->IsEmpty();
     for (std::size_t i = 0; i < records.size(); ++i) {
         const SFileListingRecord& record = records[i];
-        if (!m_requiredText.IsEmpty() && record.identity != m_requiredText)
+        // A file listed by its name alone has an identity nobody knows yet: it is offered.
+        if (!m_requiredText.IsEmpty() && record.held && record.identity != m_requiredText)
             continue;
         if (!CFileSpec(record.fileName).HasSameExtension(patternSpec))
             continue;

@@ -3,7 +3,9 @@
 // in its directory category (every folder of the category's library when it has one),
 // optionally only those of one identity or passing attribute filters. The list is
 // rebuilt on load and, through UpdateList, only when a folder changed. A selection
-// commits only when it names a file.
+// commits only when it names a file. Where the user said No to building a folder's
+// attribute cache, the files it does not hold are offered by their names, in the list's
+// one order; the one chosen gives its description from its own header.
 //
 // The current value is selected as its file's entry where a file shows it (the list keeps
 // one order whatever is chosen), else listed first.

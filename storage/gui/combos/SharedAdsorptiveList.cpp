@@ -62,8 +62,9 @@ private:
         CFileManager* manager = GetComboFileManager();
         if (!manager || location.IsEmpty())
             return;
+        // After a No to building a folder's cache its other files are listed by their names.
         FileListing records;
-        manager->ListFolderAttributes(CFileSpec(location), records, FileAttrList(), FileAttrList());
+        manager->ListEveryFolderFile(CFileSpec(location), records);
         for (const SFileListingRecord& record : records) {
             CFileSpec file;
             file.SetDirectory(record.folder);

@@ -13,6 +13,8 @@ class CFileSelectorInfo;
 
 struct SAdsorptiveFileEntry {
     CFileSpec file;
+    // Empty both for a file its folder's cache does not hold (the user said No to
+    // building it): the file is read when chosen.
     CStr description;  // attribute 4
     CStr mnemonic;     // attribute 6
 };

@@ -589,6 +589,62 @@ TEST_F(AttributeCacheQuestionTest, AListingWithinACachedListingScopeReadsAndAsks
     EXPECT_EQ(m_owner.TotalPeeks(), 300);
 }
 
+// A list the user chooses from offers every file of the folder: while the cache's walk was
+// stopped by a No, the files it does not hold come by their names alone (read from the
+// folder's directory, not from themselves), in the one order of names. After a whole walk
+// the cache's own listing is all, also from a callback.
+TEST_F(AttributeCacheQuestionTest, EveryFileIsListedWhileTheCacheDoesNotHoldTheWholeFolder)
+{
+    struct SCase {
+        const char* what;
+        int answer;          // to the walk's question: 0 yes, 1 no
+        std::size_t heldFirst;    // held after the first listing
+        std::size_t heldInScope;  // listed with their attributes from a callback, after 20 more files
+        std::size_t byNameInScope;
+    };
+    const SCase cases[] = {
+        {"No: 101 read, the other 49 by name; the new 20 by name too", 1, 101, 101, 69},
+        {"Yes: all 150 read; a callback's listing is the cache's", 0, 150, 150, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const fs::directory_entry& entry : fs::directory_iterator(m_folder.Path()))
+            fs::remove_all(entry.path());
+        for (int i = 0; i < 150; ++i)
+            AddFile("f" + std::to_string(1000 + i) + ".smp", Sample(L"4850", L"x"));
+        m_record->answer = c.answer;
+        m_owner.peeks.clear();
+        auto cache = MakeCache({SFileAttr(0, L"")});
+        FileListing records;
+        ASSERT_EQ(cache->ListEveryFile(records), CAttributeCache::ListDone);
+        ASSERT_EQ(records.size(), 150u);
+        std::size_t held = 0;
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            EXPECT_EQ(records[i].fileName.ToUtf8(), "f" + std::to_string(1000 + i) + ".smp");
+            EXPECT_EQ(records[i].lastWriteTime, kTime);
+            held += records[i].held;
+            EXPECT_EQ(records[i].description.ToUtf8(), records[i].held ? "x" : "");
+        }
+        EXPECT_EQ(held, c.heldFirst);
+        EXPECT_EQ(static_cast<std::size_t>(m_owner.TotalPeeks()), c.heldFirst);
+
+        for (int i = 150; i < 170; ++i)
+            AddFile("f" + std::to_string(1000 + i) + ".smp", Sample(L"4850", L"x"));
+        {
+            const CCachedListingScope callback;
+            ASSERT_EQ(cache->ListEveryFile(records), CAttributeCache::ListDone);
+        }
+        held = 0;
+        for (const SFileListingRecord& record : records)
+            held += record.held;
+        EXPECT_EQ(held, c.heldInScope);
+        EXPECT_EQ(records.size() - held, c.byNameInScope);
+        EXPECT_EQ(static_cast<std::size_t>(m_owner.TotalPeeks()), c.heldFirst);
+        EXPECT_EQ(Questions(), 1);
+        m_record->shown.clear();
+    }
+}
+
 TEST_F(AttributeCacheTest, ADatabasePathThatIsAFolderLeavesTheCacheUnusable)
 {
     AddFile("a.smp", Sample(L"4850", L"a"));

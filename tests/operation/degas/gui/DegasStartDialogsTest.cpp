@@ -314,10 +314,11 @@ TEST_F(DegasStartDialogsTest, TheEvacuationTakesTheDefaultSamplesValues)
 }
 
 // The conditions list of the one-port dialog is read through its folder's attribute cache,
-// whose first build asks every 101 files read whether to go on. A port changes whenever the
-// analyser's status says so, also while a question is up: the list it reloads then takes
-// what the cache holds and asks nothing, offering every file it offered before; the user's
-// next action (here Cancel) reads the folder afresh.
+// whose first build asks every 101 files read whether to go on; after a No the files the
+// cache does not hold are offered by their names. A port changes whenever the analyser's
+// status says so, also while a question is up: the list it reloads then takes what the
+// cache holds and asks nothing, offering every file it offered before; the user's next
+// action (here Cancel) reads the folder afresh.
 struct SConditionsListCase {
     int answer;          // to every question: 0 yes, 1 no
     int addedWhileOpen;  // files written while the dialog is open
@@ -368,7 +369,13 @@ protected:
             asked += text == question ? 1 : 0;
         return asked;
     }
-    // The files the list offers, by their descriptions.
+    // An item of the list that offers a conditions file: by its description, or by its name
+    // alone where the folder's cache does not hold it.
+    static bool OffersAFile(const QString& text)
+    {
+        return text.startsWith(QStringLiteral("Conditions ")) ||
+               (text.startsWith(QLatin1Char('c')) && text.endsWith(QStringLiteral(".DEG")));
+    }
     static int Offered(QWidget* window)
     {
         auto* combo = qobject_cast<QComboBox*>(Control(window, CDegasStartSingle::kConditionsCombo));
@@ -376,7 +383,7 @@ protected:
             return -1;
         int offered = 0;
         for (int i = 0; i < combo->count(); ++i)
-            offered += combo->itemText(i).startsWith(QStringLiteral("Conditions ")) ? 1 : 0;
+            offered += OffersAFile(combo->itemText(i)) ? 1 : 0;
         return offered;
     }
     int CachedFiles()
@@ -467,16 +474,43 @@ TEST_P(DegasConditionsListTest, ANoInTheBrowseHoldsUntilTheChosenConditionsAreSh
     });
 }
 
+// The list offers the files in the order of their names, each by its description or, where
+// the folder's cache does not hold it (after a No), by its name.
+TEST_P(DegasConditionsListTest, TheListOffersEveryFileInTheOrderOfTheirNames)
+{
+    const SConditionsListCase& c = GetParam();
+    RunTheOnePortDialog(c, [&](QWidget* window) {
+        auto* combo = qobject_cast<QComboBox*>(Control(window, CDegasStartSingle::kConditionsCombo));
+        ASSERT_NE(combo, nullptr);
+        int file = 0;
+        int byName = 0;
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString text = combo->itemText(i);
+            if (!OffersAFile(text))
+                continue;
+            const bool named = text == QString::fromStdString("c" + std::to_string(1000 + file) + ".DEG");
+            EXPECT_TRUE(named || text == QString::fromStdString("Conditions " + std::to_string(file)))
+                << text.toStdString();
+            byName += named ? 1 : 0;
+            ++file;
+        }
+        EXPECT_EQ(file, kFiles);
+        // The 101 files read before the question are shown by their descriptions.
+        EXPECT_EQ(byName, c.answer == 1 ? kFiles - 101 : 0);
+    });
+}
+
 // Yes: the list made with the dialog reads all 350 files, asking before the 102nd, 203rd and
 // 304th; Cancel reads the 150 written since, asking before the 102nd of them.
 // No: the dialog's making reads 101 files and stops at its question; its start offers those
-// and asks nothing. Cancel and the choice of a sample each read 101 more and meet a No,
-// then take what is cached. The browse's file dialog reads 101 more and meets a No.
+// by their descriptions, the other 249 by their names, and asks nothing. Cancel and the
+// choice of a sample each read 101 more and meet a No, then offer every file again. The
+// browse's file dialog reads 101 more and meets a No.
 // Either way a browse leaves the list as it was and adds the chosen file, shown by its
 // description (after a No from its own header: its folder's cache does not hold it).
 INSTANTIATE_TEST_SUITE_P(Answers, DegasConditionsListTest,
                          ::testing::Values(SConditionsListCase{0, 150, 350, 3, 500, 3, 350, 3, 351, 350},
-                                           SConditionsListCase{1, 0, 101, 1, 202, 2, 202, 2, 102, 202}));
+                                           SConditionsListCase{1, 0, 350, 1, 202, 2, 350, 2, 351, 202}));
 
 }  // namespace
 

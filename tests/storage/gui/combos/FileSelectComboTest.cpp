@@ -2,6 +2,7 @@
 // what a choice commits, the browse entry, and rebuilding only after a folder changed.
 #include <gtest/gtest.h>
 
+#include "storage/cache/CachedListing.h"
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/subsystem/RegisteredDocumentSource.h"
@@ -341,6 +342,25 @@ private:
 // The list keeps one order whatever the document names: the named method is its file's own
 // entry, selected where it stands, so that a user who picks by position gets the method the
 // position showed before the last choice.
+// A folder its cache has not walked, listed where nothing may be read (a callback): its
+// files are offered by their names, whatever identity is required, as nobody knows it yet;
+// the one chosen gives the value its description, read from its own header.
+TEST_F(FileSelectComboTest, FilesTheCacheDoesNotHoldAreOfferedByNameAndChosenByDescription)
+{
+    auto field = MakeCombo("", "Lumetra");
+    QComboBox* combo = AddCombo();
+    {
+        const CCachedListingScope nothingRead;
+        ASSERT_TRUE(testui::AttachAndLoad(*field, view));
+    }
+    ASSERT_EQ(Items(combo), (std::vector<std::string>{"a.MTH", "b.MTH", kBrowse}));
+    combo->setCurrentIndex(0);
+    CFileSpec chosen;
+    ASSERT_TRUE(field->GetSelectedFile(chosen));
+    EXPECT_EQ(U(chosen.GetFullPath()), FullPath(param / "a.MTH"));
+    EXPECT_EQ(U(text), "Alpha method");
+}
+
 TEST_F(FileSelectComboTest, MethodComboKeepsOneOrderWhateverIsChosen)
 {
     DefaultMethodSource source(Spec(program / "vestra.SMP"));
