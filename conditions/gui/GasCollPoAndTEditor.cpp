@@ -155,6 +155,7 @@ void CGasCollPoAndTEditor::CreateFields()
     if (HasControl(kEnteredPoEdit)) {
         auto* po = AddField(std::make_unique<QuantityField>(kEnteredPoEdit, m_block.enteredPo, 0, kEnteredPoUnits));
         AddNotifiedField(po, kUpdateMask);
+        m_valueMark.Take(po);
         po->AddCommitHandler(this, &CGasCollPoAndTEditor::OnValueCommitted, kEnteredPoEdit);
     }
     if (HasControl(kEnteredPoLabel)) {
@@ -165,6 +166,7 @@ void CGasCollPoAndTEditor::CreateFields()
         auto* temperature = AddField(std::make_unique<QuantityField>(kTemperatureEdit, m_block.enteredTemperature,
                                                                      kTemperatureLabel, kTemperatureUnits));
         AddNotifiedField(temperature, kUpdateMask);
+        m_valueMark.Take(temperature);
         temperature->AddCommitHandler(this, &CGasCollPoAndTEditor::OnValueCommitted, kTemperatureEdit);
     }
     if (HasControl(kPsatTableButton)) {
@@ -177,6 +179,7 @@ void CGasCollPoAndTEditor::CreateFields()
         auto* ambient = AddField(
             std::make_unique<QuantityField>(kAmbientEdit, m_block.ambientTemperature, kAmbientLabel, kAmbientUnits));
         AddNotifiedField(ambient, kUpdateMask);
+        m_valueMark.Take(ambient);
         ambient->AddCommitHandler(this, &CGasCollPoAndTEditor::OnValueCommitted, kAmbientEdit);
     }
 }
@@ -307,7 +310,10 @@ void CGasCollPoAndTEditor::EnableSelections()
 
 int CGasCollPoAndTEditor::OnValueCommitted(zEvent*)
 {
-    ApplyChange();
+    if (ApplyChange())
+        m_valueMark.Stood();
+    else
+        m_valueMark.Kept();
     return 1;
 }
 

@@ -152,6 +152,7 @@ void CSeparateCollPoAndTEditor::CreateFields()
         auto* po = AddField(
             std::make_unique<QuantityField>(kEnteredPoEdit, m_block.enteredPo, kEnteredPoLabel, kEnteredPoUnits));
         AddNotifiedField(po, kUpdateMask);
+        m_valueMark.Take(po);
         m_optionGroup->EnableWhenSelected(po, OptionButton(eOptEnter));
         po->AddCommitHandler(this, &CSeparateCollPoAndTEditor::OnValueCommitted, kEnteredPoEdit);
     }
@@ -159,6 +160,7 @@ void CSeparateCollPoAndTEditor::CreateFields()
         m_temperatureEdit = AddField(std::make_unique<QuantityField>(kTemperatureEdit, m_block.enteredTemperature,
                                                                      kTemperatureLabel, kTemperatureUnits));
         AddNotifiedField(m_temperatureEdit, kUpdateMask);
+        m_valueMark.Take(m_temperatureEdit);
         m_temperatureEdit->AddCommitHandler(this, &CSeparateCollPoAndTEditor::OnValueCommitted, kTemperatureEdit);
     }
 }
@@ -288,7 +290,10 @@ void CSeparateCollPoAndTEditor::CheckCalculatedPoAndT()
 int CSeparateCollPoAndTEditor::OnValueCommitted(zEvent*)
 {
     CheckCalculatedPoAndT();
-    ApplyChange();
+    if (ApplyChange())
+        m_valueMark.Stood();
+    else
+        m_valueMark.Kept();
     return 1;
 }
 
@@ -298,11 +303,11 @@ int CSeparateCollPoAndTEditor::OnPsatGasSelected(zEvent*)
     return 1;
 }
 
-void CSeparateCollPoAndTEditor::ApplyChange()
+bool CSeparateCollPoAndTEditor::ApplyChange()
 {
     const bool modifiedBefore = m_modifiedBeforeChange;
     if (m_accepted->Apply())
-        return;
+        return true;
     m_option = static_cast<std::uint16_t>(PoTypeToEPoOption(m_block.PoType));
     CVXIEditor::LoadFields();
     m_optionGroup->Load();
@@ -310,6 +315,7 @@ void CSeparateCollPoAndTEditor::ApplyChange()
     EnableOptions();
     RequestLockMask();
     SetModified(modifiedBefore);
+    return false;
 }
 
 void CSeparateCollPoAndTEditor::SetModified(bool modified)
