@@ -149,6 +149,9 @@ void CGasCollPoAndTEditor::CreateFields()
     m_group = AddField(std::make_unique<CVXRadioField>(range.first, range.last, &m_checked));
     if (m_group) {
         AddNotifiedField(m_group, kUpdateMask);
+        // The choice marks the page only once it changes the block (OnSelectionChanged), so
+        // that a choice refused over the user's points leaves the mark as it was.
+        m_group->DisableModifiedNotify();
         m_group->AddClickHandler(this, &CGasCollPoAndTEditor::OnSelectionClicked, range.first);
         SetCurrentField(m_group);
     }

@@ -110,6 +110,10 @@ void CSeparateCollPoAndTEditor::CreateFields()
     // keeps its option on a form without that button instead of falling to button 0.
     m_optionGroup = AddField(std::make_unique<CVXRadioField>(kFirstOptionButton, kLastOptionButton, &m_option));
     AddNotifiedField(m_optionGroup, kUpdateMask);
+    // The option marks the page only once it changes the block (OnOptionChanged), so that an
+    // option refused over the user's points leaves the mark as it was. The temperature
+    // buttons write the block themselves and mark it as they do.
+    m_optionGroup->DisableModifiedNotify();
     m_optionGroup->AddClickHandler(this, &CSeparateCollPoAndTEditor::OnOptionChanged, kFirstOptionButton);
     SetCurrentField(m_optionGroup);
 

@@ -32,6 +32,7 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/pot/PoEditorChoices.h"
 #include "conditions/gui/CollPoAndTEditorOpener.h"
 #include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
 #include "conditions/gui/GasAdsAnalysisCondEditor.h"
@@ -972,6 +973,50 @@ TEST_F(IsothermInteractiveEditorTest, APoOrTemperatureThatRecomputesImportedPoin
         EXPECT_NE(ReducedPoints(), reduced) << c.typed;
         EXPECT_NE(Text(*page, c.control), shown);
         EXPECT_TRUE(page->IsModified()) << c.typed;
+    }
+}
+
+// A choice on the p° page that recomputes the imported points (entered p° with the
+// temperature from p°, or p° from the entered temperature, both over 760 mmHg and 77.35 K)
+// is asked first: No keeps the entered pair checked, the block, the points byte for byte and
+// the page as unmarked as it was; Yes takes the choice and marks the page.
+TEST_F(IsothermInteractiveEditorTest, APoChoiceRefusedLeavesThePageAsItWas)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using namespace po_editor;
+    constexpr int kFirstChoice = 11710;  // the combined choices' first button
+    programFlags = {CGasCollFreespace::kOptionNonidealityFactor};
+    for (const int choice : {eSelEnteredCalculatedT, eSelFromTemperature}) {
+        SCOPED_TRACE(choice);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        CVXBaseView* page = OpenPoPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(IsChecked(*page, kFirstChoice + eSelEntered));
+        ASSERT_TRUE(IsEnabled(*page, kFirstChoice + choice));
+        ASSERT_FALSE(page->IsModified());
+        const CGasCollPoAndT& block = data->GetPoAndT();
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        Click(*page, kFirstChoice + choice);
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(block.PoType, 0);
+        EXPECT_EQ(block.temperatureType, 0);
+        EXPECT_TRUE(IsChecked(*page, kFirstChoice + eSelEntered));
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        EXPECT_FALSE(page->IsModified());
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        Click(*page, kFirstChoice + choice);
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_TRUE(IsChecked(*page, kFirstChoice + choice));
+        EXPECT_NE(ReducedPoints(), reduced);
+        EXPECT_TRUE(page->IsModified());
     }
 }
 
