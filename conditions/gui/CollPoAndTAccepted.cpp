@@ -2,6 +2,7 @@
 
 #include "conditions/collpot/CollPoAndTOwner.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "isotherm/psat/PsatVsTDC.h"
 #include "sample/info/EnteredPointsGuard.h"
 
 CCollPoAndTAccepted::CCollPoAndTAccepted(CGasCollPoAndT& block)
@@ -16,6 +17,15 @@ void CCollPoAndTAccepted::Take()
     *m_accepted = m_block;
 }
 
+void CCollPoAndTAccepted::PutBackAccepted()
+{
+    // The values only: assigning the block (or its Psat table) would drop their undo
+    // snapshots, and the page's Cancel puts back the block as the page found it from them.
+    m_block.CopyOptions(*m_accepted);
+    m_block.CopyMeasurements(*m_accepted);
+    static_cast<CPsatVsT&>(m_block.psatGasPsatVsT) = m_accepted->psatGasPsatVsT;
+}
+
 bool CCollPoAndTAccepted::Apply()
 {
     ICollPoAndTOwner* owner = m_block.GetOwner();
@@ -27,7 +37,7 @@ bool CCollPoAndTAccepted::Apply()
         Take();
         return true;
     }
-    if (!KeepEnteredPointsOrApply(guard, [this] { m_block = *m_accepted; }))
+    if (!KeepEnteredPointsOrApply(guard, [this] { PutBackAccepted(); }))
         return false;
     Take();
     return true;

@@ -2,7 +2,8 @@
 // CCollPoAndTAccepted: the collected data's p° and temperature block as its page last had
 // it accepted. A change on the page reduces the points with it; when that would recompute
 // points the user imported or typed she is asked first, and No puts the block back as
-// accepted and the points as they were.
+// accepted (its values only: the page's Cancel still finds the block as the page opened it)
+// and the points as they were.
 
 #include <memory>
 
@@ -23,6 +24,8 @@ public:
     bool Apply();
 
 private:
+    void PutBackAccepted();
+
     CGasCollPoAndT& m_block;
     std::unique_ptr<CGasCollPoAndT> m_accepted;
 };

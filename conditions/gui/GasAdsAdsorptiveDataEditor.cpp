@@ -101,6 +101,7 @@ void CGasAdsAdsorptiveDataEditor::AddReductionValue(int control, double CAdsorpt
     if (field == nullptr)
         return;
     m_reductionValues.push_back({control, member, m_section.GetData().*member});
+    m_reductionMark.Take(field);
     // Asked before the base's own handler of the value, which answers 1 and so must come after.
     field->AddCommitHandler(this, &CGasAdsAdsorptiveDataEditor::OnReductionValueCommitted,
                             static_cast<std::uint32_t>(control));
@@ -125,13 +126,18 @@ int CGasAdsAdsorptiveDataEditor::OnReductionValueCommitted(zEvent* event)
         if (static_cast<std::uint32_t>(value.control) != control)
             continue;
         double& held = m_section.GetData().*value.member;
-        if (held == value.accepted)
+        if (held == value.accepted) {
+            m_reductionMark.Kept();
             return 0;
+        }
         const double kept = value.accepted;
         if (KeepEnteredPointsOrApply(m_section.GetEnteredPointsGuard(), [&] { held = kept; })) {
             value.accepted = held;
-        } else if (CVXField* field = FindField(value.control)) {
-            field->Load();
+            m_reductionMark.Stood();
+        } else {
+            if (CVXField* field = FindField(value.control))
+                field->Load();
+            m_reductionMark.Kept();
         }
         return 0;
     }

@@ -17,6 +17,7 @@
 #include "isotherm/adsorptive/AdsorptiveDataSubset.h"
 #include "isotherm/gui/AdsorptiveDataEditor.h"
 #include "ui/fields/EnableWithReason.h"
+#include "ui/fields/RefusableChangeMark.h"
 
 class CGasAdsAdsorptiveData;
 class CVXButtonField;
@@ -79,6 +80,8 @@ private:
     std::vector<SReductionValue> m_reductionValues;
     bool m_mixtureErrorRaised = false;
     CGreyedFieldReason m_fileComboReason;
+    // The reduction values' typing marks the form; a value the user refuses leaves it unmarked.
+    CRefusableChangeMark m_reductionMark{this};
     CVXButtonField* m_mixtureButton = nullptr;
 };
 

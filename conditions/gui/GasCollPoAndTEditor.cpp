@@ -149,12 +149,16 @@ void CGasCollPoAndTEditor::CreateFields()
     m_group = AddField(std::make_unique<CVXRadioField>(range.first, range.last, &m_checked));
     if (m_group) {
         AddNotifiedField(m_group, kUpdateMask);
+        // The choice marks the page only once it changes the block (OnSelectionChanged), so
+        // that a choice refused over the user's points leaves the mark as it was.
+        m_group->DisableModifiedNotify();
         m_group->AddClickHandler(this, &CGasCollPoAndTEditor::OnSelectionClicked, range.first);
         SetCurrentField(m_group);
     }
     if (HasControl(kEnteredPoEdit)) {
         auto* po = AddField(std::make_unique<QuantityField>(kEnteredPoEdit, m_block.enteredPo, 0, kEnteredPoUnits));
         AddNotifiedField(po, kUpdateMask);
+        m_valueMark.Take(po);
         po->AddCommitHandler(this, &CGasCollPoAndTEditor::OnValueCommitted, kEnteredPoEdit);
     }
     if (HasControl(kEnteredPoLabel)) {
@@ -165,6 +169,7 @@ void CGasCollPoAndTEditor::CreateFields()
         auto* temperature = AddField(std::make_unique<QuantityField>(kTemperatureEdit, m_block.enteredTemperature,
                                                                      kTemperatureLabel, kTemperatureUnits));
         AddNotifiedField(temperature, kUpdateMask);
+        m_valueMark.Take(temperature);
         temperature->AddCommitHandler(this, &CGasCollPoAndTEditor::OnValueCommitted, kTemperatureEdit);
     }
     if (HasControl(kPsatTableButton)) {
@@ -177,6 +182,7 @@ void CGasCollPoAndTEditor::CreateFields()
         auto* ambient = AddField(
             std::make_unique<QuantityField>(kAmbientEdit, m_block.ambientTemperature, kAmbientLabel, kAmbientUnits));
         AddNotifiedField(ambient, kUpdateMask);
+        m_valueMark.Take(ambient);
         ambient->AddCommitHandler(this, &CGasCollPoAndTEditor::OnValueCommitted, kAmbientEdit);
     }
 }
@@ -307,7 +313,10 @@ void CGasCollPoAndTEditor::EnableSelections()
 
 int CGasCollPoAndTEditor::OnValueCommitted(zEvent*)
 {
-    ApplyChange();
+    if (ApplyChange())
+        m_valueMark.Stood();
+    else
+        m_valueMark.Kept();
     return 1;
 }
 

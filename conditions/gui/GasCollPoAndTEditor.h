@@ -22,6 +22,7 @@
 #include "core/files/FileSpec.h"
 #include "core/units/BaseUnitsNotify.h"
 #include "storage/gui/editors/VXIEditor.h"
+#include "ui/fields/RefusableChangeMark.h"
 
 class CCollPoAndTAccepted;
 class CGasCollPoAndT;
@@ -94,4 +95,7 @@ private:
     bool m_constructed = false;
     std::unique_ptr<CCollPoAndTAccepted> m_accepted;
     bool m_modifiedBeforeChange = false;
+    // The typed values mark the page; a value the user refuses leaves it as modified as it
+    // was before the typing.
+    CRefusableChangeMark m_valueMark{this};
 };

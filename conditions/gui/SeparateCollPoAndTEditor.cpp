@@ -110,6 +110,10 @@ void CSeparateCollPoAndTEditor::CreateFields()
     // keeps its option on a form without that button instead of falling to button 0.
     m_optionGroup = AddField(std::make_unique<CVXRadioField>(kFirstOptionButton, kLastOptionButton, &m_option));
     AddNotifiedField(m_optionGroup, kUpdateMask);
+    // The option marks the page only once it changes the block (OnOptionChanged), so that an
+    // option refused over the user's points leaves the mark as it was. The temperature
+    // buttons write the block themselves and mark it as they do.
+    m_optionGroup->DisableModifiedNotify();
     m_optionGroup->AddClickHandler(this, &CSeparateCollPoAndTEditor::OnOptionChanged, kFirstOptionButton);
     SetCurrentField(m_optionGroup);
 
@@ -152,6 +156,7 @@ void CSeparateCollPoAndTEditor::CreateFields()
         auto* po = AddField(
             std::make_unique<QuantityField>(kEnteredPoEdit, m_block.enteredPo, kEnteredPoLabel, kEnteredPoUnits));
         AddNotifiedField(po, kUpdateMask);
+        m_valueMark.Take(po);
         m_optionGroup->EnableWhenSelected(po, OptionButton(eOptEnter));
         po->AddCommitHandler(this, &CSeparateCollPoAndTEditor::OnValueCommitted, kEnteredPoEdit);
     }
@@ -159,6 +164,7 @@ void CSeparateCollPoAndTEditor::CreateFields()
         m_temperatureEdit = AddField(std::make_unique<QuantityField>(kTemperatureEdit, m_block.enteredTemperature,
                                                                      kTemperatureLabel, kTemperatureUnits));
         AddNotifiedField(m_temperatureEdit, kUpdateMask);
+        m_valueMark.Take(m_temperatureEdit);
         m_temperatureEdit->AddCommitHandler(this, &CSeparateCollPoAndTEditor::OnValueCommitted, kTemperatureEdit);
     }
 }
@@ -288,7 +294,10 @@ void CSeparateCollPoAndTEditor::CheckCalculatedPoAndT()
 int CSeparateCollPoAndTEditor::OnValueCommitted(zEvent*)
 {
     CheckCalculatedPoAndT();
-    ApplyChange();
+    if (ApplyChange())
+        m_valueMark.Stood();
+    else
+        m_valueMark.Kept();
     return 1;
 }
 
@@ -298,11 +307,11 @@ int CSeparateCollPoAndTEditor::OnPsatGasSelected(zEvent*)
     return 1;
 }
 
-void CSeparateCollPoAndTEditor::ApplyChange()
+bool CSeparateCollPoAndTEditor::ApplyChange()
 {
     const bool modifiedBefore = m_modifiedBeforeChange;
     if (m_accepted->Apply())
-        return;
+        return true;
     m_option = static_cast<std::uint16_t>(PoTypeToEPoOption(m_block.PoType));
     CVXIEditor::LoadFields();
     m_optionGroup->Load();
@@ -310,6 +319,7 @@ void CSeparateCollPoAndTEditor::ApplyChange()
     EnableOptions();
     RequestLockMask();
     SetModified(modifiedBefore);
+    return false;
 }
 
 void CSeparateCollPoAndTEditor::SetModified(bool modified)

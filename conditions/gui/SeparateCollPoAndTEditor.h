@@ -24,6 +24,7 @@
 #include "core/files/FileSpec.h"
 #include "core/units/BaseUnitsNotify.h"
 #include "storage/gui/editors/VXIEditor.h"
+#include "ui/fields/RefusableChangeMark.h"
 
 class CCollPoAndTAccepted;
 class CGasCollPoAndT;
@@ -65,8 +66,8 @@ public:
 
 private:
     // A change the user made: the points are reduced with it, asked first where they are
-    // hers; when she keeps them the page shows the block as it was.
-    void ApplyChange();
+    // hers; when she keeps them the page shows the block as it was (false).
+    bool ApplyChange();
     int OnOptionChanged(zEvent* event);
     int OnValueCommitted(zEvent* event);
     int OnPsatGasSelected(zEvent* event);
@@ -97,4 +98,7 @@ private:
     bool m_constructed = false;
     std::unique_ptr<CCollPoAndTAccepted> m_accepted;
     bool m_modifiedBeforeChange = false;
+    // The typed values mark the page; a value the user refuses leaves it as modified as it
+    // was before the typing.
+    CRefusableChangeMark m_valueMark{this};
 };

@@ -268,6 +268,7 @@ void CGasCollFreespaceEditor::CreateValueFields()
         auto* warm = AddField(std::make_unique<QuantityField>(kWarmEdit, m_block.EnteredWarmFreeSpace, kWarmLabel,
                                                               kWarmUnits));
         AddNotifiedField(warm, kUpdateMask);
+        m_valueMark.Take(warm);
         warm->AddCommitHandler(this, &Editor_::OnValueCommitted, kWarmEdit);
         m_types->EnableWhenSelected(warm, kEnteredButton);
     }
@@ -284,6 +285,7 @@ void CGasCollFreespaceEditor::CreateValueFields()
     if (!cold)
         return;
     AddNotifiedField(cold, kUpdateMask);
+    m_valueMark.Take(cold);
     cold->AddCommitHandler(this, &Editor_::OnValueCommitted, kColdEdit);
     m_types->EnableWhenSelected(cold, kEnteredButton);
 }
@@ -445,13 +447,14 @@ void CGasCollFreespaceEditor::RestrictTypeButtons()
 
 // ---- Changes -------------------------------------------------------------------------------
 
-void CGasCollFreespaceEditor::NotifyChange()
+bool CGasCollFreespaceEditor::NotifyChange()
 {
     if (!RecalculateOrKeepQuantities([this] { RestoreAcceptedValues(); }))
-        return;
+        return false;
     TakeAcceptedValues();
     AnnounceEditorChange(*this);
     OnFreeSpaceChanged();
+    return true;
 }
 
 void CGasCollFreespaceEditor::RecalculateQuantities()
@@ -511,7 +514,10 @@ int CGasCollFreespaceEditor::OnTypeClicked(zEvent*)
 int CGasCollFreespaceEditor::OnValueCommitted(zEvent*)
 {
     ShowMeasuredTexts();
-    NotifyChange();
+    if (NotifyChange())
+        m_valueMark.Stood();
+    else
+        m_valueMark.Kept();
     return 1;
 }
 

@@ -29,6 +29,7 @@
 
 #include "core/text/Str.h"
 #include "storage/gui/editors/VXIEditor.h"
+#include "ui/fields/RefusableChangeMark.h"
 
 class CCompressibilityDataContainer;
 class CGasAdsCollectedData;
@@ -121,7 +122,8 @@ private:
     bool AcceptPropertyFile(int status, const CStr& path);
     // Recalculates the isotherm once, tells the other holders and calls the hook; a
     // change the user did not let recompute her quantities is taken back instead.
-    void NotifyChange();
+    // True when the change stands.
+    bool NotifyChange();
     void RecalculateQuantities();
     // Recalculates; when that changed the user's quantities, the question to ask.
     std::optional<CStr> RecalculateAndDescribe();
@@ -152,6 +154,9 @@ private:
     struct SAcceptedValues;
     std::unique_ptr<SAcceptedValues> m_accepted;
     bool m_modifiedBeforeChange = false;
+    // The typed free spaces mark the page; one the user refuses leaves it as modified as it
+    // was before the typing.
+    CRefusableChangeMark m_valueMark{this};
 };
 
 // ---- Template ---------------------------------------------------------------------------------

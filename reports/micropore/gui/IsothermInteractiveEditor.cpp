@@ -106,8 +106,10 @@ CIsothermInteractiveEditor::CIsothermInteractiveEditor(CIsothermReportType& repo
     }
     if (m_info != nullptr)
         m_sampleMass = m_info->m_mass.m_sampleMass;
-    if (auto* mass = AddIfPresent(*this, std::make_unique<NumberField>(kSampleMass, m_sampleMass, 0, 0)))
+    if (auto* mass = AddIfPresent(*this, std::make_unique<NumberField>(kSampleMass, m_sampleMass, 0, 0))) {
+        m_massMark.Take(mass);
         mass->AddCommitHandler(this, &CIsothermInteractiveEditor::OnSampleMassChanged, kSampleMass);
+    }
     InitFields();
 
     m_rowSplit = kRowSplit;
@@ -284,9 +286,12 @@ int CIsothermInteractiveEditor::OnSampleMassChanged(zEvent*)
             m_info->m_mass.m_sampleMass = kept;
             m_sampleMass = kept;
         });
-        if (!taken)
+        if (!taken) {
+            m_massMark.Kept();
             return 1;
+        }
     }
+    m_massMark.Stood();
     Refill();
     OnResultsChanged();
     return 1;

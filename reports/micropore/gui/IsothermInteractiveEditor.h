@@ -114,5 +114,7 @@ private:
     double m_defaultMarker = 0.0;
     int m_fillResult = 0;
     DSampleMass m_sampleMass;
+    // The mass typed marks the page; one the user refuses leaves it as modified as it was.
+    CRefusableChangeMark m_massMark{this};
     bool m_listening = false;
 };

@@ -8,7 +8,7 @@
 #include "ui/views/VXBaseView.h"
 
 CMassFieldsSubEditor::CMassFieldsSubEditor(CVXBaseView* owner, CSampleMass* mass, const SMassControlIds& ids)
-    : CSubEditor(owner), m_mass(mass), m_ids(ids)
+    : CSubEditor(owner), m_mass(mass), m_ids(ids), m_mark(owner)
 {
     m_mass->OnSampleMassEdited();
     m_shownMass.SetRawValue(m_mass->m_sampleMass.GetValue());
@@ -30,6 +30,8 @@ CMassFieldsSubEditor::CMassFieldsSubEditor(CVXBaseView* owner, CSampleMass* mass
         m_readOnlyField->Disable();
     if ((m_densityField = AddNumber(m_ids.density, m_mass->m_density)))
         m_densityField->AddCommitHandler(this, &CMassFieldsSubEditor::OnDensityCommitted, m_ids.density);
+    for (CVXNumericEditField<double>* field : {m_sampleMassField, m_densityField, m_tareField, m_grossField})
+        m_mark.Take(field);
     // The fields take this state when they attach: the mass type decides from the start,
     // not only after its first change.
     EnableByType();
@@ -54,12 +56,14 @@ bool CMassFieldsSubEditor::ApplyMassChange()
     });
     if (taken) {
         TakeAcceptedMass();
+        m_mark.Stood();
         return true;
     }
     for (CVXNumericEditField<double>* field : {m_sampleMassField, m_densityField, m_tareField, m_grossField})
         if (field)
             field->Load();
     Refresh();
+    m_mark.Kept();
     return false;
 }
 

@@ -4,9 +4,11 @@
 // tare or gross mass moves the sample mass; the read-only field shows the sample mass
 // the editor last saw. The mass type enables the sample mass (entered) or the tare and
 // gross masses (weighed). An edit that would recompute points the user imported or typed
-// is asked first (SetEnteredPointsGuard); No puts the masses back as they were.
+// is asked first (SetEnteredPointsGuard); No puts the masses back as they were, and the
+// form's modified mark as it was before the typing.
 
 #include "core/quantities/QuantityTypes.h"
+#include "ui/fields/RefusableChangeMark.h"
 #include "ui/views/SubEditor.h"
 
 class CSampleMass;
@@ -70,6 +72,8 @@ private:
     CVXNumericEditField<double>* m_readOnlyField = nullptr;
     bool m_enabled = true;
     IEnteredPointsGuard* m_guard = nullptr;
+    // The masses' typing marks the owner's form; a mass the user refuses leaves it unmarked.
+    CRefusableChangeMark m_mark;
     // The masses the points were last reduced with.
     DSampleMass m_acceptedMass;
     DSampleMass m_acceptedTare;

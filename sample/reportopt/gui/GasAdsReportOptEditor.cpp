@@ -29,8 +29,10 @@ CGasAdsReportOptEditor::CGasAdsReportOptEditor(unsigned int templateId, CGasAdsR
     TakeFromSection();
     if (ViewTemplateHasControl(this, kThermTransCheck)) {
         m_thermTrans = AddField(std::make_unique<CVXCheckField>(kThermTransCheck, &m_useThermTrans));
-        if (m_thermTrans)
+        if (m_thermTrans) {
+            m_thermTransMark.Take(m_thermTrans);
             m_thermTrans->AddClickHandler(this, &CGasAdsReportOptEditor::OnThermTransCommitted, kThermTransCheck);
+        }
     }
     if (ViewTemplateHasControl(this, kDiameter)) {
         // The diameter is entered as stored: no unit conversion.
@@ -39,6 +41,7 @@ CGasAdsReportOptEditor::CGasAdsReportOptEditor(unsigned int templateId, CGasAdsR
             CUnitsTypeList()));
         if (m_diameter) {
             m_diameter->SetRange(CGasAdsReportOpt::kMinInsideDiameter, CGasAdsReportOpt::kMaxInsideDiameter);
+            m_thermTransMark.Take(m_diameter);
             m_diameter->AddCommitHandler(this, &CGasAdsReportOptEditor::OnDiameterCommitted, kDiameter);
             if (m_thermTrans && m_thermTransListed)
                 m_thermTrans->EnableWhenChecked(m_diameter, true);
@@ -118,8 +121,12 @@ int CGasAdsReportOptEditor::OnThermTransCommitted(zEvent*)
 {
     const SReductionSettings kept = ReductionSettingsOf(m_options);
     m_options.SetUseThermTransCorrection(m_useThermTrans);
-    if (!ApplyReductionChange(m_options, kept))
+    if (ApplyReductionChange(m_options, kept)) {
+        m_thermTransMark.Stood();
+    } else {
         ShowThermTransSettings();
+        m_thermTransMark.Kept();
+    }
     return 0;
 }
 
@@ -127,8 +134,12 @@ int CGasAdsReportOptEditor::OnDiameterCommitted(zEvent*)
 {
     const SReductionSettings kept = ReductionSettingsOf(m_options);
     m_options.SetInsideDiameterOfTube(m_insideDiameter);
-    if (!ApplyReductionChange(m_options, kept))
+    if (ApplyReductionChange(m_options, kept)) {
+        m_thermTransMark.Stood();
+    } else {
         ShowThermTransSettings();
+        m_thermTransMark.Kept();
+    }
     return 0;
 }
 

@@ -17,6 +17,7 @@
 
 #include "core/text/Str.h"
 #include "storage/gui/editors/ROBaseEditor.h"
+#include "ui/fields/RefusableChangeMark.h"
 #include "ui/views/SubEditor.h"
 
 class CGasAdsReportOpt;
@@ -58,6 +59,9 @@ private:
     bool m_thermTransListed = false;
     CVXCheckField* m_thermTrans = nullptr;
     CVXNumericEditField<double>* m_diameter = nullptr;
+    // The correction's switch and diameter mark the form once a change stands: one the
+    // user refuses leaves it as modified as it was.
+    CRefusableChangeMark m_thermTransMark{this};
 };
 
 class CFileSelectComboField;

@@ -33,6 +33,7 @@
 #include "conditions/analysiscond/GasAdsAnalysisCond.h"
 #include "conditions/collfreespace/GasCollFreespace.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "conditions/pot/PoEditorChoices.h"
 #include "conditions/gui/CollPoAndTEditorOpener.h"
 #include "conditions/gui/GasAdsAdsorptiveDataEditor.h"
 #include "conditions/gui/GasAdsAnalysisCondEditor.h"
@@ -856,6 +857,8 @@ TEST_F(IsothermInteractiveEditorTest, ASampleMassThatRecomputesImportedQuantitie
     ASSERT_NE(editor, nullptr);
     const double mass = sample->GetSampleInformation()->m_mass.m_sampleMass.GetValue();
     const std::string before = StoredPoints();
+    const std::string shown = Text(*editor, CIsothermInteractiveEditor::kSampleMass);
+    editor->SetModified(false);
     record->shown.clear();
     record->answer = CLogMessage::No;
     Enter(*editor, CIsothermInteractiveEditor::kSampleMass, "2", 12200);
@@ -863,6 +866,59 @@ TEST_F(IsothermInteractiveEditorTest, ASampleMassThatRecomputesImportedQuantitie
     EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
     EXPECT_EQ(sample->GetSampleInformation()->m_mass.m_sampleMass.GetValue(), mass);
     EXPECT_EQ(StoredPoints(), before);
+    // Nothing new to save: the page is as unmarked as it was, the kept mass shown.
+    EXPECT_FALSE(editor->IsModified());
+    EXPECT_EQ(Text(*editor, CIsothermInteractiveEditor::kSampleMass), shown);
+
+    record->shown.clear();
+    record->answer = CLogMessage::Yes;
+    Enter(*editor, CIsothermInteractiveEditor::kSampleMass, "2", 12200);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(sample->GetSampleInformation()->m_mass.m_sampleMass.GetValue(), 2.0);
+    EXPECT_TRUE(editor->IsModified());
+}
+
+// The cold free space typed on the page splits the doses again: the quantities typed under
+// the entered 15 and 45 cm3 would change, which is asked first. No keeps 45 cm3, shown and
+// held, the points byte for byte and the page as unmarked as it was; Yes takes 50 cm3.
+TEST_F(IsothermInteractiveEditorTest, ATypedFreeSpaceThatRecomputesImportedQuantitiesIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    CAnsweredIsothermEditor* editor = OpenImportedOverAMeasuredType();
+    ASSERT_NE(editor, nullptr);
+    record->answer = CLogMessage::Yes;
+    Click(*editor, 102);
+    ASSERT_EQ(data->GetFreeSpaceBlock().FreeSpaceType, EnumFreeSpaceType::Entered);
+    // The points typed again under the entered free space, reduced as they stand.
+    data->StoreImportedPoints(true, {0.1, 0.5, 0.9}, {40.0, 70.0, 88.9398});
+    data->UpdateThermTransCorrection();
+    editor->SetModified(false);
+    const int cold = CGasCollFreespaceEditor::kColdEdit;
+    ASSERT_TRUE(IsEnabled(*editor, cold));
+    const std::string before = StoredPoints();
+    const std::string reduced = ReducedPoints();
+    const std::string shown = Text(*editor, cold);
+
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Enter(*editor, cold, "50", CIsothermInteractiveEditor::kSampleMass);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+    EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 3 of the quantities adsorbed", 0), 0u)
+        << record->shown[0].text;
+    EXPECT_EQ(data->GetFreeSpaceBlock().EnteredColdFreeSpace.GetValue(), 45.0);
+    EXPECT_EQ(Text(*editor, cold), shown);
+    EXPECT_EQ(StoredPoints(), before);
+    EXPECT_EQ(ReducedPoints(), reduced);
+    EXPECT_FALSE(editor->IsModified());
+
+    record->shown.clear();
+    record->answer = CLogMessage::Yes;
+    Enter(*editor, cold, "50", CIsothermInteractiveEditor::kSampleMass);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(data->GetFreeSpaceBlock().EnteredColdFreeSpace.GetValue(), 50.0);
+    EXPECT_NE(ReducedPoints(), reduced);
+    EXPECT_TRUE(editor->IsModified());
 }
 
 // The p° and the temperature on the p° and temperature page reduce the imported points
@@ -896,6 +952,7 @@ TEST_F(IsothermInteractiveEditorTest, APoOrTemperatureThatRecomputesImportedPoin
         const std::string before = StoredPoints();
         const std::string reduced = ReducedPoints();
         const std::string shown = Text(*page, c.control);
+        ASSERT_FALSE(page->IsModified()) << c.typed;
 
         record->shown.clear();
         record->answer = CLogMessage::No;
@@ -908,6 +965,7 @@ TEST_F(IsothermInteractiveEditorTest, APoOrTemperatureThatRecomputesImportedPoin
         EXPECT_EQ(block.enteredPo.GetValue(), 760.0);
         EXPECT_EQ(block.enteredTemperature.GetValue(), 77.35);
         EXPECT_EQ(Text(*page, c.control), shown);
+        EXPECT_FALSE(page->IsModified()) << c.typed;
 
         record->shown.clear();
         record->answer = CLogMessage::Yes;
@@ -915,7 +973,97 @@ TEST_F(IsothermInteractiveEditorTest, APoOrTemperatureThatRecomputesImportedPoin
         ASSERT_EQ(record->shown.size(), 1u) << c.typed;
         EXPECT_NE(ReducedPoints(), reduced) << c.typed;
         EXPECT_NE(Text(*page, c.control), shown);
+        EXPECT_TRUE(page->IsModified()) << c.typed;
     }
+}
+
+// A choice on the p° page that recomputes the imported points (entered p° with the
+// temperature from p°, or p° from the entered temperature, both over 760 mmHg and 77.35 K)
+// is asked first: No keeps the entered pair checked, the block, the points byte for byte and
+// the page as unmarked as it was; Yes takes the choice and marks the page.
+TEST_F(IsothermInteractiveEditorTest, APoChoiceRefusedLeavesThePageAsItWas)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using namespace po_editor;
+    constexpr int kFirstChoice = 11710;  // the combined choices' first button
+    programFlags = {CGasCollFreespace::kOptionNonidealityFactor};
+    for (const int choice : {eSelEnteredCalculatedT, eSelFromTemperature}) {
+        SCOPED_TRACE(choice);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        CVXBaseView* page = OpenPoPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(IsChecked(*page, kFirstChoice + eSelEntered));
+        ASSERT_TRUE(IsEnabled(*page, kFirstChoice + choice));
+        ASSERT_FALSE(page->IsModified());
+        const CGasCollPoAndT& block = data->GetPoAndT();
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        Click(*page, kFirstChoice + choice);
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(block.PoType, 0);
+        EXPECT_EQ(block.temperatureType, 0);
+        EXPECT_TRUE(IsChecked(*page, kFirstChoice + eSelEntered));
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        EXPECT_FALSE(page->IsModified());
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        Click(*page, kFirstChoice + choice);
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_TRUE(IsChecked(*page, kFirstChoice + choice));
+        EXPECT_NE(ReducedPoints(), reduced);
+        EXPECT_TRUE(page->IsModified());
+    }
+}
+
+// The p° page's Cancel puts back the block as the page found it, 760 mmHg, and the points
+// with it byte for byte, also after a p° refused (No over 650 mmHg, which puts the block
+// back as last accepted) that followed one taken (Yes to 700 mmHg).
+TEST_F(IsothermInteractiveEditorTest, ThePoPagesCancelPutsItsBlockBackAfterARefusedValue)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using po_editor_gui::kEnteredPoEdit;
+    using po_editor_gui::kTemperatureEdit;
+    ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+    CVXBaseView* page = OpenPoPage();
+    ASSERT_NE(page, nullptr);
+    const CGasCollPoAndT& block = data->GetPoAndT();
+    const std::string before = StoredPoints();
+    const std::string reduced = ReducedPoints();
+
+    record->shown.clear();
+    record->answer = CLogMessage::Yes;
+    Enter(*page, kEnteredPoEdit, "700", kTemperatureEdit);
+    ASSERT_EQ(record->shown.size(), 1u);
+    ASSERT_EQ(block.enteredPo.GetValue(), 700.0);
+    // p/p° 0.9 at 760 mmHg becomes 0.9 x 760 / 700.
+    ASSERT_NEAR(LastRelative(), 0.9 * 760.0 / 700.0, 1e-9);
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Enter(*page, kEnteredPoEdit, "650", kTemperatureEdit);
+    ASSERT_EQ(record->shown.size(), 1u);
+    ASSERT_EQ(block.enteredPo.GetValue(), 700.0);
+
+    record->shown.clear();
+    CContainer* child = window->GetChild(window->FindChild(static_cast<int>(page->GetTemplateId())));
+    ASSERT_NE(child, nullptr);
+    ASSERT_NE(child->GetCloseButton(), nullptr);
+    auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+    for (int i = 0; i < 3; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_EQ(block.enteredPo.GetValue(), 760.0);
+    EXPECT_EQ(StoredPoints(), before);
+    EXPECT_EQ(ReducedPoints(), reduced);
+    EXPECT_NEAR(LastRelative(), 0.9, 1e-12);
 }
 
 // The sample mass typed under Sample Information turns the doses into quantities per gram:
@@ -933,6 +1081,7 @@ TEST_F(IsothermInteractiveEditorTest, ASampleInformationMassThatRecomputesImport
     const std::string before = StoredPoints();
     const std::string reduced = ReducedPoints();
     const std::string shown = Text(*editor, ids.sampleMass);
+    ASSERT_FALSE(editor->IsModified());
 
     record->shown.clear();
     record->answer = CLogMessage::No;
@@ -946,6 +1095,8 @@ TEST_F(IsothermInteractiveEditorTest, ASampleInformationMassThatRecomputesImport
     EXPECT_EQ(Text(*editor, ids.sampleMass), shown);
     EXPECT_EQ(StoredPoints(), before);
     EXPECT_EQ(ReducedPoints(), reduced);
+    // Nothing new to save: the form is as unmarked as it was.
+    EXPECT_FALSE(editor->IsModified());
 
     record->shown.clear();
     record->answer = CLogMessage::Yes;
@@ -953,6 +1104,17 @@ TEST_F(IsothermInteractiveEditorTest, ASampleInformationMassThatRecomputesImport
     ASSERT_EQ(record->shown.size(), 1u);
     EXPECT_EQ(info.m_mass.m_sampleMass.GetValue(), 2.0);
     EXPECT_NE(ReducedPoints(), reduced);
+    EXPECT_TRUE(editor->IsModified());
+
+    // A second mass refused keeps the mark of the 2 g that stands, and shows 2 g again.
+    const std::string taken = Text(*editor, ids.sampleMass);
+    record->shown.clear();
+    record->answer = CLogMessage::No;
+    Enter(*editor, ids.sampleMass, "3", ids.density);
+    ASSERT_EQ(record->shown.size(), 1u);
+    EXPECT_EQ(info.m_mass.m_sampleMass.GetValue(), 2.0);
+    EXPECT_EQ(Text(*editor, ids.sampleMass), taken);
+    EXPECT_TRUE(editor->IsModified());
 }
 
 // The report options' thermal-transpiration correction moves the pressures at the sample,
@@ -967,6 +1129,7 @@ TEST_F(IsothermInteractiveEditorTest, AThermalTranspirationSwitchThatRecomputesI
     auto* editor = new CGasAdsReportOptEditor(CGasAdsReportOptEditor::kTemplateId, options, window);
     ASSERT_TRUE(IsEnabled(*editor, CGasAdsReportOptEditor::kThermTransCheck));
     ASSERT_FALSE(IsChecked(*editor, CGasAdsReportOptEditor::kThermTransCheck));
+    ASSERT_FALSE(editor->IsModified());
     const std::string before = StoredPoints();
     const std::string reduced = ReducedPoints();
 
@@ -981,6 +1144,7 @@ TEST_F(IsothermInteractiveEditorTest, AThermalTranspirationSwitchThatRecomputesI
     EXPECT_FALSE(IsChecked(*editor, CGasAdsReportOptEditor::kThermTransCheck));
     EXPECT_EQ(StoredPoints(), before);
     EXPECT_EQ(ReducedPoints(), reduced);
+    EXPECT_FALSE(editor->IsModified());
 
     record->shown.clear();
     record->answer = CLogMessage::Yes;
@@ -988,6 +1152,7 @@ TEST_F(IsothermInteractiveEditorTest, AThermalTranspirationSwitchThatRecomputesI
     ASSERT_EQ(record->shown.size(), 1u);
     EXPECT_EQ(options.GetUseThermTransCorrection(), 1);
     EXPECT_NE(ReducedPoints(), reduced);
+    EXPECT_TRUE(editor->IsModified());
 }
 
 // A report-options file whose smoothing of the isotherm is on, chosen in the report options'
@@ -1141,6 +1306,7 @@ TEST_F(IsothermInteractiveEditorTest, AnAdsorptiveValueThatRecomputesImportedPoi
         const std::string before = StoredPoints();
         const std::string reduced = ReducedPoints();
         const std::string shown = Text(*page, c.control);
+        ASSERT_FALSE(page->IsModified()) << c.name;
 
         record->shown.clear();
         record->answer = CLogMessage::No;
@@ -1153,6 +1319,7 @@ TEST_F(IsothermInteractiveEditorTest, AnAdsorptiveValueThatRecomputesImportedPoi
         EXPECT_EQ(StoredPoints(), before) << c.name;
         EXPECT_EQ(ReducedPoints(), reduced) << c.name;
         EXPECT_NEAR(LastQuantity(), 88.9398, 1e-9) << c.name;
+        EXPECT_FALSE(page->IsModified()) << c.name;
 
         record->shown.clear();
         record->answer = CLogMessage::Yes;
@@ -1160,6 +1327,7 @@ TEST_F(IsothermInteractiveEditorTest, AnAdsorptiveValueThatRecomputesImportedPoi
         ASSERT_EQ(record->shown.size(), 1u) << c.name;
         EXPECT_DOUBLE_EQ(gas.GetData().*c.member, c.held) << c.name;
         EXPECT_NE(ReducedPoints(), reduced) << c.name;
+        EXPECT_TRUE(page->IsModified()) << c.name;
 
         // Not taken by the reduction: nothing asked, nothing recomputed.
         const std::string now = ReducedPoints();
