@@ -5,7 +5,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/VestraPrecompiledHeaders.cmake)
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
 set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 
-# The program's libraries compile their files in batches of eight as well (a unity build):
+# The program's libraries compile their files in batches of twenty-four as well (a unity build):
 # the precompiled header and the program's own headers load once per batch instead of once
 # per file. The files of one library therefore share one scope for their file-local names:
 # no two files of a library may declare the same name in their anonymous namespaces (a
@@ -13,7 +13,7 @@ set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 # silently overload each other, so give each its own name or share one in a header).
 # -DVESTRA_UNITY_LIBRARIES=OFF compiles them one by one.
 option(VESTRA_UNITY_LIBRARIES "Compile the program's files in batches" ON)
-set(VESTRA_UNITY_LIBRARY_BATCH_SIZE 8 CACHE STRING "Program files joined into one compile")
+set(VESTRA_UNITY_LIBRARY_BATCH_SIZE 24 CACHE STRING "Program files joined into one compile")
 
 # vestra_library(name [QT] SOURCES ... DEPS ...)
 # A library of one subsystem folder. Includes are written from the project root
@@ -43,8 +43,11 @@ endfunction()
 # file-local names inside `namespace VESTRA_TEST_FILE { ... }`, which the batch defines as
 # a name of its own per file, so that two files of one batch never clash; without unity
 # builds (-DVESTRA_UNITY_TESTS=OFF, handy when working on one file) it is one plain name.
+# A batch costs two to three seconds of its own (the precompiled header's load, the shared
+# templates instantiated and optimised once more) against about one a file, so batches are
+# large: most test executables are one or two compiles.
 option(VESTRA_UNITY_TESTS "Compile the test files in batches" ON)
-set(VESTRA_UNITY_BATCH_SIZE 12 CACHE STRING "Test files joined into one compile")
+set(VESTRA_UNITY_BATCH_SIZE 32 CACHE STRING "Test files joined into one compile")
 
 # vestra_test(name [GUI] SOURCES ... DEPS ...)
 # One test executable per subsystem folder, registered with ctest as one test.

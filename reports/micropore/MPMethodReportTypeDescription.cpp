@@ -35,6 +35,6 @@ void RegisterMPMethodReportTypeDescription()
                 MemberOffset(t, t.m_plots), TextOfId(kGraphs), NMeta::MemberRecord<MPPlotData>(0, {}),
                 [](std::uint32_t index) { return GetMPPlotText(static_cast<MPPlotEnum>(index)); }),
             NMeta::MemberRecord<CPressureRange>(MemberOffset(t, *t.GetPressureRange()),
-                                                NameWithNote(TextOfId(kRange), TextOfId(kPressure))),
+                                                NameWithNote(TextOfId(kRange), TextOfId(NMPTextIds::kPressure))),
         });
 }

@@ -59,7 +59,7 @@ void RegisterMPPlotDataDescription()
         {}, {
                 NMeta::MemberBasePart<MPPlotData, CPlotData>({}),
                 NMeta::MemberEnum32(MemberOffset(plot, plot.graphKind),
-                                    NMeta::NameWithNote(NMeta::TextOfId(kPlot), NMeta::TextOfId(kType)), overlayText),
-                NMeta::MemberEnum32(MemberOffset(plot, plot.overlaySelection), NMeta::TextOfId(kType), overlayText),
+                                    NMeta::NameWithNote(NMeta::TextOfId(kPlot), NMeta::TextOfId(NMPTextIds::kType)), overlayText),
+                NMeta::MemberEnum32(MemberOffset(plot, plot.overlaySelection), NMeta::TextOfId(NMPTextIds::kType), overlayText),
             });
 }

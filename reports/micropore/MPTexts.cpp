@@ -27,7 +27,7 @@ CStr QuantityText(int overlay)
 CStr GetMPColumnText(const MPColumnEnum& value)
 {
     switch (value) {
-    case MPNoColumn: return CStr(kNone);
+    case MPNoColumn: return CStr(NMPTextIds::kNone);
     case MPIncrementalVolumeColumn: return Paren(kPoreVolume, Join(kPore, kIncremental));
     case MPCumulativeVolumeColumn: return QuantityText(MPCumulativeVolume);
     case MPVolumeDistributionColumn: return QuantityText(MPVolumeDistribution);
@@ -43,7 +43,7 @@ CStr GetMPColumnText(const MPColumnEnum& value)
 CStr GetMPOverlayText(const MPOverlayEnum& value)
 {
     switch (value) {
-    case MPOverlayNone: return CStr(kNone);
+    case MPOverlayNone: return CStr(NMPTextIds::kNone);
     case MPOverlaySamples: return CStr(kOverlaySamples);
     case MPImportedData: return CStr(kImported);
     default: return QuantityText(value);

@@ -83,8 +83,8 @@ std::uint16_t CManuIsothermReport::WriteBody(std::ostream& out) const
 CStr GetManufactIsoText(const EManufactIso& value)
 {
     if (value >= ManufactIsoCount)
-        return CStr(kNone);
-    return CStr(kType) + L" (" + CStr::FromUtf8(std::to_string(value + 1)) + L")";
+        return CStr(NSampleReportTextIds::kNone);
+    return CStr(NSampleReportTextIds::kType) + L" (" + CStr::FromUtf8(std::to_string(value + 1)) + L")";
 }
 
 void RegisterManuIsothermReportDescription()
@@ -96,7 +96,7 @@ void RegisterManuIsothermReportDescription()
         NMeta::TextOfId(kManuIsothermTypeText),
         {
             NMeta::MemberArray<std::int16_t, ManufactIsoCount>(
-                MemberOffset(t, t.m_graphShown), NMeta::TextOfId(kReportPages), NMeta::MemberFlag<std::int16_t>(0, {}),
+                MemberOffset(t, t.m_graphShown), NMeta::TextOfId(NSampleReportTextIds::kReportPages), NMeta::MemberFlag<std::int16_t>(0, {}),
                 [](std::uint32_t i) { return GetManufactIsoText(static_cast<EManufactIso>(i)); }),
             NMeta::MemberFlag<std::int16_t>(MemberOffset(t, t.m_plotOverlays),
                                             NMeta::NameWithNote(NMeta::TextOfId(kOverlays), NMeta::TextOfId(kPlotted))),

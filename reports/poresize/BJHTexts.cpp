@@ -56,7 +56,7 @@ CStr GetBJHTabularReportText(int value)
     using namespace NBJHTextIds;
     switch (value) {
     case BJHFixedIntervals: return CStr(kFixedPoreTable);
-    case BJHCalculatedIntervals: return CStr(kCalculatedIntervals);
+    case BJHCalculatedIntervals: return CStr(NBJHTextIds::kCalculatedIntervals);
     default: return CStr(kUnknown);
     }
 }
@@ -78,8 +78,8 @@ CStr GetCumPlotDataText(int value)
     using namespace NBJHPlotTexts;
     using namespace NBJHTextIds;
     switch (value) {
-    case CumulativeFromLargest: return Join(kPoreVolume, kCumulative) + u" (" + CStr(kFromLargest) + u")";
-    case CumulativeFromSmallest: return Join(kPoreVolume, kCumulative) + u" (" + CStr(kFromSmallest) + u")";
+    case CumulativeFromLargest: return Join(kPoreVolume, kCumulative) + u" (" + CStr(NBJHTextIds::kFromLargest) + u")";
+    case CumulativeFromSmallest: return Join(kPoreVolume, kCumulative) + u" (" + CStr(NBJHTextIds::kFromSmallest) + u")";
     default: return CStr(kUnknown);
     }
 }

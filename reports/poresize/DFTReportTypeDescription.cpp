@@ -44,9 +44,9 @@ void RegisterDFTResultGraphDescription()
             NMeta::MemberEnum16(MemberOffset(graph, graph.m_secondPlot), TextOfId(kSecondPlot),
                                 [](int value) { return GetDFTResultGraphTypeText(value); }),
             NMeta::MemberRecord<CGraphAxisOptions>(MemberOffset(graph, graph.m_xAxis),
-                                                   NameWithNote(TextOfId(kOptions), TextOfId(kXAxis))),
+                                                   NameWithNote(TextOfId(kOptions), TextOfId(NDFTTextIds::kXAxis))),
             NMeta::MemberRecord<CGraphAxisOptions>(MemberOffset(graph, graph.m_yAxis),
-                                                   NameWithNote(TextOfId(kOptions), TextOfId(kYAxis))),
+                                                   NameWithNote(TextOfId(kOptions), TextOfId(NDFTTextIds::kYAxis))),
         });
 }
 

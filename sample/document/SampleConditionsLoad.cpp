@@ -33,7 +33,7 @@ namespace {
 
 constexpr std::uint16_t kNoDataState = 8;
 constexpr std::uint16_t kEditableState = 64;
-constexpr int kOpenReadOnly = 3;
+constexpr int kOpenOtherFileReadOnly = 3;
 // Point tables up to this record version keep per-report selections in their points.
 constexpr std::uint8_t kLastSelectionTableVersion = 1;
 // Conditions of an older program's file loaded into a sample of a newer program.
@@ -60,7 +60,7 @@ CStr DefaultSampleIdentity()
 
 std::unique_ptr<CGasAdsCollectedData> OpenCollectedDataFile(CFileManager& manager, const CFileSpec& spec)
 {
-    return std::make_unique<CGasAdsCollectedData>(&manager, spec, kOpenReadOnly, SampleTableReportList());
+    return std::make_unique<CGasAdsCollectedData>(&manager, spec, kOpenOtherFileReadOnly, SampleTableReportList());
 }
 
 int CGasAdsSample::LoadConditionsFrom(const CFileSpec& other, bool force)
@@ -82,7 +82,7 @@ int CGasAdsSample::LoadConditionsFrom(const CFileSpec& other, bool force)
         section->PushSnapshot();
     int result = 1;
     for (CCoordSubset* section : sections) {
-        if (!section->Load(other, kOpenReadOnly)) {
+        if (!section->Load(other, kOpenOtherFileReadOnly)) {
             result = 0;
             break;
         }
@@ -119,6 +119,6 @@ int CGasAdsSample::LoadConditionsFrom(const CFileSpec& other, bool force)
 
     otherData.reset();
     // Samples keep no naming block; a method's or default sample's is taken when present.
-    GetSampleIdSettings().Load(other, kOpenReadOnly);
+    GetSampleIdSettings().Load(other, kOpenOtherFileReadOnly);
     return result;
 }

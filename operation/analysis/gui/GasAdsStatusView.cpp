@@ -28,7 +28,7 @@ constexpr unsigned kFinishedText = 8226;
 constexpr unsigned kErrorText = 8224;
 constexpr unsigned kFirstPhaseText = 8227;
 constexpr unsigned kErrorMessage = 8225;
-constexpr unsigned kSuspendedText = 36310;
+constexpr unsigned kSuspendedPhaseText = 36310;
 constexpr unsigned kEvacuationText = 38200;
 constexpr unsigned kPointsOfText = 8236;
 constexpr unsigned kPointText = 8237;
@@ -84,7 +84,7 @@ void CGasAdsStatusView::RebuildPhaseText(SPortData& data) {
     if (data.finished != 0)
         data.phaseText = CStr(kFinishedText);  // whatever the flags
     else if (IsHeld(data))
-        data.phaseText = CStr(kSuspendedText);
+        data.phaseText = CStr(kSuspendedPhaseText);
     else if (data.error != 0)
         data.phaseText = CStr(kErrorText);
     else if (data.evacuating != 0)

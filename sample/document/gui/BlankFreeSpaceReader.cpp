@@ -7,13 +7,13 @@
 #include "sample/tube/gui/BlankFreeSpaceImport.h"
 
 namespace {
-constexpr int kOpenReadOnly = 3;
+constexpr int kOpenBlankFileReadOnly = 3;
 }
 
 void InstallBlankFreeSpaceReader()
 {
     SetBlankFreeSpaceReader([](const CFileSpec& file, SBlankFreeSpace& values) {
-        std::unique_ptr<CGasAdsSample> sample = OpenGasAdsSample(file, kOpenReadOnly);
+        std::unique_ptr<CGasAdsSample> sample = OpenGasAdsSample(file, kOpenBlankFileReadOnly);
         const CGasAdsCollectedData* data = sample && sample->IsOpen() ? sample->GetGasAdsCollectedData() : nullptr;
         if (!data)
             return false;

@@ -19,9 +19,9 @@ namespace {
 // The phase bar's colours: the first segment's (and an evacuation's) green, adsorption's
 // navy, desorption's grey. The bar's segments are told apart by their place, away from their
 // labels (whose smoothed letters may hold a pixel of any grey).
-const char* const kGreen = "rgb(0,128,0)";
-const char* const kNavy = "rgb(0,0,128)";
-const char* const kGrey = "rgb(90,90,90)";
+constexpr Rgb kGreen{0, 128, 0};
+constexpr Rgb kNavy{0, 0, 128};
+constexpr Rgb kGrey{90, 90, 90};
 
 // Where the analysis bar's segments begin (the bar runs from 10 character widths in to 2
 // before the right edge, in four quarters with no Po segment): a stretch at the start of the
@@ -52,7 +52,7 @@ TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThrough
     desktop.StartProgram();
     desktop.MaximizeDocumentWindows();
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    EXPECT_EQ(ShareOfPort1Bar(desktop, main, kGreen, 0.0, 1.0, "idle"), 0.0) << "an idle port's bar is lit";
+    EXPECT_EQ(ShareOfPort1Bar(desktop, main, kGreen, 0.0, 1.0), 0.0) << "an idle port's bar is lit";
 
     // Unit 1 > Evacuate Port..., Start; the status window in front: the evacuation's one
     // segment fills towards the bar's right end, no analysis phase with it.
@@ -61,12 +61,12 @@ TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThrough
     ClickStartWhenEnabled(desktop, main, "Start of the Evacuate Port window");
     desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
     ShowTheStatusWindow(desktop, main, "Unit 1 > Status during the evacuation");
-    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kGreen, kEvacuationFrom, 1.0, "evacuating") > 0.0; },
+    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kGreen, kEvacuationFrom, 1.0) > 0.0; },
                       "the evacuation's bar green beyond the analysis bar's first segment");
-    EXPECT_EQ(ShareOfPort1Bar(desktop, main, kNavy, kAdsorptionFrom, kAdsorptionTo, "evacuating"), 0.0)
+    EXPECT_EQ(ShareOfPort1Bar(desktop, main, kNavy, kAdsorptionFrom, kAdsorptionTo), 0.0)
         << "an evacuation reads as an adsorption";
     desktop.WaitForUnitLog("Port evacuation finished.", "the evacuation's end");
-    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kGreen, 0.0, 1.0, "evacuated") == 0.0; },
+    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kGreen, 0.0, 1.0) == 0.0; },
                       "the port idle again after its evacuation");
 
     // A demo analysis of the wizard's mesoporous method on port 1; the status window in
@@ -75,15 +75,15 @@ TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThrough
     StartAnalysisOnPort1(desktop, main, "Watched silica");
     ShowTheStatusWindow(desktop, main, "Unit 1 > Status during the run");
     desktop.WaitUntil(
-        [&] { return ShareOfPort1Bar(desktop, main, kNavy, kAdsorptionFrom, kAdsorptionTo, "adsorption") > 0.0; },
+        [&] { return ShareOfPort1Bar(desktop, main, kNavy, kAdsorptionFrom, kAdsorptionTo) > 0.0; },
         "the adsorption segment filling");
     // Desorption is lit only once the adsorption segment is full (its far end navy too).
-    const double desorbing = ShareOfPort1Bar(desktop, main, kGrey, kDesorptionFrom, kDesorptionTo, "adsorption");
+    const double desorbing = ShareOfPort1Bar(desktop, main, kGrey, kDesorptionFrom, kDesorptionTo);
     const double adsorptionDone =
-        ShareOfPort1Bar(desktop, main, kNavy, kAdsorptionEndFrom, kAdsorptionEndTo, "adsorption");
+        ShareOfPort1Bar(desktop, main, kNavy, kAdsorptionEndFrom, kAdsorptionEndTo);
     EXPECT_TRUE(desorbing == 0.0 || adsorptionDone > 0.0) << "desorption lit during the adsorption";
     desktop.WaitUntil(
-        [&] { return ShareOfPort1Bar(desktop, main, kGrey, kDesorptionFrom, kDesorptionTo, "desorption") > 0.0; },
+        [&] { return ShareOfPort1Bar(desktop, main, kGrey, kDesorptionFrom, kDesorptionTo) > 0.0; },
         "the desorption segment filling", Seconds(300));
     for (const std::string& entry : desktop.UnitLog())
         EXPECT_EQ(entry.find("Watched silica.SMP on port 1 finished."), std::string::npos)

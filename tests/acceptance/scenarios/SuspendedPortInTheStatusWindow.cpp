@@ -18,8 +18,8 @@ namespace {
 // Places in the main window (1024 x 720 at a first start) with its document window
 // maximized: the Evacuate Port window's Start, then its Suspend.
 constexpr int kSuspendX = 43, kSuspendY = 687;
-const char* const kErrorRed = "rgb(192,0,0)";
-const char* const kFirstPhaseGreen = "rgb(0,128,0)";
+constexpr Rgb kErrorRed{192, 0, 0};
+constexpr Rgb kFirstPhaseGreen{0, 128, 0};
 
 // Answers the program's question in front (titled with the program's name as the main
 // window is) with the key.
@@ -69,7 +69,7 @@ TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotErro
     // The evacuation's bar fills as the pressure falls: suspended once it has come some way,
     // from its window in front again.
     BringToFront(desktop, main, "Unit 1 Status", "the status window in front during the evacuation");
-    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kFirstPhaseGreen, 0.0, 1.0, "evacuating") > 0.0; },
+    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kFirstPhaseGreen, 0.0, 1.0) > 0.0; },
                       "the evacuating port's bar in its green");
     BringToFront(desktop, main, "Evacuate port - Unit 1", "the Evacuate Port window in front again");
     desktop.ClickWhenEnabled(main, kSuspendX, kSuspendY, "Suspend of the running evacuation");
@@ -78,9 +78,9 @@ TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotErro
 
     // The status window: the suspended port's bar in its phase's colours, nothing red.
     BringToFront(desktop, main, "Unit 1 Status", "the status window in front by Ctrl+Tab");
-    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kFirstPhaseGreen, 0.0, 1.0, "suspended") > 0.0; },
+    desktop.WaitUntil([&] { return ShareOfPort1Bar(desktop, main, kFirstPhaseGreen, 0.0, 1.0) > 0.0; },
                       "the suspended port's bar in its phase's green");
-    EXPECT_EQ(ShareOfPort1Bar(desktop, main, kErrorRed, 0.0, 1.0, "suspended"), 0.0)
+    EXPECT_EQ(ShareOfPort1Bar(desktop, main, kErrorRed, 0.0, 1.0), 0.0)
         << "a suspended port reads as an error";
 
     EXPECT_TRUE(desktop.ProgramAlive());

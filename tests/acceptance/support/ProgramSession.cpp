@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "tests/acceptance/support/ProgramFiles.h"
+#include "tests/acceptance/support/ScreenPixels.h"
 #include "tests/support/EnvironmentPath.h"
 
 namespace acceptance {
@@ -22,7 +23,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr auto kPollInterval = std::chrono::milliseconds(200);
-// Each look at the desktop starts X tools (xdotool, xprop, xwininfo, import), which costs far
+// Each look at the desktop starts X tools (xdotool, xprop, xwininfo), which costs far
 // more than the program's own work while it waits: a wait that lasts (a demo run's points,
 // a start-up) looks less often once its first seconds have passed, which takes half or more
 // of a scenario's processor time off for at most this much later noticing.
@@ -259,23 +260,16 @@ std::vector<WindowId> ProgramSession::FindWindows(const std::string& titleRegex)
 bool ProgramSession::AnyPixelInWindow(WindowId window, int x, int y, int width, int height,
                                       const std::function<bool(int red, int green, int blue)>& test)
 {
-    const std::string crop =
-        std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" + std::to_string(y);
-    const ToolResult pixels = TryTool({"import", "-window", std::to_string(window), "-crop", crop, "-depth", "8", "txt:-"});
-    if (pixels.exitStatus != 0)
-        return false;  // the window went or changed between two looks: look again
-    std::istringstream lines(pixels.output);
-    for (std::string line; std::getline(lines, line);) {
-        // "3,4: (12,12,12)  #0C0C0C  ...": the first bracket holds the channels.
-        const auto open = line.find('(');
-        if (open == std::string::npos)
-            continue;
-        int red = 0, green = 0, blue = 0;
-        char comma = 0;
-        std::istringstream channels(line.substr(open + 1));
-        if (channels >> red >> comma >> green >> comma >> blue && test(red, green, blue))
-            return true;
-    }
+    // Nothing read: the window went or changed between two looks; the caller looks again.
+    const std::optional<ScreenPixels> pixels = ScreenPixels::Read(m_display, window, x, y, width, height);
+    if (!pixels)
+        return false;
+    for (int row = 0; row < pixels->Height(); ++row)
+        for (int column = 0; column < pixels->Width(); ++column) {
+            const Rgb pixel = pixels->At(column, row);
+            if (test(pixel.red, pixel.green, pixel.blue))
+                return true;
+        }
     return false;
 }
 

@@ -124,8 +124,7 @@ public:
     // ---- What a control inside a window shows (X sees no widget of the main window) ----
     // Whether the rectangle of the window's content (from its top left, as ClickInWindow
     // counts) holds a dark pixel: the text of an enabled button or of a filled field, which a
-    // greyed text, an empty field, a border and the focus frame never are. Read from the screen
-    // with ImageMagick's import.
+    // greyed text, an empty field, a border and the focus frame never are.
     bool ShowsDarkText(WindowId window, int x, int y, int width, int height);
     // Whether the 20 x 20 square centred at x, y of the window's content holds a coloured pixel:
     // an icon button of a command on offer, whose icon a command not allowed shows grey.
@@ -165,8 +164,8 @@ public:
     std::string Tool(const std::vector<std::string>& argv, Seconds limit = Seconds(30));
 
 private:
-    // Whether a pixel of the rectangle of the window's content (read from the screen with
-    // ImageMagick's import) passes the test of its red, green and blue (0 to 255).
+    // Whether a pixel of the rectangle of the window's content, as the screen shows it, passes
+    // the test of its red, green and blue (0 to 255).
     bool AnyPixelInWindow(WindowId window, int x, int y, int width, int height,
                           const std::function<bool(int red, int green, int blue)>& test);
     ToolResult TryTool(const std::vector<std::string>& argv, Seconds limit = Seconds(30));

@@ -1,5 +1,8 @@
 #include "tests/acceptance/support/StatusWindowBar.h"
 
+#include <optional>
+#include <string>
+
 namespace acceptance {
 namespace {
 
@@ -11,8 +14,7 @@ constexpr int kBarTop = 27, kBarBottom = 44;
 
 }  // namespace
 
-double ShareOfPort1Bar(ProgramSession& desktop, WindowId main, const std::string& colour, double from, double to,
-                       const std::string& name)
+double ShareOfPort1Bar(ProgramSession& desktop, WindowId main, Rgb colour, double from, double to)
 {
     const std::string info = desktop.Tool({"xwininfo", "-id", std::to_string(main)});
     const auto number = [&info](const std::string& key) {
@@ -21,13 +23,17 @@ double ShareOfPort1Bar(ProgramSession& desktop, WindowId main, const std::string
     };
     const int width = number("Width:");
     const int left = static_cast<int>(width * from);
-    const std::string box = std::to_string(static_cast<int>(width * to) - left) + "x" +
-                            std::to_string(kBarBottom - kBarTop) + "+" +
-                            std::to_string(number("Absolute upper-left X:") + left) + "+" +
-                            std::to_string(number("Absolute upper-left Y:") + kBarTop);
-    const std::string shot = desktop.Screenshot(name).string();
-    return std::stod(desktop.Tool({"convert", shot, "-crop", box, "+repage", "-fill", "black", "+opaque", colour,
-                                   "-fill", "white", "-opaque", colour, "-format", "%[fx:mean]", "info:"}));
+    const std::optional<ScreenPixels> bar = ScreenPixels::Read(
+        desktop.Display(), main, left, kBarTop, static_cast<int>(width * to) - left, kBarBottom - kBarTop);
+    if (!bar)
+        throw StepFailed("port 1's phase bar: the main window's pixels could not be read");
+    int matching = 0;
+    for (int row = 0; row < bar->Height(); ++row)
+        for (int column = 0; column < bar->Width(); ++column) {
+            const Rgb pixel = bar->At(column, row);
+            matching += pixel.red == colour.red && pixel.green == colour.green && pixel.blue == colour.blue;
+        }
+    return static_cast<double>(matching) / (bar->Width() * bar->Height());
 }
 
 }  // namespace acceptance
