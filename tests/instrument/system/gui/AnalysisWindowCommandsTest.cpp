@@ -27,11 +27,6 @@ namespace {
 
 using analysis_demo_test::AnalysisDemoRunTest;
 
-QAction* MenuAction(CMainFrameBase& frame, unsigned id)
-{
-    return platform::FindMenuAction(frame.GetMainMenu().GetMenuBar(), id);
-}
-
 // What has the keyboard, for a failure's message.
 std::string Describe(const QWidget* widget)
 {
