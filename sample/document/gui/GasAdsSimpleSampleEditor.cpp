@@ -17,7 +17,6 @@
 #include "platform/Messages.h"
 #include "platform/gui/Wnd.h"
 #include "platform/gui/WindowText.h"
-#include "sample/base/SampleBase.h"
 #include "sample/degas/DegasCond.h"
 #include "sample/document/GasAdsDefaultSample.h"
 #include "sample/document/GasAdsMethod.h"
@@ -38,7 +37,6 @@
 #include "storage/gui/combos/FileSelectComboField.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/selector/FileSelector.h"
-#include "storage/hub/BaseVXI.h"
 #include "storage/hub/CodeRequest.h"
 #include "storage/hub/Hub.h"
 #include "storage/options/SubsetOptions.h"
@@ -86,8 +84,7 @@ unsigned CGasAdsSimpleSampleEditor::GasLibraryMessage()
 CGasAdsSimpleSampleEditor::CGasAdsSimpleSampleEditor(unsigned int templateId, CGasAdsSample& sample,
                                                      CVXViewFrame* frame)
     : CVXIEditor(templateId, frame, &sample, sample.GetHub(), sample.GetFileSpec()),
-      m_sample(sample),
-      m_methodReason(0, SmpInfoEditorBase::kEnteredPointsMethodReason)
+      m_sample(sample)
 {
     CGasAdsSmpInfo* info = m_sample.GetSmpInfo();
     if (info) {
@@ -258,16 +255,12 @@ void CGasAdsSimpleSampleEditor::OnItemChanged(const SHubCode& code, CBaseRequest
         return;
     }
     CVXIEditor::OnItemChanged(code, argument);
-    if (!GetCode().IsNull() && code == GetCode())
-        if (const CodeRequest* change = CodeRequest::Of(argument, CodeRequest::kLockMaskChanged))
-            m_methodReason.Explain(this, m_methodCombo, (change->GetMask() & CSampleBase::kEnteredDataState) != 0);
+    m_methodReason.OnItemChanged(*this, m_methodCombo, code, argument);
 }
 
 void CGasAdsSimpleSampleEditor::ExplainMethodCombo()
 {
-    CodeRequest request(0, CodeRequest::kAskLockMask);
-    if (RequestHolders(request) == CBaseVXI::kAgree)
-        m_methodReason.Explain(this, m_methodCombo, (request.GetMask() & CSampleBase::kEnteredDataState) != 0);
+    m_methodReason.ExplainNow(*this, m_methodCombo);
 }
 
 CGasAdsSimpleMethodEditor::CGasAdsSimpleMethodEditor(CGasAdsSample& method, CVXViewFrame* frame)

@@ -15,10 +15,10 @@
 #include <cstdint>
 #include <memory>
 
+#include "sample/info/gui/MethodComboReason.h"
 #include "storage/gui/editors/NotifyVXI.h"
 #include "storage/gui/editors/VXIEditor.h"
 #include "storage/hub/HubCode.h"
-#include "ui/fields/EnableWithReason.h"
 
 class CGasAdsSample;
 class CFileSelectComboField;
@@ -80,7 +80,7 @@ private:
 
     CGasAdsSample& m_sample;
     CFileSelectComboField* m_methodCombo = nullptr;
-    CGreyedFieldReason m_methodReason;
+    CMethodComboReason m_methodReason;
     SHubCode m_analysisCode;
     std::unique_ptr<CMessageWindow> m_messageWindow;
     // Holds the analysis conditions' code, through which new gas-library data are told.

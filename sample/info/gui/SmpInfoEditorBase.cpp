@@ -36,7 +36,7 @@ constexpr int kLastUserParameterField = 2193;
 
 SmpInfoEditorBase::SmpInfoEditorBase(unsigned int templateId, CVXViewFrame* frame, CSampleInformationBase& info,
                                      Hub* hub, const CFileSpec& file)
-    : CVXIEditor(templateId, frame, &info, hub, file), m_info(info), m_methodReason(0, kEnteredPointsMethodReason)
+    : CVXIEditor(templateId, frame, &info, hub, file), m_info(info)
 {
     if (HasControl(kMethodCombo)) {
         m_methodCombo = AddField(std::make_unique<CMethodCombo>(kMethodCombo, &m_info.m_methodName, kDefaultMethodId,
@@ -88,17 +88,12 @@ void SmpInfoEditorBase::LoadFields()
 void SmpInfoEditorBase::OnItemChanged(const SHubCode& code, CBaseRequest* argument)
 {
     CVXIEditor::OnItemChanged(code, argument);
-    if (GetCode().IsNull() || code != GetCode())
-        return;
-    if (const CodeRequest* change = CodeRequest::Of(argument, CodeRequest::kLockMaskChanged))
-        m_methodReason.Explain(this, m_methodCombo, (change->GetMask() & CSampleBase::kEnteredDataState) != 0);
+    m_methodReason.OnItemChanged(*this, m_methodCombo, code, argument);
 }
 
 void SmpInfoEditorBase::ExplainMethodCombo()
 {
-    CodeRequest request(0, CodeRequest::kAskLockMask);
-    if (RequestHolders(request) == CBaseVXI::kAgree)
-        m_methodReason.Explain(this, m_methodCombo, (request.GetMask() & CSampleBase::kEnteredDataState) != 0);
+    m_methodReason.ExplainNow(*this, m_methodCombo);
 }
 
 void SmpInfoEditorBase::ApplyLines()

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "core/text/Str.h"
+#include "sample/info/gui/MethodComboReason.h"
 #include "storage/gui/editors/VXIEditor.h"
-#include "ui/fields/EnableWithReason.h"
 
 class CMassFieldsSubEditor;
 class CMethodCombo;
@@ -31,8 +31,6 @@ public:
     // The registered document whose file the method list offers first (the default method).
     static constexpr std::uint16_t kDefaultMethodId = 338;
     static constexpr std::uint16_t kMethodUpdateMask = 39;
-    // Why the method combo is greyed while the sample's points are entered by hand.
-    static constexpr unsigned kEnteredPointsMethodReason = 39809;
 
     SmpInfoEditorBase(unsigned int templateId, CVXViewFrame* frame, CSampleInformationBase& info, Hub* hub,
                       const CFileSpec& file);
@@ -76,7 +74,7 @@ private:
     CMassFieldsSubEditor* m_mass = nullptr;
     CMethodCombo* m_methodCombo = nullptr;
     CStr m_rememberedMethod;
-    CGreyedFieldReason m_methodReason;
+    CMethodComboReason m_methodReason;
 };
 
 // The gas-adsorption sample's information (dialog 5364): the base with the collected

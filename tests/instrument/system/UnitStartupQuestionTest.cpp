@@ -377,14 +377,9 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
                               : static_cast<std::uint32_t>(static_cast<unsigned char>(damaged[place + 14]) |
                                                            static_cast<unsigned char>(damaged[place + 15]) << 8);
             ASSERT_EQ(damaged.substr(place + 12, 6), Le16(block) + Le32(length));
-            const std::string entry = Le16(block) + Le32(static_cast<std::uint32_t>(place)) + Le32(length);
-            const std::size_t at = damaged.find(entry);
-            ASSERT_NE(at, std::string::npos);
-            ASSERT_EQ(damaged.find(entry, at + 1), std::string::npos);
-            if (c.field == kOffset)
-                damaged.replace(at + 2, 4, Le32(static_cast<std::uint32_t>(place) + 1));
-            else
-                damaged.replace(at + 6, 4, Le32(length + 1));
+            ASSERT_TRUE(test_support::MoveDirectoryEntry(
+                damaged, block, static_cast<std::uint32_t>(place), length,
+                c.field == kOffset ? test_support::EntryField::Offset : test_support::EntryField::Length));
         }
         std::ofstream(schedule, std::ios::binary | std::ios::trunc) << damaged;
 

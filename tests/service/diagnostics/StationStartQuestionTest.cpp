@@ -14,6 +14,7 @@
 #include "service/diagnostics/DiagDataKTV.h"
 #include "storage/subset/SubsetFile.h"
 #include "tests/service/diagnostics/DiagFixture.h"
+#include "tests/storage/subset/RawBlocks.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -23,12 +24,6 @@ namespace {
 
 constexpr std::uint16_t kOtherRecord = 1058;
 constexpr std::uint16_t kListEntry = 100;
-
-std::string Le16(std::uint16_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-std::string Le32(std::uint32_t v)
-{
-    return Le16(static_cast<std::uint16_t>(v & 0xFFFF)) + Le16(static_cast<std::uint16_t>(v >> 16));
-}
 
 // Another part of the station that keeps a 40-byte record in the station's file, binding it
 // after the diagnostics as the unit's other parts do: it reads its block (40 bytes of 9
@@ -121,14 +116,9 @@ TEST_F(StationStartQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuesti
             const std::uint32_t length = static_cast<unsigned char>(damaged[place + 14]) |
                                          static_cast<unsigned char>(damaged[place + 15]) << 8;
             ASSERT_EQ(length, c.block == CDiagData::kBlockId ? 7u : c.block == kOtherRecord ? 40u : length);
-            const std::string entry = Le16(c.block) + Le32(static_cast<std::uint32_t>(place)) + Le32(length);
-            const std::size_t at = damaged.find(entry);
-            ASSERT_NE(at, std::string::npos);
-            ASSERT_EQ(damaged.find(entry, at + 1), std::string::npos);
-            if (c.field == kOffset)
-                damaged.replace(at + 2, 4, Le32(static_cast<std::uint32_t>(place) + 1));
-            else
-                damaged.replace(at + 6, 4, Le32(length + 1));
+            ASSERT_TRUE(test_support::MoveDirectoryEntry(
+                damaged, c.block, static_cast<std::uint32_t>(place), length,
+                c.field == kOffset ? test_support::EntryField::Offset : test_support::EntryField::Length));
             std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
         }
 

@@ -2,6 +2,8 @@
 // Blocks of a subset file as bytes, for tests that build damaged, older or large files
 // and read back exactly what a file stores.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <iterator>
 #include <ostream>
@@ -10,6 +12,7 @@
 
 #include "storage/subset/FileVXI.h"
 #include "storage/subset/SubsetFile.h"
+#include "tests/support/LittleEndianBytes.h"
 
 namespace test_support {
 
@@ -68,6 +71,22 @@ inline bool WriteBlockBytes(const CFileSpec& file, std::uint16_t blockId, const 
     CSubsetFile subset(nullptr, file, SHubCode(), CSubsetFile::kModeCreate);
     CRawBlock block(blockId, bytes);
     return subset.OpenForWriting() && subset.WriteItem(block) && subset.Commit();
+}
+
+// Moves a block's directory entry one byte on, as a damaged file holds it: its offset
+// (place + 1) or its length (length + 1). The entry (id, offset and length, little-endian)
+// must be the only run of those bytes in the file.
+enum class EntryField { Offset, Length };
+inline ::testing::AssertionResult MoveDirectoryEntry(std::string& file, std::uint16_t blockId, std::uint32_t place,
+                                                     std::uint32_t length, EntryField field)
+{
+    const std::string entry = CLittleEndianBytes().U16(blockId).U32(place).U32(length).Str();
+    const std::size_t at = file.find(entry);
+    if (at == std::string::npos || file.find(entry, at + 1) != std::string::npos)
+        return ::testing::AssertionFailure() << "block " << blockId << "'s entry is not in the file once";
+    const bool offset = field == EntryField::Offset;
+    file.replace(at + (offset ? 2 : 6), 4, CLittleEndianBytes().U32(offset ? place + 1 : length + 1).Str());
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace test_support
