@@ -1,6 +1,6 @@
-// A user action over a sample window lists the library folder ("param") several times: a
-// new or opened sample looks up each of its conditions' adsorptives there, and its forms
-// fill their file lists from it. Over a folder of many files its cache does not hold yet,
+// A user action over a sample or method window lists the library folder ("param") several
+// times: a new sample looks up each of its gases' adsorptives there, the method wizard its
+// default one, and the forms fill their file lists from it. Over a folder of many files its cache does not hold yet,
 // the first listing asks every 101 files read whether to go on building the cache; a No
 // holds to the end of the action, whose later listings read nothing more and ask nothing,
 // while the lists still offer every file (those not cached by their names). The user's
@@ -162,6 +162,64 @@ TEST_F(DeclinedLibraryFolderTest, OpeningASampleAsksOnceAndItsFormOffersEveryFil
     ASSERT_NO_FATAL_FAILURE(ChooseView(*window, QStringLiteral("All Sections")));
     EXPECT_EQ(NewQuestions(), 1);
     EXPECT_EQ(MostOffered(*window, 'e'), kFiles);
+}
+
+// The simple editor: the method chosen in its combo brings its sections, and the form is
+// made again with its lists: one question.
+TEST_F(DeclinedLibraryFolderTest, AMethodChosenInTheFormAsksOnceAndTheFormOffersEveryFile)
+{
+    ASSERT_TRUE(started);
+    OpenWindowsOnTheirForms();
+    SWizardMethod made;
+    ASSERT_NO_FATAL_FAILURE(MakeWizardMethod("BET1.MTH", made));
+    CContainer* window = NewSampleWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NO_FATAL_FAILURE(AddFiles('f'));
+    answerer.shown.clear();
+    QComboBox* methods = MethodCombo(*window);
+    ASSERT_NE(methods, nullptr);
+    ASSERT_GE(methods->findText(QStringLiteral("BET1")), 0);
+    methods->setCurrentIndex(methods->findText(QStringLiteral("BET1")));
+    QTest::qWait(100);
+    EXPECT_EQ(methods->currentText().toStdString(), "BET1");
+    EXPECT_EQ(NewQuestions(), 1);
+    EXPECT_EQ(MostOffered(*window, 'f'), kFiles);
+}
+
+// The method wizard looks its default adsorptive up as it opens and fills its pages' lists:
+// one question. Its first Next lists nothing; its last makes the method (the adsorptive
+// chosen found, the conditions' gases looked up) and shows it on its form: one question.
+TEST_F(DeclinedLibraryFolderTest, TheMethodWizardAsksOnceAsItOpensAndOnceAsItMakesTheMethod)
+{
+    ASSERT_TRUE(started);
+    OpenWindowsOnTheirForms();
+    ASSERT_NO_FATAL_FAILURE(AddFiles('g'));
+    answerer.shown.clear();
+    Command(CProgramMainFrame::kMethodWizardCommand);
+    EXPECT_EQ(NewQuestions(), 1);
+    QPointer<CGasMethodWizard> wizard = Wizard();
+    ASSERT_FALSE(wizard.isNull());
+    ClickNext(*wizard, 0);
+    EXPECT_EQ(NewQuestions(), 0);
+    ClickNext(*wizard, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.isNull(); }, 5000)) << "the wizard closes";
+    EXPECT_EQ(NewQuestions(), 1);
+    CContainer* method = WindowOfType(CGasAdsMethod::kTypeId);
+    ASSERT_NE(method, nullptr);
+    EXPECT_EQ(MostOffered(*method, 'g'), kFiles);
+}
+
+// Made outside the commands above (as a conversion or an analysis port makes one), a new
+// sample looks up the gases of its conditions and of its collected data under one No.
+TEST_F(DeclinedLibraryFolderTest, ASampleMadeOutsideACommandLooksUpItsGasesUnderOneQuestion)
+{
+    ASSERT_TRUE(started);
+    ASSERT_NO_FATAL_FAILURE(AddFiles('h'));
+    answerer.shown.clear();
+    const CFileSpec file(CStr::FromUtf8((fixture / "data" / "MADE.SMP").string()));
+    std::unique_ptr<CGasAdsSample> sample = CreateGasAdsSample(GetFileSubsystem()->GetFileManager(), file, 4);
+    ASSERT_TRUE(sample && sample->IsOpen());
+    EXPECT_EQ(NewQuestions(), 1);
 }
 
 }  // namespace
