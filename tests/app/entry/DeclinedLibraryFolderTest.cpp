@@ -1,10 +1,10 @@
 // A user action over a sample or method window lists the library folder ("param") several
 // times: a new sample looks up each of its gases' adsorptives there, the method wizard its
-// default one, and the forms fill their file lists from it. Over a folder of many files its cache does not hold yet,
-// the first listing asks every 101 files read whether to go on building the cache; a No
-// holds to the end of the action, whose later listings read nothing more and ask nothing,
-// while the lists still offer every file (those not cached by their names). The user's
-// next action asks again. Every question here is answered No.
+// default one, and the forms fill their file lists from it. Over a folder of many files its
+// cache does not hold yet, the first listing asks every 101 files read whether to go on
+// building the cache; a No holds to the end of the action, whose later listings read nothing
+// more and ask nothing, while the lists still offer every file (those not cached by their
+// names). The user's next action asks again. Every question here is answered No.
 #include <QComboBox>
 #include <chrono>
 #include <filesystem>
