@@ -22,6 +22,7 @@
 #include "sample/tube/SampleTube.h"
 #include "sample/tube/SampleTubeData.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/cache/DeclinedBuilds.h"
 #include "storage/hub/BaseRequest.h"
 #include "storage/hub/Hub.h"
 #include "storage/options/SubsetOptions.h"
@@ -87,6 +88,9 @@ CGasAdsSample::~CGasAdsSample()
 
 void CGasAdsSample::BuildSections()
 {
+    // The analysis conditions look each of their gases' adsorptives up in the library folder
+    // and the collected data its own: a No to building that folder's cache holds for them all.
+    const CDeclinedBuildScope declined;
     m_sampleInfo = Attached(std::make_unique<CGasAdsSmpInfo>(this));
     if (m_sampleInfo->IsOpen())
         m_sampleTube = Attached(std::make_unique<CSampleTube>(this));

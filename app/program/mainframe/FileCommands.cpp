@@ -11,6 +11,7 @@
 #include "core/files/FileSpec.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
+#include "storage/cache/DeclinedBuilds.h"
 #include "storage/files/FileTypeData.h"
 #include "storage/files/ProgramFileKinds.h"
 #include "storage/gui/container/Container.h"
@@ -97,6 +98,10 @@ int CFileCommands::NewSample(zEvent*)
 
 CContainer* CFileCommands::CreateAndShowDocument(std::uint16_t type)
 {
+    // The new document looks its adsorptives up in their library folder, once for each of
+    // its conditions' gases, and its window fills the lists of its forms from the same
+    // folder: a No to building that folder's cache holds until the window is up.
+    const CDeclinedBuildScope declined;
     CDocumentWindowServices& services = BindDocumentWindowServices(m_frame);
     std::unique_ptr<CCoordSubset> document = services.NewDocument(type);
     return document ? services.ShowNewDocument(std::move(document)) : nullptr;
@@ -137,6 +142,9 @@ std::vector<CStr> CFileCommands::RunFileSelector(const CFileSpec& proposal)
 
 int CFileCommands::OpenSampleFiles(zEvent*)
 {
+    // A No to building a folder's cache, in the selection or while a chosen file is made a
+    // document and its window fills its lists, holds until the last chosen file is shown.
+    const CDeclinedBuildScope declined;
     const CFileSpec proposal = MakeProposal();
     const std::vector<CStr> chosen = m_chooser ? m_chooser(proposal) : RunFileSelector(proposal);
     // Only the proposed name itself, chosen alone, makes the next sample of the default.

@@ -21,6 +21,7 @@
 #include "instrument/system/InitStartupType.h"
 #include "sample/method/gui/GasMethodWizard.h"
 #include "reports/output/gui/export/ExportRun.h"
+#include "storage/cache/DeclinedBuilds.h"
 #include "storage/sections/CoordSubset.h"
 #include "sample/base/NewSampleSteps.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -95,6 +96,9 @@ bool CProgramMainFrame::RunMethodWizard()
 
 int CProgramMainFrame::OnMethodWizard(zEvent*)
 {
+    // The wizard looks its default adsorptive up in the library folder and its pages fill
+    // their lists from it: a No to building that folder's cache holds until it is up.
+    const CDeclinedBuildScope declined;
     RunMethodWizard();
     return 1;
 }

@@ -16,6 +16,7 @@
 #include "sample/method/NewMethodFileSpec.h"
 #include "sample/method/gui/MethodAdsorptiveCombo.h"
 #include "sample/method/gui/MethodView.h"
+#include "storage/cache/DeclinedBuilds.h"
 #include "storage/gui/container/Container.h"
 #include "storage/sections/CoordSubset.h"
 #include "storage/sections/DocumentTypes.h"
@@ -299,6 +300,10 @@ CFileSpec CGasMethodWizard::ResolveAdsorptiveFile() const
 
 bool CGasMethodWizard::Finish()
 {
+    // The adsorptive chosen is found in the library folder, the method made looks up its
+    // conditions' gases there and its window fills its lists from it: a No to building
+    // that folder's cache holds until the method is shown.
+    const CDeclinedBuildScope declined;
     CFileSpec methodFile;
     if (!GetMethodFileSpec(methodFile))
         return false;

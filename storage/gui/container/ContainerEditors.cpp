@@ -4,6 +4,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "storage/cache/DeclinedBuilds.h"
 #include "storage/gui/TabPanel.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/container/ContainerServices.h"
@@ -27,6 +28,9 @@ bool CContainer::RebuildEditors(bool resize)
         return true;
     }
 
+    // The editors of one view fill several lists from one library folder (a sample's
+    // section combos, its tube's): a No to building that folder's cache holds for the view.
+    const CDeclinedBuildScope declined;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool wasModified = IsModified();
     const bool untouchedNew = m_untouchedNew;
