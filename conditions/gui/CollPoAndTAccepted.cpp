@@ -2,6 +2,7 @@
 
 #include "conditions/collpot/CollPoAndTOwner.h"
 #include "conditions/collpot/GasCollPoAndT.h"
+#include "isotherm/gui/PSatTableEditor.h"
 #include "isotherm/psat/PsatVsTDC.h"
 #include "sample/info/EnteredPointsGuard.h"
 
@@ -26,7 +27,7 @@ void CCollPoAndTAccepted::PutBackAccepted()
     static_cast<CPsatVsT&>(m_block.psatGasPsatVsT) = m_accepted->psatGasPsatVsT;
 }
 
-bool CCollPoAndTAccepted::Apply()
+bool CCollPoAndTAccepted::Apply(const std::function<void()>& alsoRestore)
 {
     ICollPoAndTOwner* owner = m_block.GetOwner();
     if (owner == nullptr)
@@ -37,8 +38,40 @@ bool CCollPoAndTAccepted::Apply()
         Take();
         return true;
     }
-    if (!KeepEnteredPointsOrApply(guard, [this] { PutBackAccepted(); }))
+    const bool stands = KeepEnteredPointsOrApply(guard, [this, &alsoRestore] {
+        PutBackAccepted();
+        if (alsoRestore)
+            alsoRestore();
+    });
+    if (!stands)
         return false;
     Take();
     return true;
+}
+
+void CCollPoAndTAccepted::CheckPsatWindow(const std::shared_ptr<CCollPoAndTAccepted>& accepted,
+                                          PSatTableEditor& window)
+{
+    ICollPoAndTOwner* owner = accepted ? accepted->m_block.GetOwner() : nullptr;
+    if (owner == nullptr || owner->GetEnteredPointsGuard() == nullptr)
+        return;
+    // The page may close before its Psat window: the window then checks nothing more.
+    const std::weak_ptr<CCollPoAndTAccepted> page = accepted;
+    window.SetChangeCheck(
+        [page](const std::function<void()>& restore) {
+            const std::shared_ptr<CCollPoAndTAccepted> held = page.lock();
+            return held == nullptr || held->Apply(restore);
+        },
+        [page] {
+            const std::shared_ptr<CCollPoAndTAccepted> held = page.lock();
+            if (held == nullptr)
+                return;
+            if (ICollPoAndTOwner* blockOwner = held->m_block.GetOwner()) {
+                if (IEnteredPointsGuard* guard = blockOwner->GetEnteredPointsGuard())
+                    guard->ReduceWithKeptSetting();
+                else
+                    blockOwner->OnPoAndTChanged();
+            }
+            held->Take();
+        });
 }
