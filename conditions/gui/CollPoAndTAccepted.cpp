@@ -1,5 +1,6 @@
 #include "conditions/gui/CollPoAndTAccepted.h"
 
+#include "conditions/adsorptive/GasAdsAdsorptiveData.h"
 #include "conditions/collpot/CollPoAndTOwner.h"
 #include "conditions/collpot/GasCollPoAndT.h"
 #include "isotherm/gui/PSatTableEditor.h"
@@ -9,6 +10,8 @@
 CCollPoAndTAccepted::CCollPoAndTAccepted(CGasCollPoAndT& block)
     : m_block(block), m_accepted(std::make_unique<CGasCollPoAndT>(block))
 {
+    if (const CCollPsatAdsorptiveData* gas = m_block.GetPsatGas())
+        m_acceptedGas = std::make_unique<CAdsorptiveDataSubset::SData>(gas->GetData());
 }
 
 CCollPoAndTAccepted::~CCollPoAndTAccepted() = default;
@@ -16,6 +19,8 @@ CCollPoAndTAccepted::~CCollPoAndTAccepted() = default;
 void CCollPoAndTAccepted::Take()
 {
     *m_accepted = m_block;
+    if (const CCollPsatAdsorptiveData* gas = m_block.GetPsatGas(); gas && m_acceptedGas)
+        *m_acceptedGas = gas->GetData();
 }
 
 void CCollPoAndTAccepted::PutBackAccepted()
@@ -25,6 +30,9 @@ void CCollPoAndTAccepted::PutBackAccepted()
     m_block.CopyOptions(*m_accepted);
     m_block.CopyMeasurements(*m_accepted);
     static_cast<CPsatVsT&>(m_block.psatGasPsatVsT) = m_accepted->psatGasPsatVsT;
+    // A file chosen in the Psat-gas combo replaced the whole record, as this puts it back.
+    if (CCollPsatAdsorptiveData* gas = m_block.GetPsatGas(); gas && m_acceptedGas)
+        gas->GetData() = *m_acceptedGas;
 }
 
 bool CCollPoAndTAccepted::Apply(const std::function<void()>& alsoRestore)

@@ -382,6 +382,9 @@ int CSeparateCollPoAndTEditor::OnPsatGasEditorClosed(zEvent* event)
     RemoveModelessOwner(m_psatGasWindow);
     m_psatGasEditor = nullptr;
     m_psatGasWindow = nullptr;
+    // The Psat gas as the user left it in its window stands: a later refused change puts
+    // back this one, not the gas as it was before the window.
+    m_accepted->Take();
     if (m_psatGasCombo) {
         m_psatGasCombo->Rebuild();
         m_psatGasCombo->Enable(true);
