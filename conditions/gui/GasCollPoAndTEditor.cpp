@@ -13,6 +13,7 @@
 #include "conditions/pot/PoEditorChoices.h"
 #include "core/units/UnitTypes.h"
 #include "isotherm/gui/AdsorptiveCombos.h"
+#include "isotherm/gui/PSatTableEditor.h"
 #include "storage/sections/LinkedOptions.h"
 #include "ui/fields/choice/VXButtonField.h"
 #include "ui/fields/choice/VXRadioField.h"
@@ -102,7 +103,7 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAn
 {
     // The block as the dialog found it, for Cancel, and as the points were reduced with.
     m_block.PushSnapshot();
-    m_accepted = std::make_unique<CCollPoAndTAccepted>(m_block);
+    m_accepted = std::make_shared<CCollPoAndTAccepted>(m_block);
     // Only the entered options fit points that were entered. The first run of the selection
     // writes it into the block, marks the document and recalculates, as a user's choice does.
     const bool toEntered = m_entryOnly && m_block.PoType != 0;
@@ -325,7 +326,9 @@ int CGasCollPoAndTEditor::OnPsatTable(zEvent*)
     CStr title(kNoPsatGasTitle);
     if (m_psatGasCombo && m_psatGasCombo->GetSelectedIndex() >= 0)
         title = m_psatGasCombo->GetItemText(m_psatGasCombo->GetSelectedIndex());
-    OpenPsatTableWindow(*this, m_block.psatGasPsatVsT, title, m_file);
+    // The table reduces the points as the page's values do: a change there is asked alike.
+    if (PSatTableEditor* window = OpenPsatTableWindow(*this, m_block.psatGasPsatVsT, title, m_file))
+        CCollPoAndTAccepted::CheckPsatWindow(m_accepted, *window);
     return 1;
 }
 

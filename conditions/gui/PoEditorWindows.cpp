@@ -76,21 +76,23 @@ void ApplyEditorTitle(Editor& editor, const CStr& title)
         container->SetCaption(title);
 }
 
-void OpenPsatTableWindow(CVXIEditor& editor, CPsatVsTDC& table, const CStr& title, const CFileSpec& file)
+PSatTableEditor* OpenPsatTableWindow(CVXIEditor& editor, CPsatVsTDC& table, const CStr& title,
+                                     const CFileSpec& file)
 {
     CContainer* container = editor.GetContainer();
     if (!container)
-        return;
+        return nullptr;
     const int existing = container->FindChild(static_cast<int>(PSatTableEditor::kTemplateId));
     if (existing >= 0) {
         container->ShowChild(existing, kShowRestoring);
-        return;
+        return nullptr;
     }
     const int created = container->CreateChild(&editor);
     if (created < 0)
-        return;
-    new PSatTableEditor(table, container->GetChild(created), title, editor.GetHub(), file);
+        return nullptr;
+    auto* window = new PSatTableEditor(table, container->GetChild(created), title, editor.GetHub(), file);
     container->RecalcChildLayout(created);
+    return window;
 }
 
 }  // namespace po_editor_gui

@@ -14,6 +14,7 @@ class CVXField;
 class Editor;
 class QWidget;
 class CVXIEditor;
+class PSatTableEditor;
 
 namespace po_editor_gui {
 
@@ -35,6 +36,8 @@ void ShowPoForTemperatureUnread(CVXBaseView& view, CVXField* field);
 void ApplyEditorTitle(Editor& editor, const CStr& title);
 // Brings the open Psat table editor (form 1379) of the editor's document window forward,
 // or opens one on the table in a child window there. Nothing outside a document window.
-void OpenPsatTableWindow(CVXIEditor& editor, CPsatVsTDC& table, const CStr& title, const CFileSpec& file);
+// The window it opened; null when it brought one forward or opened none.
+PSatTableEditor* OpenPsatTableWindow(CVXIEditor& editor, CPsatVsTDC& table, const CStr& title,
+                                     const CFileSpec& file);
 
 }  // namespace po_editor_gui

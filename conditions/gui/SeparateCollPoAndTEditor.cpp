@@ -19,6 +19,7 @@
 #include "core/text/Format.h"
 #include "core/units/UnitTypes.h"
 #include "isotherm/gui/AdsorptiveCombos.h"
+#include "isotherm/gui/PSatTableEditor.h"
 #include "isotherm/models/PoAndT.h"
 #include "isotherm/models/PoFromPsat.h"
 #include "platform/gui/Wnd.h"
@@ -64,7 +65,7 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(unsigned int templateId, Hu
 {
     // The block as the dialog found it, for Cancel, and as the points were reduced with.
     m_block.PushSnapshot();
-    m_accepted = std::make_unique<CCollPoAndTAccepted>(m_block);
+    m_accepted = std::make_shared<CCollPoAndTAccepted>(m_block);
     CreateFields();
     InitFields();
     if (HasControl(kPoOverSampleEdit))
@@ -333,7 +334,9 @@ int CSeparateCollPoAndTEditor::OnPsatTable(zEvent*)
     CStr title(kNoPsatGasTitle);
     if (m_psatGasCombo && m_psatGasCombo->GetSelectedIndex() >= 0)
         title = m_psatGasCombo->GetItemText(m_psatGasCombo->GetSelectedIndex());
-    OpenPsatTableWindow(*this, m_block.psatGasPsatVsT, title, m_file);
+    // The table reduces the points as the page's values do: a change there is asked alike.
+    if (PSatTableEditor* window = OpenPsatTableWindow(*this, m_block.psatGasPsatVsT, title, m_file))
+        CCollPoAndTAccepted::CheckPsatWindow(m_accepted, *window);
     return 1;
 }
 
@@ -379,6 +382,9 @@ int CSeparateCollPoAndTEditor::OnPsatGasEditorClosed(zEvent* event)
     RemoveModelessOwner(m_psatGasWindow);
     m_psatGasEditor = nullptr;
     m_psatGasWindow = nullptr;
+    // The Psat gas as the user left it in its window stands: a later refused change puts
+    // back this one, not the gas as it was before the window.
+    m_accepted->Take();
     if (m_psatGasCombo) {
         m_psatGasCombo->Rebuild();
         m_psatGasCombo->Enable(true);

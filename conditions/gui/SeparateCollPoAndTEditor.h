@@ -96,7 +96,8 @@ private:
     PointMinutesSource m_pointMinutes;
     std::unique_ptr<CWnd> m_messageOwner;
     bool m_constructed = false;
-    std::unique_ptr<CCollPoAndTAccepted> m_accepted;
+    // Shared with the Psat table window the page opens, which may outlive it.
+    std::shared_ptr<CCollPoAndTAccepted> m_accepted;
     bool m_modifiedBeforeChange = false;
     // The typed values mark the page; a value the user refuses leaves it as modified as it
     // was before the typing.

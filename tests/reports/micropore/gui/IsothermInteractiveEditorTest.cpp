@@ -7,9 +7,9 @@
 // Over imported points, the settings they were completed with (the sample's pages, the p°
 // and temperature page, the Adsorptive page with its Psat table window, property file and
 // adsorptive file, another analysis-conditions file, the simple editor's adsorptive file,
-// a report-options file that smooths the isotherm) ask before they recompute them, a refusal
-// leaving the forms as modified as they were and the Psat table window's Cancel able to put
-// its table back; a method is refused while the points are entered by hand, its greyed
+// a report-options file that smooths the isotherm, the p° page's own Psat table window) ask
+// before they recompute them, a refusal leaving the forms as modified as they were and the
+// Psat table windows' Cancel able to put their table back; a method is refused while the points are entered by hand, its greyed
 // combos saying why.
 #include "reports/micropore/gui/IsothermInteractiveEditor.h"
 
@@ -2116,6 +2116,141 @@ TEST_F(IsothermInteractiveEditorTest, ThePsatWindowsCancelPutsItsTableBackAfterA
     EXPECT_EQ(StoredPoints(), points);
     EXPECT_EQ(ReducedPoints(), reduced);
     EXPECT_NEAR(LastRelative(), 0.9, 1e-12);
+}
+
+
+// The p° page's own Psat table window over p° from the Psat gas's readings: the gas reads 50
+// mmHg, below its table {100 mmHg 77.35 K, 200 mmHg 79 K, 300 mmHg 80 K}, so the bath is at the
+// first entry's 77.35 K, where the adsorptive's {760 mmHg 77.35 K, 900 mmHg 79 K} gives p° 760
+// mmHg. 79 K typed over the first temperature, or the first row deleted, puts the bath at 79 K
+// and p° at 900 mmHg: p/p° 0.9 becomes 0.9 x 760 / 900 = 0.76, asked first, No the default,
+// No putting the pairs, the grid and the points back byte for byte. 60 mmHg typed over the
+// first Psat leaves the reading below the table: nothing moves, nothing is asked. The
+// window's Cancel after a Yes puts the table and the points back.
+TEST_F(IsothermInteractiveEditorTest, ThePoPagesPsatTableChangeThatRecomputesImportedPointsIsAskedFirst)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    using Pairs = std::vector<std::pair<double, double>>;
+    const auto pairsOf = [](const CPsatVsT& table) {
+        Pairs pairs;
+        for (int i = 0; i < table.GetCount(); ++i)
+            pairs.emplace_back(table.GetPsat(i), table.GetTemperature(i));
+        return pairs;
+    };
+    const auto fill = [](CPsatVsT& table, const Pairs& pairs) {
+        table.Clear();
+        for (const auto& [psat, temperature] : pairs)
+            table.Add(psat, temperature);
+    };
+    const Pairs opening{{100.0, 77.35}, {200.0, 79.0}, {300.0, 80.0}};
+    enum class EChange { TypedTemperature, Deleted, TypedPsat };
+    struct SCase {
+        const char* name;
+        EChange change;
+        bool asked;
+        Pairs changed;  // after Yes (or without a question)
+    };
+    const SCase cases[] = {
+        {"79 K typed over the first temperature", EChange::TypedTemperature, true,
+         {{100.0, 79.0}, {200.0, 79.0}, {300.0, 80.0}}},
+        {"the first row deleted", EChange::Deleted, true, {{200.0, 79.0}, {300.0, 80.0}}},
+        {"60 mmHg typed over the first Psat", EChange::TypedPsat, false,
+         {{60.0, 77.35}, {200.0, 79.0}, {300.0, 80.0}}},
+    };
+    programFlags = {CGasCollFreespace::kOptionNonidealityFactor};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(OpenImportedWithEnteredPo(), nullptr);
+        fill(sample->GetAnalysisAdsorptive()->GetPsatVsT(), {{760.0, 77.35}, {900.0, 79.0}});
+        CGasCollPoAndT& block = data->GetPoAndT();
+        CPsatVsTDC& table = block.psatGasPsatVsT;
+        fill(table, opening);
+        block.PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromPsat);
+        block.temperatureType = 0;
+        block.SetPsatPoint(0, 50.0, 0);
+        ImportAgain();
+        ASSERT_NEAR(LastRelative(), 0.9, 1e-9);
+        CVXBaseView* page = OpenPoPage();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(IsEnabled(*page, po_editor_gui::kPsatTableButton));
+        Click(*page, po_editor_gui::kPsatTableButton);
+        QApplication::processEvents();
+        CContainer* holder = window->GetChild(window->FindChild(static_cast<int>(page->GetTemplateId())));
+        ASSERT_NE(holder, nullptr);
+        CContainer* child = holder->GetChild(holder->FindChild(static_cast<int>(PSatTableEditor::kTemplateId)));
+        ASSERT_NE(child, nullptr);
+        PSatTableEditor* psat = nullptr;
+        for (Editor* opened : child->GetEditors())
+            if (auto* editor = dynamic_cast<PSatTableEditor*>(opened))
+                psat = editor;
+        ASSERT_NE(psat, nullptr);
+        platform::GridCtrl* grid = psat->GetTable()->GetGrid();
+        ASSERT_NE(grid, nullptr);
+        const std::string before = StoredPoints();
+        const std::string reduced = ReducedPoints();
+        const QString cells[] = {gridtest::Text(grid, 0, 0), gridtest::Text(grid, 0, 1)};
+        const auto change = [&] {
+            if (c.change == EChange::Deleted) {
+                gridtest::Select(grid, 0, 0);
+                Click(*psat, PSatTableEditor::kDeleteButtonId);
+            } else {
+                gridtest::Enter(grid, 0, c.change == EChange::TypedPsat ? 0 : 1,
+                                c.change == EChange::TypedPsat ? "60" : "79");
+            }
+            QApplication::processEvents();
+        };
+
+        record->shown.clear();
+        record->answer = CLogMessage::No;
+        change();
+        if (!c.asked) {
+            EXPECT_TRUE(record->shown.empty()) << (record->shown.empty() ? "" : record->shown[0].text);
+            EXPECT_EQ(pairsOf(table), c.changed);
+            EXPECT_EQ(ReducedPoints(), reduced);
+            EXPECT_TRUE(psat->IsModified());
+            continue;
+        }
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(record->shown[0].style, CLogUIInterface::kNoDefault);
+        EXPECT_EQ(record->shown[0].text.rfind("This change recomputes 5 of the relative pressures", 0), 0u)
+            << record->shown[0].text;
+        EXPECT_NE(record->shown[0].text.find(" p/p° 0.9000 becomes 0.7600."), std::string::npos)
+            << record->shown[0].text;
+        EXPECT_EQ(pairsOf(table), opening);
+        EXPECT_EQ(grid->GetRowCount(), static_cast<int>(opening.size()) + 1);
+        EXPECT_EQ(gridtest::Text(grid, 0, 0), cells[0]);
+        EXPECT_EQ(gridtest::Text(grid, 0, 1), cells[1]);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        EXPECT_FALSE(psat->IsModified());
+        // As a save reduces them before it writes.
+        data->ReduceWithSample();
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+
+        record->shown.clear();
+        record->answer = CLogMessage::Yes;
+        change();
+        ASSERT_EQ(record->shown.size(), 1u);
+        EXPECT_EQ(pairsOf(table), c.changed);
+        EXPECT_NEAR(LastRelative(), 0.76, 1e-6);
+        EXPECT_TRUE(psat->IsModified());
+
+        record->shown.clear();
+        ASSERT_NE(child->GetCloseButton(), nullptr);
+        auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        EXPECT_TRUE(record->shown.empty());
+        EXPECT_EQ(pairsOf(table), opening);
+        EXPECT_EQ(StoredPoints(), before);
+        EXPECT_EQ(ReducedPoints(), reduced);
+        EXPECT_NEAR(LastRelative(), 0.9, 1e-9);
+    }
 }
 
 }  // namespace VESTRA_TEST_FILE
