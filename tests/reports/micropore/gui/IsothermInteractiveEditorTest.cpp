@@ -286,6 +286,20 @@ protected:
     {
         return window->GetChild(window->FindChild(static_cast<int>(PSatTableEditor::kTemplateId)));
     }
+    // A page window of the sample window (the Psat table's, the p° page's) closed by its
+    // Cancel, with the events its closing posts.
+    static void CancelWindow(CContainer* child)
+    {
+        ASSERT_NE(child, nullptr);
+        ASSERT_NE(child->GetCloseButton(), nullptr);
+        auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
+        ASSERT_NE(cancel, nullptr);
+        cancel->click();
+        for (int i = 0; i < 3; ++i) {
+            QApplication::processEvents();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
 
     // The adsorptive's record as the sample file stores it.
     std::string StoredAdsorptive() const
@@ -1051,15 +1065,7 @@ TEST_F(IsothermInteractiveEditorTest, ThePoPagesCancelPutsItsBlockBackAfterARefu
 
     record->shown.clear();
     CContainer* child = window->GetChild(window->FindChild(static_cast<int>(page->GetTemplateId())));
-    ASSERT_NE(child, nullptr);
-    ASSERT_NE(child->GetCloseButton(), nullptr);
-    auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
-    ASSERT_NE(cancel, nullptr);
-    cancel->click();
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ASSERT_NO_FATAL_FAILURE(CancelWindow(child));
     EXPECT_EQ(block.enteredPo.GetValue(), 760.0);
     EXPECT_EQ(StoredPoints(), before);
     EXPECT_EQ(ReducedPoints(), reduced);
@@ -1460,15 +1466,7 @@ TEST_F(IsothermInteractiveEditorTest, APsatTableChangeThatRecomputesImportedPoin
         // Cancel of the window: the table as it opened, the points as they were.
         record->shown.clear();
         CContainer* child = PsatWindow();
-        ASSERT_NE(child, nullptr);
-        ASSERT_NE(child->GetCloseButton(), nullptr);
-        auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
-        ASSERT_NE(cancel, nullptr);
-        cancel->click();
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        ASSERT_NO_FATAL_FAILURE(CancelWindow(child));
         EXPECT_TRUE(record->shown.empty());
         EXPECT_EQ(pairsOf(table), opening);
         EXPECT_EQ(StoredAdsorptive(), adsorptive);
@@ -2101,15 +2099,7 @@ TEST_F(IsothermInteractiveEditorTest, ThePsatWindowsCancelPutsItsTableBackAfterA
 
     record->shown.clear();
     CContainer* child = PsatWindow();
-    ASSERT_NE(child, nullptr);
-    ASSERT_NE(child->GetCloseButton(), nullptr);
-    auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
-    ASSERT_NE(cancel, nullptr);
-    cancel->click();
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    ASSERT_NO_FATAL_FAILURE(CancelWindow(child));
     EXPECT_TRUE(record->shown.empty());
     EXPECT_EQ(pairsOf(table), held);
     EXPECT_EQ(StoredAdsorptive(), adsorptive);
@@ -2237,14 +2227,7 @@ TEST_F(IsothermInteractiveEditorTest, ThePoPagesPsatTableChangeThatRecomputesImp
         EXPECT_TRUE(psat->IsModified());
 
         record->shown.clear();
-        ASSERT_NE(child->GetCloseButton(), nullptr);
-        auto* cancel = qobject_cast<QAbstractButton*>(child->GetCloseButton()->GetWindow());
-        ASSERT_NE(cancel, nullptr);
-        cancel->click();
-        for (int i = 0; i < 3; ++i) {
-            QApplication::processEvents();
-            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
+        ASSERT_NO_FATAL_FAILURE(CancelWindow(child));
         EXPECT_TRUE(record->shown.empty());
         EXPECT_EQ(pairsOf(table), opening);
         EXPECT_EQ(StoredPoints(), before);
