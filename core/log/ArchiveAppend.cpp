@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/log/CutLineEnd.h"
 #include "platform/DescriptorRead.h"
 #include "platform/DescriptorWrite.h"
 #include "platform/Sha256.h"
@@ -86,9 +87,11 @@ private:
 
 // Copies the cut from `from` to the open archive piece by piece, then the feed a last line
 // lacks and the seal line of the state it leaves in next, and flushes it to the disk.
-bool WriteCut(int archive, bool withMark, int from, off_t first, off_t end, SSeal& next)
+bool WriteCut(int archive, bool withMark, std::string_view ending, int from, off_t first, off_t end, SSeal& next)
 {
     if (withMark && !platform::WriteAll(archive, kArchiveMark))
+        return false;
+    if (!platform::WriteAll(archive, ending))
         return false;
     CArchivedLines lines(next);
     std::string buffer(kArchiveChunkBytes, '\0');
@@ -113,7 +116,7 @@ int OpenArchiveForAppend(const fs::path& archive, int flags)
 {
     int fd;
     do {
-        fd = ::open(archive.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | flags, 0644);
+        fd = ::open(archive.c_str(), O_RDWR | O_APPEND | O_CLOEXEC | flags, 0644);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -149,7 +152,10 @@ bool AppendToArchive(const fs::path& log, int from, off_t first, off_t end, SSea
     const bool measured = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
     const off_t before = measured ? status.st_size : 0;
     SSeal next = seal;
-    bool ok = measured && WriteCut(fd, before == 0, from, first, end, next);
+    // A cut last line (the archive damaged since the start that ended one) is ended first,
+    // so that the cut's lines stay whole.
+    const std::string ending = measured ? CutLineEnding(fd, before) : std::string();
+    bool ok = measured && WriteCut(fd, before == 0, ending, from, first, end, next);
     if (::close(fd) != 0)
         ok = false;
     // A part of the cut in the archive would be lines that are still in the log.
@@ -163,6 +169,29 @@ bool AppendToArchive(const fs::path& log, int from, off_t first, off_t end, SSea
     if (ok)
         seal = next;
     return ok;
+}
+
+bool EndCutArchiveLine(const fs::path& log)
+{
+    const fs::path archive = ArchivePath(log);
+    struct stat status {};
+    if (::stat(archive.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    ::chmod(archive.c_str(), 0644);
+    bool ended = false;
+    const int fd = OpenArchiveForAppend(archive, 0);
+    if (fd >= 0) {
+        const off_t before = ::fstat(fd, &status) == 0 ? status.st_size : 0;
+        const std::string ending = CutLineEnding(fd, before);
+        if (!ending.empty()) {
+            ended = platform::WriteAll(fd, ending) && ::fsync(fd) == 0;
+            if (!ended)
+                (void)::ftruncate(fd, before);
+        }
+        ::close(fd);
+    }
+    ::chmod(archive.c_str(), 0444);
+    return ended;
 }
 
 }  // namespace NAuditTrail

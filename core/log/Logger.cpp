@@ -16,6 +16,7 @@
 #include "core/log/ArchiveAppend.h"
 #include "core/log/AuditCut.h"
 #include "core/log/AuditTrail.h"
+#include "core/log/CutLineEnd.h"
 #include "core/log/LogMessage.h"
 #include "core/log/LogUIInterface.h"
 #include "core/log/Utf16LineReader.h"
@@ -32,6 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr unsigned int kLogNotOpenedText = 1565;
+constexpr unsigned int kCutLineEndedText = 39736;  // the file
 constexpr int kWarningKind = 3;
 constexpr std::size_t kChunkBytes = 64 * 1024;  // even, so UTF-16 units never straddle chunks
 constexpr char kByteOrderMark[2] = {'\xFF', '\xFE'};
@@ -181,6 +183,8 @@ bool CLogger::AttachUI(std::unique_ptr<CLogUIInterface> display) {
             const int kind = message.kind >= 0 && message.kind <= 3 ? message.kind : 0;
             Show(message.text, kind, nullptr, 1);
         }
+        for (const fs::path& file : TakeEndedFiles())
+            Show(EndedText(file), kWarningKind, nullptr, 1);
     } else {
         const CStr text(LoadFormat(kLogNotOpenedText) % error % GetRuntimeErrorText(error));
         WriteLine(text);
@@ -237,6 +241,11 @@ int CLogger::OpenLogFile() {
     }
 
     NAuditTrail::RecoverInterruptedCut(log);
+    // Before the seal is read: a log without one counts the ended line among its old ones.
+    if (EndCutLastLine(log))
+        m_endedFiles.push_back(log);
+    if (NAuditTrail::EndCutArchiveLine(log))
+        m_endedFiles.push_back(NAuditTrail::ArchivePath(log));
     LoadSeal(log);
     struct stat status {};
     if (::fstat(m_fd, &status) != 0) {
@@ -338,6 +347,41 @@ void CLogger::TrimLog(const fs::path& log, std::int64_t size, std::uint32_t limi
     ReopenLogFile(log, OpenMode::AtEnd);
 }
 
+// The line a write broken off left is the logger's own, written but not yet sealed: ended,
+// it extends the chain as every line does, so the trail still checks; the line telling
+// of it follows in the log.
+bool CLogger::EndCutLastLine(const fs::path& log) {
+    struct stat status {};
+    if (::fstat(m_fd, &status) != 0) return false;
+    const off_t size = status.st_size;
+    const std::string ending = NAuditTrail::CutLineEnding(m_fd, size);
+    if (ending.empty()) return false;
+    const off_t start = NAuditTrail::LastLineStart(m_fd, size);
+    if (::lseek(m_fd, 0, SEEK_END) != size || !platform::WriteAll(m_fd, ending)) {
+        (void)::ftruncate(m_fd, size);
+        return false;
+    }
+    if (auto seal = NAuditTrail::ReadSeal(log)) {
+        const off_t feed = size + static_cast<off_t>(ending.size()) - 2;
+        if (const auto digest = NAuditTrail::ExtendChainOverBytes(seal->digest, m_fd, start, feed)) {
+            seal->digest = *digest;
+            ++seal->lines;
+            NAuditTrail::WriteSeal(log, *seal);
+        }
+    }
+    return true;
+}
+
+std::vector<fs::path> CLogger::TakeEndedFiles() {
+    std::vector<fs::path> files;
+    files.swap(m_endedFiles);
+    return files;
+}
+
+CStr CLogger::EndedText(const fs::path& file) {
+    return CStr(LoadFormat(kCutLineEndedText) % CStr::FromUtf8(file.string()).ToWide());
+}
+
 bool CLogger::WriteAtEnd(const std::u16string& units) {
     const off_t end = ::lseek(m_fd, 0, SEEK_END);
     if (end < 0) return false;
@@ -366,6 +410,8 @@ void CLogger::WriteLine(const CStr& text) {
     std::u16string units = line.Text();
     units.push_back(u'\n');
     if (WriteAtEnd(units)) SealLines(units);
+    // A reopening here found a cut line: told in the log (no box from wherever this runs).
+    for (const fs::path& file : TakeEndedFiles()) WriteLine(EndedText(file));
 }
 
 void CLogger::LoadSeal(const fs::path& log) {

@@ -57,8 +57,10 @@ public:
     // The file-only display side, whatever display the program installed (at shut-down).
     bool AttachHeadlessUI();
 
-    // Opens the display side's log file, converting a legacy 8-bit file to UTF-16 and
-    // trimming an oversized one. Returns 0 or the error number of the failed open.
+    // Opens the display side's log file, converting a legacy 8-bit file to UTF-16, ending
+    // a cut last line of the log or its archive (told once: a warning when the display
+    // side attaches, a line in the log otherwise) and trimming an oversized one. Returns 0
+    // or the error number of the failed open.
     int OpenLogFile();
 
     // Appends one dated line to the display side and the file; an empty text writes nothing.
@@ -98,6 +100,11 @@ private:
     int ConvertLegacyLog(const std::filesystem::path& log);
     void TrimLog(const std::filesystem::path& log, std::int64_t size, std::uint32_t limit);
     bool WriteAtEnd(const std::u16string& units);
+    // Ends a last line that a broken-off write left cut (CutLineEnd.h), extending the
+    // chain over it; true when it did.
+    bool EndCutLastLine(const std::filesystem::path& log);
+    std::vector<std::filesystem::path> TakeEndedFiles();
+    static CStr EndedText(const std::filesystem::path& file);
     // The chain's state from the seal file; a log without one starts a chain after its
     // present lines.
     void LoadSeal(const std::filesystem::path& log);
@@ -114,4 +121,6 @@ private:
     TimeSource m_timeSource;
     std::filesystem::path m_logPath;
     std::unique_ptr<NAuditTrail::SSeal> m_seal;
+    // The log and archive whose cut last line the last opening ended, not yet told.
+    std::vector<std::filesystem::path> m_endedFiles;
 };

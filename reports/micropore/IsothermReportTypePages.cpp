@@ -130,13 +130,14 @@ CReportDataItemBase* CIsothermReportType::WriteTablePage(CReportModel& model, CR
         const bool cycles = sample->HasCycles();
         const CPressureTable& rows = cycles ? sample->AllPoints : sample->Points;
         absoluteOnlyPoints = rows.AnswersOwnQuery();
+        // An excluded point is passed on too: it takes the p° reading of its moment along.
         for (std::uint16_t row = 0; row < rows.GetCount(); ++row) {
-            if (!cycles && sample->IsExcluded(row, kReportNumber))
-                continue;
             const CPressureData& data = rows.GetAt(row);
-            points.push_back({*data.GetColumn(NPressureData::relativePressure),
-                              *data.GetColumn(NPressureData::correctedPressure),
-                              *data.GetColumn(NPressureData::volumeAdsorbed), data.GetElapsedTime()});
+            SIsothermTablePoint point{*data.GetColumn(NPressureData::relativePressure),
+                                      *data.GetColumn(NPressureData::correctedPressure),
+                                      *data.GetColumn(NPressureData::volumeAdsorbed), data.GetElapsedTime()};
+            point.excluded = !cycles && sample->IsExcluded(row, kReportNumber);
+            points.push_back(point);
         }
         if (const CSampleBase* owner = sample->GetSample()) {
             dataMode = owner->GetDataMark();

@@ -19,6 +19,8 @@ struct SIsothermTablePoint {
     // The p° the point was reduced with, base units; NaN: not known (its row then shows
     // the reading of its minute, if any).
     double po = std::numeric_limits<double>::quiet_NaN();
+    // Left out of the table (excluded from the report); its reading is still its own.
+    bool excluded = false;
 };
 
 struct SIsothermReading {
@@ -42,7 +44,8 @@ namespace NIsothermTable {
 CStr FormatElapsedTime(std::uint32_t minutes);
 // Quantity adsorbed (cm3 STP per gram) in weight percent for the molar mass.
 double WeightPercent(double quantity, double molWeight);
-// With data mode 1 every reading is written before the first point.
+// With data mode 1 every reading is written before the first point. A reading that no
+// point of its minute takes (the one taken before the first point) is a row of its own.
 std::vector<SIsothermTableRow> BuildRows(const std::vector<SIsothermTablePoint>& points,
                                          const std::vector<SIsothermReading>& readings, std::uint16_t dataMode,
                                          double factor, double molWeight);

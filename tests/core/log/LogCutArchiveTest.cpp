@@ -71,7 +71,7 @@ const std::u16string kA1 = Repeated(u'x', 40000);
 const std::u16string kA2 = Repeated(u'y', 25534) + u"\U0001F600z";
 const std::u16string kA3 = u"short line";
 const std::u16string kA4 = Repeated(u'k', 100);
-// Line B2 has no feed, and the log ends with one odd byte.
+// Line B2 has no feed, and the log ends with one odd byte: a write broken off.
 const std::u16string kB1 = u"first line";
 const std::u16string kB2 = Repeated(u'w', 40000);
 // An older log with no seal file: its lines are from before the chain.
@@ -85,8 +85,9 @@ struct SCutCase {
     std::string log;
     std::uint32_t limit;        // puts the cut where the case wants it
     std::string archiveAfter;
-    std::string logAfter;
-    std::string sealAfter;
+    std::string logAfter;   // before the line telling of a cut line, when told
+    std::string sealAfter;  // not compared when told (the told line's date is today's)
+    bool told = false;      // a cut line was ended and told
 };
 
 std::vector<SCutCase> CutCases()
@@ -96,7 +97,7 @@ std::vector<SCutCase> CutCases()
     // each line's UTF-16LE bytes and feed.
     const std::string chainA3 = "5a9d55146bde9a568847ec95e38b0d4c38138e7709b2c031ddd94d942afc5523";
     const std::string chainA4 = "1b8b3c3df007185a72523d5bfe176764db195245f6e6de96bf5e235dc7829fab";
-    const std::string chainB2 = "ecc07ae36832ce975617d69a9cdc5a636b657eaa8b7e14dc1fc918017c04c45f";
+    const std::string chainB2q = "4d31a43218e526fdb86a539ac859a59b9cbaa31addf58921061bfe95f8d0f606";
     return {
         // The cut falls on A3's feed (the log's last 204 bytes are that feed and A4).
         {"lines across pieces", "", ChainedSeal({kA1, kA2, kA3, kA4}),
@@ -104,11 +105,12 @@ std::vector<SCutCase> CutCases()
          kMark + Le(kA1 + u"\n" + kA2 + u"\n" + kA3 + u"\n") + Le(u"\x1B" u"seal 3 " + Ascii(chainA3) + u"\n"),
          kMark + Le(kA4 + u"\n"),
          "vestra audit seal 1\n0 4 " + chainA4 + " 3 " + chainA3 + "\n"},
-        // No feed after the cut: everything goes, the last line with a feed added and
-        // without the odd byte.
-        {"a last line without its feed", "", ChainedSeal({kB1, kB2}), kMark + Le(kB1 + u"\n" + kB2) + "q", 1000,
-         kMark + Le(kB1 + u"\n" + kB2 + u"\n") + Le(u"\x1B" u"seal 2 " + Ascii(chainB2) + u"\n"), kMark,
-         "vestra audit seal 1\n0 2 " + chainB2 + " 2 " + chainB2 + "\n"},
+        // The broken-off write (not sealed) is ended at the start, its odd byte kept as
+        // U+0071 and chained, before the cut: then no feed follows the cut, and
+        // everything goes.
+        {"a last line without its feed", "", ChainedSeal({kB1}), kMark + Le(kB1 + u"\n" + kB2) + "q", 1000,
+         kMark + Le(kB1 + u"\n" + kB2 + u"q\n") + Le(u"\x1B" u"seal 2 " + Ascii(chainB2q) + u"\n"), kMark, "",
+         true},
         // One archived line and four in the log make the chain's base 5: the three cut
         // lines (one of them empty) extend nothing, and the archive keeps its mark.
         {"an older log appended to its archive", oldArchive, "",
@@ -116,6 +118,13 @@ std::vector<SCutCase> CutCases()
          oldArchive + Le(kC1 + u"\n\n" + kC3 + u"\n") + Le(u"\x1B" u"seal 4 " + Ascii(kZeros) + u"\n"),
          kMark + Le(u"kept\n"),
          "vestra audit seal 1\n5 5 " + kZeros + " 4 " + kZeros + "\n"},
+        // An archive ending in an odd byte: ended at the start (the byte kept as U+007A on
+        // a line of its own, counted among the lines from before the chain), so the cut's
+        // lines follow it whole.
+        {"an archive with a cut last line", oldArchive + "z", "", kMark + Le(kC1 + u"\n\n" + kC3 + u"\nkept\n"), 12,
+         oldArchive + "z" + std::string("\0", 1) + Le(u"\n") + Le(kC1 + u"\n\n" + kC3 + u"\n") +
+             Le(u"\x1B" u"seal 5 " + Ascii(kZeros) + u"\n"),
+         kMark + Le(u"kept\n"), "", true},
     };
 }
 
@@ -157,8 +166,22 @@ TEST_F(LogCutArchiveTest, TheCutLeavesTheseBytesInArchiveLogAndSeal)
         ASSERT_EQ(archive.size(), c.archiveAfter.size());
         EXPECT_TRUE(archive == c.archiveAfter) << "the first difference at byte "
             << std::distance(archive.begin(), std::mismatch(archive.begin(), archive.end(), c.archiveAfter.begin()).first);
-        EXPECT_TRUE(ReadFileBytes(m_log) == c.logAfter);
-        EXPECT_EQ(ReadFileBytes(SealPath(m_log)), c.sealAfter);
+        const std::string log = ReadFileBytes(m_log);
+        if (!c.told) {
+            EXPECT_TRUE(log == c.logAfter);
+            EXPECT_EQ(ReadFileBytes(SealPath(m_log)), c.sealAfter);
+        } else {
+            // One line more, telling of the cut line of the file ended.
+            const std::u16string ended = Ascii((c.archiveBefore.empty() ? m_log : ArchivePath(m_log)).string());
+            const std::string told = Le(u"The last line of " + ended +
+                                        Ascii(" was cut off, as a crash or a power loss leaves it. Its bytes are "
+                                              "kept as they were, and the file goes on from a new line.\n"));
+            ASSERT_GT(log.size(), c.logAfter.size() + told.size());
+            EXPECT_TRUE(log.starts_with(c.logAfter));
+            EXPECT_TRUE(log.ends_with(told));
+            EXPECT_EQ(std::count(log.begin() + static_cast<std::ptrdiff_t>(c.logAfter.size()), log.end(), '\n'), 1)
+                << "that line alone";
+        }
         EXPECT_EQ(fs::status(ArchivePath(m_log)).permissions() & fs::perms::all, fs::perms(0444));
         EXPECT_FALSE(fs::exists(CutMarkerPath(m_log)));
         if (!c.sealBefore.empty()) {

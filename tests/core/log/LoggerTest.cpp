@@ -14,10 +14,12 @@
 #include <string>
 
 #include "core/files/FileSpec.h"
+#include "core/log/AuditTrail.h"
 #include "core/log/HeadlessLogUI.h"
 #include "core/log/LogSizeLimit.h"
 #include "platform/ProgramFolder.h"
 #include "platform/WindowHandles.h"
+#include "tests/core/log/AuditTrailReading.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/TempFolder.h"
@@ -51,8 +53,9 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// A UTF-16 log of 100-byte lines ("line 000000" padded with dots, then U+000A), cut
-// to exactly size bytes: line k starts at byte 2 + 100 k.
+// A UTF-16 log of 100-byte lines ("line 000000" padded with dots, then U+000A) of
+// exactly size bytes (even), as the logger leaves it: line k starts at byte 2 + 100 k, and
+// the last line, shortened to fit, ends with its line feed too.
 std::string MakeLogOfLines(std::size_t size) {
     std::string bytes = kMark;
     for (int k = 0; bytes.size() < size; ++k) {
@@ -61,6 +64,8 @@ std::string MakeLogOfLines(std::size_t size) {
         bytes += Utf16(text + "\n");
     }
     bytes.resize(size);
+    bytes[size - 2] = '\n';
+    bytes[size - 1] = '\0';
     return bytes;
 }
 
@@ -145,10 +150,70 @@ TEST_F(LoggerTest, EmptyExistingFileGetsTheMark) {
     EXPECT_EQ(ReadBytes(m_log), kMark);
 }
 
+// A log whose last line a broken-off write left cut (a byte appended to it by hand does
+// the same): it is ended at the start, its bytes kept where they are (an odd byte made
+// a unit of its own by a zero byte), told once by a warning naming the file that the log
+// keeps too, and every later line is written whole. The line is chained, so the trail
+// still checks as the logger wrote it.
+TEST_F(LoggerTest, ACutLastLineIsEndedAndToldOnceAndLaterLinesAreWhole) {
+    const std::string one = Utf16("03/07/23 02:05:09 PM  one\n");
+    const struct {
+        const char* name;
+        std::string before;  // after the sealed line "one"
+        std::string ended;   // the same bytes ended, before the line telling of them
+    } cases[] = {
+        {"one byte after a whole line", "x", std::string("x\0", 2) + Utf16("\n")},
+        {"a byte above U+007F", "\xE9", std::string("\xE9\0", 2) + Utf16("\n")},
+        {"half a line feed", Utf16("two") + "\n", Utf16("two\n")},
+        {"a line without its feed", Utf16("tw"), Utf16("tw\n")},
+        {"a line and one byte more", Utf16("tw") + "o", Utf16("two\n")},
+        {"a whole log", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const fs::path& file : {m_log, NAuditTrail::SealPath(m_log)}) fs::remove(file);
+        {
+            CLogger earlier;
+            earlier.SetTimeSource([] { return kFixedTime; });
+            ASSERT_TRUE(earlier.AttachUI(std::make_unique<FakeLogUI>(m_log, kDefaultLogLimit, m_record)));
+            earlier.WriteLine(CStr(L"one"));
+        }
+        ASSERT_EQ(ReadBytes(m_log), kMark + one);
+        std::ofstream(m_log, std::ios::binary | std::ios::app) << c.before;
+        m_record->shown.clear();
+
+        ASSERT_TRUE(Attach(m_log));
+        const std::string toldText = "The last line of " + m_log.string() +
+                                     " was cut off, as a crash or a power loss leaves it. Its bytes are kept as they "
+                                     "were, and the file goes on from a new line.";
+        const std::string told = c.ended.empty() ? "" : Utf16("03/07/23 02:05:09 PM  " + toldText + "\n");
+        EXPECT_EQ(ReadBytes(m_log), kMark + one + c.ended + told);
+        if (c.ended.empty()) {
+            EXPECT_TRUE(m_record->shown.empty());
+        } else {
+            ASSERT_EQ(m_record->shown.size(), 1u);
+            EXPECT_EQ(m_record->shown[0].text, toldText);
+            EXPECT_EQ(m_record->shown[0].kind, 3) << "a warning";
+        }
+        m_logger.WriteLine(CStr(L"abc"));
+        const std::string abc = Utf16("03/07/23 02:05:09 PM  abc\n");
+        EXPECT_EQ(ReadBytes(m_log), kMark + one + c.ended + told + abc);
+
+        // Told once: the next start finds a whole log.
+        m_record->shown.clear();
+        ASSERT_TRUE(Attach(m_log));
+        EXPECT_TRUE(m_record->shown.empty());
+        EXPECT_EQ(ReadBytes(m_log), kMark + one + c.ended + told + abc);
+        EXPECT_EQ(audit_trail_test::Check(m_log).state, NAuditTrail::EState::kVerified);
+    }
+}
+
 TEST_F(LoggerTest, LogIsTrimmedOnOpeningOnlyFromLimitPlusSlack) {
-    const std::string below = MakeLogOfLines(459599);
+    // One byte below the limit plus the slack (an odd limit, as a log of whole lines is
+    // even).
+    const std::string below = MakeLogOfLines(459600);
     WriteBytes(m_log, below);
-    ASSERT_TRUE(Attach(m_log));
+    ASSERT_TRUE(Attach(m_log, kDefaultLogLimit + 1));
     EXPECT_EQ(ReadBytes(m_log), below);
 
     // S - L = 50000 is the last unit of line 499, its line feed: the kept text begins
@@ -164,20 +229,25 @@ TEST_F(LoggerTest, LogIsTrimmedOnOpeningOnlyFromLimitPlusSlack) {
 }
 
 TEST_F(LoggerTest, TrimAtAnOddOffsetStillCutsAtALineStart) {
-    // S - L = 50001 falls inside a unit; the cut is read from 50002 (the start of line
-    // 500), so the kept text begins with line 501.
-    const std::string log = MakeLogOfLines(459601);
+    // S - L = 50001 (an odd limit) falls inside a unit; the cut is read from 50002 (the
+    // start of line 500), so the kept text begins with line 501.
+    const std::string log = MakeLogOfLines(459602);
     WriteBytes(m_log, log);
-    ASSERT_TRUE(Attach(m_log));
+    ASSERT_TRUE(Attach(m_log, kDefaultLogLimit + 1));
     EXPECT_EQ(ReadBytes(m_log), kMark + log.substr(50102));
 }
 
+// One line without its feed (cut off): ended at the start, it is the last line, so the
+// cut takes it whole and the log keeps the mark and the line telling of it.
 TEST_F(LoggerTest, TrimWithoutALineFeedAfterTheCutLeavesOnlyTheMark) {
     WriteBytes(m_log, kMark + Utf16(std::string(229799, 'x')));
     ASSERT_TRUE(Attach(m_log));
-    EXPECT_EQ(ReadBytes(m_log), kMark);
+    const std::string told = Utf16("03/07/23 02:05:09 PM  The last line of " + m_log.string() +
+                                   " was cut off, as a crash or a power loss leaves it. Its bytes are kept as "
+                                   "they were, and the file goes on from a new line.\n");
+    EXPECT_EQ(ReadBytes(m_log), kMark + told);
     m_logger.WriteLine(CStr(L"abc"));
-    EXPECT_EQ(ReadBytes(m_log), kMark + Utf16("03/07/23 02:05:09 PM  abc\n"));
+    EXPECT_EQ(ReadBytes(m_log), kMark + told + Utf16("03/07/23 02:05:09 PM  abc\n"));
 }
 
 TEST_F(LoggerTest, WritingPastTheLimitTrimsAndKeepsTheNewestLines) {

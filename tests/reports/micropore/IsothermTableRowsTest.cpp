@@ -51,6 +51,84 @@ TEST(IsothermTableRows, APointShowsThePoItWasReducedWith)
     EXPECT_EQ(rows[3].saturation, 762.75);
 }
 
+// p° measured for each point: one reading before the first point, then one with each
+// point. The reading taken before the first point is the table's first row, alone, on
+// every run: whether it shares its minute with the first point or not, whether the run
+// reaches a second minute or not; every point shows its own reading and no other row is
+// added or lost. Points (minute, reading): the expected rows are written out by hand.
+TEST(IsothermTableRows, TheReadingBeforeTheFirstPointIsTheFirstRowOnEveryRun)
+{
+    struct SCase {
+        const char* name;
+        std::vector<std::uint32_t> pointMinutes;
+        std::vector<std::uint32_t> readingMinutes;  // the first one before the first point
+        std::vector<const char*> elapsed;           // every row
+        std::vector<const char*> increments;
+        std::vector<double> saturations;  // 700 + the reading's index
+    };
+    const SCase cases[] = {
+        // The shape: three points in the first minute, then two in the second.
+        {"a run past its first minute", {0, 0, 0, 1, 1}, {0, 0, 0, 0, 1, 1},
+         {"00:00", "00:00", "00:00", "00:00", "00:01", "00:01"},
+         {"", "0000", "0000", "0000", "0001", "0000"},
+         {700, 701, 702, 703, 704, 705}},
+        // Every point in the first minute: the last reading is the last point's.
+        {"a run within its first minute", {0, 0, 0}, {0, 0, 0, 0}, {"00:00", "00:00", "00:00", "00:00"},
+         {"", "0000", "0000", "0000"}, {700, 701, 702, 703}},
+        // The first point minutes after the reading before it.
+        {"a first point at minute 5", {5, 5, 7}, {0, 5, 5, 7}, {"00:00", "00:05", "00:05", "00:07"},
+         {"", "0005", "0000", "0002"}, {700, 701, 702, 703}},
+        // A later minute with one reading more than points puts it first, as in the first
+        // (a reading row after minute 0 shows no increment).
+        {"an extra reading at minute 3", {0, 3, 3}, {0, 0, 3, 3, 3},
+         {"00:00", "00:00", "00:03", "00:03", "00:03"}, {"", "0000", "", "0003", "0000"},
+         {700, 701, 702, 703, 704}},
+    };
+    for (const SCase& c : cases) {
+        std::vector<SIsothermTablePoint> points;
+        for (std::size_t i = 0; i < c.pointMinutes.size(); ++i)
+            points.push_back({0.1 * static_cast<double>(i + 1), 76.0 * static_cast<double>(i + 1), 10, c.pointMinutes[i]});
+        std::vector<SIsothermReading> readings;
+        for (std::size_t i = 0; i < c.readingMinutes.size(); ++i)
+            readings.push_back({700.0 + static_cast<double>(i), c.readingMinutes[i]});
+        const std::vector<SIsothermTableRow> rows = BuildRows(points, readings, 0, 1.0, 28.01);
+        ASSERT_EQ(rows.size(), points.size() + 1) << c.name;
+        // The reading's row first, its numbers empty; then each point with its own reading.
+        EXPECT_TRUE(std::isnan(rows[0].relativePressure)) << c.name;
+        EXPECT_TRUE(std::isnan(rows[0].pressure)) << c.name;
+        EXPECT_TRUE(std::isnan(rows[0].quantity)) << c.name;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_EQ(rows[r].elapsed.ToUtf8(), c.elapsed[r]) << c.name << ", row " << r;
+            EXPECT_EQ(rows[r].increment.ToUtf8(), c.increments[r]) << c.name << ", row " << r;
+            EXPECT_EQ(rows[r].saturation, c.saturations[r]) << c.name << ", row " << r;
+            if (r > 0) {
+                EXPECT_EQ(rows[r].pressure, 76.0 * static_cast<double>(r)) << c.name << ", row " << r;
+            }
+        }
+    }
+}
+
+// A point excluded from the report takes its reading along: no row for either, and the
+// points after it keep their own readings.
+TEST(IsothermTableRows, AnExcludedPointTakesItsReadingAlong)
+{
+    std::vector<SIsothermTablePoint> points{{0.1, 76, 10, 0}, {0.2, 152, 20, 0}, {0.3, 228, 30, 0}, {0.4, 304, 40, 2}};
+    points[1].excluded = true;
+    const std::vector<SIsothermReading> readings{{700, 0}, {701, 0}, {702, 0}, {703, 0}, {704, 2}};
+    const std::vector<SIsothermTableRow> rows = BuildRows(points, readings, 0, 1.0, 28.01);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_TRUE(std::isnan(rows[0].pressure));
+    EXPECT_EQ(rows[0].saturation, 700);
+    const double pressures[] = {76, 228, 304};
+    const double saturations[] = {701, 703, 704};
+    const char* increments[] = {"0000", "0000", "0002"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i + 1].pressure, pressures[i]) << i;
+        EXPECT_EQ(rows[i + 1].saturation, saturations[i]) << i;
+        EXPECT_EQ(rows[i + 1].increment.ToUtf8(), increments[i]) << i;
+    }
+}
+
 TEST(IsothermTableRows, DataModeOneWritesEveryReadingFirst)
 {
     const std::vector<SIsothermTablePoint> points{{0.1, 76, 10, 5}};
