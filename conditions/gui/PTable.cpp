@@ -17,6 +17,7 @@
 #include "platform/gui/grid/GridCtrl.h"
 #include "resources/ResourceModule.h"
 #include "ui/events/Event.h"
+#include "ui/fields/grid/PasteLeftOut.h"
 #include "ui/fields/grid/VXGridCell.h"
 #include "ui/fields/grid/VXGridField.h"
 #include "ui/views/VXBaseView.h"
@@ -935,6 +936,9 @@ bool CPTable::PasteCells(const std::vector<SPastedCell>& cells)
     // The table as the whole paste would leave it, grown by the lines past its last row.
     SShape shape = CurrentShape();
     std::vector<const SPastedCell*> taken;
+    // Parts with no cell that takes them (past the last column, on a cell that takes no
+    // text): the rest is taken or refused as it would be without them, and they are named.
+    std::vector<const SPastedCell*> noCell;
     std::vector<bool> targetGiven;
     int rows = count;
     int leftOutFrom = 0;
@@ -946,9 +950,13 @@ bool CPTable::PasteCells(const std::vector<SPastedCell>& cells)
             leftOutTo = std::max(leftOutTo, line);
             continue;
         }
-        // The start of a later row is the target above it, never pasted.
-        if (cell.row < 0 || (IsStartCell(cell.col) && cell.row > 0))
+        if (cell.row < 0)
             continue;
+        // The start of a later row is the target above it, never pasted.
+        if (!cell.fits || (IsStartCell(cell.col) && cell.row > 0)) {
+            noCell.push_back(&cell);
+            continue;
+        }
         rows = std::max(rows, cell.row + 1);
         taken.push_back(&cell);
     }
@@ -997,10 +1005,13 @@ bool CPTable::PasteCells(const std::vector<SPastedCell>& cells)
     UpdateButtons(true);
     field->NotifyOwnerModified();
     field->Commit();
-    if (leftOutTo > 0) {
-        const CStr message = leftOutFrom == leftOutTo
-                                 ? CStr(LoadFormat(kLineLeftOut) % leftOutFrom % kMaxTableRows)
-                                 : CStr(LoadFormat(kLinesLeftOut) % leftOutFrom % leftOutTo % kMaxTableRows);
+    CStr message;
+    if (leftOutTo > 0)
+        message = leftOutFrom == leftOutTo ? CStr(LoadFormat(kLineLeftOut) % leftOutFrom % kMaxTableRows)
+                                           : CStr(LoadFormat(kLinesLeftOut) % leftOutFrom % leftOutTo % kMaxTableRows);
+    if (!noCell.empty())
+        message = message.IsEmpty() ? PasteLeftOutText(noCell) : message + CStr(L" ") + PasteLeftOutText(noCell);
+    if (!message.IsEmpty()) {
         field->ShowRefusalText(message);
     } else if (field->HasFocus()) {
         field->ShowColumnMessage(field->GetFocusCell().col);

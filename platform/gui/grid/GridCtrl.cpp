@@ -697,20 +697,24 @@ void GridCtrl::PasteText(const QString& text) {
         const int row = start.row + line;
         const bool inGrid = row < GetRowCount();
         const QStringList parts = lines[line].split(QLatin1Char('\t'));
-        // The parts go to the columns the user sees: hidden columns are passed over.
+        // The parts go to the columns the user sees: hidden columns are passed over. Every
+        // part is given, those no cell takes as not fitting, so that they can be named.
         int col = start.col;
-        for (const QString& part : parts) {
+        for (int part = 0; part < parts.size(); ++part) {
             while (col < GetColumnCount() && isColumnHidden(col - GetFixedColumnCount())) ++col;
-            if (col >= GetColumnCount()) break;
+            if (col >= GetColumnCount()) {
+                cells.push_back({row, -1, parts[part], line, part, false});
+                continue;
+            }
             const GridCell* cell = inGrid ? GetCell(row, col) : nullptr;
-            if (!inGrid || (IsCellEditable(row, col) && cell->GetKind() != GridCell::Kind::Check))
-                cells.push_back({row, col, part});
+            const bool fits = !inGrid || (IsCellEditable(row, col) && cell->GetKind() != GridCell::Kind::Check);
+            cells.push_back({row, col, parts[part], line, part, fits});
             ++col;
         }
     }
     if (!m_listener || !m_listener->OnGridPaste(*this, cells)) {
         for (const GridPasteCell& cell : cells)
-            if (cell.row < GetRowCount()) KeepCellText({cell.row, cell.col}, cell.text, true);
+            if (cell.fits && cell.row < GetRowCount()) KeepCellText({cell.row, cell.col}, cell.text, true);
     }
     viewport()->update();
 }

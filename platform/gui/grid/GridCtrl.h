@@ -149,10 +149,14 @@ public:
     // A printable character the cell refuses is dropped.
     bool CellAcceptsChar(GridCellId cell, QChar character) const;
     // Fills cells from the focus cell on: a line per row, a tab between cells. The listener
-    // is offered the whole paste first (rows past the last included); when it does not take
-    // it, cells outside the grid, fixed or read-only are left alone and each cell is kept
-    // through the acceptance.
+    // is offered the whole paste first (rows past the last and parts no cell takes
+    // included); when it does not take it, cells outside the grid, fixed or read-only are
+    // left alone and each cell is kept through the acceptance.
     void PasteText(const QString& text);
+    // Keeps an edited text as the kit does: the cell shows it, the acceptance may refuse it
+    // (the old text comes back), the end-of-edit notification follows. False when refused.
+    // A listener that takes a paste keeps its cells this way.
+    bool KeepCellText(GridCellId cell, const QString& text, bool notifyEndEdit);
 
     // Tells the grid's parent of a change (a code of the program's own choosing).
     void NotifyParent(int code) { emit parentNotified(code); }
@@ -197,9 +201,6 @@ private:
 
     bool OpenEditor(int row, int col, bool exitOnArrows);
     void PlaceEditor();
-    // Keeps an edited text as the kit does: the cell shows it, the acceptance may refuse it
-    // (the old text comes back), the end-of-edit notification follows. False when refused.
-    bool KeepCellText(GridCellId cell, const QString& text, bool notifyEndEdit);
     // Moves the focus cell as the user does, with the notification when it moved.
     void MoveFocusByUser(GridCellId cell);
     GridCellId NextCell(GridCellId from, int virtualKey) const;

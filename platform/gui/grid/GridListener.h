@@ -12,12 +12,17 @@ namespace platform {
 
 class GridCtrl;
 
-// One cell of a paste: its grid row and column and the pasted text. Rows past the grid's
-// last are given too, with the columns their parts would take.
+// One part of a paste: its grid row and column and the pasted text, with its place in the
+// pasted text (line and tab-separated part, from 0). Rows past the grid's last are given
+// too, with the columns their parts would take. A part with no cell that takes text (past
+// the last column, col -1, or on a read-only or check cell) is given as not fitting.
 struct GridPasteCell {
     int row = -1;
     int col = -1;
     QString text;
+    int line = 0;
+    int part = 0;
+    bool fits = true;
 };
 
 class IGridListener {
@@ -33,8 +38,8 @@ public:
     // The user moved the focus cell (by key or click).
     virtual void OnGridSelChanged(int row, int col) {}
     // A paste (Ctrl+V), offered whole before any cell takes its part: true when the listener
-    // took it (checked, kept or refused as one edit); false leaves each cell to the acceptance
-    // above, and the lines past the grid's last row are then dropped.
+    // took it (checked, kept or refused as one edit); false leaves each fitting cell to the
+    // acceptance above, and the rest (lines past the grid's last row too) is then dropped.
     virtual bool OnGridPaste(GridCtrl& grid, const std::vector<GridPasteCell>& cells) { return false; }
     // The user toggled a check cell.
     virtual void OnGridCheckToggled(int row, int col) {}

@@ -168,6 +168,59 @@ TEST_F(PressureTablePasteTest, APasteIsCheckedOnceAsTheTableItLeaves)
     }
 }
 
+// A paste of more columns than the table has from the cell pasted on (the target, its last
+// column; a later row's start, which follows the target above): the cells it has take
+// theirs, checked as one edit as ever, and the rest is named by its columns and lines in
+// the pasted text; junk among the rest is not looked at. A refusal of what fits refuses all.
+TEST_F(PressureTablePasteTest, ColumnsTheTableHasNoCellForAreNamed)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const struct {
+        const char* name;
+        Values rows;
+        int row;
+        int col;
+        const char* text;
+        Values targets;
+        Values starts;
+        const char* message;
+    } cases[] = {
+        {"three columns onto row 1's target", {0.05}, 0, kTargetColumn, "0.05\t0.04\tx\n0.10\t0.09\tx\n0.15\t0.14\tx\n",
+         {0.05, 0.10, 0.15}, {0.0, 0.05, 0.10},
+         "Left out of the paste: columns 2 to 3 of lines 1 to 3 (6 of its entries); the table takes no text there."},
+        {"a start and a target on each line", {0.05, 0.10}, 0, kStartColumn, "0.01\t0.05\n0.05\t0.10\n",
+         {0.05, 0.10}, {0.01, 0.05},
+         "Left out of the paste: column 1 of line 2 (1 of its entries); the table takes no text there."},
+        {"junk past the last column and a line that is no number", {0.05, 0.10}, 0, kTargetColumn,
+         "0.05\tx\nabc\ty\n", {0.05, 0.10}, {0.0, 0.05},
+         "Nothing was pasted. Row 2, Target Pressure: \"abc\" is not a number. Enter a value from 0.000000001 to "
+         "1.000000000."},
+    };
+    for (const auto& c : cases) {
+        OpenPage(c.rows);
+        Paste(c.row, c.col, c.text);
+        ExpectValues(Targets(), c.targets, std::string(c.name) + ": targets");
+        ExpectValues(Starts(), c.starts, std::string(c.name) + ": starts");
+        EXPECT_EQ(grid->GetRowCount() - 1, static_cast<int>(c.targets.size())) << c.name;
+        EXPECT_EQ(Message(), c.message) << c.name;
+    }
+}
+
+// Lines past the largest table and columns past the last are both named.
+TEST_F(PressureTablePasteTest, LinesAndColumnsLeftOutAreNamedTogether)
+{
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    Values rising;
+    for (int i = 0; i < CPTable::kMaxTableRows - 1; ++i)
+        rising.push_back((i + 1) * 0.0004);
+    OpenPage(rising);
+    Paste(CPTable::kMaxTableRows - 2, kTargetColumn, "0.7996\tx\n0.8\n0.9\n");
+    ASSERT_EQ(record.PressureTable.GetCount(), CPTable::kMaxTableRows);
+    EXPECT_NEAR(Targets().back(), 0.8, 1e-12);
+    EXPECT_EQ(Message(), "Line 3 of the paste was left out: the table holds at most 2000 rows. Left out of the paste: "
+                         "column 2 of line 1 (1 of its entries); the table takes no text there.");
+}
+
 // Ctrl+V of several lines in a cell's editor is the same paste, from that cell on.
 TEST_F(PressureTablePasteTest, SeveralLinesPastedInACellsEditorArePastedIntoTheTable)
 {

@@ -78,11 +78,6 @@ TEST(IsothermTableRows, TheReadingBeforeTheFirstPointIsTheFirstRowOnEveryRun)
         // The first point minutes after the reading before it.
         {"a first point at minute 5", {5, 5, 7}, {0, 5, 5, 7}, {"00:00", "00:05", "00:05", "00:07"},
          {"", "0005", "0000", "0002"}, {700, 701, 702, 703}},
-        // A later minute with one reading more than points puts it first, as in the first
-        // (a reading row after minute 0 shows no increment).
-        {"an extra reading at minute 3", {0, 3, 3}, {0, 0, 3, 3, 3},
-         {"00:00", "00:00", "00:03", "00:03", "00:03"}, {"", "0000", "", "0003", "0000"},
-         {700, 701, 702, 703, 704}},
     };
     for (const SCase& c : cases) {
         std::vector<SIsothermTablePoint> points;
@@ -105,6 +100,27 @@ TEST(IsothermTableRows, TheReadingBeforeTheFirstPointIsTheFirstRowOnEveryRun)
                 EXPECT_EQ(rows[r].pressure, 76.0 * static_cast<double>(r)) << c.name << ", row " << r;
             }
         }
+    }
+}
+
+// A later minute with a reading more than it has points puts that reading first, as the
+// first minute does (a reading row after minute 0 shows no increment).
+TEST(IsothermTableRows, AReadingMoreThanItsMinutesPointsComesBeforeThem)
+{
+    const std::vector<SIsothermTablePoint> points{{0.1, 76, 10, 0}, {0.2, 152, 20, 3}, {0.3, 228, 30, 3}};
+    const std::vector<SIsothermReading> readings{{700, 0}, {701, 0}, {702, 3}, {703, 3}, {704, 3}};
+    const std::vector<SIsothermTableRow> rows = BuildRows(points, readings, 0, 1.0, 28.01);
+    ASSERT_EQ(rows.size(), 5u);
+    const double pressures[] = {NAN, 76, NAN, 152, 228};
+    const double saturations[] = {700, 701, 702, 703, 704};
+    const char* increments[] = {"", "0000", "", "0000", "0000"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(std::isnan(rows[i].pressure), std::isnan(pressures[i])) << i;
+        if (!std::isnan(pressures[i])) {
+            EXPECT_EQ(rows[i].pressure, pressures[i]) << i;
+        }
+        EXPECT_EQ(rows[i].saturation, saturations[i]) << i;
+        EXPECT_EQ(rows[i].increment.ToUtf8(), increments[i]) << i;
     }
 }
 

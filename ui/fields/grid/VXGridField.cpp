@@ -7,6 +7,7 @@
 #include "platform/gui/grid/GridAdapter.h"
 #include "platform/gui/grid/GridCtrl.h"
 #include "ui/fields/FieldOwner.h"
+#include "ui/fields/grid/PasteLeftOut.h"
 #include "ui/fields/grid/VXBaseColumnInfo.h"
 #include "ui/fields/grid/VXGridCell.h"
 #include "ui/fields/grid/VXGridSubEditor.h"
@@ -156,9 +157,30 @@ bool CVXGridField::OnGridPaste(GridCtrl& grid, const std::vector<platform::GridP
     std::vector<SPastedCell> pasted;
     pasted.reserve(cells.size());
     for (const platform::GridPasteCell& cell : cells)
-        pasted.push_back(
-            {cell.row - grid.GetFixedRowCount(), cell.col - grid.GetFixedColumnCount(), FromQString(cell.text)});
-    return m_subEditor->PasteCells(pasted);
+        pasted.push_back({cell.row - grid.GetFixedRowCount(), cell.fits ? cell.col - grid.GetFixedColumnCount() : -1,
+                          FromQString(cell.text), cell.line, cell.part, cell.fits});
+    if (m_subEditor->PasteCells(pasted)) return true;
+    // Cell by cell, as typed; what no cell took (no column, no row, a cell that takes no
+    // text) is named, after the refusal of a cell that refused its text.
+    const platform::GridPasteCell* refused = nullptr;
+    std::vector<const SPastedCell*> left;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const platform::GridPasteCell& cell = cells[i];
+        if (!cell.fits || cell.row >= grid.GetRowCount()) {
+            left.push_back(&pasted[i]);
+            continue;
+        }
+        if (!grid.KeepCellText({cell.row, cell.col}, cell.text, true) && !refused) refused = &cell;
+    }
+    if (!left.empty()) {
+        CStr message = PasteLeftOutText(left);
+        if (refused) {
+            ShowRefusal(refused->row, refused->col);
+            message = m_message + CStr(L" ") + message;
+        }
+        ShowRefusalText(message);
+    }
+    return true;
 }
 
 void CVXGridField::OnGridEndEdit(int row, int col, const QString& text) {

@@ -26,10 +26,15 @@ class GridCtrl;
 }
 
 // One cell of a paste by data row and column; rows past the last data row are given too.
+// Its line and part (from 0) place it in the pasted text; a part no cell takes text of
+// (past the last column, col -1, or on a read-only or check cell) does not fit.
 struct SPastedCell {
     int row = -1;
     int col = -1;
     CStr text;
+    int line = 0;
+    int part = 0;
+    bool fits = true;
 };
 
 class CVXGridSubEditor : public CSubEditor {
@@ -56,7 +61,8 @@ public:
     // the base, where the column's message or the field's error message stands.
     virtual CStr GetRefusalMessage(int row, int col) const;
     // A paste (Ctrl+V) taken as one edit: true when the table took it in hand (kept or
-    // refused whole); false in the base, where each cell takes its text as if typed.
+    // refused whole, naming what did not fit); false in the base, where each fitting cell
+    // takes its text as if typed and the grid field names the rest.
     virtual bool PasteCells(const std::vector<SPastedCell>& cells);
     // Every cell of the row is validated and marked; true when all are valid.
     virtual bool ValidateRow(int row);

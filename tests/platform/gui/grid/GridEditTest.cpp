@@ -197,7 +197,8 @@ TEST(GridEditTest, PasteFillsTheCellsFromTheFocusCellEachThroughTheAcceptance) {
 }
 
 // A listener that takes the paste whole gets every cell it aims at, the rows past the last
-// included, and no cell changes by itself.
+// included, and every part no cell takes as not fitting (with its line and part), so that it
+// can name them; no cell changes by itself.
 TEST(GridEditTest, APasteIsOfferedWholeToTheListenerWithTheRowsPastTheLast) {
     GridForm form;
     form.grid->SetItemState(2, 3, platform::GVIS_READONLY);
@@ -208,8 +209,9 @@ TEST(GridEditTest, APasteIsOfferedWholeToTheListenerWithTheRowsPastTheLast) {
     QGuiApplication::clipboard()->setText(QStringLiteral("a\tb\tc\r\nd\te\n\nf\n"));
     GridForm::Key(Qt::Key_V, Qt::ControlModifier);
 
-    EXPECT_EQ(form.log, (QStringList{"paste 2,2 a", "paste 3,2 d", "paste 3,3 e", "paste 4,2 ", "paste 5,2 f"}))
-        << "the read-only cell and the text beyond the last column are left out; rows 4 and 5 are past the last";
+    EXPECT_EQ(form.log, (QStringList{"paste 2,2 a", "left 2,3 b [0:1]", "left 2,-1 c [0:2]", "paste 3,2 d",
+                                     "paste 3,3 e", "paste 4,2 ", "paste 5,2 f"}))
+        << "the read-only cell and the text beyond the last column do not fit; rows 4 and 5 are past the last";
     EXPECT_EQ(form.grid->GetItemText(2, 2), "");
     EXPECT_EQ(form.grid->GetRowCount(), 4);
 }

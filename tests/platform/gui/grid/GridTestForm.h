@@ -32,7 +32,9 @@ public:
     void OnGridRButtonDown(Qt::KeyboardModifiers, const QPoint&) override { m_log << QStringLiteral("rbutton"); }
     bool OnGridPaste(platform::GridCtrl&, const std::vector<platform::GridPasteCell>& cells) override {
         if (!takesPastes) return false;
-        for (const platform::GridPasteCell& cell : cells) Add("paste", cell.row, cell.col, cell.text);
+        for (const platform::GridPasteCell& cell : cells)
+            Add(cell.fits ? "paste" : "left", cell.row, cell.col,
+                cell.fits ? cell.text : QStringLiteral("%1 [%2:%3]").arg(cell.text).arg(cell.line).arg(cell.part));
         return true;
     }
 

@@ -142,7 +142,49 @@ TEST_F(GridFieldTest, PastedRowsGoThroughTheSameChecksAsTyping) {
     EXPECT_EQ(form.Text(2, 0), "200");
     EXPECT_EQ(form.grid->GetItemBkColour(3, 1), kRed);
     EXPECT_TRUE(form.Field().HasError());
-    EXPECT_EQ(form.rows.size(), 3u) << "the line beyond the last row is dropped";
+    EXPECT_EQ(form.rows.size(), 3u) << "the line beyond the last row is left out";
+    // ... and named after the refusal of 200.
+    const std::string leftOut =
+        "Left out of the paste: columns 1 to 2 of line 3 (2 of its entries); the table takes no text there.";
+    const std::string message = form.Field().GetMessage().ToUtf8();
+    EXPECT_TRUE(message.ends_with(" " + leftOut)) << message;
+    EXPECT_GT(message.size(), leftOut.size() + 1) << "the refusal first";
+    EXPECT_EQ(form.view.messages.back(), message);
+}
+
+// A paste that brings more than the table has cells for: the cells it has take their
+// parts, and the rest is named by its columns and lines in the pasted text.
+TEST_F(GridFieldTest, APasteNamesWhatTheTableHasNoCellFor) {
+    USE_THREAD_LOCALE(english, "en_US.UTF-8");
+    const struct {
+        const char* name;
+        int row;
+        const char* text;
+        std::vector<double> pressures;
+        const char* message;  // null: the column's message as before
+    } cases[] = {
+        {"a third column", 0, "1.5\tx\tjunk\n2.5\ty\tjunk\n", {1.5, 2.5, 30.0},
+         "Left out of the paste: column 3 of lines 1 to 2 (2 of its entries); the table takes no text there."},
+        {"a third column on one line", 1, "1.5\tx\n2.5\ty\tjunk\tmore\n", {10.0, 1.5, 2.5},
+         "Left out of the paste: columns 3 to 4 of line 2 (2 of its entries); the table takes no text there."},
+        {"a line past the last row", 2, "1.5\n2.5\n", {10.0, 20.0, 1.5},
+         "Left out of the paste: column 1 of line 2 (1 of its entries); the table takes no text there."},
+        {"a block that fits", 0, "1.5\tx\n", {1.5, 20.0, 30.0}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TableForm form;
+        ASSERT_TRUE(form.Open());
+        form.Select(c.row, 0);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text));
+        TableForm::Key(Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(form.Pressures(), c.pressures);
+        EXPECT_FALSE(form.Field().HasError());
+        if (c.message)
+            EXPECT_EQ(form.Field().GetMessage().ToUtf8(), c.message);
+        else
+            EXPECT_EQ(form.Field().GetMessage().ToUtf8().find("Left out"), std::string::npos);
+    }
 }
 
 TEST_F(GridFieldTest, AUnitsChangeShowsTheHeaderCellsAndMessageInTheNewUnit) {
