@@ -69,7 +69,7 @@ protected:
         ASSERT_TRUE(sample && sample->IsOpen());
         isotherms = std::make_unique<CGasAdsReportGen>(*sample);
         ASSERT_EQ(isotherms->GetCount(), 1);
-        ASSERT_EQ(isotherms->GetAt(0)->Points.GetCount(), 3);
+        ASSERT_EQ(isotherms->GetAt(0)->Points.GetCount(), static_cast<int>(points.size()));
     }
     void TearDown() override
     {
@@ -96,12 +96,10 @@ protected:
         CGasAdsCollectedData& data = *written->GetGasAdsCollectedData();
         data.SetAnalysisConditions(conditions.PoAndT, conditions.FreeSpace, 0, 0.0, adsorptive.GetFpiFileName(),
                                    adsorptive.GetCompressibilityData(), 0.0);
-        std::uint16_t row = 0;
-        for (const SPoint& point : kPoints) {
-            data.SetPoint(row, point.pressure, point.dosed, point.minute, true);
-            data.AddPoReading(row, kReadings[row].value, kReadings[row].minute);
-            ++row;
-        }
+        for (std::uint16_t row = 0; row < points.size(); ++row)
+            data.SetPoint(row, points[row].pressure, points[row].dosed, points[row].minute, true);
+        for (std::uint16_t index = 0; index < readings.size(); ++index)
+            data.AddPoReading(index, readings[index].value, readings[index].minute);
         ASSERT_NE(written->Save(CFileSpec::Empty()), 0);
     }
 
@@ -141,12 +139,53 @@ protected:
         return nullptr;
     }
 
+    std::vector<SPoint> points{std::begin(kPoints), std::end(kPoints)};
+    std::vector<SReading> readings{std::begin(kReadings), std::end(kReadings)};
     std::unique_ptr<CGasAdsSample> sample;
     std::unique_ptr<CGasAdsReportGen> isotherms;
     CReportModel model;
 };
 
+// A run that measures p° for each point, as the analyser stores it: one reading before the
+// first point, in the run's first minute, then one with each point; three points in the
+// first minute and two in the second.
+class IsothermSampleTableMeasuredEach : public IsothermSampleTable {
+protected:
+    void SetUp() override
+    {
+        points = {{50.0, 12.0, 0}, {100.0, 22.0, 0}, {150.0, 30.0, 0}, {200.0, 40.0, 1}, {300.0, 70.0, 1}};
+        readings = {{760.0, 0}, {761.0, 0}, {762.0, 0}, {763.0, 0}, {764.0, 1}, {765.0, 1}};
+        IsothermSampleTable::SetUp();
+    }
+};
+
 }  // namespace
+
+// The reading before the first point is the table's first row and the only reading row:
+// one row more than the run has points, none between its first minute and its second.
+TEST_F(IsothermSampleTableMeasuredEach, TheReadingBeforeTheFirstPointIsTheOnlyReadingRow)
+{
+    SetTabularOptions(1);
+    CReportTableData* table = WriteTable();
+    ASSERT_NE(table, nullptr);
+    STableColumnInfo* elapsed = Column(*table, E);
+    STableColumnInfo* increment = Column(*table, F);
+    ASSERT_EQ(elapsed->GetRowCount(), 6u);
+    const std::vector<double>& pressures = Column(*table, B)->dataSetColumn->GetNumbers();
+    ASSERT_EQ(pressures.size(), 6u);
+    const std::vector<std::string> times{"00:00", "00:00", "00:00", "00:00", "00:01", "00:01"};
+    const std::vector<std::string> steps{"", "0000", "0000", "0000", "0001", "0000"};
+    for (std::size_t row = 0; row < 6; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(elapsed->GetCellText(row).ToUtf8(), times[row]);
+        EXPECT_EQ(increment->GetCellText(row).ToUtf8(), steps[row]);
+        if (row == 0) {
+            EXPECT_TRUE(std::isnan(pressures[row]));
+        } else {
+            EXPECT_EQ(pressures[row], points[row - 1].pressure);
+        }
+    }
+}
 
 TEST_F(IsothermSampleTable, ReadingRowsMergeWithThePointsByTheirMinute)
 {
