@@ -72,8 +72,12 @@ TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOne
     // Each point row of the isotherm table: p/p°, pressure, quantity, p° (the reading the point
     // was reduced with), the p° Start named to its printed digit, the pressure over it p/p°.
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
-    const std::vector<std::vector<double>> rows = NumberTableAfter(reports, "Isotherm Tabular Report");
-    ASSERT_FALSE(rows.empty()) << reports;
+    // The table starts with the reading taken before the first point, alone on its row.
+    std::vector<std::vector<double>> rows = NumberTableAfter(reports, "Isotherm Tabular Report");
+    ASSERT_GE(rows.size(), 2u) << reports;
+    ASSERT_EQ(rows.front().size(), 1u) << reports;
+    EXPECT_NEAR(rows.front()[0], 52.370, 5e-4) << reports;
+    rows.erase(rows.begin());
     for (const std::vector<double>& row : rows) {
         ASSERT_EQ(row.size(), 4u) << reports;
         EXPECT_NEAR(row[3], 52.370, 5e-4) << reports;

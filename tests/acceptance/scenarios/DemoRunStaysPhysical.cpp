@@ -4,7 +4,8 @@
 // positive and rise up the adsorption branch; the saved reports say the free space was
 // measured, and their BET and t-plot areas are positive. The run keeps one clock: the
 // elapsed times of its points and p° readings lie within its header's start and end, and
-// every reading is the p° its points go by.
+// every reading is the p° its points go by. The isotherm table starts with the reading taken
+// before the first point, on a row of its own, and then holds every point.
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -73,10 +74,15 @@ TEST_F(DemoRunStaysPhysical, TheWizardsMethodGivesARisingIsothermBelowPoWithItsF
     const std::regex elapsed(" (\\d\\d):(\\d\\d) ");
     for (std::sregex_iterator it(tabular.begin(), tabular.end(), elapsed), end; it != end; ++it)
         EXPECT_LE(std::stoi((*it)[1]) * 60 + std::stoi((*it)[2]), runMinutes) << it->str() << "\n" << tabular;
-    // The numbers of each row, its hh:mm time left out.
+    // The numbers of each row, its hh:mm time left out: first the p° reading taken before the
+    // first point, alone on its row (as on every run, whatever minute its points fall in),
+    // then the 46 points, none dropped and no other reading between them.
     const std::vector<std::vector<double>> tabled =
         NumberTableAfter(std::regex_replace(tabular, std::regex(" \\d\\d:\\d\\d "), "  "), "Isotherm Tabular Report");
-    ASSERT_EQ(tabled.size(), 46u) << tabular;
+    ASSERT_EQ(tabled.size(), 47u) << tabular;
+    EXPECT_EQ(tabled.front().size(), 1u) << "the reading before the first point\n" << tabular;
+    for (std::size_t i = 1; i < tabled.size(); ++i)
+        EXPECT_EQ(tabled[i].size(), 4u) << "point " << i << ": p/p°, pressure, quantity, p°\n" << tabular;
     for (const std::vector<double>& row : tabled)
         EXPECT_EQ(row.back(), tabled.front().back()) << tabular;
 

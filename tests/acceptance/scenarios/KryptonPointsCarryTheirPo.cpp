@@ -113,8 +113,14 @@ TEST_F(KryptonPointsCarryTheirPo, EachRowOfTheIsothermTableShowsThePoItsPointWas
     // Each row: p/p°, pressure (mmHg), quantity, saturation pressure (mmHg); the pressure over
     // the row's p° is its p/p° to the digits printed (the pressure's sixth decimal), and that
     // p° is krypton's few mmHg, not the 755 mmHg of the nitrogen it is calculated from.
-    const std::vector<std::vector<double>> rows = NumberTableAfter(reports, "Isotherm Tabular Report");
-    ASSERT_EQ(rows.size(), 5u) << reports;
+    // First the krypton p° of the nitrogen reading taken before the first point, alone on its
+    // row, then the five points.
+    std::vector<std::vector<double>> rows = NumberTableAfter(reports, "Isotherm Tabular Report");
+    ASSERT_EQ(rows.size(), 6u) << reports;
+    ASSERT_EQ(rows.front().size(), 1u) << reports;
+    EXPECT_GT(rows.front()[0], 1.0) << reports;
+    EXPECT_LT(rows.front()[0], 5.0) << reports;
+    rows.erase(rows.begin());
     for (const std::vector<double>& row : rows) {
         ASSERT_EQ(row.size(), 4u) << reports;
         const double relative = row[0], pressure = row[1], saturation = row[3];
