@@ -357,7 +357,9 @@ bool CLogger::EndCutLastLine(const fs::path& log) {
     const std::string ending = NAuditTrail::CutLineEnding(m_fd, size);
     if (ending.empty()) return false;
     const off_t start = NAuditTrail::LastLineStart(m_fd, size);
-    if (::lseek(m_fd, 0, SEEK_END) != size || !platform::WriteAll(m_fd, ending)) {
+    if (::lseek(m_fd, 0, SEEK_END) != size) return false;
+    if (!platform::WriteAll(m_fd, ending)) {
+        // What did not fit is taken back: the file stays as it was.
         (void)::ftruncate(m_fd, size);
         return false;
     }
