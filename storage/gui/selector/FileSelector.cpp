@@ -373,8 +373,10 @@ void CFileSelector::FollowFileType(const CFileSpec& chosen)
 void CFileSelector::RefreshListing()
 {
     m_listing.clear();
+    // After a No to building the folder's cache the files it does not hold are offered
+    // too, by their names: a file the user has is never silently missing from the choice.
     if (CFileSubsystem* subsystem = GetFileSubsystem())
-        subsystem->GetFileManager().ListFolderAttributes(CFileSpec(m_directoryText), m_listing, m_include, m_exclude);
+        subsystem->GetFileManager().ListEveryFolderFile(CFileSpec(m_directoryText), m_listing, m_include, m_exclude);
     if (m_statusCombo) {
         for (SFileListingRecord& record : m_listing)
             record.statusText = GetFileStatusText(MapStatusValue(record.status));
