@@ -378,8 +378,9 @@ void CFileSelector::RefreshListing()
     if (CFileSubsystem* subsystem = GetFileSubsystem())
         subsystem->GetFileManager().ListEveryFolderFile(CFileSpec(m_directoryText), m_listing, m_include, m_exclude);
     if (m_statusCombo) {
+        // A file listed by its name alone shows no status: nobody knows it yet.
         for (SFileListingRecord& record : m_listing)
-            record.statusText = GetFileStatusText(MapStatusValue(record.status));
+            record.statusText = record.held ? GetFileStatusText(MapStatusValue(record.status)) : CStr();
     }
     if (m_fileList && m_fileList->ListView())
         FillList();

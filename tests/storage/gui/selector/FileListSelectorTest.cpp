@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/gui/QtText.h"
 #include "platform/gui/VirtualKeys.h"
 #include "storage/gui/selector/FileListSelector.h"
 #include "storage/gui/selector/SelectedFilesCtrl.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
+#include "storage/selection/FileStatusTable.h"
 #include "storage/subsystem/DirectoryCategories.h"
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 
@@ -237,9 +239,16 @@ TEST_F(FileListSelectorTest, AfterANoToTheCachesQuestionEveryFileIsOffered)
         EXPECT_TRUE(Run(selector, [&](Controls& dialog) {
             QTreeWidget* files = dialog.Files();
             ASSERT_EQ(files->topLevelItemCount(), c.rows);
+            // Columns: name, description, modified, status. A file read shows its own
+            // description and status; one listed by its name shows neither.
             int byName = 0;
-            for (int row = 0; row < files->topLevelItemCount(); ++row)
-                byName += files->topLevelItem(row)->text(1).isEmpty() ? 1 : 0;
+            const QString statusTwo = ToQString(GetFileStatusText(2));
+            for (int row = 0; row < files->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = files->topLevelItem(row);
+                const bool read = item->text(1) == QStringLiteral("described");
+                byName += read ? 0 : 1;
+                EXPECT_EQ(item->text(3), read ? statusTwo : QString()) << item->text(0).toStdString();
+            }
             EXPECT_EQ(byName, 49);
             files->selectAll();
             QTest::mouseClick(dialog.Add(), Qt::LeftButton);
