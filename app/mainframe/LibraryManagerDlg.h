@@ -11,7 +11,6 @@
 #include <map>
 
 #include "platform/ShellLibrary.h"
-
 #include "ui/dialogs/VXFormDialog.h"
 
 class CFileSpec;
