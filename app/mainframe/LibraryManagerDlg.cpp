@@ -1,7 +1,9 @@
 #include "app/mainframe/LibraryManagerDlg.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,10 +30,10 @@ CLibraryManagerDlg::ManageWindow& ManageWindowSlot()
     return window;
 }
 
-int ShowManageWindow(QWidget* owner, const CFileSpec& library)
+int ShowManageWindow(QWidget* owner, const CFileSpec& library, platform::ShellLibrary& held)
 {
     const CLibraryManagerDlg::ManageWindow& window = ManageWindowSlot();
-    return window ? window(owner, library) : ShowManageLibrary(owner, library);
+    return window ? window(owner, library, held) : ShowManageHeldLibrary(owner, library, held);
 }
 
 QWidget* MainWindow()
@@ -90,13 +92,49 @@ int CLibraryManagerDlg::OnManage(zEvent*)
     // The management window must not offer folders that are gone.
     std::vector<CFileSpec> folders;
     const int status = NLibraries::EnumLibraryFolders(library, folders);
-    // A library that cannot be read is reported by the management window; one that could
-    // not be written back would still list the vanished folders there.
+    // One that could not be written back would still list the vanished folders there.
     if (status == NLibraries::kWriteFailed)
         CLogMessage().Warning(NLibraries::DescribeFailure(status, library));
 
-    ShowManageWindow(GetWnd(), library);
+    // A library managed before in this dialog opens as the user left it.
+    auto held = m_held.find(category);
+    if (held == m_held.end()) {
+        SHeldLibrary loaded;
+        const int read = NLibraries::LoadShellLibrary(library, loaded.library);
+        if (read != NLibraries::kOk) {
+            CWnd owner(GetWnd());
+            CLogMessage().Warning(NLibraries::DescribeFailure(read, library), &owner);
+            return 1;
+        }
+        held = m_held.emplace(category, std::move(loaded)).first;
+    }
+    // The window edits a copy: its Cancel leaves what an earlier OK of it held.
+    platform::ShellLibrary edited;
+    edited.LoadFromText(held->second.library.ToText());
+    const std::string before = edited.ToText();
+    if (ShowManageWindow(GetWnd(), library, edited) == NLibraries::kOk && edited.ToText() != before) {
+        held->second.library = std::move(edited);
+        held->second.changed = true;
+    }
     return 1;
+}
+
+bool CLibraryManagerDlg::CanCloseOnOK()
+{
+    bool written = true;
+    for (auto& [category, held] : m_held) {
+        if (!held.changed)
+            continue;
+        const CFileSpec library(NLibraries::GetLibraryPathOfCategory(category));
+        if (held.library.Save(std::filesystem::path(library.GetFullPath().ToUtf8())) != platform::ShellLibraryStatus::Ok) {
+            CWnd owner(GetWnd());
+            CLogMessage().Warning(NLibraries::DescribeFailure(NLibraries::kWriteFailed, library), &owner);
+            written = false;
+            continue;
+        }
+        held.changed = false;
+    }
+    return written;
 }
 
 CLibraryManagerDlg::ManageWindow CLibraryManagerDlg::SetManageWindow(ManageWindow window)

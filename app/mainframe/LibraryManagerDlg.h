@@ -2,11 +2,15 @@
 // CLibraryManagerDlg: the library manager (command 1101). It lists the program's libraries
 // whose library file exists, by the file's name, in category order with the first one
 // chosen; "Manage..." first drops the folders that no longer exist from the chosen library
-// (and writes it back), then opens the library's management window. Nothing is kept or
-// written when the dialog closes.
+// (and writes it back), then opens the library's management window. What the user changes
+// there is held by the manager: its OK writes every library changed, its Cancel keeps
+// nothing.
 
+#include <cstdint>
 #include <functional>
+#include <map>
 
+#include "platform/ShellLibrary.h"
 #include "ui/dialogs/VXFormDialog.h"
 
 class CFileSpec;
@@ -24,8 +28,9 @@ public:
     static constexpr int kManageControl = 2194;
     static constexpr unsigned kCommandId = 1101;
 
-    // The management window of a library file over its owner; answers an NLibraries status.
-    using ManageWindow = std::function<int(QWidget* owner, const CFileSpec& library)>;
+    // The management window of a library file over its owner, editing the manager's copy
+    // of the library (held); answers an NLibraries status.
+    using ManageWindow = std::function<int(QWidget* owner, const CFileSpec& library, platform::ShellLibrary& held)>;
 
     // Over the application's main window.
     CLibraryManagerDlg();
@@ -41,11 +46,23 @@ public:
     // an empty one puts that back. Returns the one it replaced.
     static ManageWindow SetManageWindow(ManageWindow window);
 
+protected:
+    // Writes the libraries changed; one that cannot be written is said and keeps the
+    // dialog open (the others are written).
+    bool CanCloseOnOK() override;
+
 private:
+    struct SHeldLibrary {
+        platform::ShellLibrary library;
+        bool changed = false;
+    };
+
     void FillLibraries();
 
     CVXComboBoxField* m_libraries = nullptr;
     CVXButtonField* m_manage = nullptr;
+    // By category: the libraries whose management window was opened, as the user left them.
+    std::map<std::int32_t, SHeldLibrary> m_held;
 };
 
 // Binds command 1101 on the frame's main menu (the frame as listener) to run the library

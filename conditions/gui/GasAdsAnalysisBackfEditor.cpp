@@ -10,6 +10,7 @@
 #include "core/log/LogMessage.h"
 #include "isotherm/gui/AdsorptiveCombos.h"
 #include "resources/ResourceModule.h"
+#include "storage/attributes/FAttrGroup.h"
 #include "storage/cache/FileListingRecord.h"
 #include "storage/hub/CodeRequest.h"
 #include "storage/manager/FileManager.h"
@@ -109,14 +110,20 @@ std::vector<CStr> CGasAdsAnalysisBackfEditor::GasNames(const CStr& current)
     const CFileSpec folder = files->GetSelectorInfo(kParameterCategory).GetLocationSpec();
     FileListing listing;
     CFileManager& manager = files->GetFileManager();
-    if (manager.ListFolderAttributes(folder, listing, {}, {}) != 0)
+    if (manager.ListEveryFolderFile(folder, listing) != 0)
         return names;
     for (const SFileListingRecord& record : listing) {
         CFileSpec spec(record.folder.IsEmpty() ? folder.GetFullPath() : record.folder);
         spec.SetFileName(record.fileName);
         if (spec.GetExtension().CompareNoCase(CStr(u".ADP")) != 0)
             continue;
-        const CStr name = manager.GetFileAttribute(spec, kAdsorptiveNameAttribute);
+        CStr name = manager.GetFileAttribute(spec, kAdsorptiveNameAttribute);
+        // An adsorptive file the folder's cache does not hold (the user stopped its walk)
+        // tells its gas itself: the list offers a name, which a file's name is not.
+        CFAttrGroup attributes;
+        std::int64_t time = 0;
+        if (!record.held && manager.PeekUncachedFile(spec, attributes, time))
+            name = attributes.GetValue(kAdsorptiveNameAttribute);
         if (!name.IsEmpty() && !ContainsNoCase(names, name))
             names.push_back(name);
     }

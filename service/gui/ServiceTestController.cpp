@@ -130,7 +130,8 @@ void CServiceTestController::FindTemplates()
     const CStr pattern(config->IsDegasStation() ? u"*.SVT-Q38" : u"*.SVT");
     const CFileSelectorInfo& folder = files->GetSelectorInfo(kScrTemplateCategory);
     FileListing records;
-    files->GetFileManager().ListFolderAttributes(folder.GetLocationSpec(), records, FileAttrList(), FileAttrList());
+    // A template the folder's cache does not hold (the user stopped its walk) counts too.
+    files->GetFileManager().ListEveryFolderFile(folder.GetLocationSpec(), records);
     for (const SFileListingRecord& record : records) {
         CFileSpec file;
         file.SetDirectory(record.folder);

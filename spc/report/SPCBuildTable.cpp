@@ -12,6 +12,7 @@
 #include "spc/variables/SPCVarTable.h"
 #include "spc/variables/SPCVariable.h"
 #include "sample/base/SampleBase.h"
+#include "storage/attributes/FAttrGroup.h"
 #include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/SubsetFile.h"
@@ -77,8 +78,16 @@ void CSPCBuildTable::FillOne()
 {
     const std::uint16_t index = m_next++;
     SSPCSampleResult& result = m_samples.m_results[index];
-    if (m_samples.m_fileManager)
-        result.description = m_samples.m_fileManager->GetFileAttribute(m_samples.m_files[index], kDescriptionAttribute);
+    if (CFileManager* manager = m_samples.m_fileManager) {
+        const CFileSpec& file = m_samples.m_files[index];
+        result.description = manager->GetFileAttribute(file, kDescriptionAttribute);
+        // A sample its folder's cache does not hold (the user stopped the cache's walk)
+        // tells its description itself.
+        CFAttrGroup attributes;
+        std::int64_t time = 0;
+        if (result.description.IsEmpty() && manager->PeekUncachedFile(file, attributes, time))
+            result.description = attributes.GetValue(kDescriptionAttribute);
+    }
     std::uint16_t status = 0;
     std::unique_ptr<CBaseSPCData> section;
     m_samples.MakeData(index, status, section);

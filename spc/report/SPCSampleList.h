@@ -65,8 +65,9 @@ public:
 
     // With the all-samples flag set, the file table becomes the sample folder's "*.SMP"
     // files as the folder's attribute cache lists them, in listing order, leaving out
-    // files in state 8 (attribute 3). The folder: the given one, or the sample
-    // category's (1) without.
+    // files in state 8 (attribute 3); where the user stopped the cache's walk, the files
+    // it does not hold too (their state read from their headers). The folder: the given
+    // one, or the sample category's (1) without.
     void RefreshFromDirectory();
     void RefreshFromDirectory(const CStr& folder);
 

@@ -253,7 +253,13 @@ int CAttributeCache::List(FileListing& records, const FileAttrList& include, con
 
 int CAttributeCache::ListEveryFile(FileListing& records, CWnd* questionOwner)
 {
-    const int result = List(records, FileAttrList(), FileAttrList(), questionOwner);
+    return ListEveryFile(records, FileAttrList(), FileAttrList(), questionOwner);
+}
+
+int CAttributeCache::ListEveryFile(FileListing& records, const FileAttrList& include, const FileAttrList& exclude,
+                                   CWnd* questionOwner)
+{
+    const int result = List(records, include, exclude, questionOwner);
     if (result != ListDone || m_walkedWhole)
         return result;
     // Only the folder's directory is read: the files' own headers are what the user

@@ -78,11 +78,13 @@ public:
     int List(FileListing& records, const FileAttrList& include, const FileAttrList& exclude,
              CWnd* questionOwner = nullptr);
 
-    // List with no include or exclude list, and while the cache does not hold the whole
-    // folder (its last walk was stopped, by the user's No or an error, or it has not walked
-    // yet) also every other file of the folder, found by its directory alone: such a
-    // record has its name and last-write time only, and held 0. The records keep the
-    // cache's order of names.
+    // List, and while the cache does not hold the whole folder (its last walk was stopped,
+    // by the user's No or an error, or it has not walked yet) also every other file of the
+    // folder, found by its directory alone: such a record has its name and last-write time
+    // only, and held 0; the include and exclude lists cannot judge it and pass it. The
+    // records keep the cache's order of names.
+    int ListEveryFile(FileListing& records, const FileAttrList& include, const FileAttrList& exclude,
+                      CWnd* questionOwner = nullptr);
     int ListEveryFile(FileListing& records, CWnd* questionOwner = nullptr);
 
     // Appends the cached attributes of the named file ({id, value, kind 0}).

@@ -12,6 +12,7 @@
 #include "core/text/Format.h"
 #include "platform/ShellLibrary.h"
 #include "platform/gui/DialogTemplateBuilder.h"
+#include "platform/gui/Wnd.h"
 #include "resources/ResourceModule.h"
 #include "storage/gui/FolderPicker.h"
 #include "storage/selection/Libraries.h"
@@ -28,6 +29,7 @@ constexpr int kCancelId = 2;
 
 constexpr unsigned int kDefaultFolderText = 4311;
 constexpr unsigned int kBrowserTitle = 4312;
+constexpr unsigned int kRemoveLastQuestion = 4317;
 
 CStr FolderText(const platform::ShellLibraryFolder& folder)
 {
@@ -41,6 +43,18 @@ CLibraryManageDialog::CLibraryManageDialog(QWidget* parent, const CFileSpec& lib
     : QDialog(parent), m_file(library), m_library(std::make_unique<platform::ShellLibrary>())
 {
     m_loadStatus = NLibraries::LoadShellLibrary(library, *m_library);
+    BuildWidgets();
+    Fill(0);
+}
+
+CLibraryManageDialog::CLibraryManageDialog(QWidget* parent, const CFileSpec& library, platform::ShellLibrary& held)
+    : QDialog(parent), m_file(library), m_library(std::make_unique<platform::ShellLibrary>()), m_held(&held)
+{
+    // A copy: the caller's library changes only at OK.
+    m_loadStatus = held.GetStatus() == platform::ShellLibraryStatus::Ok &&
+                           m_library->LoadFromText(held.ToText()) == platform::ShellLibraryStatus::Ok
+                       ? NLibraries::kOk
+                       : NLibraries::kMalformed;
     BuildWidgets();
     Fill(0);
 }
@@ -130,7 +144,19 @@ void CLibraryManageDialog::OnAdd()
 void CLibraryManageDialog::OnRemove()
 {
     const int row = m_list ? m_list->currentRow() : -1;
-    if (row < 0 || !m_library->RemoveFolderAt(static_cast<std::size_t>(row)))
+    const std::vector<platform::ShellLibraryFolder> folders = m_library->GetFolders();
+    if (row < 0 || static_cast<std::size_t>(row) >= folders.size())
+        return;
+    if (folders.size() == 1) {
+        // The last folder is where the library's new files are saved: without it there is
+        // nowhere to save them.
+        CWnd owner(this);
+        CLogMessage question;
+        question.AskYesNoDefaultNo(kRemoveLastQuestion, &owner);
+        if (!question.IsYes())
+            return;
+    }
+    if (!m_library->RemoveFolderAt(static_cast<std::size_t>(row)))
         return;
     m_changed = true;
     Fill(row);
@@ -147,7 +173,10 @@ void CLibraryManageDialog::OnSetDefault()
 
 void CLibraryManageDialog::accept()
 {
-    if (m_changed && m_loadStatus == NLibraries::kOk) {
+    if (m_held && m_changed && m_loadStatus == NLibraries::kOk) {
+        m_held->LoadFromText(m_library->ToText());
+        m_changed = false;
+    } else if (m_changed && m_loadStatus == NLibraries::kOk) {
         const std::filesystem::path file(m_file.GetFullPath().ToUtf8());
         if (m_library->Save(file) != platform::ShellLibraryStatus::Ok) {
             CLogMessage().Warning(NLibraries::DescribeFailure(NLibraries::kWriteFailed, m_file));
@@ -167,5 +196,11 @@ int ShowManageLibrary(QWidget* parent, const CFileSpec& library)
         CLogMessage().Warning(NLibraries::DescribeFailure(dialog.GetLoadStatus(), library));
         return dialog.GetLoadStatus();
     }
+    return dialog.exec() == QDialog::Accepted ? NLibraries::kOk : NLibraries::kCancelled;
+}
+
+int ShowManageHeldLibrary(QWidget* parent, const CFileSpec& library, platform::ShellLibrary& held)
+{
+    CLibraryManageDialog dialog(parent, library, held);
     return dialog.exec() == QDialog::Accepted ? NLibraries::kOk : NLibraries::kCancelled;
 }

@@ -369,8 +369,14 @@ int CFileManager::ListFolderAttributes(const CFileSpec& folderOrLibrary, FileLis
 
 int CFileManager::ListEveryFolderFile(const CFileSpec& folderOrLibrary, FileListing& records, CWnd* questionOwner)
 {
+    return ListEveryFolderFile(folderOrLibrary, records, FileAttrList(), FileAttrList(), questionOwner);
+}
+
+int CFileManager::ListEveryFolderFile(const CFileSpec& folderOrLibrary, FileListing& records,
+                                      const FileAttrList& include, const FileAttrList& exclude, CWnd* questionOwner)
+{
     return ListFolders(folderOrLibrary, records, [&](CAttributeCache& cache, FileListing& listed) {
-        return cache.ListEveryFile(listed, questionOwner);
+        return cache.ListEveryFile(listed, include, exclude, questionOwner);
     });
 }
 

@@ -95,6 +95,10 @@ public:
     // it) also lists the files it lacks, by their names alone (held 0), found by the
     // folder's directory without reading them, at their place in the order of names.
     int ListEveryFolderFile(const CFileSpec& folderOrLibrary, FileListing& records, CWnd* questionOwner = nullptr);
+    // The same with the identity conditions of ListFolderAttributes for the files the cache
+    // holds; a file listed by its name alone passes them (its attributes are unknown).
+    int ListEveryFolderFile(const CFileSpec& folderOrLibrary, FileListing& records, const FileAttrList& include,
+                            const FileAttrList& exclude, CWnd* questionOwner = nullptr);
     void SetAttributeList(const FileAttrList& attributes) { m_attributeList = attributes; }
     const FileAttrList& GetAttributeList() const { return m_attributeList; }
     // The existing folders of a shell library file (vanished ones are dropped from the

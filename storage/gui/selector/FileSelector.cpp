@@ -373,11 +373,14 @@ void CFileSelector::FollowFileType(const CFileSpec& chosen)
 void CFileSelector::RefreshListing()
 {
     m_listing.clear();
+    // After a No to building the folder's cache the files it does not hold are offered
+    // too, by their names: a file the user has is never silently missing from the choice.
     if (CFileSubsystem* subsystem = GetFileSubsystem())
-        subsystem->GetFileManager().ListFolderAttributes(CFileSpec(m_directoryText), m_listing, m_include, m_exclude);
+        subsystem->GetFileManager().ListEveryFolderFile(CFileSpec(m_directoryText), m_listing, m_include, m_exclude);
     if (m_statusCombo) {
+        // A file listed by its name alone shows no status: nobody knows it yet.
         for (SFileListingRecord& record : m_listing)
-            record.statusText = GetFileStatusText(MapStatusValue(record.status));
+            record.statusText = record.held ? GetFileStatusText(MapStatusValue(record.status)) : CStr();
     }
     if (m_fileList && m_fileList->ListView())
         FillList();

@@ -130,7 +130,8 @@ public:
     // kind 10, nor without a record or a type).
     void FollowFileType(const CFileSpec& chosen);
     // Lists the directory text's folder (or library) from the attribute cache with the
-    // identity conditions, and rebuilds the list while the own dialog shows it.
+    // identity conditions (and, where the user stopped the cache's walk, the files it does
+    // not hold by their names), and rebuilds the list while the own dialog shows it.
     void RefreshListing();
 
     // ---- What the file dialog reads and changes ---------------------------------------------

@@ -162,7 +162,9 @@ void CFileSelector::FillList()
     std::vector<SFileListingRecord*> shown;
     shown.reserve(m_listing.size());
     for (SFileListingRecord& record : m_listing) {
-        if (m_statusCombo) {
+        // A file listed by its name alone has a status nobody knows yet: it is offered
+        // under every status.
+        if (m_statusCombo && record.held) {
             const std::uint32_t chosen = m_statusFilter;
             if (IsHiddenStatus(static_cast<std::int32_t>(record.status)) || (chosen != 0 && chosen != record.status)) {
                 std::uint32_t status = record.status;

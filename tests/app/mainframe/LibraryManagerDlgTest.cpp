@@ -1,6 +1,7 @@
 // The library manager: command 1101 greyed without a library to manage, the existing
-// libraries listed in category order, and "Manage..." dropping vanished folders from the
-// library before its management window opens.
+// libraries listed in category order, "Manage..." dropping vanished folders from the
+// library before its management window opens, and what the management window changed
+// written at the manager's OK only.
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
@@ -8,12 +9,15 @@
 #include <QPushButton>
 #include <QtTest/QTest>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/mainframe/LibraryManagerDlg.h"
 #include "app/mainframe/MainFrameBase.h"
 #include "app/mainframe/MenuStates.h"
+#include "core/log/LogMessage.h"
+#include "core/log/LogUIInterface.h"
 #include "platform/ShellLibrary.h"
 #include "platform/gui/MenuBuilder.h"
 #include "storage/gui/LibraryManageDialog.h"
@@ -29,6 +33,10 @@ namespace mainframe_test {
 namespace VESTRA_TEST_FILE {
 
 namespace {
+
+constexpr int kOkButton = 1;
+// "This is the library's only folder, ..." before its last folder is removed.
+constexpr unsigned int kRemoveLastQuestion = 4317;
 
 // The categories the program checks at start-up.
 const std::vector<std::int32_t> kCheckedCategories = {0, 1, 2, 3, 4, 5, 8};
@@ -98,7 +106,7 @@ protected:
     // Records each call of the management window instead of showing one.
     void RecordManageCalls()
     {
-        CLibraryManagerDlg::SetManageWindow([this](QWidget* owner, const CFileSpec& library) {
+        CLibraryManagerDlg::SetManageWindow([this](QWidget* owner, const CFileSpec& library, platform::ShellLibrary&) {
             SManageCall call{library.GetFullPath().ToUtf8(), {}, owner};
             for (std::int32_t category = 0; category < NLibraries::kCategoryCount; ++category)
                 if (LibraryFile(category).string() == call.library && fs::exists(LibraryFile(category)))
@@ -108,15 +116,51 @@ protected:
         });
     }
 
-    // Runs the dialog modally; the body sees it shown and then it is cancelled.
-    void RunDialog(const std::function<void(CLibraryManagerDlg&)>& body)
+    // Runs the dialog modally; the body sees it shown and then it is cancelled (or, with
+    // ok, closed by its OK button).
+    void RunDialog(const std::function<void(CLibraryManagerDlg&)>& body, bool ok = false)
     {
         CLibraryManagerDlg dialog(nullptr);
-        EXPECT_FALSE(testgui::RunWhileModal([&] { return dialog.RunModal(); }, [&](QWidget* window) {
-            body(dialog);
-            if (QApplication::activeModalWidget() == window)
-                window->close();
-        }));
+        EXPECT_EQ(testgui::RunWhileModal([&] { return dialog.RunModal(); },
+                                         [&](QWidget* window) {
+                                             body(dialog);
+                                             if (QApplication::activeModalWidget() != window)
+                                                 return;
+                                             if (ok)
+                                                 qobject_cast<QPushButton*>(dialog.GetDlgItem(kOkButton))->click();
+                                             else
+                                                 window->close();
+                                         }),
+                  ok);
+    }
+
+    // "Manage..." with the management window shown; steps act in it and close it.
+    static void Manage(CLibraryManagerDlg& dialog, const std::function<void(CLibraryManageDialog&)>& steps)
+    {
+        testgui::RunWhileModal([&] { QTest::mouseClick(ManageButton(dialog), Qt::LeftButton); }, [&](QWidget* window) {
+            auto* manage = dynamic_cast<CLibraryManageDialog*>(window);
+            ASSERT_NE(manage, nullptr);
+            steps(*manage);
+        });
+    }
+    static QPushButton* ManageDialogButton(const CLibraryManageDialog& manage, const char* text)
+    {
+        for (QPushButton* button : manage.findChildren<QPushButton*>())
+            if (button->text() == QString::fromLatin1(text))
+                return button;
+        return nullptr;
+    }
+    static std::vector<std::string> Listed(const CLibraryManageDialog& manage)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < manage.GetFolderList()->count(); ++i)
+            names.push_back(manage.GetFolderList()->item(i)->text().toStdString());
+        return names;
+    }
+    static std::string Bytes(const fs::path& file)
+    {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
     static QComboBox* Combo(const CLibraryManagerDlg& dialog)
@@ -295,6 +339,97 @@ TEST_F(LibraryManagerDlgTest, ManageOpensTheLibraryManagementDialogOverTheManage
         EXPECT_EQ(parent, dialog.GetWnd());
     });
     EXPECT_EQ(StoredFolders(2), std::vector<std::string>{"degas"});
+}
+
+// ---- What the management window changed ---------------------------------------------------------
+
+// Remove the only folder of "Adsorptive Properties" (Yes to the question), OK in the
+// management window; the manager's Cancel leaves the library file byte for byte, its OK
+// writes the library without the folder.
+TEST_F(LibraryManagerDlgTest, TheManagersCancelKeepsNothingItsOkWritesTheChange)
+{
+    for (const bool ok : {false, true}) {
+        SCOPED_TRACE(ok ? "OK" : "Cancel");
+        NLibraries::ClearLibraries();
+        WriteLibrary(0, {"gases"});
+        WriteLibrary(3, {"methods"});
+        const std::string gases = Bytes(LibraryFile(0));
+        const std::string methods = Bytes(LibraryFile(3));
+        StartUp();
+        shown->texts.clear();
+        shown->questionStyles.clear();
+        shown->answer = CLogMessage::Yes;
+
+        RunDialog(
+            [&](CLibraryManagerDlg& dialog) {
+                ASSERT_EQ(Combo(dialog)->currentText().toStdString(), "Adsorptive Properties");
+                Manage(dialog, [&](CLibraryManageDialog& manage) {
+                    manage.GetFolderList()->setCurrentRow(0);
+                    QTest::mouseClick(manage.GetRemoveButton(), Qt::LeftButton);
+                    EXPECT_TRUE(Listed(manage).empty());
+                    QTest::mouseClick(ManageDialogButton(manage, "OK"), Qt::LeftButton);
+                });
+                EXPECT_EQ(Bytes(LibraryFile(0)), gases) << "nothing written before the manager's OK";
+                // Opened again, the library shows what the user left.
+                Manage(dialog, [&](CLibraryManageDialog& manage) {
+                    EXPECT_TRUE(Listed(manage).empty());
+                    QTest::mouseClick(ManageDialogButton(manage, "Cancel"), Qt::LeftButton);
+                });
+            },
+            ok);
+
+        // One question, the last folder's, with No its default button.
+        EXPECT_EQ(shown->texts, std::vector<std::string>{CStr(kRemoveLastQuestion).ToUtf8()});
+        EXPECT_EQ(shown->questionStyles, std::vector<int>{CLogUIInterface::kNoDefault});
+        if (ok)
+            EXPECT_TRUE(StoredFolders(0).empty());
+        else
+            EXPECT_EQ(Bytes(LibraryFile(0)), gases);
+        // The library not managed is never written.
+        EXPECT_EQ(Bytes(LibraryFile(3)), methods);
+        SetFileSubsystem(nullptr);
+    }
+}
+
+// No (the default) to removing the last folder keeps it; removing one of two folders asks
+// nothing, and a management window's Cancel drops what it changed.
+TEST_F(LibraryManagerDlgTest, RemovingTheLastFolderAsksFirst)
+{
+    WriteLibrary(0, {"gases"});
+    WriteLibrary(3, {"methods", "shared"});
+    const std::string gases = Bytes(LibraryFile(0));
+    const std::string methods = Bytes(LibraryFile(3));
+    StartUp();
+    shown->texts.clear();
+    shown->questionStyles.clear();
+    shown->answer = CLogMessage::No;
+
+    RunDialog(
+        [&](CLibraryManagerDlg& dialog) {
+            Manage(dialog, [&](CLibraryManageDialog& manage) {
+                const std::vector<std::string> before = Listed(manage);
+                manage.GetFolderList()->setCurrentRow(0);
+                QTest::mouseClick(manage.GetRemoveButton(), Qt::LeftButton);
+                EXPECT_EQ(Listed(manage), before);
+                EXPECT_FALSE(manage.IsChanged());
+                QTest::mouseClick(ManageDialogButton(manage, "OK"), Qt::LeftButton);
+            });
+            Combo(dialog)->setFocus();
+            QTest::keyClick(Combo(dialog), Qt::Key_Down);
+            ASSERT_EQ(Combo(dialog)->currentText().toStdString(), "Methods");
+            Manage(dialog, [&](CLibraryManageDialog& manage) {
+                manage.GetFolderList()->setCurrentRow(0);
+                QTest::mouseClick(manage.GetRemoveButton(), Qt::LeftButton);
+                EXPECT_EQ(manage.GetFolderList()->count(), 1);
+                QTest::mouseClick(ManageDialogButton(manage, "Cancel"), Qt::LeftButton);
+            });
+        },
+        true);
+
+    EXPECT_EQ(shown->texts, std::vector<std::string>{CStr(kRemoveLastQuestion).ToUtf8()});
+    EXPECT_EQ(shown->questionStyles, std::vector<int>{CLogUIInterface::kNoDefault});
+    EXPECT_EQ(Bytes(LibraryFile(0)), gases);
+    EXPECT_EQ(Bytes(LibraryFile(3)), methods);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The end-of-analysis backfill page (its question, its gas names from the parameter folder)
-// and the preparation page (its evacuation switch, capabilities and heating mantle).
+// The end-of-analysis backfill page (its question, its gas names from the parameter folder,
+// every adsorptive file's after a No to building the folder's cache) and the preparation page
+// (its evacuation switch, capabilities and heating mantle).
 #include "conditions/gui/GasAdsAnalysisBackfEditor.h"
 #include "conditions/gui/GasAdsAnalysisPrepEditor.h"
 
@@ -7,13 +8,18 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "conditions/dosing/GasAdsAnalysisBackf.h"
 #include "conditions/prep/GasAdsAnalysisPrep.h"
 #include "core/gui/QtText.h"
 #include "platform/gui/grid/GridCtrl.h"
 #include "sample/degas/gui/DegasTableEditor.h"
+#include "storage/subset/SubsetFile.h"
 #include "tests/conditions/gui/ConditionEditorsSupport.h"
+#include "tests/storage/gui/selector/SelectorTestSupport.h"
 #include "ui/fields/lists/VXComboBoxField.h"
 
 namespace VESTRA_TEST_FILE {
@@ -226,6 +232,34 @@ TEST_F(PrepEditorTest, AValueOutsideTheRangeIsRefusedAndNeverStored)
     EXPECT_TRUE(page->HasActiveError());
     Enter(*page, CGasAdsAnalysisPrepEditor::kEvacPress, "7", CGasAdsAnalysisPrepEditor::kEvacTime);
     EXPECT_DOUBLE_EQ(block.EvacPress, 7.0);
+}
+
+// The gas names of the parameter folder's 110 adsorptive files (their attribute 6, "Gas
+// 1000" to "Gas 1109"), with No to building the folder's cache, which the cache asks once it
+// has read 101 of them: the 9 it did not read give their names too, after helium and the
+// stored name.
+class BackfillGasNamesTest : public selectortest::SelectorTest {};
+
+TEST_F(BackfillGasNamesTest, AfterANoToTheCachesQuestionEveryAdsorptiveFileGivesItsGas)
+{
+    for (int i = 1000; i < 1110; ++i) {
+        CSubsetFile file(nullptr, CFileSpec(selectortest::Text(program / "param" / ("g" + std::to_string(i) + ".ADP"))),
+                         SHubCode(), CSubsetFile::kModeCreate);
+        ASSERT_TRUE(file.OpenForWriting());
+        file.SetAttribute(0, selectortest::kOwnIdentity);
+        file.SetAttribute(6, CStr::FromUtf8("Gas " + std::to_string(i)));
+        ASSERT_TRUE(file.Commit());
+    }
+    messages.Answer([](const std::string&) { return CLogMessage::No; });
+
+    std::vector<std::string> expected{"He", "N2"};
+    for (int i = 1000; i < 1110; ++i)
+        expected.push_back("Gas " + std::to_string(i));
+    std::vector<std::string> names = selectortest::Utf8(CGasAdsAnalysisBackfEditor::GasNames(CStr(u"N2")));
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{CStr(1395u).ToUtf8()});
+    ASSERT_GE(names.size(), 2u);
+    std::sort(names.begin() + 2, names.end());
+    EXPECT_EQ(names, expected);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/log/LogMessage.h"
+#include "core/log/LogUIInterface.h"
+#include "core/log/Logger.h"
 #include "core/text/Format.h"
 #include "reports/model/header/ReportHeaderData.h"
 #include "reports/model/items/DataSetColumn.h"
@@ -23,6 +26,7 @@
 #include "spc/variables/SPCVarList.h"
 #include "spc/variables/SPCVarTable.h"
 #include "storage/attributes/FileAttr.h"
+#include "storage/cache/DeclinedBuilds.h"
 #include "storage/manager/FileManager.h"
 #include "tests/spc/data/SPCSampleFixture.h"
 
@@ -31,6 +35,27 @@ namespace VESTRA_TEST_FILE {
 namespace {
 
 using namespace spc_test;
+
+// The display side of the message log while it lives: every question answered No.
+class CAnsweringNo : public CLogUIInterface {
+public:
+    explicit CAnsweringNo(std::vector<std::string>& shown) : m_shown(shown) {}
+    CFileSpec GetLogFileSpec() const override
+    {
+        return CFileSpec(CStr::FromUtf8((std::filesystem::temp_directory_path() / "vestra-spc-build-test.LOG").string()));
+    }
+    std::uint32_t GetLogSizeLimit() const override { return 409600; }
+    void AddLine(const CStr&) override {}
+    void ShowLogWindow(bool) override {}
+    int ShowMessage(const CStr& text, int, CWnd*, int) override
+    {
+        m_shown.push_back(text.ToUtf8());
+        return CLogMessage::No;
+    }
+
+private:
+    std::vector<std::string>& m_shown;
+};
 
 class SPCBuildTableTest : public SPCSampleTest {
 protected:
@@ -182,6 +207,69 @@ TEST_F(SPCBuildTableTest, AllSamplesTakesTheSampleFilesOfTheFolder)
     EXPECT_EQ(names, (std::vector<CStr>{CStr(u"a.SMP"), CStr(u"b.SMP"), CStr(u"c.SMP")}));
 }
 
+// Every sample of the folder with the flag set, after a No to building the folder's cache:
+// 120 analysed samples and one without data (state 8, left out), 121 files. The samples
+// the cache did not read are taken too (the one without data is left out whether the cache
+// read it or not), and each gives the chart its own description. Answered No at the
+// cache's question, the cache reads 101 files (or 103, with the two written through the
+// program); declined earlier in the same action, it reads none and holds only the sample
+// written through the program, the 119 copies and the copied-in sample without data not.
+TEST_F(SPCBuildTableTest, AfterANoToTheCachesQuestionEverySampleOfTheFolderIsTaken)
+{
+    namespace fs = std::filesystem;
+    Manager().SetAttributeList({SFileAttr(FileAttrId::Identity, CStr(u"4850"))});
+    fs::create_directories(fs::path(Spec("elsewhere").GetFullPath().ToUtf8()));
+    WriteBETSample("elsewhere/empty.SMP");
+    {
+        auto sample = CreateGasAdsSample(Manager(), Spec("elsewhere/empty.SMP"), 4);
+        sample->SetState(CSampleBase::kNoDataState);
+        ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
+    }
+    for (const bool declinedBefore : {false, true}) {
+        SCOPED_TRACE(declinedBefore ? "declined earlier in the action" : "No to the question");
+        const std::string folder = declinedBefore ? "declined" : "asked";
+        fs::create_directories(fs::path(Spec(folder).GetFullPath().ToUtf8()));
+        const std::string firstName = folder + "/s1000.SMP";
+        WriteBETSample(firstName);
+        {
+            auto sample = CreateGasAdsSample(Manager(), Spec(firstName), 4);
+            sample->GetSmpInfo()->SetSampleID(CStr(u"Silica lot 7"));
+            ASSERT_NE(sample->Save(CFileSpec::Empty()), 0);
+        }
+        const fs::path first(Spec(firstName).GetFullPath().ToUtf8());
+        for (int i = 1; i < 120; ++i)
+            fs::copy_file(first, first.parent_path() / ("s" + std::to_string(1000 + i) + ".SMP"));
+        fs::copy_file(fs::path(Spec("elsewhere/empty.SMP").GetFullPath().ToUtf8()), first.parent_path() / "empty.SMP");
+
+        std::vector<std::string> shown;
+        const std::shared_ptr<CLogger> saved = CLogger::Replace();
+        CLogger::Get()->AttachUI(std::make_unique<CAnsweringNo>(shown));
+        {
+            const CDeclinedBuildScope action;
+            if (declinedBefore)
+                CDeclinedBuildScope::NoteDeclined(Spec(firstName).GetLocation());
+            samples.SetAllSamples(true);
+            samples.RefreshFromDirectory(Spec(firstName).GetDirectory());
+        }
+        CLogger::Replace(saved);
+
+        EXPECT_EQ(shown, declinedBefore ? std::vector<std::string>{} : std::vector<std::string>{CStr(1395u).ToUtf8()});
+        std::vector<std::string> names;
+        for (std::uint16_t i = 0; i < samples.GetFiles().GetCount(); ++i)
+            names.push_back(samples.GetFiles()[i].GetFileName().ToUtf8());
+        std::sort(names.begin(), names.end());
+        ASSERT_EQ(names.size(), 120u);
+        for (int i = 0; i < 120; ++i)
+            EXPECT_EQ(names[static_cast<std::size_t>(i)], "s" + std::to_string(1000 + i) + ".SMP");
+
+        Build(spc_sort::kByTime, false, false);
+        ASSERT_EQ(samples.GetSampleCount(), 120);
+        for (std::uint16_t i = 0; i < 120; ++i) {
+            EXPECT_EQ(samples.GetResult(i).description.ToUtf8(), "Silica lot 7") << i;
+            EXPECT_TRUE(samples.IsValid(i, 0)) << i;
+        }
+    }
+}
 }  // namespace
 
 }  // namespace VESTRA_TEST_FILE

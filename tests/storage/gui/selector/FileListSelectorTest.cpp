@@ -1,7 +1,8 @@
 // The file list selector driven as a user would: Add takes the files selected in the
 // folder's list before the selected row of the chosen list, up to the limit (with the
 // warning), never a file twice; Remove drops rows; rows move one place; the box makes the
-// lists and buttons unusable.
+// lists and buttons unusable; after a No to building the folder's cache every file is
+// offered.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -9,11 +10,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/gui/QtText.h"
 #include "platform/gui/VirtualKeys.h"
 #include "storage/gui/selector/FileListSelector.h"
 #include "storage/gui/selector/SelectedFilesCtrl.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
+#include "storage/selection/FileStatusTable.h"
 #include "storage/subsystem/DirectoryCategories.h"
 #include "tests/storage/gui/selector/SelectorTestSupport.h"
 
@@ -201,6 +204,60 @@ TEST_F(FileListSelectorTest, WithoutALimitTheTickedBoxDisablesBothListsAndButton
             EXPECT_TRUE(controls[i]->isEnabled()) << "control " << i;
     }));
     EXPECT_EQ(everyFile, 0);
+}
+
+// SPC's sample choice (kind 11) over a folder of 150 samples of status 2 whose cache is not
+// made yet: No to the cache's question (asked once 101 files are read) leaves 49 files
+// unread. The list still offers all 150, the 49 by their names alone (no description),
+// under every status filter, since nobody knows their status; every one can be chosen.
+TEST_F(FileListSelectorTest, AfterANoToTheCachesQuestionEveryFileIsOffered)
+{
+    struct SCase {
+        const char* what;
+        std::uint32_t statusFilter;
+        int rows;
+    };
+    const SCase cases[] = {
+        {"any status: 101 read and 49 by name", 0, 150},
+        {"status 2: the same", 2, 150},
+        {"status 1: none of the 101 read, the 49 by name", 1, 49},
+    };
+    messages.Answer([](const std::string&) { return 1; });
+    SFileSelectType sampleKind;
+    GetFileSelectType(sampleKind, 11);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A folder of its own: its cache is made at this case's listing.
+        const fs::path samples = MakeFolder("data/" + std::to_string(c.statusFilter));
+        for (int i = 0; i < 150; ++i)
+            MakeDataFile(samples / ("s" + std::to_string(1000 + i) + ".smp"), kOwnIdentity, 2, "described");
+        record().SetStatusFilter(c.statusFilter);
+        messages.Clear();
+        std::vector<CStr> paths;
+        std::uint8_t everyFile = 0;
+        CFileListSelector selector(sampleKind, paths, &everyFile, FolderText(samples) + L"*.smp", &record(), -1);
+        EXPECT_TRUE(Run(selector, [&](Controls& dialog) {
+            QTreeWidget* files = dialog.Files();
+            ASSERT_EQ(files->topLevelItemCount(), c.rows);
+            // Columns: name, description, modified, status. A file read shows its own
+            // description and status; one listed by its name shows neither.
+            int byName = 0;
+            const QString statusTwo = ToQString(GetFileStatusText(2));
+            for (int row = 0; row < files->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem* item = files->topLevelItem(row);
+                const bool read = item->text(1) == QStringLiteral("described");
+                byName += read ? 0 : 1;
+                EXPECT_EQ(item->text(3), read ? statusTwo : QString()) << item->text(0).toStdString();
+            }
+            EXPECT_EQ(byName, 49);
+            files->selectAll();
+            QTest::mouseClick(dialog.Add(), Qt::LeftButton);
+        }));
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{CStr(1395u).ToUtf8()});
+        ASSERT_EQ(paths.size(), static_cast<std::size_t>(c.rows));
+        for (const CStr& path : paths)
+            EXPECT_TRUE(CFileSpec(path).Exists()) << path.ToUtf8();
+    }
 }
 
 }  // namespace
