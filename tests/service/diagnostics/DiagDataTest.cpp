@@ -911,6 +911,9 @@ TEST_F(DiagTest, SecondUnitKeepsItsOwnCounts)
         CDiagData4810 first(GetHub(), unit, nullptr);
         CDiagData4810 second(GetHub(), other, nullptr);
         first.RecordAnalysisStart();
+        // A completion counts only for a start counted: the second unit starts twice.
+        second.RecordAnalysisStart();
+        second.RecordAnalysisStart();
         second.RecordAnalysisEnd();
         second.RecordAnalysisEnd();
     }
@@ -918,6 +921,7 @@ TEST_F(DiagTest, SecondUnitKeepsItsOwnCounts)
     CDiagData4810 second(GetHub(), other, nullptr);
     EXPECT_EQ(Counts(first).GetStarted(), 1);
     EXPECT_EQ(Counts(first).GetCompleted(), 0);
+    EXPECT_EQ(Counts(second).GetStarted(), 2);
     EXPECT_EQ(Counts(second).GetCompleted(), 2);
 }
 
