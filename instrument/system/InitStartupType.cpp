@@ -34,7 +34,12 @@ struct SScheduling {
 
 SScheduling& Scheduling()
 {
-    static SScheduling scheduling;
+    // Never destroyed: the program's end tears the units down (ShutdownAllInstruments, then
+    // Reset) while everything they use still stands. An end that skips it (exit() when the
+    // display is lost) must not tear them down among the static objects, where what their
+    // windows and timers use may be gone already; what they keep on disk is written through
+    // at each change, and the process's end frees the rest.
+    static SScheduling& scheduling = *new SScheduling;
     return scheduling;
 }
 

@@ -362,6 +362,14 @@ std::uint16_t CAnalysisSamplesData::ReadFileState(const CFileSpec& spec) const
     return ParseHeaderState(manager ? manager->GetFileAttribute(spec, FileAttrId::Status) : CStr());
 }
 
+void CAnalysisSamplesData::SetTakenUpPortFile(int port, const CFileSpec& spec)
+{
+    if (!IsValidPort(port))
+        return;
+    ReleaseSample(port);
+    m_specs[port] = spec;
+}
+
 bool CAnalysisSamplesData::AssignFileToPort(int port, const CFileSpec& spec)
 {
     if (!IsValidPort(port) || !CheckUniqueFile(port, spec))

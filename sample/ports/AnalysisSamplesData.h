@@ -64,6 +64,9 @@ public:
     void ReleaseSample(int port);
     std::int32_t ReleaseAll();
     bool AssignFileToPort(int port, const CFileSpec& spec);
+    // The port's file of a run taken up, as a stored record names it: none of a choice's
+    // checks (the file in progress is no file a user chooses); OpenSamples opens it.
+    void SetTakenUpPortFile(int port, const CFileSpec& spec);
     int CountSamples() const;
     const CFileSpec& GetPortFileSpec(int port) const;
     IPortSampleWindow* GetPortWindow(int port) const;

@@ -157,8 +157,11 @@ void CAnalysisCountDiag::Draw(const SDiagRect& rect, IDiagPainter& dc)
 void CAnalysisCountDiag::OnMessage(const std::vector<bool>& bits)
 {
     if (bits.size() != 2) return;
-    if (bits[0]) ++m_started;
-    if (bits[1]) ++m_completed;
+    // A count stops at its largest value rather than wrap below 0. A completion counts only
+    // for a start counted since the last reset: a run started before the counts were reset
+    // would otherwise leave more completed than started.
+    if (bits[0] && m_started < std::numeric_limits<std::int32_t>::max()) ++m_started;
+    if (bits[1] && m_completed < m_started) ++m_completed;
     Repaint();
 }
 
@@ -189,7 +192,9 @@ std::uint16_t CAnalysisCountDiag::ReadBody(std::istream& in)
     std::int32_t started = 0;
     std::int32_t completed = 0;
     if (!ReadLE(in, started) || !ReadLE(in, completed)) return 0;
-    if (started < 0 || completed < 0) {
+    // Counts below 0, or more analyses completed than started, are no counts an analyser
+    // keeps: the pair is refused whole, since neither says which of the two is wrong.
+    if (started < 0 || completed < 0 || completed > started) {
         m_refused.emplace(started, completed);
         return 0;
     }
@@ -201,8 +206,11 @@ std::uint16_t CAnalysisCountDiag::ReadBody(std::istream& in)
 
 CStr CAnalysisCountDiag::GetRefusalText()
 {
-    if (m_refused)
-        return CStr(LoadFormat(kNegativeCountId) % GetStoredName() % m_refused->second % m_refused->first);
+    if (m_refused) {
+        const bool negative = m_refused->first < 0 || m_refused->second < 0;
+        return CStr(LoadFormat(negative ? kNegativeCountId : kMoreCompletedId) % GetStoredName() %
+                    m_refused->second % m_refused->first);
+    }
     return CDiag::GetRefusalText();
 }
 

@@ -32,6 +32,7 @@ public:
     static constexpr unsigned kResetQuestionId = 2939;
     static constexpr unsigned kStoredNameId = 39255;
     static constexpr unsigned kNegativeCountId = 39821;
+    static constexpr unsigned kMoreCompletedId = 39850;
 
     CAnalysisCountDiag(CDiagData& owner, const CStr& label);
     std::int32_t GetStarted() const { return m_started; }
@@ -40,7 +41,8 @@ public:
     int GetWidth() const override { return 140; }
     int GetHeight() const override { return 90; }
     void Draw(const SDiagRect& rect, IDiagPainter& dc) override;
-    // Two bits: bit 0 counts a start, bit 1 a completion; other lengths change nothing.
+    // Two bits: bit 0 counts a start, bit 1 a completion; other lengths change nothing. A
+    // count never passes its largest value, and completions never pass the starts.
     void OnMessage(const std::vector<bool>& bits) override;
     void SetCounts(const std::vector<std::int32_t>& counts) override;
     bool Reset(bool ask) override;
@@ -49,7 +51,8 @@ public:
 
     void SetDefaults() override;
     std::size_t GetStoredSize() const override { return 9; }
-    // A count below 0, which no analyser makes, refuses the record.
+    // A count below 0, or more completed than started, which no analyser makes, refuses
+    // the record.
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
 
@@ -57,7 +60,8 @@ private:
     CStr m_label;
     std::int32_t m_started = 0;
     std::int32_t m_completed = 0;
-    // The counts a read refused for being below 0: started, completed.
+    // The counts a read refused (below 0, or more completed than started): started,
+    // completed.
     std::optional<std::pair<std::int32_t, std::int32_t>> m_refused;
 };
 

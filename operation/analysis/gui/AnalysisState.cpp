@@ -1002,6 +1002,16 @@ void CAnalysisState::Load(std::istream& in)
     }
 }
 
+void CAnalysisState::TakeUpUnrecordedRun(int port)
+{
+    if (port < 0 || port >= m_portCount)
+        return;
+    // What the sample held before the run is not known: without a point it keeps none.
+    m_previousStatus[port] = kNoDataStatus;
+    m_reportedPoints[port] = m_reportedCompleted[port] = m_reportedReadings[port] = m_lastPoTag[port] = 0;
+    SetPortState(port, kRunning);
+}
+
 bool CAnalysisState::Resume()
 {
     m_rebuilding = 0;

@@ -83,6 +83,10 @@ public:
     bool Resume() override;
     std::int32_t GetStoredSize() const override { return kStoredSize; }
     void Load(std::istream& in) override;
+    // A run the unit's file no longer records (it could not be read, or its record was
+    // damaged) but whose sample on the port says it was under way on this unit: taken up
+    // as a stored run is, so that the analyser's first status ends it or goes on with it.
+    void TakeUpUnrecordedRun(int port);
     void Save(std::ostream& out) const override;
 
     // ---- CAnalysisStateInterface ----------------------------------------------------------

@@ -34,6 +34,7 @@
 #include "operation/analysis/gui/SelectSampleState.h"
 #include "operation/analysis/gui/SelectSamplesSubEditors.h"
 #include "operation/analysis/gui/StatusViewSnk.h"
+#include "operation/analysis/gui/UnrecordedRunSample.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "operation/gui/controllers/InstrumentControllerBase.h"
 #include "operation/gui/frames/InstrumentSystemFrame.h"
@@ -176,12 +177,36 @@ CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* inst
         m_readState.reset();
         MarkBusy(false);
         SetState(nullptr, kNoStateId, false);
+        if (!m_record->WasRead())
+            TakeUpUnrecordedRun();
     }
     m_constructing = 0;
     Store();
 }
 
 CAnalysisWizard::~CAnalysisWizard() = default;
+
+void CAnalysisWizard::TakeUpUnrecordedRun()
+{
+    // The window of one port looks for its port's run; a run of several ports is one a
+    // stored record alone can name.
+    const CInstConfig4810* config = Config();
+    if (m_kind != EAnalysisKind::Standard || !config || !m_samples)
+        return;
+    const CFileSpec sample = FindUnrecordedRunSample(*config, m_port);
+    if (sample.IsEmpty())
+        return;
+    m_samples->SetTakenUpPortFile(m_port, sample);
+    auto* run = dynamic_cast<CAnalysisState*>(CreateState(kRunning));
+    if (!run) {
+        m_samples->SetDefaults();
+        return;
+    }
+    run->TakeUpUnrecordedRun(m_port);
+    SetState(run, kRunning, false);
+    if (!Resume())
+        m_samples->SetDefaults();
+}
 
 CInstConfig4810* CAnalysisWizard::Config() const
 {

@@ -134,6 +134,10 @@ private:
     void ReleaseFinishedRunGases();
     void GiveLiveView(CWizzardState* state);
     void HoldRunOnceScopeWhileRunning();
+    // No stored record of this window could be read: a run its port's sample says was under
+    // way on the unit is taken up as a stored run is (the analyser's first status tells
+    // whether it still runs it).
+    void TakeUpUnrecordedRun();
     // One port's sample: its errors and warnings, each under the port's line.
     void CheckSample(int port, CGasAdsSample& sample, CStr& errors, CStr& warnings);
     // The adsorptive's krypton mark and pressure kind against the kind, the targets or

@@ -61,6 +61,7 @@ std::size_t CAnalysisWizardRecord::GetStoredSize() const
 std::uint16_t CAnalysisWizardRecord::ReadBody(std::istream& in)
 {
     m_readState = nullptr;
+    m_wasRead = false;
     double po = 0;
     double bath = 0;
     std::int16_t id = kNoState;
@@ -76,7 +77,8 @@ std::uint16_t CAnalysisWizardRecord::ReadBody(std::istream& in)
             return 0;
         m_readState->Load(in);
     }
-    return StreamOk(in);
+    m_wasRead = StreamOk(in) != 0;
+    return m_wasRead ? 1 : 0;
 }
 
 std::uint16_t CAnalysisWizardRecord::WriteBody(std::ostream& out) const

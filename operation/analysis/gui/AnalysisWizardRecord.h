@@ -48,8 +48,11 @@ public:
     std::size_t GetStoredSize() const override;
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
+    // Whether the last read took a stored record whole (false: none stored, or damaged).
+    bool WasRead() const { return m_wasRead; }
 
 private:
     SParts m_parts;
+    bool m_wasRead = false;
     StateMaker m_maker;
 };

@@ -247,6 +247,12 @@ void ProgramSession::StopProgram()
 
 fs::path ProgramSession::ProgramFolder() const { return m_output / "program" / "bin"; }
 
+void ProgramSession::EndDisplay()
+{
+    m_windowManager.reset();
+    m_xserver.reset();
+}
+
 // ---- Windows ----
 
 std::vector<WindowId> ProgramSession::FindWindows(const std::string& titleRegex)

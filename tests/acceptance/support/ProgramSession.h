@@ -57,6 +57,9 @@ public:
     void StopProgram();
     // The folder of the program and its settings, with data/, param/, ...
     std::filesystem::path ProgramFolder() const;
+    // Ends the desktop under the program (the window manager, then the X server), as a
+    // logout or a lost remote display does; the program is left to end by itself.
+    void EndDisplay();
 
     // ---- Windows (visible top-level windows, titles matched as regular expressions) ----
     std::vector<WindowId> FindWindows(const std::string& titleRegex);

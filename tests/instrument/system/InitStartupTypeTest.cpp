@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -264,6 +265,29 @@ TEST_F(StartupTypeSlotsTest, AStartUpServesEightSystemsAndANinthIsNotEntered)
     EXPECT_EQ(deleted, 0);
     delete systems[7];
     EXPECT_EQ(deleted, 1);
+}
+
+// A unit's system whose teardown ends the process with code 7: a teardown at a moment it
+// must not come shows in the exit code.
+class TeardownEndsTheProcess : public CInstrumentSystemBase {
+public:
+    TeardownEndsTheProcess() : CInstrumentSystemBase(nullptr) {}
+    ~TeardownEndsTheProcess() override { std::_Exit(7); }
+};
+
+// An end that skips the program's own (exit() when the display is lost) leaves the units
+// alone: among the static objects, what their windows and timers use may be gone already.
+TEST_F(StartupTypeSlotsTest, AnExitThatSkipsTheProgramsEndTearsNoUnitDown)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            CInitStartupType& units = GetInitStartupType(0);
+            units.SetCapacity(2);
+            units.AddSystemAt(0, new TeardownEndsTheProcess);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
 }
 
 TEST_F(InitStartupTypeTest, TheTypesNameTheirSettings)

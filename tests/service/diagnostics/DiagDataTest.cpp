@@ -152,6 +152,10 @@ TEST_F(DiagTest, DamagedItemIsSetAsideAloneAndTheFileKeptUntilAgreed)
         {"both counts negative", AnalyserBlock(-5, -3, 1e-5f, 0, 2, 77.5f, {77.3f, 77.5f}), 0, 0, 1e-5f, 2,
          {"- the counts of completed and started analyses: stored as -3 completed of -5 started, where no count "
           "is below 0\n"}},
+        // More analyses completed than started: neither count says which is wrong.
+        {"9 completed of 2 started", AnalyserBlock(2, 9, 1e-5f, 0, 2, 77.5f, {77.3f, 77.5f}), 0, 0, 1e-5f, 2,
+         {"- the counts of completed and started analyses: stored as 9 completed of 2 started, where no more "
+          "analyses complete than start\n"}},
         {"rate NaN", AnalyserBlock(7, 5, std::numeric_limits<float>::quiet_NaN(), 0, 2, 77.5f, {77.3f, 77.5f}), 7,
          5, 0.0f, 2, {"- the manifold outgas rate: stored as NaN, which is not a finite number\n"}},
         {"rate infinite", AnalyserBlock(7, 5, std::numeric_limits<float>::infinity(), 0, 2, 77.5f, {77.3f, 77.5f}),
@@ -364,6 +368,32 @@ TEST_F(DiagTest, CountsTakeExactlyTwoBitsButEveryUpdateSaves)
     EXPECT_EQ(Counts(data).GetStarted(), 4);
     Counts(data).SetCounts({1});
     EXPECT_EQ(Counts(data).GetCompleted(), 3);
+}
+
+// A count a run adds to stops at the largest a stored count holds (2,147,483,647, bytes FF FF
+// FF 7F) instead of wrapping below 0, and a completion never makes more completed than
+// started: a run started before the counts were reset is not counted when it completes.
+TEST_F(DiagTest, CountsNeverPassTheirLargestValueNorCompletionsTheStarts)
+{
+    WriteBlock(AnalyserBlock(2147483647, 2147483646, 0.0f, 0, 0, 0.0f, {}));
+    CDiagData4810 data(GetHub(), unit, nullptr);
+    EXPECT_TRUE(shown->shown.empty());
+    data.RecordAnalysisStart();
+    EXPECT_EQ(Counts(data).GetStarted(), 2147483647);
+    EXPECT_EQ(StoredBlock().substr(2, 8), std::string("\xFF\xFF\xFF\x7F\xFE\xFF\xFF\x7F", 8));
+    data.RecordAnalysisEnd();
+    data.RecordAnalysisEnd();
+    EXPECT_EQ(Counts(data).GetCompleted(), 2147483647);
+    EXPECT_EQ(StoredBlock().substr(2, 8), std::string("\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F", 8));
+
+    // Reset while a run goes on: its completion leaves 0 of 0; the next run counts 1 of 1.
+    Counts(data).SetCounts({0, 0});
+    data.RecordAnalysisEnd();
+    EXPECT_EQ(StoredBlock(), AnalyserBlock(0, 0, 0.0f, 0, 0, 0.0f, {}));
+    data.RecordAnalysisStart();
+    data.RecordAnalysisEnd();
+    EXPECT_EQ(StoredBlock(), AnalyserBlock(1, 1, 0.0f, 0, 0, 0.0f, {}));
+    EXPECT_TRUE(shown->shown.empty());
 }
 
 TEST_F(DiagTest, ObserversAreToldOnceAHundredMillisecondsAfterTheLastUpdate)
@@ -881,6 +911,9 @@ TEST_F(DiagTest, SecondUnitKeepsItsOwnCounts)
         CDiagData4810 first(GetHub(), unit, nullptr);
         CDiagData4810 second(GetHub(), other, nullptr);
         first.RecordAnalysisStart();
+        // A completion counts only for a start counted: the second unit starts twice.
+        second.RecordAnalysisStart();
+        second.RecordAnalysisStart();
         second.RecordAnalysisEnd();
         second.RecordAnalysisEnd();
     }
@@ -888,6 +921,7 @@ TEST_F(DiagTest, SecondUnitKeepsItsOwnCounts)
     CDiagData4810 second(GetHub(), other, nullptr);
     EXPECT_EQ(Counts(first).GetStarted(), 1);
     EXPECT_EQ(Counts(first).GetCompleted(), 0);
+    EXPECT_EQ(Counts(second).GetStarted(), 2);
     EXPECT_EQ(Counts(second).GetCompleted(), 2);
 }
 

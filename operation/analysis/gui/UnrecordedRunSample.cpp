@@ -1,0 +1,82 @@
+#include "operation/analysis/gui/UnrecordedRunSample.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "core/text/Str.h"
+#include "instrument/config/InstConfigBase.h"
+#include "isotherm/collected/GasAdsCollectedData.h"
+#include "sample/base/SampleBase.h"
+#include "sample/document/GasAdsDocumentTypes.h"
+#include "sample/document/GasAdsSample.h"
+#include "storage/manager/FileManager.h"
+#include "storage/subset/FileErrorGathering.h"
+#include "storage/subset/SubsetFile.h"
+#include "storage/selection/FileSelectorInfo.h"
+#include "storage/subsystem/FileSubsystem.h"
+
+namespace {
+
+// The directory record of the sample files.
+constexpr std::int32_t kUnrecordedSampleDirectory = 1;
+constexpr int kUnrecordedReadMode = 3;
+// The status attribute, as the file's header keeps it.
+constexpr std::uint16_t kUnrecordedStatusAttribute = 3;
+
+bool IsSampleFileName(const std::filesystem::path& path)
+{
+    std::string extension = path.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return extension == ".SMP";
+}
+
+// The file's status from its header alone, without reading the sample.
+bool HeaderSaysInProgress(const CFileSpec& spec)
+{
+    const CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadOnly);
+    return file.IsDirectoryRead() &&
+           file.GetAttribute(kUnrecordedStatusAttribute) == CStr::FromUtf8(std::to_string(CSampleBase::kRunningState));
+}
+
+}  // namespace
+
+CFileSpec FindUnrecordedRunSample(const CInstConfigBase& unit, int port)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    if (!files) return CFileSpec();
+    // The sample folder, or each folder of the samples' library.
+    const CFileSpec location(files->GetSelectorInfo(kUnrecordedSampleDirectory).GetLocation());
+    std::vector<CFileSpec> folders;
+    if (location.GetExtension().CompareNoCase(CStr(u".library-ms")) != 0)
+        folders.push_back(location);
+    else if (!CFileManager::ListLibraryFolders(location, folders))
+        return CFileSpec();
+    std::vector<std::filesystem::path> names;
+    for (const CFileSpec& folder : folders) {
+        std::error_code error;
+        std::vector<std::filesystem::path> inFolder;
+        for (std::filesystem::directory_iterator it(std::filesystem::path(folder.GetFullPath().ToUtf8()), error), end;
+             !error && it != end; it.increment(error))
+            if (it->is_regular_file(error) && IsSampleFileName(it->path())) inFolder.push_back(it->path());
+        std::sort(inFolder.begin(), inFolder.end());
+        names.insert(names.end(), inFolder.begin(), inFolder.end());
+    }
+    // Looking is quiet: a damaged sample says so when it is opened.
+    CFileErrorGathering quiet;
+    for (const std::filesystem::path& name : names) {
+        const CFileSpec spec(CStr::FromUtf8(name.string()));
+        if (files->GetFileManager().FindOpenFile(spec) != nullptr || !HeaderSaysInProgress(spec)) continue;
+        const std::unique_ptr<CGasAdsSample> sample = OpenGasAdsSample(spec, kUnrecordedReadMode);
+        const CGasAdsCollectedData* data = sample ? sample->GetGasAdsCollectedData() : nullptr;
+        if (!data || sample->GetState() != CSampleBase::kRunningState) continue;
+        if (data->GetSerialNumber() == unit.GetSerial() && data->GetUnitNumber() == unit.GetUnitNumber() &&
+            data->GetPortNumber() == port + 1)
+            return spec;
+    }
+    return CFileSpec();
+}
