@@ -1,0 +1,62 @@
+#include "reports/output/export/ReportOutputRun.h"
+
+#include <string>
+
+namespace {
+
+CReportOutputRun*& CurrentRunSlot()
+{
+    static CReportOutputRun* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+CReportOutputRun::CReportOutputRun()
+{
+    CReportOutputRun*& current = CurrentRunSlot();
+    m_joined = current != nullptr;
+    if (!m_joined)
+        current = this;
+}
+
+CReportOutputRun::~CReportOutputRun()
+{
+    if (!m_joined)
+        CurrentRunSlot() = nullptr;
+}
+
+CReportOutputRun* CReportOutputRun::Current()
+{
+    return CurrentRunSlot();
+}
+
+bool CReportOutputRun::Taken(const CFileSpec& file) const
+{
+    for (const auto& [taken, source] : m_claims)
+        if (taken == file)
+            return true;
+    return false;
+}
+
+CFileSpec CReportOutputRun::Claim(const CFileSpec& file, const CFileSpec& source)
+{
+    for (const auto& [taken, owner] : m_claims)
+        if (owner.GetFullPath() == source.GetFullPath())
+            return taken;
+    CFileSpec claimed = file;
+    // File names compare without regard to case here, as the Windows versions did: "a.TXT"
+    // and "A.TXT" of two sources get two names on any disk.
+    for (unsigned number = 2; Taken(claimed); ++number) {
+        claimed = file;
+        claimed.SetNameFromPath(file.GetName() + CStr(u" (") + CStr::FromUtf8(std::to_string(number)) + CStr(u")"));
+    }
+    m_claims.emplace_back(claimed, source);
+    return claimed;
+}
+
+CFileSpec ClaimReportOutputFile(const CFileSpec& file, const CFileSpec& source)
+{
+    CReportOutputRun* run = CReportOutputRun::Current();
+    return run != nullptr ? run->Claim(file, source) : file;
+}
