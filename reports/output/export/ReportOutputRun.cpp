@@ -33,17 +33,17 @@ CReportOutputRun* CReportOutputRun::Current()
 
 bool CReportOutputRun::Taken(const CFileSpec& file) const
 {
-    for (const auto& [taken, source] : m_claims)
-        if (taken == file)
+    for (const SClaim& claim : m_claims)
+        if (claim.taken == file)
             return true;
     return false;
 }
 
 CFileSpec CReportOutputRun::Claim(const CFileSpec& file, const CFileSpec& source)
 {
-    for (const auto& [taken, owner] : m_claims)
-        if (owner.GetFullPath() == source.GetFullPath())
-            return taken;
+    for (const SClaim& claim : m_claims)
+        if (claim.source.GetFullPath() == source.GetFullPath() && claim.asked.GetFullPath() == file.GetFullPath())
+            return claim.taken;
     CFileSpec claimed = file;
     // File names compare without regard to case here, as the Windows versions did: "a.TXT"
     // and "A.TXT" of two sources get two names on any disk.
@@ -51,7 +51,7 @@ CFileSpec CReportOutputRun::Claim(const CFileSpec& file, const CFileSpec& source
         claimed = file;
         claimed.SetNameFromPath(file.GetName() + CStr(u" (") + CStr::FromUtf8(std::to_string(number)) + CStr(u")"));
     }
-    m_claims.emplace_back(claimed, source);
+    m_claims.push_back({file, source, claimed});
     return claimed;
 }
 

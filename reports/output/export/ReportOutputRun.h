@@ -6,11 +6,10 @@
 // "<stem> (2)", "<stem> (3)", ... that no source of the run has taken. The mapping depends
 // on the run's sources and their order only, never on the files on disk: the same choice
 // run again writes the same files (each that is there already asked about, as always). A
-// source met again keeps its file.
+// source that asks again for the same file keeps the one it was given.
 //
 // A run made while another lives joins it. One thread (the windows') runs them.
 
-#include <utility>
 #include <vector>
 
 #include "core/files/FileSpec.h"
@@ -31,7 +30,12 @@ public:
 private:
     bool Taken(const CFileSpec& file) const;
 
-    std::vector<std::pair<CFileSpec, CFileSpec>> m_claims;  // file, source
+    struct SClaim {
+        CFileSpec asked;
+        CFileSpec source;
+        CFileSpec taken;
+    };
+    std::vector<SClaim> m_claims;
     bool m_joined = false;
 };
 

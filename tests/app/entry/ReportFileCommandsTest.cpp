@@ -244,10 +244,16 @@ TEST_F(ReportFileCommandsTest, SeveralSamplesToFilesEachWriteTheirOwnFile)
         expected.push_back(file);
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(files, expected);
-    // Each report names its own sample's file.
+    // Each report names its own sample's file (a text report is UTF-16, little-endian).
     for (const auto& [file, sample] : written) {
-        const std::string text = Bytes(Folder() / "out" / file);
-        EXPECT_NE(text.find((Folder() / sample).string()), std::string::npos) << file << " holds " << sample;
+        const std::string bytes = Bytes(Folder() / "out" / file);
+        std::u16string units;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+            units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                  static_cast<unsigned char>(bytes[i + 1]) << 8));
+        const std::string text = CStr(units).ToUtf8();
+        EXPECT_NE(text.find((Folder() / sample).string()), std::string::npos)
+            << file << " holds " << sample << ":\n" << text.substr(0, 800);
     }
     destination = nullptr;
 }
