@@ -16,8 +16,9 @@
 
 namespace {
 
-// The line on the events left out: across the table's width, above it.
+// The two lines on the events left out: across the table's width, above it.
 constexpr SReportRect kLeftOutNoteRect{kLogReportTableLeft, 0, kLogReportTableRight, 40};
+constexpr int kLeftOutNoteLines = 2;
 constexpr std::int32_t kInstLogColumnWidths[] = {70, 100, 100, 400};
 constexpr std::int32_t kInstLogColumnWidthsWithNumbers[] = {70, 100, 130, 370};
 
@@ -70,6 +71,7 @@ void CInstLogReport::FillTable(CReportTypeData& report, CReportModel& model, con
         if (CReportTextData* note = report.AddTextItem()) {
             note->SetText(text);
             note->SetRect(kLeftOutNoteRect, true);
+            note->FitHeightToLines(kLeftOutNoteLines);
             note->ResetLinks();
             last = note;
         }
