@@ -45,8 +45,8 @@ CFileSpec CReportOutputRun::Claim(const CFileSpec& file, const CFileSpec& source
         if (claim.source.GetFullPath() == source.GetFullPath() && claim.asked.GetFullPath() == file.GetFullPath())
             return claim.taken;
     CFileSpec claimed = file;
-    // File names compare without regard to case here, as the Windows versions did: "a.TXT"
-    // and "A.TXT" of two sources get two names on any disk.
+    // File names compare without regard to case, as CFileSpec compares them: "a.TXT" and
+    // "A.TXT" of two sources get two names on any disk.
     for (unsigned number = 2; Taken(claimed); ++number) {
         claimed = file;
         claimed.SetNameFromPath(file.GetName() + CStr(u" (") + CStr::FromUtf8(std::to_string(number)) + CStr(u")"));

@@ -1,8 +1,8 @@
 #pragma once
-// CReportOutputRun: one run of a command that writes the reports of several files (File >
-// Sample Reports..., File > Export..., the service tests' reports). While one lives, the
-// report output asks it for each report's file, so that two sources of the run never share
-// one: a source whose file another source of the run has already taken gets the first of
+// CReportOutputRun: one run of a command that writes a file for each of several files (File >
+// Sample Reports..., File > Export..., the service tests' reports, File > Convert Files...).
+// While one lives, the report output (and the conversion) asks it for each source's file, so
+// that two sources of the run never share one: a source whose file another source of the run has already taken gets the first of
 // "<stem> (2)", "<stem> (3)", ... that no source of the run has taken. The mapping depends
 // on the run's sources and their order only, never on the files on disk: the same choice
 // run again writes the same files (each that is there already asked about, as always). A
