@@ -16,7 +16,9 @@
 
 namespace {
 
-constexpr std::uint32_t kLinkBelow = 6;
+// The two lines on the events left out: across the table's width, above it.
+constexpr SReportRect kLeftOutNoteRect{kLogReportTableLeft, 0, kLogReportTableRight, 40};
+constexpr int kLeftOutNoteLines = 2;
 constexpr std::int32_t kInstLogColumnWidths[] = {70, 100, 100, 400};
 constexpr std::int32_t kInstLogColumnWidthsWithNumbers[] = {70, 100, 130, 370};
 
@@ -49,10 +51,31 @@ std::shared_ptr<CReportModel> CInstLogReport::BuildModel(const NInstLog::SLogRep
     return model;
 }
 
+CStr CInstLogReport::LeftOutNote(const NInstLog::SLogReportLists& lists)
+{
+    if (lists.leftOut == 0)
+        return CStr();
+    CTimeStamp start = lists.start;
+    CTimeStamp oldest = lists.oldestListed;
+    return CStr(LoadFormat(kLeftOutFormat) % lists.leftOut % start.GetDateTimeText() % lists.GetCount() %
+                oldest.GetDateTimeText());
+}
+
 void CInstLogReport::FillTable(CReportTypeData& report, CReportModel& model, const NInstLog::SLogReportLists& lists)
 {
     const bool withNumbers = !lists.numbers.empty();
     CReportDataItemBase* last = nullptr;
+    // The limit keeps the newest events: the report says first what it leaves out of the
+    // span asked for, and where its rows begin, above a table that may run for pages.
+    if (const CStr text = LeftOutNote(lists); !text.IsEmpty()) {
+        if (CReportTextData* note = report.AddTextItem()) {
+            note->SetText(text);
+            note->SetRect(kLeftOutNoteRect, true);
+            note->FitHeightToLines(kLeftOutNoteLines);
+            note->ResetLinks();
+            last = note;
+        }
+    }
     CReportColumnTable table(&report, &last, CStr(), 4, kLogReportTableLeft, kLogReportTableRight, model);
     for (std::uint16_t c = 0; c < 4; ++c) {
         table.SetColumnTitle(c, CStr(kFirstColumnTitleId + c));
@@ -69,13 +92,5 @@ void CInstLogReport::FillTable(CReportTypeData& report, CReportModel& model, con
             category += CStr(MakeFormat(CStr(u" %-8s")) % lists.numbers[i].ToWide());
         table.AddText(2, category);
         table.AddText(3, lists.texts[i]);
-    }
-    // The limit keeps the newest events: say how many older ones of the span are missing.
-    if (lists.leftOut > 0) {
-        if (CReportTextData* note = report.AddTextItem()) {
-            note->SetText(CStr(LoadFormat(kLeftOutFormat) % lists.leftOut % lists.GetCount()));
-            if (last)
-                note->LinkTo(last, kLinkBelow);
-        }
     }
 }

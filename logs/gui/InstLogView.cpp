@@ -218,11 +218,13 @@ void CInstLogView::AddLine(int category, const CStr& text, CTimeStamp time, bool
     if (!m_listField)
         return;
     const CStr line = NInstLog::FormatLogLine(category, text, time, m_showNumbers);
-    const int count = m_listField->GetCount();
+    const int count = m_listField->GetCount() - (m_hasLeftOutLine ? 1 : 0);
     if (count >= kMaxLines) {
+        ++m_leftOut;
         if (append)
             return;
         m_listField->DeleteString(count - 1);
+        ShowLeftOutLine();
     }
     if (append)
         m_listField->InsertString(-1, line);
@@ -230,6 +232,16 @@ void CInstLogView::AddLine(int category, const CStr& text, CTimeStamp time, bool
         m_listField->InsertString(0, line);
     if (auto* list = qobject_cast<QListWidget*>(m_listField->GetWindow()))
         list->scrollToTop();
+}
+
+void CInstLogView::ShowLeftOutLine()
+{
+    if (!m_listField || m_leftOut == 0)
+        return;
+    if (m_hasLeftOutLine)
+        m_listField->DeleteString(m_listField->GetCount() - 1);
+    m_listField->InsertString(-1, CStr(LoadFormat(kLeftOutLineFormat) % m_leftOut % kMaxLines));
+    m_hasLeftOutLine = true;
 }
 
 void CInstLogView::RefreshList()
@@ -253,11 +265,16 @@ void CInstLogView::RefreshList()
     if (!regexError.empty())
         CLogMessage().Warning(CStr(LoadFormat(kRegexErrorFormat) % CStr::FromUtf8(regexError).ToWide()), &m_window);
 
-    if (const NInstLog::IteratorPtr events = m_log ? m_log->CreateIterator(kMaxLines, m_filter) : nullptr)
+    m_leftOut = 0;
+    m_hasLeftOutLine = false;
+    if (const NInstLog::IteratorPtr events = m_log ? m_log->CreateIterator(kMaxLines, m_filter) : nullptr) {
         for (; !events->AtEnd(); events->Next()) {
             const NInstLog::SEvent& event = events->Current();
             AddLine(event.GetCategory(), event.text, event.time, true);
         }
+        m_leftOut += events->GetLeftOutCount();
+    }
+    ShowLeftOutLine();
     if (list)
         list->setEnabled(true);
 }

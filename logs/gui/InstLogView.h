@@ -44,6 +44,7 @@ public:
     static constexpr int kNoteId = 111;
     static constexpr int kFilterId = 112;
     static constexpr int kMaxLines = 1000;
+    static constexpr unsigned kLeftOutLineFormat = 34108;  // the list's last line past the limit
     static constexpr int kMaxTextLength = 128;
     static constexpr unsigned int kCheckCaptionBase = 2232;
     static constexpr unsigned int kReportCaptionId = 2238;
@@ -69,7 +70,8 @@ public:
     void OnLogDestroyed() override;
 
     // One line of the event into the list: at the end (append) or at the top; a full
-    // list drops the line to append, or its bottom line for one at the top.
+    // list drops the line to append, or its bottom event for one at the top, and counts
+    // it among those the list leaves out.
     void AddLine(int category, const CStr& text, CTimeStamp time, bool append);
     // Rebuilds the filter from the boxes and the filter text, and the list from the log.
     void RefreshList();
@@ -111,6 +113,9 @@ private:
     // Stores the boxes, the filter text and the destination.
     void StoreSettings();
     int CheckBoxWidth(int category) const;
+    // The list's last line, below the oldest event listed, while the limit leaves events
+    // out: how many, and that the report lists more.
+    void ShowLeftOutLine();
 
     NInstLog::CInstLogBase* m_log;  // not owned
     std::shared_ptr<NInstLog::CUnitConfig> m_unit;
@@ -126,6 +131,8 @@ private:
     CVXTextEditFieldWndMsg* m_filterField = nullptr;
     CVXTextEditField* m_noteField = nullptr;
     CVXListBoxField* m_listField = nullptr;
+    std::size_t m_leftOut = 0;       // events of the filter the list leaves out
+    bool m_hasLeftOutLine = false;   // the list's last line says so
     CVXButtonField* m_reportButton = nullptr;
     CVXButtonField* m_noteButton = nullptr;
     CVXButtonField* m_customButton = nullptr;

@@ -42,6 +42,7 @@ CLogUI::~CLogUI() {
     }
     m_posts.clear();
     m_pendingLines.clear();
+    m_pendingLeftOut = 0;
 }
 
 CFileSpec CLogUI::GetLogFileSpec() const { return *m_logFile; }
@@ -55,7 +56,10 @@ void CLogUI::AddLine(const CStr& line) {
         return;
     }
     m_pendingLines.push_back(line);
-    if (m_pendingLines.size() > kMaxPendingLines) m_pendingLines.pop_front();
+    if (m_pendingLines.size() > kMaxPendingLines) {
+        m_pendingLines.pop_front();
+        ++m_pendingLeftOut;
+    }
 }
 
 void CLogUI::ShowLogWindow(bool show) {
@@ -69,6 +73,11 @@ void CLogUI::CreateLogWindow() {
     if (!frame->CreateLogFrame(WidgetOf(platform::GetMainWnd()))) return;  // the frame is gone
     m_logFrame = frame;
     frame->ShowFrame(false);
+    if (CErrorLogView* view = frame->GetLogView()) {
+        view->SetLogFile(*m_logFile);
+        view->AddLeftOut(m_pendingLeftOut);
+    }
+    m_pendingLeftOut = 0;
     std::deque<CStr> lines;
     lines.swap(m_pendingLines);
     for (const CStr& line : lines) AddLine(line);

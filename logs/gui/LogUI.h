@@ -29,7 +29,8 @@ public:
 
     CFileSpec GetLogFileSpec() const override;
     std::uint32_t GetLogSizeLimit() const override;
-    // To the error-log view while its window exists; otherwise kept with the newest 100.
+    // To the error-log view while its window exists; otherwise kept with the newest 100,
+    // the older ones counted for the window to say so.
     void AddLine(const CStr& line) override;
     // Creates the error-log window when there is none, then shows or hides it.
     void ShowLogWindow(bool show) override;
@@ -44,7 +45,8 @@ public:
     // The first open message window showing exactly this text; null when none is.
     CMessagePost* FindPost(const CStr& text) const;
 
-    // Makes the error-log window, hidden, and hands it the kept lines; nothing when it exists.
+    // Makes the error-log window, hidden, and hands it the kept lines and the count of those
+    // not kept; nothing when it exists.
     // When it cannot be made the lines stay kept and a later call tries again.
     void CreateLogWindow();
 
@@ -55,6 +57,7 @@ public:
     void OnLogFrameGone(CErrorLogFrame* frame);
 
     const std::deque<CStr>& GetPendingLines() const { return m_pendingLines; }
+    std::size_t GetPendingLeftOut() const { return m_pendingLeftOut; }
     CErrorLogFrame* GetLogFrame() const { return m_logFrame; }
     const std::vector<CMessagePost*>& GetPosts() const { return m_posts; }
 
@@ -66,6 +69,7 @@ private:
     bool m_boxOpen = false;
     CErrorLogFrame* m_logFrame = nullptr;
     std::deque<CStr> m_pendingLines;
+    std::size_t m_pendingLeftOut = 0;  // lines dropped from the kept ones
     std::vector<CMessagePost*> m_posts;
 };
 

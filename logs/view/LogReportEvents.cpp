@@ -15,11 +15,15 @@ SLogReportLists GatherLogReportEvents(CInstLogBase& log, const SEventFilter& vie
     filter.startTime = start;
     filter.endTime = end;
     SLogReportLists lists;
+    lists.start = start;
+    lists.oldestListed.Clear();
     const IteratorPtr events = log.CreateIterator(maxEvents, filter);
     if (!events)
         return lists;
     for (; !events->AtEnd(); events->Next()) {
         CTimeStamp time = events->Current().time;
+        if (lists.oldestListed.IsClear() || time.GetTime64() < lists.oldestListed.GetTime64())
+            lists.oldestListed = time;
         const int category = events->Current().GetCategory();
         lists.dates.push_back(time.GetDateText());
         lists.times.push_back(time.GetTimeText());

@@ -2,13 +2,15 @@
 // The events of a log report: from a start time to now, as the view's filter selects
 // them, at most the newest 10,000 (8,000 for a report written to a file), each as its
 // date, time, category name, category number and text. How many events of the span the
-// limit left out is kept, so the report can say so.
+// limit left out is kept, with the span's start and the time of the oldest event listed,
+// so the report can say what it leaves out.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "core/text/Str.h"
+#include "core/time/TimeStamp.h"
 #include "logs/eventlog/EventTypes.h"
 
 namespace NInstLog {
@@ -25,6 +27,8 @@ struct SLogReportLists {
     std::vector<CStr> numbers;  // empty when numbers are not shown
     std::vector<CStr> texts;
     std::size_t leftOut = 0;
+    CTimeStamp start;         // the span's start asked for
+    CTimeStamp oldestListed;  // the oldest event listed; clear when none is
 
     std::size_t GetCount() const { return texts.size(); }
 };

@@ -42,7 +42,8 @@ std::uint32_t MakeNextSampleFileSpecFrom(CFileSpec& spec, CSampleBase* settings,
         return 0;
     const CFileSpec asGiven = spec;
     const CStr fileNameTemplate = templateDocument->GetSampleIdSettings().m_fileNameTemplate;
-    spec.SetName(settings->MakeSampleId(false, fileNameTemplate));
+    // The whole identifier is the name, dots and all ("A 1.5-001"); SetName would cut it.
+    spec.SetNameFromPath(settings->MakeSampleId(false, fileNameTemplate));
     // Every name of the range may exist: a whole round through it, then give up.
     const std::uint64_t bound =
         std::min<std::uint64_t>(kMaxSampleNameTries, IdentifierRange(settings->GetSampleIdSettings().m_idTemplate));
@@ -54,7 +55,7 @@ std::uint32_t MakeNextSampleFileSpecFrom(CFileSpec& spec, CSampleBase* settings,
             break;
         }
         previous = spec;
-        spec.SetName(settings->MakeSampleId(true, fileNameTemplate));
+        spec.SetNameFromPath(settings->MakeSampleId(true, fileNameTemplate));
     }
     if (spec.Exists())
         spec = asGiven;

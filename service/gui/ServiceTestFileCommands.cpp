@@ -8,6 +8,7 @@
 #include "platform/WindowHandles.h"
 #include "platform/gui/Wnd.h"
 #include "reports/model/items/ReportModel.h"
+#include "reports/output/export/ReportOutputRun.h"
 #include "reports/output/gui/frame/OutputReport.h"
 #include "sample/base/SampleReports.h"
 #include "service/document/ScrSample.h"
@@ -150,6 +151,8 @@ void PrintServiceTestReports(std::int32_t kind)
     CReportDest destination = CommandDestination();
     const std::vector<CStr> chosen = ChooseServiceTestFiles(GetServiceTestSelection(EServiceTestCommand::kPrint, kind));
     OfferDestination(destination, chosen);
+    // Two tests of the choice never write one report file.
+    const CReportOutputRun run;
     for (const CStr& path : chosen) {
         auto model = std::make_shared<CReportModel>();
         const CFileSpec file(path);
@@ -179,6 +182,7 @@ void ShowServiceTestReports(std::int32_t kind, bool reportFiles)
         return;
     }
     OfferDestination(destination, chosen);
+    const CReportOutputRun run;
     for (const CStr& path : chosen)
         if (!OpenAndShowSampleReports(CFileSpec(path), &destination, chosen.size() == 1))
             break;  // Cancel where a report file was there already

@@ -134,6 +134,7 @@ void CScrRptHistogram::FillBins(CReportGraphData& graph, const ScrColumnList* co
     CDataSetColumn* x = curves.empty() ? nullptr : curves[0]->GetColumn(kSlotX);
     if (x)
         x->Clear();
+    graph.SetSubtitle(CStr());
     // The k-th shown series fills the k-th curve.
     std::vector<std::pair<std::size_t, CDataSetColumn*>> series;
     for (std::size_t i = 0; i < kSeries; ++i) {
@@ -165,6 +166,9 @@ void CScrRptHistogram::FillBins(CReportGraphData& graph, const ScrColumnList* co
         counter.Setup(binCount, low, high, linear == 0 ? CHistogramBins::Logarithmic : CHistogramBins::Linear);
     if (table) {
         const std::uint32_t rows = std::min(table->GetTotalRows(), kMaxRows);
+        if (rows < table->GetTotalRows())
+            graph.SetSubtitle(CStr(LoadFormat(kNotCountedFormat) % rows % (table->GetTotalRows() - rows) %
+                                   table->GetTotalRows()));
         const std::uint16_t values = table->GetValuesPerRecord();
         for (std::uint32_t r = 0; r < rows; ++r) {
             const std::uint8_t* row = table->GetRecord(r);

@@ -20,8 +20,9 @@ public:
     static constexpr std::uint16_t kKind = 4;
     static constexpr std::size_t kSeries = 6;
     static constexpr std::uint16_t kNoColumn = 0xFFFF;
-    // At most this many rows are counted.
+    // At most this many rows are counted; past it the graph's subtitle says how many not.
     static constexpr std::uint32_t kMaxRows = 65535;
+    static constexpr unsigned int kNotCountedFormat = 39951;
     // A logarithmic range end not above 0 becomes this.
     static constexpr double kSmallestLogEnd = 1e-30;
 
@@ -49,8 +50,9 @@ public:
     // Seven data-set columns (the bin centres and one per series) and a curve per shown
     // series, x on axis firstAxis, y on firstAxis + 1.
     void AddCurves(CReportGraphData& graph, CReportModel& model, std::uint32_t firstAxis) const;
-    // The curves' columns cleared, then the counts of the first rows (at most 65,535);
-    // left empty when the column list is empty or lacks a shown series' column.
+    // The curves' columns cleared, then the counts of the first rows (at most 65,535; the
+    // subtitle says how many later rows are not counted, and is empty when all are); left
+    // empty when the column list is empty or lacks a shown series' column.
     void FillBins(CReportGraphData& graph, const ScrColumnList* columns, CScrCollTableData* table) const;
 
     std::int32_t GetInstrumentKind() const { return m_kind; }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -80,6 +81,13 @@ protected:
     }
 
     std::vector<CStr> ViewLines() { return ui.GetLogFrame()->GetLogView()->GetLines(); }
+    // The view's first line when it leaves out that many older lines.
+    CStr LeftOutLine(std::size_t count) const {
+        return CStr::FromUtf8("... " + std::to_string(count) +
+                              " older lines are not shown here: the window holds the newest 100. The message log " +
+                              (folder / "vestra.LOG").string() +
+                              " keeps every line; File > Audit Trail Report... lists them.");
+    }
 
     TempFolder folder;
     QMainWindow window;
@@ -124,12 +132,13 @@ TEST_F(LogUITest, KeepsTheNewestHundredLinesUntilTheWindowIsFirstShown) {
     EXPECT_FALSE(frame->windowTitle().isEmpty());
     EXPECT_TRUE(ui.GetPendingLines().empty());
 
-    // The last 100, oldest at the top, the newest selected.
+    // The last 100, oldest at the top below the line on the 50 left out, the newest selected.
     const std::vector<CStr> lines = ViewLines();
-    ASSERT_EQ(lines.size(), 100u);
-    EXPECT_EQ(lines.front(), Line(50));
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines.front(), LeftOutLine(50));
+    EXPECT_EQ(lines[1], Line(50));
     EXPECT_EQ(lines.back(), Line(149));
-    EXPECT_EQ(frame->GetLogView()->GetSelectedIndex(), 99);
+    EXPECT_EQ(frame->GetLogView()->GetSelectedIndex(), 100);
 
     ui.ShowLogWindow(false);
     EXPECT_FALSE(frame->IsFrameVisible());
@@ -143,15 +152,51 @@ TEST_F(LogUITest, TheOpenListAlternatesBetweenHundredAndHundredAndOneLines) {
 
     ui.AddLine(CStr(u"a"));  // at 100 lines: appended, 101
     EXPECT_EQ(ViewLines().size(), 101u);
-    ui.AddLine(CStr(u"b"));  // cut back to 99 first, then appended: 100
+    ui.AddLine(CStr(u"b"));  // cut back to 99 first, then appended: 100, below the line on the 2 cut
     std::vector<CStr> lines = ViewLines();
-    ASSERT_EQ(lines.size(), 100u);
-    EXPECT_EQ(lines.front(), Line(2));
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines.front(), LeftOutLine(2));
+    EXPECT_EQ(lines[1], Line(2));
     EXPECT_EQ(lines.back(), CStr(u"b"));
-    EXPECT_EQ(ui.GetLogFrame()->GetLogView()->GetSelectedIndex(), 99);
-    ui.AddLine(CStr(u"c"));
-    EXPECT_EQ(ViewLines().size(), 101u);
     EXPECT_EQ(ui.GetLogFrame()->GetLogView()->GetSelectedIndex(), 100);
+    ui.AddLine(CStr(u"c"));
+    EXPECT_EQ(ViewLines().size(), 102u);
+    EXPECT_EQ(ui.GetLogFrame()->GetLogView()->GetSelectedIndex(), 101);
+}
+
+// The window's first line counts every line of the session it no longer holds: those not
+// kept before it first opened, then those its own limit cut; the log file keeps them all.
+TEST_F(LogUITest, TheFirstLineSaysHowManyOlderLinesAreLeftOut) {
+    for (int i = 0; i < 130; ++i) ui.AddLine(Line(i));
+    EXPECT_EQ(ui.GetPendingLeftOut(), 30u);
+    ui.ShowLogWindow(true);
+    EXPECT_EQ(ui.GetPendingLeftOut(), 0u);
+    const std::string path = (folder / "vestra.LOG").string();
+    EXPECT_EQ(ViewLines().front().ToUtf8(),
+              "... 30 older lines are not shown here: the window holds the newest 100. The message log " + path +
+                  " keeps every line; File > Audit Trail Report... lists them.");
+    EXPECT_EQ(ViewLines()[1], Line(30));
+
+    ui.AddLine(CStr(u"a"));  // 101 log lines: nothing cut yet
+    EXPECT_EQ(ViewLines().front(), LeftOutLine(30));
+    ui.AddLine(CStr(u"b"));  // cut to 99 (Line(30) and Line(31) go), then appended
+    std::vector<CStr> lines = ViewLines();
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines.front(), LeftOutLine(32));
+    EXPECT_EQ(lines[1], Line(32));
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), LeftOutLine(32)), 1);
+    EXPECT_EQ(ui.GetLogFrame()->GetLogView()->GetLeftOut(), 32u);
+}
+
+// Nothing left out, nothing said.
+TEST_F(LogUITest, AFullListWithNothingLeftOutHasNoSuchLine) {
+    for (int i = 0; i < 100; ++i) ui.AddLine(Line(i));
+    ui.ShowLogWindow(true);
+    ui.AddLine(CStr(u"a"));
+    const std::vector<CStr> lines = ViewLines();
+    ASSERT_EQ(lines.size(), 101u);
+    EXPECT_EQ(lines.front(), Line(0));
+    EXPECT_EQ(ui.GetLogFrame()->GetLogView()->GetLeftOut(), 0u);
 }
 
 TEST_F(LogUITest, ClosingTheVisibleWindowOnlyHidesItAndItKeepsReceivingLines) {

@@ -11,6 +11,7 @@
 #include "core/log/DefaultNoQuestion.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
+#include "reports/output/export/ReportOutputRun.h"
 #include "storage/gui/container/Container.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/sections/CoordSubset.h"
@@ -94,6 +95,8 @@ int CConvertFilesCommand::Run()
     files->GetSelectorInfo(kSampleCategory).StoreDirectory(destination.GetDirectory());
 
     std::vector<SPair> pairs;
+    // Two files of the choice never convert to one sample file.
+    const CReportOutputRun run;
     for (const CStr& path : choice.paths)
         if (!Collect(path, destination.GetDirectory(), pairs))
             break;
@@ -113,8 +116,10 @@ bool CConvertFilesCommand::Collect(const CStr& path, const CStr& destinationDire
     SPair pair;
     pair.source.SetPath(path);
     pair.destination.SetDirectory(destinationDirectory);
-    pair.destination.SetName(pair.source.GetName());
+    // The source's name keeps its dots ("A 1.5" of "A 1.5.QPS"): only its extension changes.
+    pair.destination.SetNameFromPath(pair.source.GetName());
     pair.destination.SetExtension(SamplePattern());
+    pair.destination = ClaimReportOutputFile(pair.destination, pair.source);
     if (CContainer* shown = m_frame.FindContainerForFile(pair.destination); shown && !shown->Close(true))
         return true;
     if (pair.destination.Exists()) {

@@ -203,24 +203,33 @@ CFileSpec CDocumentSaveAs::ChooseSaveAsFile(CCoordSubset& document)
     return m_chooser ? m_chooser(document) : RunFileSelector(document);
 }
 
-CFileSpec CDocumentSaveAs::RunFileSelector(CCoordSubset& document)
+CFileSpec CDocumentSaveAs::ProposeSaveAsFile(CCoordSubset& document) const
 {
     CFileSpec proposal = document.GetFileSpec();
+    if (m_frame.IsDocumentFile(proposal)) {
+        // An untitled sample proposes the name its sample id suggests.
+        const auto* sample = dynamic_cast<const CGasAdsSample*>(&document);
+        if (const CContainer* top = m_frame.GetActiveContainer(); sample && top && top->IsUntitled())
+            ProposeSampleFile(*sample, proposal);
+    } else if (!document.GetName().IsEmpty()) {
+        // A document with a name of its own proposes it, dots and all ("N2 at 77.3 K"):
+        // SetName would take it for a file name and cut it at its last dot.
+        proposal.SetNameFromPath(document.GetName());
+    }
+    return proposal;
+}
+
+CFileSpec CDocumentSaveAs::RunFileSelector(CCoordSubset& document)
+{
+    const CFileSpec proposal = ProposeSaveAsFile(document);
     CFileSubsystem* files = GetFileSubsystem();
     CFileSelectorInfo* info = nullptr;
     int kind = kOtherSelectKind;
     if (m_frame.IsDocumentFile(proposal)) {
         kind = kSampleSelectKind;
-        // An untitled sample proposes the name its sample id suggests.
-        const auto* sample = dynamic_cast<const CGasAdsSample*>(&document);
-        if (const CContainer* top = m_frame.GetActiveContainer(); sample && top && top->IsUntitled())
-            ProposeSampleFile(*sample, proposal);
         if (files)
             info = &files->GetSelectorInfo(kSampleCategory);
     } else {
-        // A document the hub gave no name of its own proposes its file's name.
-        if (!document.GetName().IsEmpty())
-            proposal.SetName(document.GetName());
         if (proposal.HasExtensionOf(CStr(u"*.MTH")))
             kind = kSampleSelectKind;
         const std::set<std::int32_t> types = m_frame.GetSaveAsFileTypes(&document);

@@ -56,6 +56,10 @@ public:
     bool SaveContainerAsIfRegistered(CContainer& container, bool replace);
     EResult SaveContainerAs(CContainer* container, bool replace);
     CFileSpec ChooseSaveAsFile(CCoordSubset& document);
+    // The file the choice proposes: the document's own; an untitled sample's named from
+    // its sample id, another document's after its own name whole (dots kept), when it
+    // has one.
+    CFileSpec ProposeSaveAsFile(CCoordSubset& document) const;
     // Opens the file as a document of the type in a new window that takes over the old
     // window's place as the user left it (taken before the file was chosen); the new
     // window's document, null when it could not be opened.

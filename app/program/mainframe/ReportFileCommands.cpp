@@ -12,6 +12,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "reports/model/items/ReportModel.h"
+#include "reports/output/export/ReportOutputRun.h"
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "sample/base/NewSampleSteps.h"
 #include "sample/base/SampleReports.h"
@@ -132,6 +133,8 @@ void CReportFileCommands::RunSampleFileSelector(const CFileSpec& initial)
     if (!selector.OnOK() || selector.IsCancelled())
         return;
     auto* destination = dynamic_cast<CReportDest*>(&selector.GetReportDest());
+    // Two samples of the choice never write one report file.
+    const CReportOutputRun run;
     for (const CStr& path : selector.GetSelection())
         if (!OpenAndShowSampleReports(CFileSpec(path), destination, false))
             break;  // Cancel where a report file was there already
@@ -148,6 +151,7 @@ int CReportFileCommands::ShowSampleReports(zEvent*)
     CReportDest* destination = nullptr;
     if (!m_sampleChooser(initial, files, destination))
         return 1;
+    const CReportOutputRun run;
     for (const CStr& path : files)
         if (!OpenAndShowSampleReports(CFileSpec(path), destination, false))
             break;  // Cancel where a report file was there already

@@ -11,6 +11,7 @@
 #include "operation/analysis/gui/GasAnalysisStateView.h"
 #include "operation/analysis/gui/GasAnalysisStateGraphView.h"
 #include "operation/analysis/gui/WizardHeader.h"
+#include "reports/output/export/ReportOutputRun.h"
 #include "sample/base/SampleBase.h"
 #include "sample/base/SampleReports.h"
 #include "sample/ports/OperationSamplesData.h"
@@ -190,9 +191,13 @@ void CGasAnalysisState::RefreshHeaderCommands()
 
 void CGasAnalysisState::Deactivate()
 {
-    if (const auto samples = GetSamples())
+    if (const auto samples = GetSamples()) {
+        // The ports' reports go out together when the run ends: two samples of one name
+        // (from two folders) never write one report file.
+        const CReportOutputRun run;
         for (int port = 0; port < samples->GetPortCount(); ++port)
             AfterRun(port);
+    }
     CGasReviewState::Deactivate();
 }
 

@@ -1,7 +1,9 @@
 // File > Sample Reports... to text files, after a demo run: a report bound for a file that is
 // there already asks first ("... exists already. Do you want to replace it?"), Enter keeps the
 // old file byte for byte and Yes replaces it; several samples typed into the file name field
-// each get their own report file.
+// each get their own report file, named after all of the sample's name but its file's
+// extension ("A 1.5.SMP" and "A 1.6.SMP" both went to "A 1.TXT").
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -117,6 +119,40 @@ TEST_F(SampleReportsToFiles, AnExistingFileIsReplacedOnlyAfterYesAndEverySampleG
     ReportsAsText(typed, "");
     for (const std::string& name : names)
         desktop.WaitForFile(data / (name + ".TXT"), "the report file of " + name);
+}
+
+// Samples whose names hold dots, typed together: each report goes to its own file, without a
+// question, and each file holds its own sample's report.
+TEST_F(SampleReportsToFiles, SamplesWithDotsInTheirNamesEachGetTheirOwnReportFile)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    const WindowId main = desktop.WaitForMainWindow();
+    const auto data = desktop.ProgramFolder() / "data";
+    const char* build = std::getenv("VESTRA_BUILD_DIR");
+    ASSERT_NE(build, nullptr);
+    desktop.Tool({(std::filesystem::path(build) / "tools" / "demosample" / "demosample").string(),
+                  (data / "Silica demo.SMP").string()});
+    ASSERT_TRUE(std::filesystem::exists(data / "Silica demo.SMP"));
+    const std::vector<std::string> names{"A 1.5", "A 1.6", "B77.3n", "B77.3e"};
+    std::string typed;
+    for (const std::string& name : names) {
+        std::filesystem::copy_file(data / "Silica demo.SMP", data / (name + ".SMP"));
+        typed += "\"" + name + ".SMP\" ";
+    }
+    ReportsAsText(typed, "");
+    for (const std::string& name : names)
+        desktop.WaitForFile(data / (name + ".TXT"), "the report file of " + name + ".SMP");
+    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the reports, no question asked");
+    desktop.Screenshot("dotted-names-written");
+    EXPECT_EQ(desktop.ActiveWindow(), std::optional<WindowId>(main));
+    for (const char* cut : {"A 1.TXT", "B77.TXT"})
+        EXPECT_FALSE(std::filesystem::exists(data / cut)) << cut << ": a name cut at its first dot";
+    for (const std::string& name : names) {
+        // Each names its own sample's file (its folder shortened in the header when long).
+        const std::string text = ReadProgramText(data / (name + ".TXT"));
+        EXPECT_NE(text.find("/" + name + ".SMP"), std::string::npos) << name << ".TXT";
+    }
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -159,6 +159,29 @@ TEST_F(ConvertFilesCommandTest, EachConvertedFileGetsItsLineAndAnEmptyDescriptio
     EXPECT_FALSE(fs::exists(Folder() / "d.SMP"));
 }
 
+// Names with dots keep them: only the extension becomes the samples'; a file of the same name
+// from another folder gets the next numbered name instead of replacing the first's sample.
+TEST_F(ConvertFilesCommandTest, EachFileConvertsToASampleOfItsOwnName)
+{
+    ASSERT_TRUE(started);
+    fs::create_directories(Folder() / "other");
+    WriteFile("A 1.5.MGD", kShortMgd);
+    WriteFile("A 1.6.MGD", kShortMgd);
+    WriteFile("other/A 1.5.MGD", kShortMgd);
+    Choose({"A 1.5.MGD", "A 1.6.MGD", "other/A 1.5.MGD"});
+    EXPECT_EQ(Command(CConvertFilesCommand::kCommand), 1);
+    const std::string text = ReportText();
+    EXPECT_NE(text.find(Line(CConvertFilesCommand::kConvertedLine, "A 1.5.MGD", "A 1.5.SMP")), std::string::npos) << text;
+    EXPECT_NE(text.find(Line(CConvertFilesCommand::kConvertedLine, "A 1.6.MGD", "A 1.6.SMP")), std::string::npos) << text;
+    EXPECT_NE(text.find(Line(CConvertFilesCommand::kConvertedLine, "other/A 1.5.MGD", "A 1.5 (2).SMP")),
+              std::string::npos)
+        << text;
+    for (const char* name : {"A 1.5.SMP", "A 1.6.SMP", "A 1.5 (2).SMP"})
+        EXPECT_TRUE(fs::exists(Folder() / name)) << name;
+    EXPECT_FALSE(fs::exists(Folder() / "A 1.SMP"));
+    CloseReport();
+}
+
 TEST_F(ConvertFilesCommandTest, AnExistingSampleTheUserKeepsIsNeitherConvertedNorReported)
 {
     ASSERT_TRUE(started);

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QTest>
+#include <algorithm>
 #include <typeinfo>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,7 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/gui/container/Container.h"
 #include "storage/manager/FileManager.h"
+#include "storage/reportservices/ReportDestRecord.h"
 #include "storage/sections/DocumentTypes.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -71,9 +73,11 @@ protected:
         answerer.shown.clear();
         fs::create_directories(Folder());
         Commands().SetReportFileChooser([this] { return chosen; });
-        Commands().SetSampleFileChooser([this](const CFileSpec& initial, std::vector<CStr>& files, CReportDest*&) {
+        Commands().SetSampleFileChooser([this](const CFileSpec& initial, std::vector<CStr>& files,
+                                               CReportDest*& chosenDestination) {
             initials.push_back(initial.GetFullPath().ToUtf8());
             files = chosen;
+            chosenDestination = destination;
             return !chosen.empty();
         });
     }
@@ -135,6 +139,7 @@ protected:
     const std::map<std::uint16_t, SDocumentType> savedTypes = GetDocumentTypes();
     std::vector<CStr> chosen;
     std::vector<std::string> initials;
+    CReportDest* destination = nullptr;  // the chooser's destination; null: its own
 };
 
 TEST_F(ReportFileCommandsTest, ReportFilesOpenInTheirOrderAndThoseWithoutAReportAreNamed)
@@ -200,6 +205,57 @@ TEST_F(ReportFileCommandsTest, SampleReportsRunForEachChosenFileInOrder)
     ASSERT_EQ(messages.shown->size(), 2u);
     EXPECT_EQ((*messages.shown)[0], CStr(LoadFormat(2203) % L"other.SMP").ToUtf8());
     EXPECT_EQ((*messages.shown)[1], CStr(LoadFormat(2201) % L"one.SMP").ToUtf8());
+}
+
+// Several samples to text files through the destination of several files ("*"): each
+// sample's report goes to a file of its own named after all but its file's last extension;
+// a sample of the same name from another folder gets the next numbered name, so no report
+// of the run replaces another's, and each file holds its own sample's report.
+TEST_F(ReportFileCommandsTest, SeveralSamplesToFilesEachWriteTheirOwnFile)
+{
+    ASSERT_TRUE(started);
+    fs::create_directories(Folder() / "other");
+    fs::create_directories(Folder() / "out");
+    const std::vector<std::string> names{"A 1.5.SMP", "A 1.6.SMP", "B77.3n.SMP", "B77.3e.SMP", "other/A 1.5.SMP"};
+    for (const std::string& name : names)
+        WriteSampleOfPoints(Files(), SpecOf(name), kPoints, 0, 0, [](CGasAdsSample& sample) {
+            sample.SetState(2);
+            sample.GetReportOptions()->AddSelectedReport(103);  // BET
+        });
+    chosen.clear();
+    for (const std::string& name : names)
+        chosen.push_back(SpecOf(name).GetFullPath());
+    CReportDest toFiles(CReportFrame::kToFile, SpecOf("out/*.rep"), 1, 1, kFileTypeText, 0);
+    destination = &toFiles;
+    sample_document_test::CMessageCatcher messages;
+    EXPECT_EQ(Command(CReportFileCommands::kSampleReportsCommand), 1);
+    EXPECT_TRUE(messages.shown->empty()) << messages.shown->front();
+    const std::vector<std::pair<std::string, std::string>> written{{"A 1.5.TXT", "A 1.5.SMP"},
+                                                                   {"A 1.6.TXT", "A 1.6.SMP"},
+                                                                   {"B77.3n.TXT", "B77.3n.SMP"},
+                                                                   {"B77.3e.TXT", "B77.3e.SMP"},
+                                                                   {"A 1.5 (2).TXT", "other/A 1.5.SMP"}};
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(Folder() / "out"))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> expected;
+    for (const auto& [file, sample] : written)
+        expected.push_back(file);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(files, expected);
+    // Each report names its own sample's file (a text report is UTF-16, little-endian).
+    for (const auto& [file, sample] : written) {
+        const std::string bytes = Bytes(Folder() / "out" / file);
+        std::u16string units;
+        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+            units.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                  static_cast<unsigned char>(bytes[i + 1]) << 8));
+        const std::string text = CStr(units).ToUtf8();
+        EXPECT_NE(text.find((Folder() / sample).string()), std::string::npos)
+            << file << " holds " << sample << ":\n" << text.substr(0, 800);
+    }
+    destination = nullptr;
 }
 
 // File > Print prints what the user looks at: the active report window through its own

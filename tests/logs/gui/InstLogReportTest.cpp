@@ -120,14 +120,25 @@ TEST(InstLogReportTest, WithoutEventsAHeaderAndAnEmptyTable)
     EXPECT_TRUE(Column(*table, 0).empty());
 }
 
-TEST(InstLogReportTest, EventsLeftOutAreCountedBelowTheTable)
+TEST(InstLogReportTest, EventsLeftOutAreCountedAboveTheTableWithTheirSpan)
 {
-    const auto model = CInstLogReport::BuildModel(Lists(3, false, 2000), CStr(u"SN4850"), 2);
+    NInstLog::SLogReportLists lists = Lists(3, false, 2000);
+    lists.start = eventlog_test::StampAt(eventlog_test::kNow);
+    lists.oldestListed = eventlog_test::StampAt(eventlog_test::kNow + 2000);
+    const auto model = CInstLogReport::BuildModel(lists, CStr(u"SN4850"), 2);
     CReportTypeData* report = model->GetReportTypeAt(0);
     const auto notes = ItemsOf<CReportTextData>(*report, kItemText);
     ASSERT_EQ(notes.size(), 1u);
-    EXPECT_EQ(notes[0]->GetText().ToUtf8(), CStr(LoadFormat(34100) % 2000 % 3).ToUtf8());
-    EXPECT_NE(notes[0]->GetText().ToUtf8().find("2000"), std::string::npos);
+    const std::string note = notes[0]->GetText().ToUtf8();
+    CTimeStamp start = lists.start;
+    CTimeStamp oldest = lists.oldestListed;
+    EXPECT_EQ(note, CStr(LoadFormat(34107) % 2000 % start.GetDateTimeText() % 3 % oldest.GetDateTimeText()).ToUtf8());
+    for (const std::string& part : {std::string("2000"), std::string(" 3 "), start.GetDateTimeText().ToUtf8(),
+                                    oldest.GetDateTimeText().ToUtf8()})
+        EXPECT_NE(note.find(part), std::string::npos) << part << " in " << note;
+    CReportTableData* table = TableOf(*model);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->GetLinkId(0), static_cast<std::int32_t>(notes[0]->GetId())) << "the table hangs below the note";
 }
 
 class LogViewReportTest : public InstLogViewTest {
@@ -197,7 +208,13 @@ TEST_F(LogViewReportTest, AReportToAFileTakesAtMostEightThousandEvents)
         EXPECT_EQ(Column(*table, 0).size(), c.rows);
         const auto notes = ItemsOf<CReportTextData>(*frames.front()->GetModel()->GetReportTypeAt(0), kItemText);
         ASSERT_EQ(notes.size(), 1u);
-        EXPECT_EQ(notes[0]->GetText(), CStr(LoadFormat(34100) % c.leftOut % c.rows));
+        // Record i is dated kNow + i: the listed rows begin at record leftOut.
+        CTimeStamp start = eventlog_test::StampAt(eventlog_test::kNow);
+        CTimeStamp oldest = eventlog_test::StampAt(eventlog_test::kNow + static_cast<std::int64_t>(c.leftOut));
+        EXPECT_EQ(notes[0]->GetText(), CStr(LoadFormat(34107) % c.leftOut % start.GetDateTimeText() % c.rows %
+                                            oldest.GetDateTimeText()));
+        // Above the table: the table hangs below the note.
+        EXPECT_EQ(table->GetLinkId(0), static_cast<std::int32_t>(notes[0]->GetId()));
         for (QMdiSubWindow* sub : area.subWindowList())
             delete sub;
         QApplication::processEvents();

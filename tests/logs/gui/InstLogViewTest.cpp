@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <algorithm>
 
+#include "core/text/Format.h"
 #include "logs/view/InstLogViewSettings.h"
 #include "logs/view/LogLineText.h"
 #include "tests/logs/gui/InstLogViewFixture.h"
@@ -149,17 +150,33 @@ TEST_F(InstLogViewTest, AtMostTheNewestThousandEvents)
         bytes += NInstLog::LogRecordBytes(1, StampAt(kNow + i), CStr::FromUtf8(std::to_string(i)));
     eventlog_test::WriteAll(unitFolder / "SN4850.log", bytes);
     CInstLogView* view = OpenView();
+    // The 200 oldest are left out, and the list's last line says so.
     const std::vector<std::string> texts = Texts(*view);
-    ASSERT_EQ(texts.size(), 1000u);
+    ASSERT_EQ(texts.size(), 1001u);
     EXPECT_EQ(texts.front(), "1199");
-    EXPECT_EQ(texts.back(), "200");
+    EXPECT_EQ(texts[999], "200");
+    EXPECT_EQ(view->GetLines().back(), CStr(LoadFormat(34108) % 200 % 1000));
 
-    // A live event at 1,000 lines goes to the top and the bottom line goes.
+    // A live event at 1,000 lines goes to the top and the bottom event goes: one more left out.
     Log().LogCalibrationEvent(StampAt(kNow + 5000), CStr(u"live"), false);
     const std::vector<std::string> after = Texts(*view);
-    ASSERT_EQ(after.size(), 1000u);
+    ASSERT_EQ(after.size(), 1001u);
     EXPECT_EQ(after.front(), "live");
-    EXPECT_EQ(after.back(), "201");
+    EXPECT_EQ(after[999], "201");
+    EXPECT_EQ(view->GetLines().back(), CStr(LoadFormat(34108) % 201 % 1000));
+}
+
+TEST_F(InstLogViewTest, AListWithinTheLimitHasNoLineOnEventsLeftOut)
+{
+    WriteCategories(std::vector<int>(1000, 1));
+    std::string bytes;
+    for (int i = 0; i < 1000; ++i)
+        bytes += NInstLog::LogRecordBytes(1, StampAt(kNow + i), CStr::FromUtf8(std::to_string(i)));
+    eventlog_test::WriteAll(unitFolder / "SN4850.log", bytes);
+    CInstLogView* view = OpenView();
+    const std::vector<std::string> texts = Texts(*view);
+    ASSERT_EQ(texts.size(), 1000u);
+    EXPECT_EQ(texts.back(), "0");
 }
 
 TEST_F(InstLogViewTest, LiveEventsGoToTheTopWhenTheirCategoryIsListed)

@@ -74,6 +74,9 @@ TEST_F(LogReportEventsTest, TheLimitKeepsTheNewestAndCountsTheRest)
         EXPECT_EQ(lists.GetCount(), c.rows);
         EXPECT_EQ(lists.leftOut, c.leftOut);
         EXPECT_EQ(lists.texts.front(), CStr(u"11999"));
+        // Record i is dated kNow + i: the oldest listed is the first after those left out.
+        EXPECT_EQ(lists.oldestListed.GetTime64(), kNow + static_cast<std::int64_t>(c.leftOut));
+        EXPECT_EQ(lists.start.GetTime64(), kNow);
     }
 }
 

@@ -2,6 +2,7 @@
 // the settings taken from a method file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "sample/base/SampleNaming.h"
@@ -63,6 +64,37 @@ TEST_F(CSampleNamingTest, NextFreeNameAdvancesPastExistingFilesAndSavesTheNumber
     spec = File("*.SMP");
     MakeNextSampleFileSpecFrom(spec, defaults.get(), defaults.get());
     EXPECT_EQ(spec.GetFileName(), CStr(u"Run 000-013.SMP"));
+}
+
+// A file-name or identifier template with dots names the file whole: only the caller's
+// extension follows, and an existing file of that whole name moves on to the next number.
+TEST_F(CSampleNamingTest, DottedNamesAreKeptWhole)
+{
+    const struct {
+        const char16_t* idTemplate;
+        const char16_t* fileNameTemplate;
+        const char* existing;  // a file already there, or none
+        const char16_t* expected;
+    } cases[] = {
+        {u"~~~", u"A 1.5-$", nullptr, u"A 1.5-007.SMP"},
+        {u"~~~", u"A 1.$", nullptr, u"A 1.007.SMP"},
+        {u"~.~~", u"$", nullptr, u"0.07.SMP"},
+        {u"~~~", u"B77.3n $", nullptr, u"B77.3n 007.SMP"},
+        {u"~~~", u"A 1.$", "A 1.007.SMP", u"A 1.008.SMP"},
+        {u"~~~", u"Run $", nullptr, u"Run 007.SMP"},
+    };
+    for (const auto& c : cases) {
+        auto defaults = MakeDefault(c.idTemplate, 7);
+        defaults->GetSampleIdSettings().m_fileNameTemplate = CStr(c.fileNameTemplate);
+        if (c.existing)
+            Touch(c.existing);
+        CFileSpec spec = File("*.SMP");
+        MakeNextSampleFileSpecFrom(spec, defaults.get(), defaults.get());
+        EXPECT_EQ(spec.GetFileName(), CStr(c.expected)) << CStr(c.fileNameTemplate) << " " << CStr(c.idTemplate);
+        EXPECT_EQ(spec.GetDirectory(), File("x").GetDirectory());
+        if (c.existing)
+            std::filesystem::remove(folder / c.existing);
+    }
 }
 
 TEST_F(CSampleNamingTest, SearchEndsWhenEveryNameExists)

@@ -175,6 +175,33 @@ TEST_F(ScrRptHistogramOutput, SeventyThousandRowsCountOnlyTheFirst65535)
     EXPECT_EQ(y[6], 5535.0);
 }
 
+// Past the limit the graph's subtitle says how many rows were counted and how many not;
+// counted again over a table within the limit (as the live window does) it says nothing.
+TEST_F(ScrRptHistogramOutput, TheSubtitleSaysHowManyRowsAreNotCounted)
+{
+    scr_rows::SFileFixture files;
+    auto writer = files.Open("run.svt", 10);
+    for (std::uint32_t first = 0; first < 70000; first += 1000)
+        scr_rows::Add(*writer, scr_rows::Item(0, 1, 1, writer->GetLastSegment(0), 1000, first));
+    CScrRptHistogram histogram(kAnalyserKind);
+    SPage page;
+    auto& graph =
+        *static_cast<CReportGraphData*>(histogram.Generate(page.Output(&kOne, &writer->GetTable(0))));
+    EXPECT_EQ(graph.GetSubtitleItem()->GetText().ToUtf8(),
+              "Counts of the first 65535 rows: the 4465 later rows of the 70000 recorded are not counted.");
+
+    const auto few = SecondRows(3);
+    histogram.FillBins(graph, &kOne, &few->GetTable(0));
+    EXPECT_EQ(graph.GetSubtitleItem()->GetText(), CStr());
+    // Exactly at the limit every row is counted.
+    auto atLimit = files.Open("limit.svt", 10);
+    for (std::uint32_t first = 0; first < 65535; first += 4369)
+        scr_rows::Add(*atLimit, scr_rows::Item(0, 1, 1, atLimit->GetLastSegment(0), 4369, first));
+    ASSERT_EQ(atLimit->GetTable(0).GetTotalRows(), 65535u);
+    histogram.FillBins(graph, &kOne, &atLimit->GetTable(0));
+    EXPECT_EQ(graph.GetSubtitleItem()->GetText(), CStr());
+}
+
 TEST_F(ScrRptHistogramOutput, DescriptionNumbersTheSeriesFrom0)
 {
     CScrRptHistogram histogram(kAnalyserKind);

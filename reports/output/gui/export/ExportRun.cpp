@@ -12,6 +12,7 @@
 #include "reports/model/options/ExportOptions.h"
 #include "reports/model/options/ReportTablesDocument.h"
 #include "reports/output/export/ExportFileKinds.h"
+#include "reports/output/export/ReportOutputRun.h"
 #include "reports/output/gui/export/ExportOptionsEditor.h"
 #include "reports/output/gui/frame/OutputReport.h"
 #include "storage/reportservices/ReportDestRecord.h"
@@ -63,6 +64,8 @@ bool ExportFiles(unsigned int templateId, const CStr& title, const std::vector<C
         return false;
     CStr notOpened;
     bool stopped = false;
+    // Two files of the export never write one file.
+    const CReportOutputRun run;
     for (const CFileSpec& file : files) {
         std::unique_ptr<CCoordSubset> document = OpenDocument(subsystem->GetFileManager(), file, kExportOpenMode, 0);
         if (!document || !document->IsOpen()) {

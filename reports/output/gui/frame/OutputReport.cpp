@@ -8,6 +8,7 @@
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "reports/model/items/ReportModel.h"
+#include "reports/output/export/ReportOutputRun.h"
 #include "reports/output/gui/frame/ReportFrame.h"
 #include "reports/output/gui/view/RSysView.h"
 #include "reports/output/gui/view/ReportFileMessages.h"
@@ -54,14 +55,16 @@ const char16_t* ExtensionOfType(std::uint16_t fileType)
     }
 }
 
-// A "*" in the stem stands for the source file's stem; what follows the star goes.
+// A "*" in the stem stands for the source file's stem, dots and all ("A 1.5" of "A 1.5.SMP":
+// only the source's last extension goes); what follows the star goes.
 void ReplaceStarInStem(CFileSpec& file, const CFileSpec& source)
 {
     const CStr stem = file.GetName();
     const int star = stem.Find(u'*');
     if (star < 0)
         return;
-    file.SetName(stem.Left(star) + source.GetName());
+    // SetName would take the stem of the text again and cut "A 1.5" to "A 1".
+    file.SetNameFromPath(stem.Left(star) + source.GetName());
 }
 
 void ShowFrame(CReportFrame& frame)
@@ -96,6 +99,8 @@ EOutputRun OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, con
 {
     const std::uint16_t where = destination.GetDestination();
     CFileSpec file = MakeReportOutputFile(destination, source);
+    if (where == CReportFrame::kToFile)
+        file = ClaimReportOutputFile(file, source);
     if (where == CReportFrame::kToFile && model) {
         // Asked before a frame is made: a kept file leaves nothing behind.
         const EReplace replace = AskBeforeReplacing(file);

@@ -4,6 +4,7 @@
 // a file of the chosen type (the source file's stem replacing a "*" in the destination's
 // file name); printer and file frames close after their work. A file that is there already
 // is replaced only after the user's Yes to the question Save As asks (No is its default).
+// Within a CReportOutputRun no two sources of the run are written to one file.
 
 #include <memory>
 
@@ -19,7 +20,7 @@ enum class EOutputRun { GoOn, End };
 EOutputRun OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
                         const CFileSpec& source);
 
-// The file a report goes to: the destination's file with the source file's stem in place of
-// a "*" in its stem (what follows the star is dropped) and, for a file destination, the
+// The file a report goes to: the destination's file with the source file's stem (all but its
+// last extension) in place of a "*" in its stem (what follows the star is dropped) and, for a file destination, the
 // extension of the file type (types 5 and above 6 keep the name's own).
 CFileSpec MakeReportOutputFile(const CReportDest& destination, const CFileSpec& source);

@@ -85,6 +85,30 @@ TEST_F(DocumentSaveAsTest, SaveAsCommandWritesTheEditToTheNewFileAndShowsIt)
     EXPECT_TRUE(Warnings().empty());
 }
 
+// A document other than the main kind proposes its own name whole, dots and all; only the
+// extension is its type's. Without a name it proposes its file.
+TEST_F(DocumentSaveAsTest, TheProposalKeepsTheDocumentsNameWhole)
+{
+    frame->RegisterDocType(5, kLabId, CStr(u"*.lab"), false);
+    WriteLabFile("a.lab", CStr(u"A"), CStr(u"n"));
+    CContainer* window = OpenWindow("a.lab");
+    ASSERT_NE(window, nullptr);
+    CLabDocument* document = DocumentOf(window);
+    const std::pair<const char16_t*, const char*> cases[] = {
+        {u"N2 at 77.3 K", "N2 at 77.3 K.lab"},
+        {u"A 1.5", "A 1.5.lab"},
+        {u"B77.3n", "B77.3n.lab"},
+        {u"plain", "plain.lab"},
+        {u"", "a.lab"},
+    };
+    for (const auto& [name, file] : cases) {
+        document->SetName(CStr(name));
+        const CFileSpec proposal = SaveAs().ProposeSaveAsFile(*document);
+        EXPECT_EQ(proposal.GetFileName().ToUtf8(), file) << CStr(name);
+        EXPECT_EQ(proposal.GetDirectory(), SpecOf("a.lab").GetDirectory());
+    }
+}
+
 TEST_F(DocumentSaveAsTest, UntitledDocumentIsSavedUnderTheChosenNameByItsWindowsSave)
 {
     CContainer* window =

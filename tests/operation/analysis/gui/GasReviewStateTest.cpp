@@ -15,6 +15,7 @@
 #include "operation/analysis/gui/WizardFrameBase.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "reports/model/items/ReportModel.h"
+#include "reports/output/export/ReportOutputRun.h"
 #include "sample/base/SampleShellHooks.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "storage/reportservices/ReportDestRecord.h"
@@ -227,6 +228,29 @@ TEST_F(GasReviewStateTest, LeavingTheRunSendsEachSampleOnAsItsDestinationsSay)
         EXPECT_EQ(state.uploaded, c.uploaded);
         EXPECT_EQ(samples->CountSamples(), 0);
     }
+}
+
+// The reports of every port go out as one run when the analysis ends: two ports' samples
+// of one name from two folders get two report files, the second numbered.
+TEST_F(GasReviewStateTest, TwoPortsSamplesOfOneNameGetTwoReportFiles)
+{
+    std::filesystem::create_directories(folder / "other");
+    Hold(0, "A 1.5.smp");
+    Hold(2, "other/A 1.5.smp");
+    Hold(4, "A 1.6.smp");
+    std::vector<std::string> files;
+    SetSampleReportOutput([&files](std::shared_ptr<CReportModel>, CReportDest*, const CFileSpec& source) {
+        CFileSpec file(CStr(u"/reports/x.TXT"));
+        file.SetNameFromPath(source.GetName());
+        files.push_back(ClaimReportOutputFile(file, source).GetFileName().ToUtf8());
+        return true;
+    });
+    destinationA.SetOutputSwitch(1);
+    TestAnalysisState state(nullptr, samples, destinationA, destinationB, nullptr,
+                            std::make_shared<CInstConfig4810>(1));
+    state.Deactivate();
+    EXPECT_EQ(files, (std::vector<std::string>{"A 1.5.TXT", "A 1.5 (2).TXT", "A 1.6.TXT"}));
+    EXPECT_EQ(CReportOutputRun::Current(), nullptr);
 }
 
 TEST_F(GasReviewStateTest, StreamFormIsVersionWordOne)

@@ -57,6 +57,37 @@ TEST(ReportOutputFile, TheStarTakesTheSourceStemAndTheTypeTheExtension)
     }
 }
 
+// A sample's name keeps its dots: only the sample file's last extension is replaced, for
+// every file type.
+TEST(ReportOutputFile, TheStarTakesAllButTheSourcesLastExtension)
+{
+    const struct {
+        const char* source;
+        const char* name;
+        std::uint16_t fileType;
+        const char* expected;
+    } cases[] = {
+        {"/data/A 1.5.SMP", "/out/*.rep", kFileTypeText, "/out/A 1.5.TXT"},
+        {"/data/A 1.6.SMP", "/out/*.rep", kFileTypeText, "/out/A 1.6.TXT"},
+        {"/data/A 1.5.SMP", "/out/*.rep", kFileTypeReport, "/out/A 1.5.REP"},
+        {"/data/A 1.5.SMP", "/out/*.rep", kFileTypePdf, "/out/A 1.5.PDF"},
+        {"/data/A 1.5.SMP", "/out/*.rep", kFileTypeSpreadsheet, "/out/A 1.5.XLS"},
+        {"/data/A 1.5.SMP", "/out/*.rep", kFileTypeXml, "/out/A 1.5.XML"},
+        {"/data/B77.3n.SMP", "/out/*.rep", kFileTypeText, "/out/B77.3n.TXT"},
+        {"/data/B77.33.SMP", "/out/*.rep", kFileTypeText, "/out/B77.33.TXT"},
+        {"/data/B77.3n.SMP", "/out/Run *x.txt", kFileTypeOwnExtension, "/out/Run B77.3n.txt"},
+        {"/data/v1.2.SMP", "/out/*.dat", 9, "/out/v1.2.dat"},
+        // A file of no extension of its own but ".3n": that is the last extension.
+        {"/data/B77.3n", "/out/*.rep", kFileTypeText, "/out/B77.TXT"},
+        {"/data/List", "/out/*.rep", kFileTypeText, "/out/List.TXT"},
+    };
+    for (const auto& c : cases) {
+        const CFileSpec source(CStr::FromUtf8(c.source));
+        const CFileSpec file = MakeReportOutputFile(Destination(CReportFrame::kToFile, c.name, c.fileType), source);
+        EXPECT_EQ(file.GetFullPath().ToUtf8(), c.expected) << c.source << " to " << c.name << " type " << c.fileType;
+    }
+}
+
 TEST_F(ReportOutput, PrinterAndFileFramesAreNeverShownAndCloseAfterTheWork)
 {
     const std::string out = (folder / "*.rep").string();

@@ -1,0 +1,62 @@
+#include "reports/output/export/ReportOutputRun.h"
+
+#include <string>
+
+namespace {
+
+CReportOutputRun*& CurrentRunSlot()
+{
+    static CReportOutputRun* current = nullptr;
+    return current;
+}
+
+}  // namespace
+
+CReportOutputRun::CReportOutputRun()
+{
+    CReportOutputRun*& current = CurrentRunSlot();
+    m_joined = current != nullptr;
+    if (!m_joined)
+        current = this;
+}
+
+CReportOutputRun::~CReportOutputRun()
+{
+    if (!m_joined)
+        CurrentRunSlot() = nullptr;
+}
+
+CReportOutputRun* CReportOutputRun::Current()
+{
+    return CurrentRunSlot();
+}
+
+bool CReportOutputRun::Taken(const CFileSpec& file) const
+{
+    for (const SClaim& claim : m_claims)
+        if (claim.taken == file)
+            return true;
+    return false;
+}
+
+CFileSpec CReportOutputRun::Claim(const CFileSpec& file, const CFileSpec& source)
+{
+    for (const SClaim& claim : m_claims)
+        if (claim.source.GetFullPath() == source.GetFullPath() && claim.asked.GetFullPath() == file.GetFullPath())
+            return claim.taken;
+    CFileSpec claimed = file;
+    // File names compare without regard to case, as CFileSpec compares them: "a.TXT" and
+    // "A.TXT" of two sources get two names on any disk.
+    for (unsigned number = 2; Taken(claimed); ++number) {
+        claimed = file;
+        claimed.SetNameFromPath(file.GetName() + CStr(u" (") + CStr::FromUtf8(std::to_string(number)) + CStr(u")"));
+    }
+    m_claims.push_back({file, source, claimed});
+    return claimed;
+}
+
+CFileSpec ClaimReportOutputFile(const CFileSpec& file, const CFileSpec& source)
+{
+    CReportOutputRun* run = CReportOutputRun::Current();
+    return run != nullptr ? run->Claim(file, source) : file;
+}
