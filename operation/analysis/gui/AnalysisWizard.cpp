@@ -266,6 +266,9 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
     CWizzardState* state = nullptr;
     switch (id) {
     case kSelection:
+        // A new choice: the band follows the analyser again, the last run's end let go.
+        if (auto* sink = dynamic_cast<CStatusViewSnk*>(m_lastPointView))
+            sink->LetGoOfRunEnds();
         state = new CSelectSampleState(this, SSelectPageData{m_samples, &m_destinationA, &m_destinationB, &m_po,
                                                              &m_bathTemperature},
                                        m_instrument, m_kind);
@@ -279,6 +282,7 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
             CStr ignored;
             return AddSample(sample, ignored);
         });
+        run->SetRunEnds([this](int port, const CStr& how, bool finished) { HoldRunEnd(port, how, finished); });
         GiveLiveView(run);
         state = run;
         break;
@@ -288,6 +292,7 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
             MarkBusy(false);
         ReleaseFinishedRunGases();
         auto* review = new CGasReviewState(this, m_samples);
+        PassLiveViewToReview(review);
         // The review's graph shows the run's points as the running graph did.
         if (const CInstConfig4810* config = Config())
             review->SetGraphUnit(config->GetUnitNumber());
@@ -299,6 +304,25 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
     }
     UpdateButtons(id);
     return state;
+}
+
+void CAnalysisWizard::HoldRunEnd(int port, const CStr& how, bool finished)
+{
+    const auto* run = dynamic_cast<const CGasReviewState*>(GetState());
+    for (CGasAdsStatusView* view : {m_lastPointView, run ? run->GetStatusView() : nullptr})
+        if (auto* sink = dynamic_cast<CStatusViewSnk*>(view))
+            sink->HoldRunEnd(port, how, finished);
+}
+
+void CAnalysisWizard::PassLiveViewToReview(CWizzardState* review)
+{
+    // Still the run: the review is made before the run is left.
+    auto* run = dynamic_cast<CGasReviewState*>(GetState());
+    auto* next = dynamic_cast<CGasReviewState*>(review);
+    if (!run || !next || !run->GetStatusView())
+        return;
+    next->SetLiveView(run->GetStatusView());
+    run->SetLiveView(nullptr);
 }
 
 void CAnalysisWizard::ClearGasesWhenFree()

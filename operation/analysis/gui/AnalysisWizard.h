@@ -133,6 +133,11 @@ private:
     void SaveSamples();
     void ReleaseFinishedRunGases();
     void GiveLiveView(CWizzardState* state);
+    // A port's run ended: the window's band and the line under its graph keep the run's
+    // last point and say how it ended, for the review after it too.
+    void HoldRunEnd(int port, const CStr& how, bool finished);
+    // The review takes the run's line under the graph, as it stands at the run's end.
+    void PassLiveViewToReview(CWizzardState* review);
     void HoldRunOnceScopeWhileRunning();
     // One port's sample: its errors and warnings, each under the port's line.
     void CheckSample(int port, CGasAdsSample& sample, CStr& errors, CStr& warnings);

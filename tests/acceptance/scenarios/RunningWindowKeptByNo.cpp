@@ -1,0 +1,96 @@
+// A running analysis's window that the user keeps, with the workspace maximised: Ctrl+W on it
+// asks whether to cancel the analysis, and Esc (No) leaves the window exactly as it was: in
+// front and maximised (the main window's title names it), with the keyboard (Alt+U, its
+// Resume, reaches it); the run goes on to its end and the window stays open, telling the run's
+// end. Window > Windows..., Close Window on the running window asks the same question, which
+// takes the keyboard (Esc answers it), and the window is again in front.
+#include <optional>
+#include <string>
+
+#include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
+
+namespace VESTRA_TEST_FILE {
+using namespace acceptance;
+
+namespace {
+
+const char* const kRunWindow = "Unit 1 - Analysis, port 1";
+
+// A window of the program's other than the main window in front (a command's question).
+bool QuestionInFront(ProgramSession& desktop, WindowId main)
+{
+    const std::optional<WindowId> active = desktop.ActiveWindow();
+    return active && *active != main && desktop.IsMapped(*active);
+}
+
+// Presses the command's keys until its question is in front: the header offers the command
+// once the analyser has reported the port's run, a moment after the window shows the run.
+void AskByKeys(ProgramSession& desktop, WindowId main, const std::string& keys, const std::string& step)
+{
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (QuestionInFront(desktop, main))
+                return true;
+            if (polls++ % 10 == 0)
+                desktop.Key(keys);
+            return false;
+        },
+        step);
+}
+
+// The Cancel Analysis question in front with the keyboard: Esc answers it (No), and the run's
+// window is in front again, maximised, as it was.
+void AnswerNoByEsc(ProgramSession& desktop, const std::string& after)
+{
+    desktop.WaitForActiveWindow("^Cancel Analysis", "the question \"Cancel Analysis\" in front after " + after);
+    desktop.Key("Escape");
+    desktop.WaitForNoWindow("^Cancel Analysis", "the question answered by Esc after " + after);
+    desktop.WaitForDocumentWindow(kRunWindow, "the run's window in front, maximised, after Esc on " + after);
+}
+
+}  // namespace
+
+class RunningWindowKeptByNo : public AcceptanceTest {};
+
+TEST_F(RunningWindowKeptByNo, EscOnTheCancelQuestionLeavesTheRunsWindowInFrontToTheRunsEnd)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Kept");
+    StartAnalysisOnPort1(desktop, main, "Kept");
+    // Suspended, the run stays under way while its window is asked about.
+    AskByKeys(desktop, main, "alt+p", "the question of Suspend after Alt+P");
+    desktop.Key("Return");
+    desktop.WaitForUnitLog("Suspend requested for", "the run suspended");
+    desktop.WaitForDocumentWindow(kRunWindow, "the run's window in front after the suspend");
+
+    desktop.Key("ctrl+w");
+    AnswerNoByEsc(desktop, "Ctrl+W");
+    desktop.Screenshot("after-esc");
+
+    // Window > Windows..., the run's window is the one chosen (the active window starts
+    // selected), Close Window: the question takes the keyboard.
+    desktop.OpenMenu("alt+w", "the Window menu");
+    desktop.Key("w");
+    desktop.WaitForActiveWindow("^Windows$", "the windows dialog after Window > Windows...");
+    desktop.Key("alt+c");
+    AnswerNoByEsc(desktop, "Close Window in the windows dialog");
+
+    // The keyboard is the window's: its Resume by its letter.
+    AskByKeys(desktop, main, "alt+u", "the question of Resume after Alt+U");
+    desktop.WaitForActiveWindow("^Resume Analysis", "the question \"Resume Analysis\" in front");
+    desktop.Key("Return");
+    desktop.WaitForUnitLog("Resume requested for", "the run resumed by Alt+U, Enter");
+
+    // The run's end leaves the window open: nobody answered Yes.
+    desktop.WaitForUnitLog("on port 1 finished.", "the run's end");
+    desktop.Screenshot("the-runs-end");
+    desktop.WaitForDocumentWindow(kRunWindow, "the run's window still open and in front after the run's end");
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+}  // namespace VESTRA_TEST_FILE
