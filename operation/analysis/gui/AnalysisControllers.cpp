@@ -2,6 +2,10 @@
 
 #include <QMdiArea>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/options/OptionFlags.h"
@@ -12,6 +16,7 @@
 #include "operation/analysis/gui/AnalysisFrame.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/WizardHeader.h"
+#include "sample/ports/OperationSamplesData.h"
 #include "sample/document/InstrumentWindowDesc.h"
 #include "ui/frames/MdiClient.h"
 
@@ -26,6 +31,10 @@ constexpr unsigned kNo10TorrText = 39608;
 constexpr unsigned kNoLowPressureText = 39609;
 // The standard command with a run going on: its window, or another port's for a new run?
 constexpr unsigned kRunningWindowQuestion = 39610;
+// The same about a run the analyser holds suspended.
+constexpr unsigned kSuspendedWindowQuestion = 39614;
+// A port's run state while the analyser holds it.
+constexpr std::uint16_t kSuspendedPort = 2;
 
 SInstrumentWindowDesc Desc(std::uint16_t offset, const char16_t* name, std::uint32_t title, std::uint32_t minimized)
 {
@@ -172,11 +181,12 @@ CAnalysisController* CStandardAnalysisController::GetPortController(int port) co
 
 CAnalysisController* CStandardAnalysisController::RunningController() const
 {
-    // After the window in front when that is one of the runs, so that the command again and
-    // again goes round the runs' windows; the run whose window is already in front is never
-    // the one meant.
-    CAnalysisController* first = nullptr;
-    bool afterFront = false;
+    // The run on the next port after the run whose window is in front, so that the command
+    // again and again goes round the runs' windows in the order of their ports (a window is
+    // made for whichever port its page chose: the windows' own order is not the ports');
+    // the run whose window is already in front is never the one meant.
+    std::vector<std::pair<int, CAnalysisController*>> runs;
+    int frontPort = -1;
     const QMdiArea* area = GetViewFrameMdiArea();
     for (const auto& controller : m_portControllers) {
         if (!controller)
@@ -186,16 +196,18 @@ CAnalysisController* CStandardAnalysisController::RunningController() const
             continue;
         const bool inFront = area && controller->GetFrame() && controller->GetFrame()->GetSubWindow() &&
                              area->activeSubWindow() == controller->GetFrame()->GetSubWindow();
-        if (inFront) {
-            afterFront = true;
-            continue;
-        }
-        if (afterFront)
-            return controller.get();
-        if (!first)
-            first = controller.get();
+        if (inFront)
+            frontPort = wizard->GetAnalysisPort();
+        else
+            runs.emplace_back(wizard->GetAnalysisPort(), controller.get());
     }
-    return first;
+    if (runs.empty())
+        return nullptr;
+    std::stable_sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [port, controller] : runs)
+        if (port > frontPort)
+            return controller;
+    return runs.front().second;
 }
 
 int CStandardAnalysisController::OnCommand(zEvent*)
@@ -223,9 +235,13 @@ int CStandardAnalysisController::OnCommand(zEvent*)
             running->Show();
             return 1;
         }
+        const CAnalysisWizard* wizard = running->GetAnalysisWizard();
+        const int port = wizard->GetAnalysisPort();
+        // A suspended run is not said to run.
+        const bool suspended = wizard->GetSamples() && wizard->GetSamples()->GetPortResult(port) == kSuspendedPort;
         CLogMessage question;
-        question.AskYesNoCancel(CStr(LoadFormat(kRunningWindowQuestion) %
-                                     (running->GetAnalysisWizard()->GetAnalysisPort() + 1)));
+        question.AskYesNoCancel(
+            CStr(LoadFormat(suspended ? kSuspendedWindowQuestion : kRunningWindowQuestion) % (port + 1)));
         if (question.IsYes())
             running->Show();
         if (!question.IsNo())

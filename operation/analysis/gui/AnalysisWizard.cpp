@@ -269,10 +269,15 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
         // A new choice: the band follows the analyser again, the last run's end let go.
         if (auto* sink = dynamic_cast<CStatusViewSnk*>(m_lastPointView))
             sink->LetGoOfRunEnds();
-        state = new CSelectSampleState(this, SSelectPageData{m_samples, &m_destinationA, &m_destinationB, &m_po,
-                                                             &m_bathTemperature},
-                                       m_instrument, m_kind);
+    {
+        auto* selection = new CSelectSampleState(
+            this, SSelectPageData{m_samples, &m_destinationA, &m_destinationB, &m_po, &m_bathTemperature},
+            m_instrument, m_kind);
+        if (auto* single = dynamic_cast<CSelectSingleSample*>(&selection->GetSelection()))
+            single->SetPortChosen([this](int port) { ShowChosenPort(port); });
+        state = selection;
         break;
+    }
     case kRunning: {
         if (m_kind == EAnalysisKind::Standard)
             MarkBusy(true);
@@ -304,6 +309,16 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
     }
     UpdateButtons(id);
     return state;
+}
+
+void CAnalysisWizard::ShowChosenPort(int port)
+{
+    if (m_kind != EAnalysisKind::Standard || port < 0 || port >= m_portCount)
+        return;
+    if (auto* sink = dynamic_cast<CStatusViewSnk*>(m_lastPointView))
+        sink->ShowSinglePort(port);
+    else if (m_lastPointView)
+        m_lastPointView->SetSinglePort(port);
 }
 
 void CAnalysisWizard::HoldRunEnd(int port, const CStr& how, bool finished)
@@ -426,6 +441,10 @@ CVXFrameInterface* CAnalysisWizard::CreateView(CWizzardView* wizardView)
     if (id < kSelection || id > kReview)
         return nullptr;
     CVXFrameInterface* view = CWizzardHandler::CreateView(wizardView);
+    // The page opens on a port of its choosing: the band shows that one.
+    if (const auto* page = id == kSelection ? dynamic_cast<CSelectSampleStateView*>(view) : nullptr)
+        if (const auto* single = dynamic_cast<const CSinglePortSubEditor*>(page->GetSubEditor()))
+            ShowChosenPort(single->GetSelectedPort());
     UpdateButtons(id);
     Store();
     if (id == kReview)

@@ -133,6 +133,9 @@ private:
     void SaveSamples();
     void ReleaseFinishedRunGases();
     void GiveLiveView(CWizzardState* state);
+    // Before a standard run the band shows the port the page has chosen, as the analyser
+    // reports it.
+    void ShowChosenPort(int port);
     // A port's run ended: the window's band and the line under its graph keep the run's
     // last point and say how it ended, for the review after it too.
     void HoldRunEnd(int port, const CStr& how, bool finished);

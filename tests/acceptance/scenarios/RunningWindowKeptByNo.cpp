@@ -60,17 +60,24 @@ TEST_F(RunningWindowKeptByNo, EscOnTheCancelQuestionLeavesTheRunsWindowInFrontTo
     desktop.StartProgram();
     desktop.MaximizeDocumentWindows();
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    // Another of the unit's windows open behind the run's.
+    desktop.MenuCommand("alt+1", "d", "Unit 1 > Diagnostics");
+    desktop.WaitForDocumentWindow("Unit 1 Diagnostics", "the unit's diagnostics window in front");
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Kept");
     StartAnalysisOnPort1(desktop, main, "Kept");
-    // Suspended, the run stays under way while its window is asked about.
-    AskByKeys(desktop, main, "alt+p", "the question of Suspend after Alt+P");
-    desktop.Key("Return");
-    desktop.WaitForUnitLog("Suspend requested for", "the run suspended");
-    desktop.WaitForDocumentWindow(kRunWindow, "the run's window in front after the suspend");
+    desktop.WaitForUnitLog("Kept.SMP started on port 1.", "the run's start");
+    desktop.WaitForDocumentWindow(kRunWindow, "the run's window in front");
 
     desktop.Key("ctrl+w");
     AnswerNoByEsc(desktop, "Ctrl+W");
     desktop.Screenshot("after-esc");
+    // Suspended, the run stays under way while its window is asked about again; the keyboard
+    // is the window's: its Suspend by its letter.
+    AskByKeys(desktop, main, "alt+p", "the question of Suspend after Alt+P");
+    desktop.WaitForActiveWindow("^Suspend Analysis", "the question \"Suspend Analysis\" in front");
+    desktop.Key("Return");
+    desktop.WaitForUnitLog("Suspend requested for", "the run suspended by Alt+P, Enter");
+    desktop.WaitForDocumentWindow(kRunWindow, "the run's window in front after the suspend");
 
     // Window > Windows..., the run's window is the one chosen (the active window starts
     // selected), Close Window: the question takes the keyboard.
@@ -80,7 +87,7 @@ TEST_F(RunningWindowKeptByNo, EscOnTheCancelQuestionLeavesTheRunsWindowInFrontTo
     desktop.Key("alt+c");
     AnswerNoByEsc(desktop, "Close Window in the windows dialog");
 
-    // The keyboard is the window's: its Resume by its letter.
+    // The keyboard is the window's again: its Resume by its letter.
     AskByKeys(desktop, main, "alt+u", "the question of Resume after Alt+U");
     desktop.WaitForActiveWindow("^Resume Analysis", "the question \"Resume Analysis\" in front");
     desktop.Key("Return");

@@ -473,6 +473,8 @@ TEST_F(StatusViewSnkTest, ARunsEndKeepsItsLastPointAndSaysHowItEnded) {
         SCOPED_TRACE(c.name);
         Recording<CLastPointStatusView> band(host.frame, unit.get(), 6, 6);
         Recording<CLiveGraphStatusView> line(host.frame, unit.get(), 6, 6);
+        band.resize(1400, 300);
+        line.resize(1400, 300);
         for (CStatusViewSnk* sink : std::initializer_list<CStatusViewSnk*>{&band, &line}) {
             // The last point: adsorption, 40 % of it, point 7 of 20, 190 mmHg at p° 766 mmHg
             // (p/p° 190 / 766 = 0.2480), 30 cm³/g, 2:05 into the run.
@@ -519,7 +521,7 @@ TEST_F(StatusViewSnkTest, ARunsEndKeepsItsLastPointAndSaysHowItEnded) {
             EXPECT_TRUE(band.Drew(shown)) << shown;
         line.Paint();
         EXPECT_TRUE(line.Drew(Text(c.how)));
-        EXPECT_TRUE(line.Drew(Text(CStr(LoadFormat(36300) % CStr(c.phaseText).ToWide() % CStr(u"7 of 20").ToWide()))));
+        EXPECT_TRUE(line.Drew(Text(CStr(LoadFormat(36300) % CStr::FromUtf8(c.phaseText).ToWide() % CStr(u"7 of 20").ToWide()))));
 
         // A new choice: the band follows the analyser again, and the idle port shows no run.
         band.LetGoOfRunEnds();
