@@ -3,7 +3,10 @@
 // front and maximised (the main window's title names it), with the keyboard (Alt+U, its
 // Resume, reaches it); the run goes on to its end and the window stays open, telling the run's
 // end. Window > Windows..., Close Window on the running window asks the same question, which
-// takes the keyboard (Esc answers it), and the window is again in front.
+// takes the keyboard (Esc answers it), and the window is again in front. On the longer way
+// (Standard Analysis... from the unit's status window, No: a start page for another port,
+// closed by Ctrl+W) the keyboard goes back to the status window, and the Window menu's
+// choice of the run's window brings that window to the front, its commands by their keys.
 #include <optional>
 #include <string>
 
@@ -95,8 +98,52 @@ TEST_F(RunningWindowKeptByNo, EscOnTheCancelQuestionLeavesTheRunsWindowInFrontTo
 
     // The run's end leaves the window open: nobody answered Yes.
     desktop.WaitForUnitLog("on port 1 finished.", "the run's end");
-    desktop.Screenshot("the-runs-end");
+    WaitForStartEnabled(desktop, main, "Next > after the run's end");
     desktop.WaitForDocumentWindow(kRunWindow, "the run's window still open and in front after the run's end");
+    desktop.Screenshot("the-runs-end");
+    EXPECT_TRUE(desktop.ProgramAlive());
+}
+
+TEST_F(RunningWindowKeptByNo, TheWindowMenuBringsTheKeptRunsWindowForwardAfterAStartPageClosed)
+{
+    ProgramSession& desktop = Session();
+    desktop.StartProgram();
+    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Kept");
+    StartAnalysisOnPort1(desktop, main, "Kept");
+    desktop.WaitForUnitLog("Kept.SMP started on port 1.", "the run's start");
+    AskByKeys(desktop, main, "alt+p", "the question of Suspend after Alt+P");
+    desktop.WaitForActiveWindow("^Suspend Analysis", "the question \"Suspend Analysis\" in front");
+    desktop.Key("Return");
+    desktop.WaitForUnitLog("Suspend requested for", "the run suspended by Alt+P, Enter");
+    desktop.WaitForDocumentWindow(kRunWindow, "the run's window in front after the suspend");
+    desktop.Key("ctrl+w");
+    AnswerNoByEsc(desktop, "Ctrl+W");
+
+    // From the status window, a start page for another port, closed by Ctrl+W.
+    MenuCommandAfterDialogs(desktop, "alt+1", "t", "Unit 1 > Status");
+    desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window in front");
+    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis... from the status window");
+    desktop.WaitForBoxInFront(main, "the question whether the run's window is meant");
+    desktop.Key("n");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "a start page for another port, after No");
+    desktop.Key("ctrl+w");
+    desktop.WaitForDocumentWindow("Unit 1 Status", "the status window in front again after Ctrl+W on the start page");
+    desktop.Screenshot("after-the-start-page");
+
+    // Window > Windows..., the run's window by its name, Enter: in front, its keys its own.
+    desktop.OpenMenu("alt+w", "the Window menu");
+    desktop.Key("w");
+    desktop.WaitForActiveWindow("^Windows$", "the windows dialog after Window > Windows...");
+    desktop.Type("Unit 1 - Analysis, port 1");
+    desktop.Key("Return");
+    desktop.WaitForDocumentWindow(kRunWindow, "the run's window in front after Window > Windows..., Enter");
+    desktop.Screenshot("the-run-chosen");
+    AskByKeys(desktop, main, "alt+u", "the question of Resume after Alt+U");
+    desktop.WaitForActiveWindow("^Resume Analysis", "the question \"Resume Analysis\" in front");
+    desktop.Key("Return");
+    desktop.WaitForUnitLog("Resume requested for", "the run resumed by Alt+U, Enter");
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 

@@ -295,6 +295,28 @@ TEST_F(WindowListMenuTest, ChoosingAWindowKeepsTheWorkspaceMaximised)
     EXPECT_TRUE(a->isMaximized());
 }
 
+// The window that the workspace takes for the active one, drawn under another (as a window
+// that gave the keyboard back to its opener left it), comes to the front when it is chosen,
+// maximised as the workspace is.
+TEST_F(WindowListMenuTest, ChoosingTheActiveWindowDrawnUnderAnotherBringsItToTheFront)
+{
+    QMdiSubWindow* a = OpenPlain("A");
+    QMdiSubWindow* b = OpenPlain("B");
+    b->showMaximized();
+    Activate(a);
+    Settle();
+    b->raise();
+    Settle();
+    ASSERT_EQ(Active(), a);
+    ASSERT_EQ(frame->GetMdiArea()->subWindowList(QMdiArea::StackingOrder).back(), b);
+
+    Choose(65280);
+    Settle();
+    EXPECT_EQ(Active(), a);
+    EXPECT_EQ(frame->GetMdiArea()->subWindowList(QMdiArea::StackingOrder).back(), a);
+    EXPECT_TRUE(a->isMaximized());
+}
+
 TEST_F(WindowListMenuTest, WindowsDialogListsTheWindowsActivatesAndCloses)
 {
     QMdiSubWindow* a = OpenPlain("A");
