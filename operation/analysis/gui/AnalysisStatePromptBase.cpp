@@ -17,6 +17,7 @@
 #include "sample/ports/AnalysisSamplesData.h"
 #include "ui/fields/choice/VXCheckField.h"
 #include "ui/fields/edit/VXStaticField.h"
+#include "ui/frames/WindowKeyboard.h"
 
 namespace {
 
@@ -85,6 +86,8 @@ CAnalysisStatePromptBase::CAnalysisStatePromptBase(QWidget* parent, int kind, co
       samples(std::move(list)),
       commandKind(kind),
       m_question(question) {
+    m_keyboardBefore = window_keyboard::KeyboardIn(parent);
+    if (!m_keyboardBefore) m_keyboardBefore = parent;
     m_offersPorts = OffersPortsFor(kind, samples.get(), target);
     if (samples && commandTarget)
         for (int port = 0; port < samples->GetPortCount(); ++port)
@@ -148,7 +151,23 @@ bool CAnalysisStatePromptBase::CanCloseOnOK() {
     if (CVXField* ok = GetOkButtonField()) ok->Disable();
     if (CVXField* cancel = GetCancelButtonField()) cancel->Disable();
     RunCommand();
+    GiveKeyboardBack();
     return true;
+}
+
+bool CAnalysisStatePromptBase::CanCancel() {
+    GiveKeyboardBack();
+    return true;
+}
+
+void CAnalysisStatePromptBase::GiveKeyboardBack() {
+    const QPointer<QWidget> control = m_keyboardBefore;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [control] {
+            if (control) window_keyboard::ReturnKeyboardTo(control);
+        },
+        Qt::QueuedConnection);
 }
 
 void CAnalysisStatePromptBase::RunCommand() {
