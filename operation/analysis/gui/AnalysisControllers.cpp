@@ -2,8 +2,6 @@
 
 #include <QMdiArea>
 
-#include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "core/log/LogMessage.h"
@@ -13,6 +11,7 @@
 #include "instrument/unit/Instrument.h"
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "operation/analysis/AnalyserHeldReason.h"
+#include "operation/analysis/RunWindowOrder.h"
 #include "operation/analysis/gui/AnalysisFrame.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/WizardHeader.h"
@@ -181,12 +180,8 @@ CAnalysisController* CStandardAnalysisController::GetPortController(int port) co
 
 CAnalysisController* CStandardAnalysisController::RunningController() const
 {
-    // The run on the next port after the run whose window is in front, so that the command
-    // again and again goes round the runs' windows in the order of their ports (a window is
-    // made for whichever port its page chose: the windows' own order is not the ports');
-    // the run whose window is already in front is never the one meant.
-    std::vector<std::pair<int, CAnalysisController*>> runs;
-    int frontPort = -1;
+    std::vector<SRunWindow> runs;
+    std::vector<CAnalysisController*> controllers;
     const QMdiArea* area = GetViewFrameMdiArea();
     for (const auto& controller : m_portControllers) {
         if (!controller)
@@ -196,18 +191,11 @@ CAnalysisController* CStandardAnalysisController::RunningController() const
             continue;
         const bool inFront = area && controller->GetFrame() && controller->GetFrame()->GetSubWindow() &&
                              area->activeSubWindow() == controller->GetFrame()->GetSubWindow();
-        if (inFront)
-            frontPort = wizard->GetAnalysisPort();
-        else
-            runs.emplace_back(wizard->GetAnalysisPort(), controller.get());
+        runs.push_back({wizard->GetAnalysisPort(), inFront});
+        controllers.push_back(controller.get());
     }
-    if (runs.empty())
-        return nullptr;
-    std::stable_sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [port, controller] : runs)
-        if (port > frontPort)
-            return controller;
-    return runs.front().second;
+    const int meant = NextRunWindow(runs);
+    return meant >= 0 ? controllers[static_cast<std::size_t>(meant)] : nullptr;
 }
 
 int CStandardAnalysisController::OnCommand(zEvent*)
