@@ -1,6 +1,7 @@
 #include "operation/analysis/gui/AnalysisStatePromptBase.h"
 
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 
@@ -165,7 +166,17 @@ void CAnalysisStatePromptBase::GiveKeyboardBack() {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(),
         [control] {
-            if (control) window_keyboard::ReturnKeyboardTo(control);
+            if (!control) return;
+            window_keyboard::ReturnKeyboardTo(control);
+            // A control greyed meanwhile (a command the run no longer offers) passed the
+            // keyboard on, maybe into another window: the run's window takes it itself, so
+            // that its letters reach its commands.
+            QMdiSubWindow* sub = nullptr;
+            for (QWidget* up = control; up && !sub; up = up->parentWidget()) sub = qobject_cast<QMdiSubWindow*>(up);
+            QWidget* remembered = sub ? sub->window()->focusWidget() : nullptr;
+            if (sub && sub->isVisible() && !sub->isMinimized() && sub->widget() &&
+                !(remembered && sub->isAncestorOf(remembered)))
+                sub->widget()->setFocus(Qt::OtherFocusReason);
         },
         Qt::QueuedConnection);
 }

@@ -260,6 +260,19 @@ TEST_F(AnalysisStatePromptTest, NoGivesTheRunsWindowTheKeyboardBack) {
     EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).back(), run);
     EXPECT_EQ(window_keyboard::KeyboardIn(runPage), suspend);
     EXPECT_TRUE(target.calls.empty()) << "No runs no command";
+
+    // The control greyed while the prompt was open (the run no longer offers it): the run's
+    // window takes the keyboard itself, none of the other window's controls.
+    prompt = std::make_unique<Prompt>(runPage, 0, CStr(u"Command"), nullptr, &target, list);
+    suspend->setEnabled(false);
+    area.setActiveSubWindow(other);
+    other->widget()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(prompt->PressNo());
+    QApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow(), run);
+    QWidget* keyboard = area.window()->focusWidget();
+    EXPECT_TRUE(keyboard && run->isAncestorOf(keyboard)) << "the keyboard left in the other window";
 }
 
 TEST_F(AnalysisStatePromptTest, LogTextsByCommand) {
