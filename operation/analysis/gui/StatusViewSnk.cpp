@@ -157,12 +157,12 @@ void CStatusViewSnk::OnPortCode(int port, std::int8_t code, bool error, std::uin
     if (!idle) {
         values->phase = phase;
         values->percentage = percentage;
-        RememberPoint(*values);
     }
-    if (idle == values->idle && freeSpace == values->freeSpace) return;
+    const bool changed = idle != values->idle || freeSpace != values->freeSpace;
     values->idle = idle;
     values->freeSpace = freeSpace;
-    ShowRunValues(port, *values);
+    RememberPoint(*values);
+    if (changed) ShowRunValues(port, *values);
 }
 
 void CStatusViewSnk::OnPortPair(int port, bool shown, std::uint16_t n, std::uint16_t m) {
