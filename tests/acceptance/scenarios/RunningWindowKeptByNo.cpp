@@ -1,9 +1,11 @@
 // A running analysis's window that the user keeps, with the workspace maximised: Ctrl+W on it
 // asks whether to cancel the analysis, and Esc (No) leaves the window exactly as it was: in
 // front and maximised (the main window's title names it), with the keyboard (Alt+U, its
-// Resume, reaches it); the run goes on to its end and the window stays open, telling the run's
-// end. Window > Windows..., Close Window on the running window asks the same question, which
-// takes the keyboard (Esc answers it), and the window is again in front. On the longer way
+// Resume, reaches it), and no longer taken for closing: another window brought forward and the
+// run's chosen again, the run's window is in front; the run goes on to its end and the window
+// stays open, telling the run's end. Window > Windows..., Close Window on the running window
+// asks the same question, which takes the keyboard (Esc answers it), and the window is again
+// in front. On the longer way
 // (Standard Analysis... from the unit's status window, No: a start page for another port,
 // closed by Ctrl+W) the keyboard goes back to the status window, and the Window menu's
 // choice of the run's window brings that window to the front, its commands by their keys.
@@ -53,6 +55,17 @@ void AnswerNoByEsc(ProgramSession& desktop, const std::string& after)
     desktop.WaitForDocumentWindow(kRunWindow, "the run's window in front, maximised, after Esc on " + after);
 }
 
+// Window > Windows..., the window by its name, Enter.
+void ChooseInWindowsDialog(ProgramSession& desktop, const std::string& name)
+{
+    desktop.OpenMenu("alt+w", "the Window menu");
+    desktop.Key("w");
+    desktop.WaitForActiveWindow("^Windows$", "the windows dialog after Window > Windows...");
+    desktop.Type(name);
+    desktop.Key("Return");
+    desktop.WaitForNoWindow("^Windows$", "the windows dialog closed by Enter on " + name);
+}
+
 }  // namespace
 
 class RunningWindowKeptByNo : public AcceptanceTest {};
@@ -74,6 +87,13 @@ TEST_F(RunningWindowKeptByNo, EscOnTheCancelQuestionLeavesTheRunsWindowInFrontTo
     desktop.Key("ctrl+w");
     AnswerNoByEsc(desktop, "Ctrl+W");
     desktop.Screenshot("after-esc");
+    // The window kept by No is no longer closing: another of the unit's windows brought to
+    // the front and the run's window chosen again bring the run's window back in front,
+    // maximised (the main window's title names it), not the window that was before it.
+    desktop.MenuCommand("alt+1", "d", "Unit 1 > Diagnostics after No");
+    desktop.WaitForDocumentWindow("Unit 1 Diagnostics", "the diagnostics window in front after Unit 1 > Diagnostics");
+    ChooseInWindowsDialog(desktop, kRunWindow);
+    desktop.WaitForDocumentWindow(kRunWindow, "the run's window in front after the diagnostics window, chosen again");
     // Suspended, the run stays under way while its window is asked about again; the keyboard
     // is the window's: its Suspend by its letter.
     AskByKeys(desktop, main, "alt+p", "the question of Suspend after Alt+P");
@@ -133,11 +153,7 @@ TEST_F(RunningWindowKeptByNo, TheWindowMenuBringsTheKeptRunsWindowForwardAfterAS
     desktop.Screenshot("after-the-start-page");
 
     // Window > Windows..., the run's window by its name, Enter: in front, its keys its own.
-    desktop.OpenMenu("alt+w", "the Window menu");
-    desktop.Key("w");
-    desktop.WaitForActiveWindow("^Windows$", "the windows dialog after Window > Windows...");
-    desktop.Type("Unit 1 - Analysis, port 1");
-    desktop.Key("Return");
+    ChooseInWindowsDialog(desktop, kRunWindow);
     desktop.WaitForDocumentWindow(kRunWindow, "the run's window in front after Window > Windows..., Enter");
     desktop.Screenshot("the-run-chosen");
     AskByKeys(desktop, main, "alt+u", "the question of Resume after Alt+U");
