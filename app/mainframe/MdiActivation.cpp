@@ -78,7 +78,16 @@ bool CMdiActivationKeeper::eventFilter(QObject* watched, QEvent* event)
     auto* window = qobject_cast<QMdiSubWindow*>(watched);
     if (window == nullptr) return false;
     if (event->type() == QEvent::Close) {
+        // A window that closes is hidden before this event's sender returns; one that refused
+        // its close (a running analysis asks first, and stays when told No) is not closing,
+        // and a later hide of it is not its going.
         m_closing = window;
+        QMetaObject::invokeMethod(
+            this,
+            [this, held = QPointer<QWidget>(window)] {
+                if (m_closing == held) m_closing = nullptr;
+            },
+            Qt::QueuedConnection);
     } else if (event->type() == QEvent::WindowStateChange) {
         // The state changes inside this event: the hide that comes with it is not the
         // window going. Forgotten once the event is over.

@@ -53,7 +53,8 @@ private:
     // Between a window's going and the hand-over: the window the user goes on in. What Qt
     // activates meanwhile by moving the focus is not the user's doing.
     QPointer<QWidget> m_target;
-    // The window being closed (a close comes before its hide).
+    // The window being closed (a close comes before its hide); let go once the close is
+    // over, so that a window that refused it (kept by No) is not taken for gone later.
     QPointer<QWidget> m_closing;
     // The window whose state (maximised, restored) is changing now.
     QPointer<QWidget> m_changingState;

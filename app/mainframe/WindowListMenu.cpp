@@ -114,8 +114,11 @@ bool CWindowListMenu::Activate(std::size_t index, QMdiArea* area) const
 
 void ActivateWindow(QMdiArea* area, QMdiSubWindow* window)
 {
-    const QMdiSubWindow* current = area->currentSubWindow();
-    const bool maximized = current != nullptr && current != window && current->isMaximized();
+    // The workspace is maximised when a window of it shows so; the chosen one may itself be
+    // the one the workspace takes for the active window while another is drawn over it.
+    bool maximized = false;
+    for (const QMdiSubWindow* other : area->subWindowList())
+        maximized = maximized || (other != window && other->isVisible() && other->isMaximized());
     area->setActiveSubWindow(window);
     // The workspace maximises a window it activates after a maximised one only while it
     // knows an active window, which it does not while the windows dialog is in front; an
@@ -124,4 +127,7 @@ void ActivateWindow(QMdiArea* area, QMdiSubWindow* window)
         window->showMaximized();
     else if (window->isMinimized())
         window->showNormal();
+    // Activating the active window again changes nothing in the workspace: the window chosen
+    // is raised over any drawn in front of it all the same.
+    window->raise();
 }

@@ -119,9 +119,20 @@ void CWindowMenuDlg::OnCloseWindows()
             chosen.push_back(m_windows[row]);
     }
     // A window may refuse (its document asks first) or take another one with it.
+    QPointer<QMdiSubWindow> kept;
     for (const QPointer<QMdiSubWindow>& window : chosen) {
         if (window)
             window->close();
+        if (window && !window->isHidden() && !kept)
+            kept = window;
+    }
+    // A window still open asks its question now or once this dialog is gone (a running
+    // analysis asks whether to cancel it): the dialog makes way, the window comes to the
+    // front, and its question takes the keyboard, which this dialog would keep.
+    if (kept && m_area) {
+        ActivateWindow(m_area, kept);
+        accept();
+        return;
     }
     // Closed windows stay in the frame's order until the next menu opening; list only
     // those still open.

@@ -2,7 +2,8 @@
 // CWindowMenuDlg: the windows dialog of the Window menu. It lists the open MDI windows in
 // the frame's window order, each caption whole; Activate (or Enter on the list) brings the
 // chosen one to the front (and closes the dialog), Close Window asks the chosen ones to
-// close, OK closes the dialog.
+// close (one that stays open comes to the front, the dialog making way for what it asks),
+// OK closes the dialog.
 
 #include <QDialog>
 #include <QPointer>

@@ -20,6 +20,7 @@
 #include "ui/frames/VXFormView.h"
 #include "ui/frames/VXView.h"
 #include "ui/frames/ViewMnemonicKeys.h"
+#include "ui/frames/WindowKeyboard.h"
 
 namespace {
 
@@ -31,24 +32,6 @@ bool IsPlainEscape(const QKeyEvent& event) {
 QWidget* KeyboardIn(const QMdiArea* area) {
     QWidget* focus = QApplication::focusWidget();
     return area && focus && area->isAncestorOf(focus) ? focus : nullptr;
-}
-
-QMdiSubWindow* SubWindowOf(QWidget* widget) {
-    for (QWidget* up = widget; up; up = up->parentWidget())
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(up)) return sub;
-    return nullptr;
-}
-
-// The opener's window comes forward and the opener takes the keyboard, unless its window was
-// hidden or minimised meanwhile. An opener greyed or hidden since leaves the keyboard where
-// its window's own activation puts it.
-void ReturnKeyboardTo(QWidget* opener) {
-    QMdiSubWindow* sub = SubWindowOf(opener);
-    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-    if (!area || !sub->isVisible() || sub->isMinimized()) return;
-    if (area->activeSubWindow() != sub) area->setActiveSubWindow(sub);
-    if (opener->isVisible() && opener->isEnabled() && opener->focusPolicy() != Qt::NoFocus)
-        opener->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace
@@ -449,7 +432,7 @@ void CVXViewFrame::HandKeyboardBack() {
     // port's New, greyed while its sample's window was open) has been given back.
     QPointer<QWidget> opener = m_opener;
     QTimer::singleShot(0, opener, [opener] {
-        if (opener) ReturnKeyboardTo(opener);
+        if (opener) window_keyboard::ReturnKeyboardTo(opener);
     });
 }
 

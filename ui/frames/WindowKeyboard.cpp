@@ -61,4 +61,20 @@ void ShowKeyboardPlace(QWidget* control)
     control->update();
 }
 
+void ReturnKeyboardTo(QWidget* control)
+{
+    QMdiSubWindow* sub = nullptr;
+    for (QWidget* up = control; up && !sub; up = up->parentWidget())
+        sub = qobject_cast<QMdiSubWindow*>(up);
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area || !sub->isVisible() || sub->isMinimized())
+        return;
+    if (area->activeSubWindow() != sub)
+        area->setActiveSubWindow(sub);
+    // The workspace takes the window for the active one also while another is drawn over it.
+    sub->raise();
+    if (control->isVisible() && control->isEnabled() && control->focusPolicy() != Qt::NoFocus)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 }  // namespace window_keyboard

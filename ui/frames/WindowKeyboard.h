@@ -21,5 +21,10 @@ bool OnNoCommand(const QWidget* control);
 // its window draws the focus mark of every control from now on, as it does once the user has
 // pressed Tab (the style leaves a check or radio button unmarked until then).
 void ShowKeyboardPlace(QWidget* control);
+// The keyboard goes back to the control: its document window comes forward (drawn over any
+// window in front of it, maximised as the workspace is) and the control takes the keyboard,
+// unless its window was hidden or minimised meanwhile. A control greyed or hidden since leaves
+// the keyboard where its window's own activation puts it.
+void ReturnKeyboardTo(QWidget* control);
 
 }  // namespace window_keyboard

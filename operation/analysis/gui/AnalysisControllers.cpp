@@ -2,6 +2,8 @@
 
 #include <QMdiArea>
 
+#include <vector>
+
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "core/options/OptionFlags.h"
@@ -9,9 +11,11 @@
 #include "instrument/unit/Instrument.h"
 #include "logs/eventlog/InstLogInterfaces.h"
 #include "operation/analysis/AnalyserHeldReason.h"
+#include "operation/analysis/RunWindowOrder.h"
 #include "operation/analysis/gui/AnalysisFrame.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
 #include "operation/analysis/gui/WizardHeader.h"
+#include "sample/ports/OperationSamplesData.h"
 #include "sample/document/InstrumentWindowDesc.h"
 #include "ui/frames/MdiClient.h"
 
@@ -26,6 +30,10 @@ constexpr unsigned kNo10TorrText = 39608;
 constexpr unsigned kNoLowPressureText = 39609;
 // The standard command with a run going on: its window, or another port's for a new run?
 constexpr unsigned kRunningWindowQuestion = 39610;
+// The same about a run the analyser holds suspended.
+constexpr unsigned kSuspendedWindowQuestion = 39614;
+// A port's run state while the analyser holds it.
+constexpr std::uint16_t kSuspendedPort = 2;
 
 SInstrumentWindowDesc Desc(std::uint16_t offset, const char16_t* name, std::uint32_t title, std::uint32_t minimized)
 {
@@ -172,11 +180,8 @@ CAnalysisController* CStandardAnalysisController::GetPortController(int port) co
 
 CAnalysisController* CStandardAnalysisController::RunningController() const
 {
-    // After the window in front when that is one of the runs, so that the command again and
-    // again goes round the runs' windows; the run whose window is already in front is never
-    // the one meant.
-    CAnalysisController* first = nullptr;
-    bool afterFront = false;
+    std::vector<SRunWindow> runs;
+    std::vector<CAnalysisController*> controllers;
     const QMdiArea* area = GetViewFrameMdiArea();
     for (const auto& controller : m_portControllers) {
         if (!controller)
@@ -186,16 +191,11 @@ CAnalysisController* CStandardAnalysisController::RunningController() const
             continue;
         const bool inFront = area && controller->GetFrame() && controller->GetFrame()->GetSubWindow() &&
                              area->activeSubWindow() == controller->GetFrame()->GetSubWindow();
-        if (inFront) {
-            afterFront = true;
-            continue;
-        }
-        if (afterFront)
-            return controller.get();
-        if (!first)
-            first = controller.get();
+        runs.push_back({wizard->GetAnalysisPort(), inFront});
+        controllers.push_back(controller.get());
     }
-    return first;
+    const int meant = NextRunWindow(runs);
+    return meant >= 0 ? controllers[static_cast<std::size_t>(meant)] : nullptr;
 }
 
 int CStandardAnalysisController::OnCommand(zEvent*)
@@ -223,9 +223,13 @@ int CStandardAnalysisController::OnCommand(zEvent*)
             running->Show();
             return 1;
         }
+        const CAnalysisWizard* wizard = running->GetAnalysisWizard();
+        const int port = wizard->GetAnalysisPort();
+        // A suspended run is not said to run.
+        const bool suspended = wizard->GetSamples() && wizard->GetSamples()->GetPortResult(port) == kSuspendedPort;
         CLogMessage question;
-        question.AskYesNoCancel(CStr(LoadFormat(kRunningWindowQuestion) %
-                                     (running->GetAnalysisWizard()->GetAnalysisPort() + 1)));
+        question.AskYesNoCancel(
+            CStr(LoadFormat(suspended ? kSuspendedWindowQuestion : kRunningWindowQuestion) % (port + 1)));
         if (question.IsYes())
             running->Show();
         if (!question.IsNo())

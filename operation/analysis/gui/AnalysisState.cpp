@@ -871,6 +871,8 @@ void CAnalysisState::FinishPort(int port)
     SaveSample(*sample, true);
     SetPortState(port, kFinished);
     StoreWizard();
+    if (m_runEnds)
+        m_runEnds(port, text, endText == kEndText);
 }
 
 // A run with points whose free space or Po was to be measured and was not (in whole or in
@@ -960,6 +962,8 @@ void CAnalysisState::EndRunTheAnalyserLost(int port)
         LogRunNotes(*sample, *data, port);
     SaveSample(*sample, true);
     SetPortState(port, kFinished);
+    if (m_runEnds)
+        m_runEnds(port, text, false);
     CLogMessage().Message(message, 1);
 }
 

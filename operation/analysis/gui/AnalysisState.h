@@ -61,6 +61,9 @@ public:
     static constexpr std::uint16_t kNoDataStatus = 8;
 
     using GasRules = std::function<bool(CGasAdsSample&)>;
+    // Told of each port's run as it ends: the port, the sentence its logs have, and whether
+    // the run went to its end (not cancelled, cut short or lost).
+    using RunEnds = std::function<void(int port, const CStr& how, bool finished)>;
 
     CAnalysisState(CWizzardState* wizard, CWizardHeader* header, std::shared_ptr<CGasAnalysisSamplesData> samples,
                    CReportDest& destinationA, CReportDest& destinationB, CInstrument* instrument,
@@ -69,6 +72,7 @@ public:
 
     // The wizard's gas rules of a run (sets the configuration's gas names from a sample).
     void SetGasRules(GasRules rules) { m_gasRules = std::move(rules); }
+    void SetRunEnds(RunEnds ends) { m_runEnds = std::move(ends); }
     EAnalysisKind GetKind() const { return m_kind; }
     bool IsRequestPending() const { return m_requestPending != 0; }
     // The analyser has taken the run: a status since the start reported one of its ports
@@ -201,6 +205,7 @@ private:
     std::array<std::int64_t, kPorts> m_lastSeenRunning{};
 
     GasRules m_gasRules;
+    RunEnds m_runEnds;
     CTimeOneShot m_replyTimer;
     // Lets a queued key find out whether the state is still there.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -1,6 +1,7 @@
 #include "operation/analysis/gui/AnalysisStatePromptBase.h"
 
 #include <QCoreApplication>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 
@@ -17,6 +18,7 @@
 #include "sample/ports/AnalysisSamplesData.h"
 #include "ui/fields/choice/VXCheckField.h"
 #include "ui/fields/edit/VXStaticField.h"
+#include "ui/frames/WindowKeyboard.h"
 
 namespace {
 
@@ -85,6 +87,8 @@ CAnalysisStatePromptBase::CAnalysisStatePromptBase(QWidget* parent, int kind, co
       samples(std::move(list)),
       commandKind(kind),
       m_question(question) {
+    m_keyboardBefore = window_keyboard::KeyboardIn(parent);
+    if (!m_keyboardBefore) m_keyboardBefore = parent;
     m_offersPorts = OffersPortsFor(kind, samples.get(), target);
     if (samples && commandTarget)
         for (int port = 0; port < samples->GetPortCount(); ++port)
@@ -148,7 +152,33 @@ bool CAnalysisStatePromptBase::CanCloseOnOK() {
     if (CVXField* ok = GetOkButtonField()) ok->Disable();
     if (CVXField* cancel = GetCancelButtonField()) cancel->Disable();
     RunCommand();
+    GiveKeyboardBack();
     return true;
+}
+
+bool CAnalysisStatePromptBase::CanCancel() {
+    GiveKeyboardBack();
+    return true;
+}
+
+void CAnalysisStatePromptBase::GiveKeyboardBack() {
+    const QPointer<QWidget> control = m_keyboardBefore;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [control] {
+            if (!control) return;
+            window_keyboard::ReturnKeyboardTo(control);
+            // A control greyed meanwhile (a command the run no longer offers) passed the
+            // keyboard on, maybe into another window: the run's window takes it itself, so
+            // that its letters reach its commands.
+            QMdiSubWindow* sub = nullptr;
+            for (QWidget* up = control; up && !sub; up = up->parentWidget()) sub = qobject_cast<QMdiSubWindow*>(up);
+            QWidget* remembered = sub ? sub->window()->focusWidget() : nullptr;
+            if (sub && sub->isVisible() && !sub->isMinimized() && sub->widget() &&
+                !(remembered && sub->isAncestorOf(remembered)))
+                sub->widget()->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void CAnalysisStatePromptBase::RunCommand() {

@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include <QPointer>
+#include <QWidget>
+
 #include "ui/dialogs/VXFormDialog.h"
 
 class CAnalysisSamplesData;
@@ -43,6 +46,8 @@ public:
 protected:
     bool OnInitDialog() override;
     bool CanCloseOnOK() override;
+    // No (Esc): the run's window is left as it was, the keyboard given back.
+    bool CanCancel() override;
 
 private:
     // Whether port g's box can be ticked.
@@ -50,6 +55,9 @@ private:
     void RunCommand();
     void LogCommand(int port);
     void LogLateCancel(int port);
+    // Once the prompt has gone (queued), the run's window is in front again with the keyboard
+    // where it was as the prompt opened: the workspace would hand it to another window.
+    void GiveKeyboardBack();
 
     CWizardHeader* header;
     CAnalysisStateInterface* commandTarget;
@@ -60,4 +68,7 @@ private:
     bool m_offersPorts = false;
     // Per port: the command applied to it when the prompt opened.
     std::vector<bool> m_applicableAtOpen;
+    // The control of the run's window that had the keyboard as the prompt opened (else the
+    // prompt's owner in that window).
+    QPointer<QWidget> m_keyboardBefore;
 };

@@ -291,10 +291,18 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
     CWizzardState* state = nullptr;
     switch (id) {
     case kSelection:
-        state = new CSelectSampleState(this, SSelectPageData{m_samples, &m_destinationA, &m_destinationB, &m_po,
-                                                             &m_bathTemperature},
-                                       m_instrument, m_kind);
+        // A new choice: the band follows the analyser again, the last run's end let go.
+        if (auto* sink = dynamic_cast<CStatusViewSnk*>(m_lastPointView))
+            sink->LetGoOfRunEnds();
+    {
+        auto* selection = new CSelectSampleState(
+            this, SSelectPageData{m_samples, &m_destinationA, &m_destinationB, &m_po, &m_bathTemperature},
+            m_instrument, m_kind);
+        if (auto* single = dynamic_cast<CSelectSingleSample*>(&selection->GetSelection()))
+            single->SetPortChosen([this](int port) { ShowChosenPort(port); });
+        state = selection;
         break;
+    }
     case kRunning: {
         if (m_kind == EAnalysisKind::Standard)
             MarkBusy(true);
@@ -304,6 +312,7 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
             CStr ignored;
             return AddSample(sample, ignored);
         });
+        run->SetRunEnds([this](int port, const CStr& how, bool finished) { HoldRunEnd(port, how, finished); });
         GiveLiveView(run);
         state = run;
         break;
@@ -313,6 +322,7 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
             MarkBusy(false);
         ReleaseFinishedRunGases();
         auto* review = new CGasReviewState(this, m_samples);
+        PassLiveViewToReview(review);
         // The review's graph shows the run's points as the running graph did.
         if (const CInstConfig4810* config = Config())
             review->SetGraphUnit(config->GetUnitNumber());
@@ -324,6 +334,35 @@ CWizzardState* CAnalysisWizard::CreateState(int id)
     }
     UpdateButtons(id);
     return state;
+}
+
+void CAnalysisWizard::ShowChosenPort(int port)
+{
+    if (m_kind != EAnalysisKind::Standard || port < 0 || port >= m_portCount)
+        return;
+    if (auto* sink = dynamic_cast<CStatusViewSnk*>(m_lastPointView))
+        sink->ShowSinglePort(port);
+    else if (m_lastPointView)
+        m_lastPointView->SetSinglePort(port);
+}
+
+void CAnalysisWizard::HoldRunEnd(int port, const CStr& how, bool finished)
+{
+    const auto* run = dynamic_cast<const CGasReviewState*>(GetState());
+    for (CGasAdsStatusView* view : {m_lastPointView, run ? run->GetStatusView() : nullptr})
+        if (auto* sink = dynamic_cast<CStatusViewSnk*>(view))
+            sink->HoldRunEnd(port, how, finished);
+}
+
+void CAnalysisWizard::PassLiveViewToReview(CWizzardState* review)
+{
+    // Still the run: the review is made before the run is left.
+    auto* run = dynamic_cast<CGasReviewState*>(GetState());
+    auto* next = dynamic_cast<CGasReviewState*>(review);
+    if (!run || !next || !run->GetStatusView())
+        return;
+    next->SetLiveView(run->GetStatusView());
+    run->SetLiveView(nullptr);
 }
 
 void CAnalysisWizard::ClearGasesWhenFree()
@@ -427,6 +466,10 @@ CVXFrameInterface* CAnalysisWizard::CreateView(CWizzardView* wizardView)
     if (id < kSelection || id > kReview)
         return nullptr;
     CVXFrameInterface* view = CWizzardHandler::CreateView(wizardView);
+    // The page opens on a port of its choosing: the band shows that one.
+    if (const auto* page = id == kSelection ? dynamic_cast<CSelectSampleStateView*>(view) : nullptr)
+        if (const auto* single = dynamic_cast<const CSinglePortSubEditor*>(page->GetSubEditor()))
+            ShowChosenPort(single->GetSelectedPort());
     UpdateButtons(id);
     Store();
     if (id == kReview)

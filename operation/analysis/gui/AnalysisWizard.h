@@ -133,6 +133,14 @@ private:
     void SaveSamples();
     void ReleaseFinishedRunGases();
     void GiveLiveView(CWizzardState* state);
+    // Before a standard run the band shows the port the page has chosen, as the analyser
+    // reports it.
+    void ShowChosenPort(int port);
+    // A port's run ended: the window's band and the line under its graph keep the run's
+    // last point and say how it ended, for the review after it too.
+    void HoldRunEnd(int port, const CStr& how, bool finished);
+    // The review takes the run's line under the graph, as it stands at the run's end.
+    void PassLiveViewToReview(CWizzardState* review);
     void HoldRunOnceScopeWhileRunning();
     // No stored record of this window could be read: a run its port's sample says was under
     // way on the unit is taken up as a stored run is (the analyser's first status tells

@@ -141,6 +141,8 @@ void CSelectSingleSample::ShowPortSample(int port, const std::shared_ptr<CSample
 {
     m_selectedPort = static_cast<std::uint8_t>(port);
     CSelectSample::ShowPortSample(port, sample);
+    if (m_portChosen)
+        m_portChosen(port);
 }
 
 CSelectMultiSample::CSelectMultiSample(const SSelectPageData& page, CInstrument* instrument, bool krypton)

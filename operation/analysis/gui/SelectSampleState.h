@@ -8,6 +8,7 @@
 // left: a run announces its own samples, an abandoned page leaves none behind.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "operation/analysis/AnalysisKind.h"
@@ -109,10 +110,13 @@ public:
     CGasSelectSamplesSubEditor* CreateSubEditor(CSelectSampleStateView* view) override;
     // Records the port as the selected one first.
     void ShowPortSample(int port, const std::shared_ptr<CSampleBase>& sample) override;
+    // Told of the port each time the run moves to one (the window's band shows it).
+    void SetPortChosen(std::function<void(int)> chosen) { m_portChosen = std::move(chosen); }
 
     int GetSelectedPort() const { return m_selectedPort; }
 
 private:
+    std::function<void(int)> m_portChosen;
     std::uint8_t m_selectedPort = 0;
     bool m_abandoned = false;
 };

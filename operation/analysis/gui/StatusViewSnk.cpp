@@ -1,5 +1,7 @@
 #include "operation/analysis/gui/StatusViewSnk.h"
 
+#include <utility>
+
 #include "instrument/channels/CommOperation.h"
 #include "instrument/unit/Instrument.h"
 #include "operation/analysis/gui/GasAdsStatusView.h"
@@ -38,6 +40,8 @@ bool CStatusViewSnk::IsEvacuationMessage(std::uint16_t code) {
 }
 
 void CStatusViewSnk::OnPortTexts(int port, const CStr& path, const CStr&, std::uint8_t flag) {
+    // A run's end keeps its sample named, when the run takes it back too.
+    if (HoldsRunEnd(port)) return;
     ownerView->SetSampleText(port, path);
     ownerView->SetMessage(port, CStr());
     absolutePressures = flag;
@@ -46,6 +50,7 @@ void CStatusViewSnk::OnPortTexts(int port, const CStr& path, const CStr&, std::u
 void CStatusViewSnk::ShowSinglePort(int port)
 {
     ownerView->SetSinglePort(port);
+    // A run's end held is let go of with the port it was shown on.
     m_values.clear();
     // Attached again, the channel sends every item once more.
     if (CCommOperation* channel = GetChannel()) {
@@ -58,6 +63,54 @@ CStatusViewSnk::SPortValues* CStatusViewSnk::Values(int port) {
     if (port < 0 || port > 0xFF) return nullptr;
     if (static_cast<std::size_t>(port) >= m_values.size()) m_values.resize(static_cast<std::size_t>(port) + 1);
     return &m_values[static_cast<std::size_t>(port)];
+}
+
+CStatusViewSnk::SPortValues* CStatusViewSnk::Followed(int port) {
+    SPortValues* values = Values(port);
+    return values && !values->held ? values : nullptr;
+}
+
+bool CStatusViewSnk::HoldsRunEnd(int port) const {
+    return port >= 0 && static_cast<std::size_t>(port) < m_values.size() &&
+           m_values[static_cast<std::size_t>(port)].held;
+}
+
+void CStatusViewSnk::RememberPoint(SPortValues& v) {
+    if (!ShowsPoint(v)) return;
+    v.lastPoint = {v.pressure, v.relativePressure, v.quantity, v.po, v.pointShown,
+                   v.n,        v.m,                v.timeValid, v.seconds, v.phase, v.percentage};
+}
+
+void CStatusViewSnk::HoldRunEnd(int port, const CStr& how, bool finished) {
+    SPortValues* values = Values(port);
+    if (!values) return;
+    values->held = true;
+    const SLastPoint& last = values->lastPoint;
+    const bool relative = absolutePressures == 0;
+    ownerView->SetSuspended(port, false);
+    ownerView->SetEvacuating(port, false);
+    // A run that finished went through its last phase; any other stopped where it stood.
+    if (finished)
+        ownerView->SetPhase(port, 4, false, 100);
+    else
+        ownerView->SetPhase(port, last.phase, false, last.percentage);
+    ownerView->SetPointCount(port, last.pointShown, last.n, last.m);
+    ownerView->SetPressure(port, last.pressure.valid, last.pressure.value, -1);
+    ownerView->SetRelativePressure(port, relative && last.relativePressure.valid, last.relativePressure.value, -1);
+    ownerView->SetQuantityAdsorbed(port, last.quantity.valid, last.quantity.value);
+    ownerView->SetPo(port, relative && last.po.valid, last.po.value);
+    ownerView->SetTime(port, last.timeValid, last.seconds);
+    ownerView->SetMessage(port, how);
+}
+
+void CStatusViewSnk::LetGoOfRunEnds() {
+    bool any = false;
+    for (SPortValues& values : m_values) any = std::exchange(values.held, false) || any;
+    // Attached again, the channel sends every item once more: the ports show what it holds.
+    if (CCommOperation* channel = any ? GetChannel() : nullptr) {
+        Detach();
+        Attach(channel);
+    }
 }
 
 void CStatusViewSnk::ShowRunValues(int port, const SPortValues& v) {
@@ -85,78 +138,95 @@ void CStatusViewSnk::UpdateEvacuation(int port, SPortValues& values) {
 }
 
 void CStatusViewSnk::OnPortState(int port, std::int8_t state, std::uint8_t suspended) {
+    SPortValues* values = Followed(port);
+    if (!values) return;
     // The flag holds a run only while it goes on: an ended or idle port is not suspended.
     ownerView->SetSuspended(port, suspended != 0 && state == kPortRunning);
-    SPortValues* values = Values(port);
-    if (!values) return;
     values->state = state;
     UpdateEvacuation(port, *values);
 }
 
 void CStatusViewSnk::OnPortCode(int port, std::int8_t code, bool error, std::uint8_t percentage) {
+    SPortValues* values = Followed(port);
+    if (!values) return;
     const int phase = ViewPhase(code);
     ownerView->SetPhase(port, phase, error, percentage);
-    SPortValues* values = Values(port);
-    if (!values) return;
     // The view reads such a port "Idle" (an error is shown as one, not as idle).
     const bool idle = phase == 0 && !error;
     const bool freeSpace = code == kFreeSpacePhase;
-    if (idle == values->idle && freeSpace == values->freeSpace) return;
+    if (!idle) {
+        values->phase = phase;
+        values->percentage = percentage;
+    }
+    const bool changed = idle != values->idle || freeSpace != values->freeSpace;
     values->idle = idle;
     values->freeSpace = freeSpace;
-    ShowRunValues(port, *values);
+    RememberPoint(*values);
+    if (changed) ShowRunValues(port, *values);
 }
 
 void CStatusViewSnk::OnPortPair(int port, bool shown, std::uint16_t n, std::uint16_t m) {
-    SPortValues* values = Values(port);
+    SPortValues* values = Followed(port);
     if (!values) return;
     values->pointShown = shown;
     values->n = n;
     values->m = m;
+    RememberPoint(*values);
     ownerView->SetPointCount(port, shown && ShowsIsotherm(*values), n, m);
 }
 
 void CStatusViewSnk::OnPortDouble1(int port, bool valid, double value) {
-    SPortValues* values = Values(port);
+    SPortValues* values = Followed(port);
     if (!values) return;
     values->pressure = {valid, value};
+    RememberPoint(*values);
     ownerView->SetPressure(port, valid && (!values->idle || values->evacuating), value, -1);
 }
 
 void CStatusViewSnk::OnPortDouble2(int port, bool valid, double value) {
-    SPortValues* values = Values(port);
+    SPortValues* values = Followed(port);
     if (!values) return;
     values->relativePressure = {valid, value};
+    RememberPoint(*values);
     ownerView->SetRelativePressure(port, valid && ShowsPoint(*values) && absolutePressures == 0, value, -1);
 }
 
 void CStatusViewSnk::OnPortDouble3(int port, bool valid, double value) {
-    SPortValues* values = Values(port);
+    SPortValues* values = Followed(port);
     if (!values) return;
     values->quantity = {valid, value};
+    RememberPoint(*values);
     ownerView->SetQuantityAdsorbed(port, valid && ShowsPoint(*values), value);
 }
 
 void CStatusViewSnk::OnPortDouble4(int port, bool valid, double value) {
-    SPortValues* values = Values(port);
+    SPortValues* values = Followed(port);
     if (!values) return;
     values->po = {valid, value};
+    RememberPoint(*values);
     ownerView->SetPo(port, valid && ShowsIsotherm(*values) && absolutePressures == 0, value);
 }
 
 void CStatusViewSnk::OnPortValue(int port, bool valid, std::uint16_t seconds) {
-    SPortValues* values = Values(port);
+    SPortValues* values = Followed(port);
     if (!values) return;
     values->timeValid = valid;
     values->seconds = seconds;
+    RememberPoint(*values);
     ownerView->SetTime(port, valid && (!values->idle || values->evacuating), seconds);
 }
 
 void CStatusViewSnk::OnPortStatusText(int port, const CStr& text) {
+    SPortValues* values = Followed(port);
+    if (!values) return;
     ownerView->SetMessage(port, text);
-    if (SPortValues* values = Values(port)) UpdateEvacuation(port, *values);
+    UpdateEvacuation(port, *values);
 }
 
-void CStatusViewSnk::OnPortEvent(int port) { ownerView->SetMessage(port, CStr(kStartingText)); }
+void CStatusViewSnk::OnPortEvent(int port) {
+    if (!HoldsRunEnd(port)) ownerView->SetMessage(port, CStr(kStartingText));
+}
 
-void CStatusViewSnk::OnPortEvent2(int port) { ownerView->SetMessage(port, CStr()); }
+void CStatusViewSnk::OnPortEvent2(int port) {
+    if (!HoldsRunEnd(port)) ownerView->SetMessage(port, CStr());
+}

@@ -30,6 +30,15 @@ public:
     // analyser reports of it now: its sample and run go on, and a channel tells only what
     // changes after the items it sent when the view attached.
     void ShowSinglePort(int port);
+    // The port's run ended as the text tells (the sentence its logs have): the view shows the
+    // run's last point (the values last reported while it measured one), where its phase
+    // stood (a run that finished, its end) and the text as the port's message, and keeps them
+    // whatever the analyser reports of the port afterwards (idle, the pump emptying it, the
+    // sample taken back), until ShowSinglePort shows the port again or LetGoOfRunEnds.
+    void HoldRunEnd(int port, const CStr& how, bool finished);
+    // Every port follows the analyser again.
+    void LetGoOfRunEnds();
+    bool HoldsRunEnd(int port) const;
 
     // Items 1-6: the sample's path, its name and the absolute-pressure flag.
     void OnPortTexts(int port, const CStr& path, const CStr& sample, std::uint8_t flag) override;
@@ -67,6 +76,16 @@ private:
         bool valid = false;
         double value = 0.0;
     };
+    // What the port showed of the run's last point: the values and where its phase stood.
+    struct SLastPoint {
+        SValue pressure, relativePressure, quantity, po;
+        bool pointShown = false;
+        std::uint16_t n = 0, m = 0;
+        bool timeValid = false;
+        std::uint16_t seconds = 0;
+        int phase = 0;
+        std::uint16_t percentage = 0;
+    };
     // The run values last given for a port, and whether its phase reads idle.
     struct SPortValues {
         bool idle = true;
@@ -81,8 +100,19 @@ private:
         std::uint16_t n = 0, m = 0;
         bool timeValid = false;
         std::uint16_t seconds = 0;
+        // The phase and percentage of the last code that was not idle.
+        int phase = 0;
+        std::uint16_t percentage = 0;
+        SLastPoint lastPoint;
+        // The run ended: the view keeps what HoldRunEnd gave it.
+        bool held = false;
     };
     SPortValues* Values(int port);
+    // The values of a port whose view follows the analyser; null for a port held at its
+    // run's end (its values are still kept, for the port's next run).
+    SPortValues* Followed(int port);
+    // Notes the values as the run's last point while the port shows one.
+    static void RememberPoint(SPortValues& values);
     // Hands the port's run values to the view, blank while the port is idle; an
     // evacuation's only those an evacuation has.
     void ShowRunValues(int port, const SPortValues& values);

@@ -18,12 +18,6 @@ namespace {
 constexpr int kHeaderY = 34;
 constexpr int kSuspendX = 255;
 
-bool IsDialog(ProgramSession& desktop, WindowId window)
-{
-    return desktop.Tool({"xprop", "-id", std::to_string(window), "_NET_WM_WINDOW_TYPE"})
-               .find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
-}
-
 // The header's Suspend pressed once the header offers it, and its question answered with OK.
 void SuspendFromTheHeader(ProgramSession& desktop, WindowId main)
 {
@@ -66,9 +60,9 @@ TEST_F(EscOnTheRunningWindowQuestion, EscClosesTheQuestionAndTheRunsWindowInFron
     desktop.WaitUntil(
         [&] {
             const std::optional<WindowId> active = desktop.ActiveWindow();
-            if (active && *active != main && IsDialog(desktop, *active))
+            if (active && *active != main && desktop.IsDialog(*active))
                 throw StepFailed("a question about the run's window, which is in front: " +
-                                 desktop.Tool({"xprop", "-id", std::to_string(*active), "WM_NAME"}));
+                                 desktop.WindowTitle(*active));
             return desktop.ActiveWindowTitle().ends_with("[Unit 1 - Analysis]");
         },
         "the analysis window for another port, without a question");

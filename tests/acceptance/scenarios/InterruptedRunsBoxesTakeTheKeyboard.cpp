@@ -27,18 +27,12 @@ constexpr int kSampleFile2X = 80, kSampleFile2Width = 180, kSampleFile2Y = 119;
 
 const char* const kInterrupted = "interrupted while the program was not running";
 
-bool IsDialog(ProgramSession& desktop, WindowId window)
-{
-    return desktop.Tool({"xprop", "-id", std::to_string(window), "_NET_WM_WINDOW_TYPE"})
-               .find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
-}
-
 // The program's boxes on the screen: its dialogs that carry its name as their title.
 std::vector<WindowId> Boxes(ProgramSession& desktop)
 {
     std::vector<WindowId> boxes;
     for (WindowId window : desktop.FindWindows(kMainWindowTitle))
-        if (IsDialog(desktop, window))
+        if (desktop.IsDialog(window))
             boxes.push_back(window);
     return boxes;
 }
@@ -93,7 +87,7 @@ TEST_F(InterruptedRunsBoxesTakeTheKeyboard, EachBoxAtTheNextStartTakesTheKeyboar
             if (desktop.ActiveWindowTitle().ends_with("[Unit 1 - Analysis]"))
                 return true;
             const std::optional<WindowId> active = desktop.ActiveWindow();
-            if (active && *active != main && IsDialog(desktop, *active))
+            if (active && *active != main && desktop.IsDialog(*active))
                 desktop.Key("n");
             return false;
         },
@@ -126,14 +120,14 @@ TEST_F(InterruptedRunsBoxesTakeTheKeyboard, EachBoxAtTheNextStartTakesTheKeyboar
         desktop.WaitUntil(
             [&] {
                 const std::optional<WindowId> active = desktop.ActiveWindow();
-                return active && IsDialog(desktop, *active);
+                return active && desktop.IsDialog(*active);
             },
             "a box about an interrupted run in front with the keyboard, " + step);
         desktop.Key("Return");
         desktop.WaitUntil([&] { return Boxes(desktop).size() == left - 1; }, "Enter closed the box, " + step);
     }
     main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the boxes");
-    EXPECT_FALSE(IsDialog(desktop, main));
+    EXPECT_FALSE(desktop.IsDialog(main));
     EXPECT_TRUE(desktop.ProgramAlive());
     // The boxes told of the two runs (the program's log holds the messages the user saw).
     const std::string log = ReadProgramText(desktop.ProgramFolder() / "vestra.LOG");

@@ -72,8 +72,7 @@ TEST_F(KilledRunReadsIncomplete, TheKeptPointsAreExportedAndTheReportsSayIncompl
             const std::optional<WindowId> active = desktop.ActiveWindow();
             return desktop.FindWindows(kMainWindowTitle).size() >= 2 && active &&
                    desktop.WindowTitle(*active).rfind("Vestra 4850", 0) == 0 &&
-                   desktop.Tool({"xprop", "-id", std::to_string(*active), "_NET_WM_WINDOW_TYPE"})
-                           .find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
+                   desktop.IsDialog(*active);
         },
         "the message about the interrupted run beside the main window, in front");
     desktop.Screenshot("the-message-after-the-restart");

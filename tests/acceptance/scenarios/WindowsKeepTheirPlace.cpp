@@ -62,8 +62,12 @@ std::optional<long> NumberAfter(const std::string& text, const std::string& labe
 // empty while its frame is not known.
 std::vector<long> MainWindowFrame(ProgramSession& desktop, WindowId window)
 {
-    const std::string info = desktop.Tool({"xwininfo", "-id", std::to_string(window)});
-    const std::string extents = desktop.Tool({"xprop", "-id", std::to_string(window), "_NET_FRAME_EXTENTS"});
+    const std::optional<std::string> described = desktop.WindowInfo(window);
+    const std::optional<std::string> extentsProperty = desktop.WindowProperty(window, "_NET_FRAME_EXTENTS");
+    if (!described || !extentsProperty)
+        return {};
+    const std::string& info = *described;
+    const std::string& extents = *extentsProperty;
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
     std::vector<long> frame;
     std::istringstream in(extents.substr(std::min(extents.size(), extents.find('=') + 1)));

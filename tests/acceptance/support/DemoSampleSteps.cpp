@@ -55,15 +55,12 @@ int ClientHeight(ProgramSession& desktop, WindowId window)
 bool ProgramPopupShown(ProgramSession& desktop)
 {
     std::istringstream windows(desktop.Tool({"xdotool", "search", "--onlyvisible", "--classname", "vestra"}));
-    for (std::string window; windows >> window;) {
-        try {
-            const std::string info = desktop.Tool({"xwininfo", "-id", window});
-            if (info.find("Override Redirect State: yes") != std::string::npos &&
-                info.find("Map State: IsViewable") != std::string::npos)
-                return true;
-        } catch (const StepFailed&) {
-            // Gone between the search and the question: not shown.
-        }
+    for (WindowId window = 0; windows >> window;) {
+        // Gone between the search and the question: not shown.
+        const std::optional<std::string> info = desktop.WindowInfo(window);
+        if (info && info->find("Override Redirect State: yes") != std::string::npos &&
+            info->find("Map State: IsViewable") != std::string::npos)
+            return true;
     }
     return false;
 }

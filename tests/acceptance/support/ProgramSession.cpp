@@ -436,8 +436,30 @@ std::string ProgramSession::ActiveWindowTitle()
 
 bool ProgramSession::IsMapped(WindowId window)
 {
+    const std::optional<std::string> info = WindowInfo(window);
+    return info && info->find("Map State: IsViewable") != std::string::npos;
+}
+
+std::optional<std::string> ProgramSession::WindowInfo(WindowId window)
+{
     const ToolResult result = TryTool({"xwininfo", "-id", std::to_string(window)});
-    return result.exitStatus == 0 && result.output.find("Map State: IsViewable") != std::string::npos;
+    if (result.exitStatus != 0)
+        return std::nullopt;
+    return result.output;
+}
+
+std::optional<std::string> ProgramSession::WindowProperty(WindowId window, const std::string& property)
+{
+    const ToolResult result = TryTool({"xprop", "-id", std::to_string(window), property});
+    if (result.exitStatus != 0)
+        return std::nullopt;
+    return result.output;
+}
+
+bool ProgramSession::IsDialog(WindowId window)
+{
+    const std::optional<std::string> type = WindowProperty(window, "_NET_WM_WINDOW_TYPE");
+    return type && type->find("_NET_WM_WINDOW_TYPE_DIALOG") != std::string::npos;
 }
 
 void ProgramSession::Activate(WindowId window)
@@ -481,12 +503,13 @@ bool ProgramSession::MenuOpen()
     // popup is known by what every popup of Qt's is: a window that no window manager frames.
     for (const WindowId window :
          ParseWindowIds(TryTool({"xdotool", "search", "--onlyvisible", "--classname", "vestra"}).output)) {
-        const ToolResult info = TryTool({"xwininfo", "-id", std::to_string(window)});
-        if (info.exitStatus != 0 || info.output.find("Override Redirect State: yes") == std::string::npos ||
-            info.output.find("Map State: IsViewable") == std::string::npos)
+        const std::optional<std::string> info = WindowInfo(window);
+        if (!info || info->find("Override Redirect State: yes") == std::string::npos ||
+            info->find("Map State: IsViewable") == std::string::npos)
             continue;
-        const std::string type = TryTool({"xprop", "-id", std::to_string(window), "_NET_WM_WINDOW_TYPE"}).output;
-        if (type.find("_NET_WM_WINDOW_TYPE_TOOLTIP") == std::string::npos)
+        // Gone since: no popup of the program's.
+        const std::optional<std::string> type = WindowProperty(window, "_NET_WM_WINDOW_TYPE");
+        if (type && type->find("_NET_WM_WINDOW_TYPE_TOOLTIP") == std::string::npos)
             return true;
     }
     return false;
@@ -574,7 +597,10 @@ void ProgramSession::Click(int x, int y, int button)
 void ProgramSession::ClickInWindow(WindowId window, int x, int y, int button)
 {
     // From the client area's corner as the X server has it, whatever frame is around it.
-    const std::string info = Tool({"xwininfo", "-id", std::to_string(window)});
+    const std::optional<std::string> described = WindowInfo(window);
+    if (!described)
+        Fail("ClickInWindow: the window " + std::to_string(window) + " is gone");
+    const std::string& info = *described;
     const auto corner = [&info, this](const std::string& label) {
         const std::size_t at = info.find(label);
         if (at == std::string::npos)

@@ -79,6 +79,15 @@ public:
     std::string WindowTitle(WindowId window);
     // Whether the window is mapped and viewable (xwininfo's "IsViewable").
     bool IsMapped(WindowId window);
+    // What the X server holds of a window found earlier, asked now: a window may close between
+    // being found and being asked (a box answered, a menu gone), and then there is nothing
+    // (never a failure): the caller takes it as gone and waits on.
+    // xwininfo's description of the window.
+    std::optional<std::string> WindowInfo(WindowId window);
+    // One property as xprop prints it ("_NET_WM_WINDOW_TYPE", "WM_TRANSIENT_FOR").
+    std::optional<std::string> WindowProperty(WindowId window, const std::string& property);
+    // Whether the window is a dialog (a box, a question); a window gone is none.
+    bool IsDialog(WindowId window);
     // Brings the window in front and gives it the keyboard, as a click on it would.
     void Activate(WindowId window);
 

@@ -3,6 +3,7 @@
 // would pick); when the main window comes back from a dialog, the window last activated
 // (one opened while the dialog was up, as a report is) keeps the front.
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -166,6 +167,49 @@ TEST_F(MdiActivationTest, AWindowOpenedWhileMaximisedKeepsTheKeyboard)
     EXPECT_EQ(FocusWindow(), opened);
     EXPECT_EQ(area->GetActivationKeeper()->GetCurrent(), opened);
     EXPECT_FALSE(sample->isMaximized());  // restored behind it, as Qt's workspace does
+}
+
+// A window that refuses its close stays (a running analysis asks whether to cancel the run,
+// and the user answers No): it is not closing any more. While the user works maximised,
+// another window brought to the front restores it, hiding it for a moment; taken for its
+// going, that hide handed the user on to the window before it (here the analysis window
+// made first), which took the keyboard from the window chosen and later covered the run's
+// window, naming itself in the main window's title. The chosen window keeps the keyboard,
+// and the kept one comes back in front, maximised, with the keyboard.
+TEST_F(MdiActivationTest, AWindowThatRefusedItsCloseIsNotTakenForGoneLater)
+{
+    struct Refusing : QWidget {
+        void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    };
+    auto* content = new Refusing;
+    auto* layout = new QVBoxLayout(content);
+    auto* field = new QLineEdit(content);
+    layout->addWidget(field);
+    QMdiSubWindow* running = area->addSubWindow(content);
+    running->setWindowTitle(QStringLiteral("Unit 1 - Analysis, port 1"));
+    running->showMaximized();
+    area->setActiveSubWindow(running);
+    field->setFocus();
+    Settle();
+    ASSERT_TRUE(running->isMaximized());
+
+    EXPECT_FALSE(running->close());
+    Settle();
+    ASSERT_TRUE(running->isVisible());
+    EXPECT_EQ(area->activeSubWindow(), running);
+
+    // Another of the unit's windows to the front, then the kept one again.
+    area->setActiveSubWindow(status);
+    Settle();
+    ASSERT_EQ(area->activeSubWindow(), status);
+    EXPECT_EQ(FocusWindow(), status);
+    EXPECT_EQ(area->GetActivationKeeper()->GetCurrent(), status);
+    area->setActiveSubWindow(running);
+    Settle();
+    EXPECT_EQ(area->activeSubWindow(), running);
+    EXPECT_TRUE(running->isMaximized());
+    EXPECT_EQ(FocusWindow(), running);
+    EXPECT_EQ(area->GetActivationKeeper()->GetCurrent(), running);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -294,6 +295,28 @@ TEST_F(WindowListMenuTest, ChoosingAWindowKeepsTheWorkspaceMaximised)
     EXPECT_TRUE(a->isMaximized());
 }
 
+// The window that the workspace takes for the active one, drawn under another (as a window
+// that gave the keyboard back to its opener left it), comes to the front when it is chosen,
+// maximised as the workspace is.
+TEST_F(WindowListMenuTest, ChoosingTheActiveWindowDrawnUnderAnotherBringsItToTheFront)
+{
+    QMdiSubWindow* a = OpenPlain("A");
+    QMdiSubWindow* b = OpenPlain("B");
+    b->showMaximized();
+    Activate(a);
+    Settle();
+    b->raise();
+    Settle();
+    ASSERT_EQ(Active(), a);
+    ASSERT_EQ(frame->GetMdiArea()->subWindowList(QMdiArea::StackingOrder).back(), b);
+
+    Choose(65280);
+    Settle();
+    EXPECT_EQ(Active(), a);
+    EXPECT_EQ(frame->GetMdiArea()->subWindowList(QMdiArea::StackingOrder).back(), a);
+    EXPECT_TRUE(a->isMaximized());
+}
+
 TEST_F(WindowListMenuTest, WindowsDialogListsTheWindowsActivatesAndCloses)
 {
     QMdiSubWindow* a = OpenPlain("A");
@@ -316,6 +339,40 @@ TEST_F(WindowListMenuTest, WindowsDialogListsTheWindowsActivatesAndCloses)
     dialog.GetActivateButton()->click();
     EXPECT_EQ(Active(), a);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// A window that stays open when Close Window asks it to close (a running analysis asks
+// first whether to cancel it, once the event in hand is done) comes to the front and the
+// dialog makes way, so that its question takes the keyboard; the other windows chosen close.
+TEST_F(WindowListMenuTest, AWindowThatStaysOpenComesToTheFrontAndTheWindowsDialogMakesWay)
+{
+    class Refusing : public QLabel {
+    public:
+        using QLabel::QLabel;
+        void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    };
+    QMdiSubWindow* kept = frame->GetMdiArea()->addSubWindow(new Refusing("Kept"));
+    kept->setWindowTitle("Kept");
+    kept->show();
+    QPointer<QMdiSubWindow> b = OpenPlain("B");
+    OpenPlain("C");
+    Settle();
+    ASSERT_NE(Active(), kept);
+
+    CWindowMenuDlg dialog(frame.get(), frame->GetMdiArea(), frame->GetWindowList());
+    dialog.show();
+    QListWidget* list = dialog.GetList();
+    ASSERT_EQ(list->count(), 3);
+    list->clearSelection();
+    for (int row = 0; row < list->count(); ++row)
+        list->item(row)->setSelected(list->item(row)->text() == "Kept" || list->item(row)->text() == "B");
+    dialog.GetCloseButton()->click();
+    Settle();
+    EXPECT_TRUE(!b || b->isHidden()) << "B, chosen with it, closed";
+    EXPECT_FALSE(kept->isHidden());
+    EXPECT_EQ(Active(), kept);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 // Enter on the chosen row is Activate: the window comes to the front and the dialog closes.

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 
 #include "core/log/LogMessage.h"
+#include "core/text/Format.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "platform/gui/MenuBuilder.h"
 #include "platform/gui/WindowText.h"
@@ -212,6 +213,32 @@ TEST_F(AnalysisDemoRunTest, TheStandardCommandDuringARunBringsTheRunsWindowForwa
     QApplication::processEvents();
     ASSERT_NE(Standard()->GetPortController(1)->GetFrame(), nullptr);
     EXPECT_EQ(frame->GetMdiArea()->activeSubWindow(), Standard()->GetPortController(1)->GetFrame()->GetSubWindow());
+}
+
+// A run the analyser holds suspended is not said to run: the question says it is suspended.
+TEST_F(AnalysisDemoRunTest, TheStandardCommandsQuestionSaysASuspendedRunIsSuspended)
+{
+    StartSystem();
+    CAnalysisWizard* wizard = StartRun(WriteSample());
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
+    RunUntilPoints(wizard, 1);
+    auto* run = dynamic_cast<CAnalysisState*>(wizard->GetState());
+    ASSERT_NE(run, nullptr);
+    wizard->GetSamples()->SetPortFlag(0, 1);
+    run->SuspendPorts();
+    for (int i = 0; i < 30 && wizard->GetSamples()->GetPortResult(0) != 2; ++i)
+        Run(1);
+    ASSERT_EQ(wizard->GetSamples()->GetPortResult(0), 2) << "the analyser holds the run";
+    frame->OnCommand(4004, 0);
+    QApplication::processEvents();
+
+    shown->texts.clear();
+    shown->answer = CLogMessage::Cancel;
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    // 39614 and 39610 with port 1.
+    EXPECT_TRUE(shown->Showed("The analysis on port 1 is suspended. Bring its window forward?"));
+    EXPECT_FALSE(shown->Showed("An analysis runs on port 1")) << "a suspended run said to run";
 }
 
 // Esc on that question (its Cancel) closes it and does nothing else: no window comes forward,

@@ -13,7 +13,10 @@
 
 #include "core/log/LogMessage.h"
 #include "operation/analysis/gui/LastPointStatusView.h"
+#include "core/text/Format.h"
 #include "operation/analysis/gui/LiveGraphStatusView.h"
+#include "operation/analysis/gui/SelectSampleState.h"
+#include "operation/analysis/gui/SelectSamplesSubEditors.h"
 #include "tests/instrument/system/gui/AnalysisDemoRunFixture.h"
 #include "tests/instrument/system/gui/UnitStatusView.h"
 
@@ -167,6 +170,54 @@ TEST_F(AnalysisDemoRunTest, ARunTakenUpAtTheNextStartShowsItsLastPointInTheBand)
     const CLastPointStatusView* view = LastPointViewOf(port1->GetFrame());
     ExpectLaidOutAtTheBottom(port1->GetFrame(), view);
     ExpectShowsThePortAsTheStatusDoes(view, UnitStatusView(*system), 0, "run.SMP");
+}
+
+// Before Start the band shows the port the page has chosen; at the run's end the band keeps the
+// run's last point and the line under the graph says the run finished, through the review.
+TEST_F(AnalysisDemoRunTest, TheBandShowsTheChosenPortAndKeepsTheFinishedRunsLastPoint)
+{
+    StartSystem();
+    frame->OnCommand(4030, 0);
+    QApplication::processEvents();
+    CAnalysisController* port1 = Standard()->GetPortController(0);
+    CAnalysisWizard* wizard = port1->GetAnalysisWizard();
+    const auto* page = dynamic_cast<CSelectSampleStateView*>(wizard->GetCurrentView());
+    ASSERT_NE(page, nullptr);
+    const auto* single = dynamic_cast<const CSinglePortSubEditor*>(page->GetSubEditor());
+    ASSERT_NE(single, nullptr);
+    const CLastPointStatusView* band = LastPointViewOf(port1->GetFrame());
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->CountShownPorts(), 1);
+    EXPECT_NE(band->GetPortData(single->GetSelectedPort()), nullptr) << "the band names the chosen port";
+    wizard->OnButton3();
+    QApplication::processEvents();
+
+    const CFileSpec spec = WriteSample();
+    wizard = StartRun(spec);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kRunning) << warnings;
+    RunUntilPoints(wizard, 6);
+    Run(1);
+    band = LastPointViewOf(port1->GetFrame());
+    ASSERT_NE(band, nullptr);
+    const std::string lastPoint = band->GetPortData(0)->pointText.ToUtf8();
+    const std::string lastPressure = band->GetPortData(0)->pressureText.ToUtf8();
+    for (int i = 0; i < 600 && wizard->GetStateId() != CAnalysisWizard::kReview; ++i)
+        Run(1);
+    ASSERT_EQ(wizard->GetStateId(), CAnalysisWizard::kReview);
+    Run(5);
+    const CGasAdsStatusView::SPortData* kept = band->GetPortData(0);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->pointText.ToUtf8(), lastPoint);
+    EXPECT_EQ(kept->pressureText.ToUtf8(), lastPressure);
+    EXPECT_FALSE(kept->quantityText.IsEmpty());
+    EXPECT_FALSE(kept->timeText.IsEmpty());
+    EXPECT_TRUE(band->AnyPortStarted()) << "the band shows the point's columns, not the idle line";
+    const std::string finished = CStr(LoadFormat(30162) % spec.GetCompactPath(54) % 1).ToUtf8();
+    const CLiveGraphStatusView* line = ViewOf<CLiveGraphStatusView>(port1->GetFrame());
+    ExpectInSight(port1->GetFrame(), line);
+    ASSERT_NE(line->GetPortData(0), nullptr);
+    EXPECT_EQ(line->GetPortData(0)->message.ToUtf8(), finished);
+    EXPECT_EQ(line->GetPortData(0)->phaseText.ToUtf8(), CStr(8226u).ToUtf8());
 }
 
 }  // namespace VESTRA_TEST_FILE

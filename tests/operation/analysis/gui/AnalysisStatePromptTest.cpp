@@ -21,7 +21,11 @@
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "ui/fields/VXField.h"
 #include "ui/dialogs/VXFormDialog.h"
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
+
+#include "ui/frames/WindowKeyboard.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -54,6 +58,7 @@ public:
     bool BoxEnabled(int port) { return FindField(kFirstPortBox + port)->IsEnabled(); }
     bool BoxHidden(int port) { return GetDlgItem(kFirstPortBox + port)->isHidden(); }
     bool PressOK() { return CanCloseOnOK(); }
+    bool PressNo() { return CanCancel(); }
 };
 
 class AnalysisStatePromptTest : public port_sample_test::CPortSampleFixture {
@@ -218,6 +223,56 @@ TEST_F(AnalysisStatePromptTest, ACancelForAPortThatEndedMeanwhileIsNotRunAndSays
               Text(CStr(LoadFormat(36212) % keep[0]->GetFileSpec().GetFullPath() % 1)));
     EXPECT_EQ(list->PortFlagRef(0), 0);
     QApplication::processEvents();
+}
+
+// No leaves the run's window as it was: whatever window the workspace put in front while the
+// prompt was open (the keyboard passed on from a command greyed meanwhile, into the next
+// window), the run's window is in front again, maximised as it was, with the keyboard on the
+// control that had it as the prompt opened.
+TEST_F(AnalysisStatePromptTest, NoGivesTheRunsWindowTheKeyboardBack) {
+    QMdiArea area;
+    area.resize(800, 600);
+    area.show();
+    auto* other = area.addSubWindow(new QPushButton("other"));
+    auto* runPage = new QWidget;
+    auto* suspend = new QPushButton("Suspend", runPage);
+    auto* run = area.addSubWindow(runPage);
+    other->show();
+    run->show();
+    run->showMaximized();
+    area.setActiveSubWindow(run);
+    suspend->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(window_keyboard::KeyboardIn(runPage), suspend);
+
+    const auto list = List(6, {{0, 1}});
+    target.applicable = {0};
+    auto prompt = std::make_unique<Prompt>(runPage, 0, CStr(u"Command"), nullptr, &target, list);
+    area.setActiveSubWindow(other);
+    other->widget()->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(area.activeSubWindow(), other);
+
+    EXPECT_TRUE(prompt->PressNo());
+    QApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow(), run);
+    EXPECT_TRUE(run->isMaximized());
+    EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).back(), run);
+    EXPECT_EQ(window_keyboard::KeyboardIn(runPage), suspend);
+    EXPECT_TRUE(target.calls.empty()) << "No runs no command";
+
+    // The control greyed while the prompt was open (the run no longer offers it): the run's
+    // window takes the keyboard itself, none of the other window's controls.
+    prompt = std::make_unique<Prompt>(runPage, 0, CStr(u"Command"), nullptr, &target, list);
+    suspend->setEnabled(false);
+    area.setActiveSubWindow(other);
+    other->widget()->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(prompt->PressNo());
+    QApplication::processEvents();
+    EXPECT_EQ(area.activeSubWindow(), run);
+    QWidget* keyboard = area.window()->focusWidget();
+    EXPECT_TRUE(keyboard && run->isAncestorOf(keyboard)) << "the keyboard left in the other window";
 }
 
 TEST_F(AnalysisStatePromptTest, LogTextsByCommand) {

@@ -4,6 +4,8 @@
 // saves, deferred keys, lost requests, port files checked first, analyser indices bounded).
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -316,14 +318,18 @@ TEST_F(AnalysisStateTest, APortEndsOnceItsDataIsStoredAndTheRunEndsAfterCodeZero
         std::uint16_t status;
         unsigned text;
         int code;
+        // The window is told the run went to its end.
+        bool finished;
     };
-    for (const Case& c : {Case{"with points", 2, 1, 30162, 2}, Case{"no point", 0, 8, 38179, 2},
-                          Case{"ended by code 3", 2, 1, 30163, 3}}) {
+    for (const Case& c : {Case{"with points", 2, 1, 30162, 2, true}, Case{"no point", 0, 8, 38179, 2, false},
+                          Case{"ended by code 3", 2, 1, 30163, 3, false}}) {
         SCOPED_TRACE(c.name);
         samples->SetDefaults();
         wizard.keys.clear();
         Hold(0, std::string("e") + c.name + ".smp");
         Start(EAnalysisKind::Standard);
+        std::vector<std::tuple<int, std::string, bool>> ends;
+        state->SetRunEnds([&](int port, const CStr& how, bool finished) { ends.emplace_back(port, how.ToUtf8(), finished); });
         state->OnPortState(0, 1, 0);
         if (c.points) {
             Counters(0, c.points, c.points, 0, 0);
@@ -339,6 +345,9 @@ TEST_F(AnalysisStateTest, APortEndsOnceItsDataIsStoredAndTheRunEndsAfterCodeZero
         EXPECT_EQ(Sample(0)->GetState(), c.status);
         EXPECT_EQ(Data(0).GetPointCount(), c.points);
         EXPECT_EQ(CountLog(0, LoadFormat(c.text) % Sample(0)->GetFileSpec().GetCompactPath(54) % 1), 1);
+        // The window hears the port's end once, in the words of the sample's log.
+        const std::string said = CStr(LoadFormat(c.text) % Sample(0)->GetFileSpec().GetCompactPath(54) % 1).ToUtf8();
+        EXPECT_EQ(ends, (std::vector<std::tuple<int, std::string, bool>>{{0, said, c.finished}}));
         EXPECT_EQ(instrument->GetOperation()->GetPortLog(0), nullptr);
         // Code 0 ends the run: the key comes once the call has returned.
         state->OnPortState(0, 0, 0);
@@ -597,6 +606,8 @@ TEST_F(AnalysisStateTest, ARunLostBeforeItsFirstPointLeavesTheSampleAsItWasAndSa
                                              nullptr, EAnalysisKind::Standard);
     std::istringstream back(stored.str());
     state->Load(back);
+    std::vector<std::tuple<int, std::string, bool>> ends;
+    state->SetRunEnds([&](int port, const CStr& how, bool finished) { ends.emplace_back(port, how.ToUtf8(), finished); });
     state->Resume();
     analyser.SendText(100, std::string(CCommOperation::kStatusSize, '\0'));
     loop.bus.Pump();
@@ -611,6 +622,8 @@ TEST_F(AnalysisStateTest, ARunLostBeforeItsFirstPointLeavesTheSampleAsItWasAndSa
         log.push_back(item.GetText().ToUtf8());
     const std::string lost = CStr(LoadFormat(36106) % path % 1).ToUtf8();
     EXPECT_EQ(std::count(log.begin(), log.end(), lost), 1);
+    // The run's window says so too: the run did not go to its end.
+    EXPECT_EQ(ends, (std::vector<std::tuple<int, std::string, bool>>{{0, lost, false}}));
     EXPECT_EQ(std::count(log.begin(), log.end(), CStr(LoadFormat(36100) % path % 1 % 0).ToUtf8()), 0);
     ASSERT_EQ(shown->shown.size(), 1u);
     EXPECT_EQ(shown->shown[0].text, CStr(LoadFormat(36107) % path % 1).ToUtf8());
@@ -621,6 +634,8 @@ TEST_F(AnalysisStateTest, ARunLostBeforeItsFirstPointLeavesTheSampleAsItWasAndSa
 TEST_F(AnalysisStateTest, ACancelAfterThreePointsKeepsThemAndEndsThePort)
 {
     RunningWithPoints(3);
+    std::vector<std::tuple<int, std::string, bool>> ends;
+    state->SetRunEnds([&](int port, const CStr& how, bool finished) { ends.emplace_back(port, how.ToUtf8(), finished); });
     samples->SetPortFlag(0, 1);
     Sent();
     state->CancelPorts();
@@ -637,6 +652,8 @@ TEST_F(AnalysisStateTest, ACancelAfterThreePointsKeepsThemAndEndsThePort)
     EXPECT_EQ(Sample(0)->GetState(), CSampleBase::kIncompleteState);
     EXPECT_EQ(CountLog(0, LoadFormat(36211) % Sample(0)->GetFileSpec().GetCompactPath(54) % 1), 1);
     EXPECT_EQ(CountLog(0, LoadFormat(30163) % Sample(0)->GetFileSpec().GetCompactPath(54) % 1), 0);
+    const std::string cancelled = CStr(LoadFormat(36211) % Sample(0)->GetFileSpec().GetCompactPath(54) % 1).ToUtf8();
+    EXPECT_EQ(ends, (std::vector<std::tuple<int, std::string, bool>>{{0, cancelled, false}}));
     state->OnPortState(0, 0, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(wizard.keys, std::vector<int>{CAnalysisState::kFinishedKey});

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
+#include "core/text/Format.h"
 #include "instrument/channels/CommOperation.h"
 #include "instrument/config/InstConfig4810.h"
 #include "instrument/texts/AnalyserLogTexts.h"
@@ -445,6 +447,89 @@ TEST_F(StatusViewSnkTest, AnEvacuationReadsAsAnEvacuationWithNothingAdsorbed) {
     EXPECT_EQ(Text(data->phaseText), Text(8227));
     EXPECT_EQ(Text(data->pressureText), "");
     EXPECT_EQ(Text(data->timeText), "");
+}
+
+// A run's end, as the analyser and the program report it: the port goes idle, the pump empties
+// it (its pressure falls), the run takes its sample back, and the program tells the window how
+// the run ended. The band under the run's window and the line under its graph keep the run's
+// last point and say how it ended, whatever the analyser reports afterwards, until the window
+// follows the analyser again.
+TEST_F(StatusViewSnkTest, ARunsEndKeepsItsLastPointAndSaysHowItEnded) {
+    using statusviews::Recording;
+    const CStr path(u"/data/End.SMP");
+    struct Case {
+        const char* name;
+        CStr how;
+        bool finished;
+        int phase;
+        std::uint16_t percentage;
+        std::string phaseText;
+    } const cases[] = {
+        {"finished", CStr(LoadFormat(30162) % path % 4), true, 5, 100, Text(8226)},
+        {"cancelled", CStr(LoadFormat(36211) % path % 4), false, 2, 40, Text(8229)},
+        {"interrupted", CStr(LoadFormat(36100) % path % 4 % 7), false, 2, 40, Text(8229)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Recording<CLastPointStatusView> band(host.frame, unit.get(), 6, 6);
+        Recording<CLiveGraphStatusView> line(host.frame, unit.get(), 6, 6);
+        band.resize(1400, 300);
+        line.resize(1400, 300);
+        for (CStatusViewSnk* sink : std::initializer_list<CStatusViewSnk*>{&band, &line}) {
+            // The last point: adsorption, 40 % of it, point 7 of 20, 190 mmHg at p° 766 mmHg
+            // (p/p° 190 / 766 = 0.2480), 30 cm³/g, 2:05 into the run.
+            sink->OnPortTexts(3, path, CStr(u"End"), 0);
+            sink->OnPortCode(3, 2, false, 40);
+            sink->OnPortPair(3, true, 7, 20);
+            sink->OnPortDouble1(3, true, 190.0);
+            sink->OnPortDouble2(3, true, 190.0 / 766.0);
+            sink->OnPortDouble3(3, true, 30.0);
+            sink->OnPortDouble4(3, true, 766.0);
+            sink->OnPortValue(3, true, 125);
+            sink->OnPortStatusText(3, CStr(u"Dosing"));
+            // The end as the analyser reports it: idle, the pump at work.
+            sink->OnPortCode(3, 0, false, 0);
+            sink->OnPortDouble1(3, true, 0.004);
+            sink->OnPortValue(3, true, 131);
+            sink->HoldRunEnd(3, c.how, c.finished);
+            // After the end: the sample taken back, the port's message cleared, the pump.
+            sink->OnPortTexts(3, CStr(), CStr(), 0);
+            sink->OnPortEvent2(3);
+            sink->OnPortStatusText(3, CStr(u"Evacuating"));
+            sink->OnPortDouble1(3, true, 0.001);
+            sink->OnPortPair(3, false, 0, 0);
+            sink->OnPortValue(3, true, 140);
+            EXPECT_TRUE(sink->HoldsRunEnd(3));
+        }
+        for (const CGasAdsStatusView* view : std::initializer_list<const CGasAdsStatusView*>{&band, &line}) {
+            const auto* data = view->GetPortData(3);
+            EXPECT_EQ(Text(data->sampleText), "/data/End.SMP");
+            EXPECT_EQ(Text(data->pointText), "7 of 20");
+            EXPECT_EQ(Text(data->pressureText), "190.000");
+            EXPECT_EQ(Text(data->relativePressureText), "0.2480");
+            EXPECT_EQ(Text(data->quantityText), "30.0000");
+            EXPECT_EQ(Text(data->poText), "766.000");
+            EXPECT_EQ(Text(data->timeText), "2:05");
+            EXPECT_EQ(data->phase, c.phase);
+            EXPECT_EQ(data->percentage, c.percentage);
+            EXPECT_EQ(Text(data->phaseText), c.phaseText);
+            EXPECT_EQ(Text(data->message), Text(c.how));
+        }
+        // What a user reads: the band's columns with the last point, the line its end.
+        band.Paint();
+        for (const char* shown : {"7 of 20", "190.000", "0.2480", "30.0000", "766.000", "2:05"})
+            EXPECT_TRUE(band.Drew(shown)) << shown;
+        line.Paint();
+        EXPECT_TRUE(line.Drew(Text(c.how)));
+        EXPECT_TRUE(line.Drew(Text(CStr(LoadFormat(36300) % CStr::FromUtf8(c.phaseText).ToWide() % CStr(u"7 of 20").ToWide()))));
+
+        // A new choice: the band follows the analyser again, and the idle port shows no run.
+        band.LetGoOfRunEnds();
+        EXPECT_FALSE(band.HoldsRunEnd(3));
+        band.OnPortCode(3, 0, false, 0);
+        EXPECT_EQ(Text(band.GetPortData(3)->pressureText), "");
+        EXPECT_EQ(Text(band.GetPortData(3)->pointText), "");
+    }
 }
 
 TEST_F(StatusViewSnkTest, AViewGoneBeforeTheUnitHasLeftTheChannel) {
