@@ -155,6 +155,11 @@ void CGasCollPoAndTEditor::CreateFields()
         m_group->DisableModifiedNotify();
         m_group->AddClickHandler(this, &CGasCollPoAndTEditor::OnSelectionClicked, range.first);
         SetCurrentField(m_group);
+        // Each button's caption is the label beside it: the label's letter chooses the button.
+        if (static_cast<unsigned int>(GetTemplateId()) != kAnalyserPoForm)
+            for (int button = range.first; button <= range.last; ++button)
+                if (HasControl(kFirstSelectionLabel + button - range.first))
+                    m_group->SetButtonCaption(button, kFirstSelectionLabel + button - range.first);
     }
     if (HasControl(kEnteredPoEdit)) {
         auto* po = AddField(std::make_unique<QuantityField>(kEnteredPoEdit, m_block.enteredPo, 0, kEnteredPoUnits));
@@ -365,7 +370,7 @@ void CGasCollPoAndTEditor::UpdateUnitCaptions()
     ApplyEditorTitle(*this, PoEditorTitle());
     for (int i = 0; i < eSelCount; ++i) {
         if (HasControl(kFirstSelectionLabel + i))
-            SetControlText(*this, kFirstSelectionLabel + i, SelectionCaption(i, true, m_entryOnly != 0));
+            SetControlText(*this, kFirstSelectionLabel + i, SelectionCaptionWithLetter(i, true, m_entryOnly != 0));
     }
     // The form's own texts (and the buttons that carry their captions) name it too.
     ShowActivePoSymbol(*this, ChildControls());
