@@ -112,6 +112,10 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAn
 
     CreateFields();
     InitFields();
+    // The window opens with the keyboard on the options (their checked or first offered one):
+    // set once the fields stand, as making them leaves the view without a current field.
+    if (m_group)
+        SetCurrentField(m_group);
     if (m_block.GetPsatGas())
         SetControlText(*this, kPsatGasName, m_block.GetPsatGas()->GetAdsorptiveName());
     HideUnusedControls();
@@ -154,7 +158,6 @@ void CGasCollPoAndTEditor::CreateFields()
         // that a choice refused over the user's points leaves the mark as it was.
         m_group->DisableModifiedNotify();
         m_group->AddClickHandler(this, &CGasCollPoAndTEditor::OnSelectionClicked, range.first);
-        SetCurrentField(m_group);
         // Each button's caption is the label beside it: the label's letter chooses the button.
         if (static_cast<unsigned int>(GetTemplateId()) != kAnalyserPoForm)
             for (int button = range.first; button <= range.last; ++button)
