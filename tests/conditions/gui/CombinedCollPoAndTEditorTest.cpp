@@ -265,6 +265,25 @@ TEST_F(CombinedCollPoAndTEditorTest, TheOptionsTakeTheKeyboardByLetterAndByTab)
     EXPECT_EQ(QApplication::focusWidget(), Control(*editor, 11713));
 }
 
+// The sample's holders lock the page only while an analysis runs on it (state 2): an analysed
+// sample (state 1) and one of points entered by hand (state 4) keep their options offered, by
+// the readings as ever.
+TEST_F(CombinedCollPoAndTEditorTest, OnlyARunningAnalysisLocksTheOptions)
+{
+    struct Case {
+        std::uint16_t state;
+        bool offered;
+    };
+    for (const Case c : {Case{1, true}, Case{4, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.state);
+        Open();
+        editor->NotifySubEditors(c.state, true);
+        EXPECT_EQ(Enabled(*editor, 11712), c.offered);
+        EXPECT_EQ(Enabled(*editor, 11715), c.offered);
+        EXPECT_FALSE(Enabled(*editor, 11718)) << "no readings for each point";
+    }
+}
+
 TEST_F(CombinedCollPoAndTEditorTest, InterpolatesThePoReadingsInTime)
 {
     PoTable table;
