@@ -390,13 +390,12 @@ CSinglePortSubEditor::CSinglePortSubEditor(CVXBaseView* owner, CSelectSingleSamp
 {
     const int ports = GetSamples().GetPortCount();
     CInstConfig4810* config = Config();
-    // A page that comes back to a sample keeps its port; otherwise the first free port, where
-    // the keyboard starts, as the rows are read.
+    // A page that comes back to a sample keeps its port; otherwise the last free port.
     m_selectedPort = -1;
     for (int port = 0; port < ports && m_selectedPort < 0; ++port)
         if (GetSamples().GetSample(port).lock())
             m_selectedPort = port;
-    for (int port = 0; port < ports && m_selectedPort < 0; ++port)
+    for (int port = ports - 1; port >= 0 && m_selectedPort < 0; --port)
         if (!config || !config->IsAnalysisPortInUse(port))
             m_selectedPort = port;
     if (m_selectedPort < 0)

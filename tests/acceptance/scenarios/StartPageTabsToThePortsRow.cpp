@@ -1,7 +1,8 @@
 // The start page by keys where the user looks: Unit 1 > Standard Analysis... opens on the
-// first free port, Port 1, with the keyboard on it; Down Down chooses Port 3, and Tab goes on
-// to Port 3's own row: its file, New, Choose..., so Tab ×3 and Space open the sample choice
-// of Port 3 (not a new sample of Port 1's row). The file chosen shows on Port 3's row.
+// last free port, Port 6 on a fresh unit, with the keyboard on it; Up ×3 chooses Port 3, and
+// Tab goes on to Port 3's own row: its file, New, Choose..., so Tab ×3 and Space open the
+// sample choice of Port 3 (not a new sample of Port 1's row). The file chosen shows on
+// Port 3's row.
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -35,8 +36,9 @@ TEST_F(StartPageTabsToThePortsRow, TabFromTheChosenPortReachesItsOwnChoose)
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
     desktop.WaitForEnabledButton(main, kChoosePort1X, kChoosePort1Y, "the page's rows shown");
     desktop.Screenshot("1-opened");
-    desktop.Key("Down");
-    desktop.Key("Down");
+    desktop.Key("Up");
+    desktop.Key("Up");
+    desktop.Key("Up");
     desktop.Key("Tab");
     desktop.Key("Tab");
     desktop.Key("Tab");

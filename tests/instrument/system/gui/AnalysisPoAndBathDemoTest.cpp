@@ -194,14 +194,9 @@ protected:
                 wizard = found->GetPortController(0)->GetAnalysisWizard();
         EXPECT_NE(wizard, nullptr);
         wizard->GetSamples()->OpenPortSample(port, spec, 4, true, 0);
-        // The port's button, as the operator picks the port the sample goes to; on the port
-        // the page opened on, the sample taken there as Choose... takes it.
-        if (auto* button = qobject_cast<QAbstractButton*>(Page(wizard)->GetDlgItem(102 + port))) {
-            const bool chosen = button->isChecked();
+        // The port's button, as the operator picks the port the sample goes to.
+        if (auto* button = qobject_cast<QAbstractButton*>(Page(wizard)->GetDlgItem(102 + port)))
             button->click();
-            if (auto* single = dynamic_cast<CSinglePortSubEditor*>(Page(wizard)->GetSubEditor()); single && chosen)
-                single->MoveSampleToPort();
-        }
         QApplication::processEvents();
         if (CGasSelectSamplesSubEditor* editor = Page(wizard) ? Page(wizard)->GetSubEditor() : nullptr)
             editor->Reload();

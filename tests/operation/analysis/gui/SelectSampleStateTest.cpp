@@ -206,17 +206,15 @@ private:
 
 }  // namespace
 
-// The page opens on the first free port, as the rows are read from the top.
-TEST_F(SelectSampleStateTest, StandardPageStartsOnTheFirstFreePort)
+TEST_F(SelectSampleStateTest, StandardPageStartsOnTheLastFreePort)
 {
-    Open(4, EAnalysisKind::Standard, {0, 3});
+    Open(4, EAnalysisKind::Standard, {3});
     auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(editor->GetSelectedPort(), 1);
-    EXPECT_TRUE(Button(103)->isChecked());
-    EXPECT_FALSE(Button(102)->isEnabled());  // port 1, busy in another window
+    EXPECT_EQ(editor->GetSelectedPort(), 2);
+    EXPECT_TRUE(Button(104)->isChecked());
     EXPECT_FALSE(Button(105)->isEnabled());  // port 4, busy in another window
-    EXPECT_TRUE(Button(104)->isEnabled());
+    EXPECT_TRUE(Button(102)->isEnabled());
     EXPECT_FALSE(Button(105)->isHidden());
     EXPECT_TRUE(Button(106)->isHidden());
     EXPECT_TRUE(Button(107)->isHidden());
@@ -231,6 +229,40 @@ TEST_F(SelectSampleStateTest, StandardPageStartsOnTheFirstFreePort)
     config->ClearAnalysisPortInUse(3);
     EXPECT_TRUE(Button(105)->isEnabled());
 }
+
+// The page opens on the last port no other analysis uses, with the keyboard on that port's
+// button, from which Tab goes to the port's own row (its sample file first).
+struct SFreePortCase {
+    std::vector<int> busy;  // ports in use by other analyses
+    int port;               // the port the page opens on
+};
+
+class StandardPageOpeningTest : public SelectSampleStateTest, public ::testing::WithParamInterface<SFreePortCase> {};
+
+TEST_P(StandardPageOpeningTest, OpensWithTheKeyboardOnTheLastFreePort)
+{
+    const SFreePortCase& c = GetParam();
+    Open(6, EAnalysisKind::Standard, c.busy);
+    auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetSelectedPort(), c.port);
+    EXPECT_TRUE(Button(102 + c.port)->isChecked());
+    // Shown and activated as the workspace does with a new window.
+    frame->show();
+    frame->activateWindow();
+    frame->ActivateFrame();
+    QApplication::processEvents();
+    EXPECT_EQ(Button(102 + c.port)->window()->focusWidget(), Button(102 + c.port));
+    QWidget* next = Button(102 + c.port)->nextInFocusChain();
+    while (next && (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled()))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, Control(750 + c.port));
+}
+
+// All free: port 6; port 6 in use: port 5; ports 4 to 6 in use: port 3; ports 1 and 6: port 5.
+INSTANTIATE_TEST_SUITE_P(FreePorts, StandardPageOpeningTest,
+                         ::testing::Values(SFreePortCase{{}, 5}, SFreePortCase{{5}, 4}, SFreePortCase{{3, 4, 5}, 2},
+                                           SFreePortCase{{0, 5}, 4}));
 
 TEST_F(SelectSampleStateTest, TheSampleMovesWithThePortButtons)
 {
@@ -660,7 +692,7 @@ TEST_F(SelectSampleStateTest, OnlyTheSelectedPortsRowIsMarked)
     Open(6, EAnalysisKind::Standard, {});
     for (int port = 0; port < 6; ++port) {
         SCOPED_TRACE(port);
-        EXPECT_EQ(Control(750 + port)->isEnabled(), port == 0);
+        EXPECT_EQ(Control(750 + port)->isEnabled(), port == 5);
         EXPECT_TRUE(Control(600 + port)->isEnabled());
     }
     Button(103)->click();  // port 2
@@ -692,7 +724,7 @@ TEST_F(SelectSampleStateTest, EachRowsButtonsFillTheirOwnRowLabelledWithItsPort)
         EXPECT_EQ(Control(600 + port)->isEnabled(), port != 3);
         EXPECT_EQ(Control(550 + port)->isEnabled(), port != 3);
     }
-    ASSERT_TRUE(Button(102)->isChecked());  // the first free port
+    ASSERT_TRUE(Button(107)->isChecked());  // the last free port
 
     // Choose... on the first row: the sample goes on port 1, which becomes the run's port.
     shell.browseAnswer = {first};
