@@ -112,6 +112,10 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(unsigned int templateId, CGasCollPoAn
 
     CreateFields();
     InitFields();
+    // The window opens with the keyboard on the options (their checked or first offered one):
+    // set once the fields stand, as making them leaves the view without a current field.
+    if (m_group)
+        SetCurrentField(m_group);
     if (m_block.GetPsatGas())
         SetControlText(*this, kPsatGasName, m_block.GetPsatGas()->GetAdsorptiveName());
     HideUnusedControls();
@@ -154,7 +158,11 @@ void CGasCollPoAndTEditor::CreateFields()
         // that a choice refused over the user's points leaves the mark as it was.
         m_group->DisableModifiedNotify();
         m_group->AddClickHandler(this, &CGasCollPoAndTEditor::OnSelectionClicked, range.first);
-        SetCurrentField(m_group);
+        // Each button's caption is the label beside it: the label's letter chooses the button.
+        if (static_cast<unsigned int>(GetTemplateId()) != kAnalyserPoForm)
+            for (int button = range.first; button <= range.last; ++button)
+                if (HasControl(kFirstSelectionLabel + button - range.first))
+                    m_group->SetButtonCaption(button, kFirstSelectionLabel + button - range.first);
     }
     if (HasControl(kEnteredPoEdit)) {
         auto* po = AddField(std::make_unique<QuantityField>(kEnteredPoEdit, m_block.enteredPo, 0, kEnteredPoUnits));
@@ -365,7 +373,7 @@ void CGasCollPoAndTEditor::UpdateUnitCaptions()
     ApplyEditorTitle(*this, PoEditorTitle());
     for (int i = 0; i < eSelCount; ++i) {
         if (HasControl(kFirstSelectionLabel + i))
-            SetControlText(*this, kFirstSelectionLabel + i, SelectionCaption(i, true, m_entryOnly != 0));
+            SetControlText(*this, kFirstSelectionLabel + i, SelectionCaptionWithLetter(i, true, m_entryOnly != 0));
     }
     // The form's own texts (and the buttons that carry their captions) name it too.
     ShowActivePoSymbol(*this, ChildControls());

@@ -5,8 +5,10 @@
 
 namespace po_editor_gui {
 
-// Fields follow the lock mask of a running analysis as the other blocks' do.
-inline constexpr std::uint16_t kUpdateMask = 7;
+// The collected data's p° and temperature fields lock only while an analysis runs on the
+// sample (its state 2): once it has run, they are the user's to change (state 1), and so
+// are those of points entered by hand (state 4), which the editor asks before recomputing.
+inline constexpr std::uint16_t kUpdateMask = 2;
 
 inline constexpr int kEnteredPoEdit = 11741;
 // Also shows the active Po symbol.

@@ -68,6 +68,10 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(unsigned int templateId, Hu
     m_accepted = std::make_shared<CCollPoAndTAccepted>(m_block);
     CreateFields();
     InitFields();
+    // The window opens with the keyboard on the p° options: set once the fields stand, as
+    // making them leaves the view without a current field.
+    if (m_optionGroup)
+        SetCurrentField(m_optionGroup);
     if (HasControl(kPoOverSampleEdit))
         SetControlText(*this, OptionButton(eOptMeasureSample), CStr(kPoOverSampleCaption));
     ShowControls(*this, std::array{kPoOverSampleLabel, kPoOverSampleEdit, kPoOverSampleUnits}, false);
@@ -116,7 +120,6 @@ void CSeparateCollPoAndTEditor::CreateFields()
     // buttons write the block themselves and mark it as they do.
     m_optionGroup->DisableModifiedNotify();
     m_optionGroup->AddClickHandler(this, &CSeparateCollPoAndTEditor::OnOptionChanged, kFirstOptionButton);
-    SetCurrentField(m_optionGroup);
 
     m_temperatureGroup = AddField(std::make_unique<CVXRadioField>(kEnteredTemperatureButton,
                                                                   kCalculatedTemperatureButton, &m_block.temperatureType));

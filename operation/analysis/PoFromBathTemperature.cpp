@@ -28,6 +28,11 @@ bool OutsideOf(double value, double first, double last)
 
 std::optional<CStr> SaturationRangeRefusal(const PoAndTDC& po, const CPsatVsT& table)
 {
+    return SaturationRangeRefusal(po, table, po.enteredTemperature.GetValue());
+}
+
+std::optional<CStr> SaturationRangeRefusal(const PoAndTDC& po, const CPsatVsT& table, double bath)
+{
     const int last = table.GetCount() - 1;
     if (last < 0)
         return std::nullopt;
@@ -40,7 +45,7 @@ std::optional<CStr> SaturationRangeRefusal(const PoAndTDC& po, const CPsatVsT& t
         return CStr(LoadFormat(kPoOutsideSaturationTable) % unit);
     // p° follows from the entered bath temperature through the table: only within it.
     if (poType == PoEnum::CalculateFromTemperature && temperatureType == TempEnum::Entered &&
-        OutsideOf(po.enteredTemperature.GetValue(), table.GetTemperature(0), table.GetTemperature(last)))
+        OutsideOf(bath, table.GetTemperature(0), table.GetTemperature(last)))
         return CStr(LoadFormat(kBathOutsideSaturationTableRefused) % unit);
     return std::nullopt;
 }

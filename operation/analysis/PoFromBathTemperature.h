@@ -16,6 +16,9 @@ class PoAndTDC;
 // saturation table where the bath temperature is found from it, or an entered bath
 // temperature outside the table where p° is calculated from it; none for any other pair.
 std::optional<CStr> SaturationRangeRefusal(const PoAndTDC& po, const CPsatVsT& table);
+// The same with the bath temperature (K) the run will take in place of the block's entered
+// one (the analysis window's field, typed but not yet stored).
+std::optional<CStr> SaturationRangeRefusal(const PoAndTDC& po, const CPsatVsT& table, double bath);
 
 // The p° (mmHg) the analyser calculates at the bath (K): the saturation pressure through the
 // properties the run is sent where they know the bath, else through the saturation table it

@@ -140,6 +140,22 @@ void DialogTemplateInstance::AddControl(QWidget* widget, int controlId, Position
     ChainTabOrder();
 }
 
+void DialogTemplateInstance::PlaceAfter(QWidget* after, const std::vector<QWidget*>& controls) {
+    std::vector<Control> moved;
+    for (QWidget* widget : controls) {
+        if (!widget || widget == after) continue;
+        const auto found = std::find_if(m_controls.begin(), m_controls.end(),
+                                        [widget](const Control& control) { return control.widget == widget; });
+        if (found == m_controls.end()) continue;
+        moved.push_back(*found);
+        m_controls.erase(found);
+    }
+    const auto anchor = std::find_if(m_controls.begin(), m_controls.end(),
+                                     [after](const Control& control) { return control.widget == after; });
+    m_controls.insert(anchor == m_controls.end() ? m_controls.end() : anchor + 1, moved.begin(), moved.end());
+    ChainTabOrder();
+}
+
 void DialogTemplateInstance::ChainTabOrder() {
     QWidget* previous = nullptr;
     for (const Control& control : m_controls) {

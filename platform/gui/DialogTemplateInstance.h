@@ -62,6 +62,11 @@ public:
     enum class Position { Top, Bottom };
     void AddControl(QWidget* widget, int controlId, Position position);
 
+    // Moves the controls, in the order given, to follow `after` in the control order (and so
+    // in the tab order; at the end when `after` is none of them); a widget that is no control
+    // of this instance is left out.
+    void PlaceAfter(QWidget* after, const std::vector<QWidget*>& controls);
+
     // Checks the radio button checkId and unchecks every other button with an id in
     // firstId..lastId, as the program's change: no click is reported.
     void CheckRadioButton(int firstId, int lastId, int checkId);

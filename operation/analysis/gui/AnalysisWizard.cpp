@@ -81,6 +81,7 @@ constexpr unsigned kNotBackfilled = 6606;
 constexpr unsigned kMicroporeOnlyElsewhere = 30147;
 constexpr unsigned kMicroporeOnlyMissing = 30148;
 constexpr unsigned kGasConflict = 30151;
+constexpr unsigned kNoAdsorptive = 41600;
 constexpr unsigned kPoGasConflict = 30155;
 constexpr unsigned kSampleHeader = 2633;
 constexpr unsigned kKryptonGasElsewhere = 30153;
@@ -110,6 +111,17 @@ constexpr std::uint16_t kKryptonMark = 1;
 constexpr int kWizardShownPath = 54;
 
 CStr Line(const CStr& text) { return text + CStr(u"\r\n"); }
+
+// Whether the sample's analysis adsorptive names a gas (a new sample of the default method
+// names none).
+bool HasAdsorptive(CGasAdsSample& sample)
+{
+    const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
+    if (!adsorptive)
+        return false;
+    CStr name = adsorptive->GetAdsorptiveName();
+    return !name.Trim().IsEmpty();
+}
 
 // The label of the pressure unit the program shows pressures in.
 CStr PressureUnitLabel() { return DPressureAbs().GetUnitText(); }
@@ -581,6 +593,11 @@ bool CAnalysisWizard::AddSample(CGasAdsSample& sample, CStr& text)
     if (!config || !sample.GetAnalysisAdsorptive() || !sample.GetAnalysisCond())
         return true;
     const CStr gas = sample.GetAnalysisAdsorptive()->GetAdsorptiveName();
+    // A sample without a gas has nothing to compare with the inlets or another run's gas.
+    if (!HasAdsorptive(sample)) {
+        text += Line(CStr(kNoAdsorptive));
+        return false;
+    }
     bool fits = true;
     if (!config->HasInletName(gas))
         text += Line(CStr(kNoInlet));
@@ -776,6 +793,11 @@ void CAnalysisWizard::CheckSample(int port, CGasAdsSample& sample, CStr& errors,
     // holder keeps it), is checked no further.
     if (!sample.CheckFileAccess(CGasAnalysisSamplesData::kRunOpenMode, e)) {
         errors += Line(LoadFormat(kPortHeader) % (port + 1)) + e;
+        return;
+    }
+    // Every later check names or needs the gas: without one the sample is refused for that.
+    if (!HasAdsorptive(sample)) {
+        errors += Line(LoadFormat(kPortHeader) % (port + 1)) + Line(CStr(kNoAdsorptive));
         return;
     }
     AddPropertyTableFindings(*sample.GetAnalysisAdsorptive(), e, w);

@@ -64,8 +64,7 @@ CGasAnalysisStateGraphView::CGasAnalysisStateGraphView(CVXViewFrame* frame, CGas
         // The last sample decides.
         m_thermTransAllowed = sample->GetFlags().GetFlag(kFlagThermTrans);
     }
-    SetXTitle();
-    SetYAxisTitle(Formatted(kQuantityTitle, DVolumeAds().GetUnitText()));
+    SetTitles();
     RebuildCurves();
 }
 
@@ -98,6 +97,12 @@ void CGasAnalysisStateGraphView::SetXTitle()
         SetXAxisTitle(Formatted(kRelativeTitle, DPressureRel().GetUnitText()));
     else
         SetXAxisTitle(Formatted(kAbsoluteTitle, DPressureAbs().GetUnitText()));
+}
+
+void CGasAnalysisStateGraphView::SetTitles()
+{
+    SetXTitle();
+    SetYAxisTitle(Formatted(kQuantityTitle, DVolumeAds().GetUnitText()));
 }
 
 void CGasAnalysisStateGraphView::LoadSettings()
@@ -213,7 +218,17 @@ int CGasAnalysisStateGraphView::OnCollectedDataChanged(CGasAdsCollectedData&)
 
 void CGasAnalysisStateGraphView::OnUnitChanged(const CUnitsType& type, std::uint16_t)
 {
+    // The axes name the units their numbers are in: both change together.
     if (type == GasRelativePressure_T::Instance() || type == GasPressure_T::Instance() ||
-        type == GasAmountAdsorbed_T::Instance())
+        type == GasAmountAdsorbed_T::Instance()) {
+        SetTitles();
         RebuildCurves();
+    }
+}
+
+void CGasAnalysisStateGraphView::OnUnitsChanged()
+{
+    // A choice may reach the axes' units through a type that follows another.
+    SetTitles();
+    RebuildCurves();
 }

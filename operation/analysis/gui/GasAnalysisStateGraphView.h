@@ -55,10 +55,14 @@ public:
 
     // ---- Observers ----------------------------------------------------------------------------
     int OnCollectedDataChanged(CGasAdsCollectedData& data) override;
+    // A change of the pressure or quantity units redraws the curves and the axes' titles.
     void OnUnitChanged(const CUnitsType& type, std::uint16_t choice) override;
+    void OnUnitsChanged() override;
 
 private:
     void SetXTitle();
+    // Both axes' titles in the units now chosen.
+    void SetTitles();
     void Attach();
 
     CGasReviewState* m_state;  // not owned

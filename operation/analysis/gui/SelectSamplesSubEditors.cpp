@@ -12,6 +12,7 @@
 #include "core/text/Format.h"
 #include "core/units/UnitTypes.h"
 #include "operation/analysis/PoFromBathTemperature.h"
+#include "platform/gui/DialogTemplateInstance.h"
 #include "operation/analysis/gui/SelectSampleState.h"
 #include "operation/analysis/gui/UsedValueField.h"
 #include "reports/output/gui/dest/ReportDestDlg.h"
@@ -38,6 +39,8 @@ constexpr std::uint16_t kPText = 1181;
 
 // The controls of one port's row, each id + the port.
 constexpr std::array<int, 10> kSingleRowControls{750, 800, 550, 600, 650, 700, 290, 280, 260, 270};
+// The same in the row's tab order, from left to right.
+constexpr std::array<int, 10> kSingleRowTabOrder{750, 800, 550, 600, 650, 700, 260, 290, 270, 280};
 constexpr std::array<int, 19> kMultiRowControls{750, 710, 800, 550, 600, 650, 700, 290, 360, 366,
                                                 280, 340, 346, 260, 300, 306, 270, 320, 326};
 // What moves up with the Po, bath-temperature and report fields when rows are hidden.
@@ -126,6 +129,9 @@ CGasSelectSamplesSubEditor::CGasSelectSamplesSubEditor(CVXBaseView* owner, CSele
         if (page.bathTemperature) {
             auto* bath = new CUsedValueField(kBathField, *page.bathTemperature, kBathPrompt, kBathUnitLabel);
             m_bathField = AddField(bath) ? bath : (delete bath, nullptr);
+            // The greyed p° and its reason follow the bath as it is typed, before Start.
+            if (m_bathField)
+                m_bathField->AddCommitHandler(this, &CGasSelectSamplesSubEditor::OnBathCommitted, kBathField);
         }
     }
     if (ViewTemplateHasControl(owner, kReportsButton)) {
@@ -202,16 +208,17 @@ CGasSelectSamplesSubEditor::SUsedPo CGasSelectSamplesSubEditor::UsedPo() const
         if (!conditions || !adsorptive)
             continue;
         const PoAndTDC& po = conditions->PoAndT;
+        const double bath = RunBathTemperature(*conditions);
         // Start refuses a bath the saturation table cannot turn into a p°: no run takes one.
         if (!conditions->AbsolutePressure)
-            if (const std::optional<CStr> refusal = SaturationRangeRefusal(po, adsorptive->GetPsatVsT())) {
+            if (const std::optional<CStr> refusal = SaturationRangeRefusal(po, adsorptive->GetPsatVsT(), bath)) {
                 used.reason = CStr(LoadFormat(kNoPoStartRefusesText) % refusal->ToWide());
                 used.po.reset();
                 return used;
             }
         const bool calculates = po.PoType == static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature) &&
                                 po.temperatureType == static_cast<std::uint16_t>(TempEnum::Entered);
-        const double atBath = calculates ? PoCalculatedAtBath(*adsorptive, po.enteredTemperature.GetValue()) : 0.0;
+        const double atBath = calculates ? PoCalculatedAtBath(*adsorptive, bath) : 0.0;
         // Runs that measure their p°, or calculate different ones, have none the page could show.
         if (!(atBath > 0.0) || (used.po && *used.po != atBath))
             allCalculate = false;
@@ -221,6 +228,27 @@ CGasSelectSamplesSubEditor::SUsedPo CGasSelectSamplesSubEditor::UsedPo() const
     if (!allCalculate)
         used.po.reset();
     return used;
+}
+
+double CGasSelectSamplesSubEditor::RunBathTemperature(const CGasAdsAnalysisCond& conditions) const
+{
+    // Start stores the page's bath into the conditions that take an entered one (StorePorts).
+    const SSelectPageData& page = m_selection.GetPage();
+    if (m_bathField && page.bathTemperature && ConditionsTakeEnteredTemperature(conditions))
+        return page.bathTemperature->GetValue();
+    return conditions.PoAndT.enteredTemperature.GetValue();
+}
+
+int CGasSelectSamplesSubEditor::OnBathCommitted(zEvent*)
+{
+    EnablePoFields();
+    return 1;
+}
+
+void CGasSelectSamplesSubEditor::OnUnitsChanged()
+{
+    // The greyed p° and the reasons are texts in the units they were made in.
+    EnablePoFields();
 }
 
 void CGasSelectSamplesSubEditor::EnablePoFields()
@@ -426,6 +454,28 @@ void CSinglePortSubEditor::RefreshPorts()
     }
     EnablePort(m_selectedPort, true);
     LoadPort(m_selectedPort);
+    TabFromPortToItsRow();
+}
+
+void CSinglePortSubEditor::TabFromPortToItsRow()
+{
+    QWidget* window = m_owner ? m_owner->GetWnd() : nullptr;
+    auto* instance = window ? platform::DialogTemplateInstance::FromHost(window) : nullptr;
+    if (!instance)
+        return;
+    // The rows after the port buttons: the selected port's first, then the others in order,
+    // so that Tab from the chosen port reaches its own file name, New and Choose....
+    std::vector<QWidget*> rows;
+    const auto addRow = [&](int port) {
+        for (int control : kSingleRowTabOrder)
+            if (QWidget* widget = instance->GetDlgItem(control + port))
+                rows.push_back(widget);
+    };
+    addRow(m_selectedPort);
+    for (int port = 0; port < kMaxPorts; ++port)
+        if (port != m_selectedPort)
+            addRow(port);
+    instance->PlaceAfter(instance->GetDlgItem(kLastPortButton), rows);
 }
 
 CStr CSinglePortSubEditor::SelectedPortSampleName() const

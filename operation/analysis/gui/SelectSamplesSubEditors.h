@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/units/BaseUnitsNotify.h"
 #include "instrument/config/InstConfig4810.h"
 #include "sample/ports/gui/AnalysisSamplesSubEditor.h"
 
@@ -19,7 +20,7 @@ class CSelectMultiSample;
 class CUsedValueField;
 class CVXRadioField;
 
-class CGasSelectSamplesSubEditor : public CAnalysisSamplesSubEditor {
+class CGasSelectSamplesSubEditor : public CAnalysisSamplesSubEditor, public CBaseUnitsNotify {
 public:
     static constexpr int kPoField = 380;
     static constexpr int kPoSymbol = 381;
@@ -49,6 +50,9 @@ public:
     // A sample file made new from the page gets its identifier.
     void OnNewSample(const CFileSpec& file, const std::shared_ptr<CSampleBase>& sample) override;
 
+    // The greyed p° and the fields' reasons made again in the units now chosen.
+    void OnUnitsChanged() override;
+
     // Adsorptive names compared without case; true without samples.
     bool SameAdsorptive() const;
     // Whether a chosen sample's run takes the bath temperature as entered; false with no
@@ -73,6 +77,10 @@ protected:
     // Shows or hides a control and the field on it.
     void ShowControl(int controlId, bool show);
     void EnablePoFields();
+    // The bath temperature the run of these conditions takes at Start: the page's, as typed,
+    // where they take an entered one, else their own.
+    double RunBathTemperature(const CGasAdsAnalysisCond& conditions) const;
+    int OnBathCommitted(zEvent* event);
     // What the greyed p° field shows and why: the p° the runs calculate from their bath
     // temperature where they all calculate the same one, else nothing; Start's refusal
     // where a run can calculate none.
@@ -142,6 +150,8 @@ private:
     // Back to the port selected before a row's button, whose operation came to nothing.
     void ReturnToPort(int port);
     CInstConfig4810* Config() const;
+    // The tab order goes from the port buttons to the selected port's row, then the others.
+    void TabFromPortToItsRow();
 
     CSelectSingleSample& m_single;
     std::int32_t m_selectedPort = 0;

@@ -14,6 +14,7 @@
 #include "conditions/pot/PoEditorChoices.h"
 #include "isotherm/gui/AdsorptiveEditorRegistration.h"
 #include "isotherm/gui/PSatTableEditor.h"
+#include "platform/gui/ControlInfo.h"
 #include "storage/gui/container/Container.h"
 #include "tests/conditions/gui/CollPoAndTEditorSupport.h"
 #include "ui/frames/MdiClient.h"
@@ -86,6 +87,36 @@ TEST_F(CollPoAndTEditorWindowTest, OpensOnceInAChildWindow)
     // Asking again brings the open one forward.
     EXPECT_TRUE(Open(*window));
     EXPECT_EQ(window->GetChildCount(), 1);
+}
+
+// The editor's window opens with the keyboard on its options, not on its Cancel: on the
+// wizard's pair (p° for each point, temperature from p°), which has no option of its own,
+// with readings for each point only, so that the first option is greyed. Both forms.
+TEST_F(CollPoAndTEditorWindowTest, TheWindowOpensWithTheKeyboardOnAnOfferedOption)
+{
+    struct Case {
+        std::vector<std::int32_t> flags;
+        int first, last;
+    };
+    for (const Case& c : {Case{{}, 11710, 11719}, Case{{1044}, 12600, 12606}}) {
+        SCOPED_TRACE(c.first);
+        CContainer* window = OpenSample(c.flags);
+        block->measureEachTable.SetPoint(0, 760.0, 0);
+        block->PoType = 5;
+        block->temperatureType = 1;
+        ASSERT_TRUE(Open(*window));
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        const int id = platform::ControlIdOf(focus);
+        EXPECT_GE(id, c.first);
+        EXPECT_LE(id, c.last);
+        EXPECT_TRUE(focus->isEnabled());
+        for (QMdiSubWindow* sub : area.subWindowList())
+            delete sub;
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(CollPoAndTEditorWindowTest, Flag1044OpensTheSeparateEditor)

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 
 #include "conditions/pot/PoEditorChoices.h"
 #include "core/gui/QtText.h"
 #include "core/text/Format.h"
 #include "core/units/UnitTypes.h"
+#include "platform/gui/ControlInfo.h"
+#include "platform/gui/DialogTemplateInstance.h"
+#include "platform/gui/WindowText.h"
 #include "tests/conditions/gui/CollPoAndTEditorSupport.h"
 
 namespace VESTRA_TEST_FILE {
@@ -172,7 +176,7 @@ TEST_F(CombinedCollPoAndTEditorTest, EntryOnlyOffersNoMeasuredChoice)
         EXPECT_EQ(ButtonEnabled(k), k == 0 || k == 2 || k == 3 || k == 5) << k;
     auto* label = qobject_cast<QLabel*>(Control(*editor, 11725));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(FromQString(label->text()), CStr(6270u));
+    EXPECT_EQ(FromQString(platform::GetWindowText(label)), CStr(u"E&ntered values only"));
 }
 
 TEST_F(CombinedCollPoAndTEditorTest, AnalyserFormOffersIntervalsOnlyWithAStartPo)
@@ -216,13 +220,67 @@ TEST_F(CombinedCollPoAndTEditorTest, CaptionsNameTheActivePoSymbol)
         auto* label = qobject_cast<QLabel*>(Control(*editor, id));
         return label ? FromQString(label->text()) : CStr();
     };
+    // The text set, with the marker of its letter.
+    const auto captionText = [&](int id) { return FromQString(platform::GetWindowText(Control(*editor, id))); };
     for (std::uint16_t choice : {38, 39}) {
         GetBaseUnits().SetActiveChoice(GasPressureSym_T::Instance(), choice);
         const std::wstring symbol = CStr(choice == 38 ? 1177u : 1181u).ToWide();
-        EXPECT_EQ(caption(11720), CStr(LoadFormat(6260) % symbol % symbol % symbol % symbol)) << choice;
-        EXPECT_EQ(caption(11723), CStr(LoadFormat(6253) % symbol)) << choice;
+        // Each caption carries its selection's letter (G, U).
+        const std::string po = choice == 38 ? "Po" : "p°";
+        EXPECT_EQ(captionText(11720).ToUtf8(), po + " calculated from Psat &gas, temperature from " + po) << choice;
+        EXPECT_EQ(captionText(11723).ToUtf8(), po + " calc&ulated from the analysis temperature") << choice;
         EXPECT_EQ(caption(11742), CStr(choice == 38 ? 1177u : 1181u)) << choice;
         EXPECT_EQ(editor->GetTitle(), CStr(LoadFormat(6247) % symbol)) << choice;
+    }
+}
+
+// The editor by keys: each option's letter chooses it (its caption is the label beside the
+// button), and Tab reaches the options even where the block's pair has no button of its own
+// and the first button is greyed (the wizard's method: p° for each point, temperature from p°,
+// with only p° readings for each point): the first option offered takes the keyboard.
+TEST_F(CombinedCollPoAndTEditorTest, TheOptionsTakeTheKeyboardByLetterAndByTab)
+{
+    block->measureEachTable.SetPoint(0, 760.0, 0);
+    SetOptions(5, 1);
+    Open();
+    auto* instance = platform::DialogTemplateInstance::FromHost(editor->GetWnd());
+    ASSERT_NE(instance, nullptr);
+    ASSERT_FALSE(ButtonEnabled(0));
+    // Tab from the view's leading stop enters the form at an option that is offered.
+    QWidget* first = instance->GetNextTabItem(instance->GetDlgItem(2140));
+    ASSERT_NE(first, nullptr);
+    const int firstId = platform::ControlIdOf(first);
+    EXPECT_GE(firstId, 11710);
+    EXPECT_LE(firstId, 11719);
+    EXPECT_TRUE(first->isEnabled());
+
+    // Alt+E: p° measured for each point; Alt+U: p° calculated from the analysis temperature.
+    EXPECT_TRUE(instance->ProcessMnemonic(QChar(u'E')));
+    EXPECT_EQ(editor->GetSelection(), 8);
+    EXPECT_EQ(block->PoType, 5);
+    EXPECT_EQ(block->temperatureType, 0);
+    EXPECT_TRUE(instance->ProcessMnemonic(QChar(u'U')));
+    EXPECT_EQ(editor->GetSelection(), 3);
+    EXPECT_EQ(block->PoType, 7);
+    EXPECT_EQ(QApplication::focusWidget(), Control(*editor, 11713));
+}
+
+// The sample's holders lock the page only while an analysis runs on it (state 2): an analysed
+// sample (state 1) and one of points entered by hand (state 4) keep their options offered, by
+// the readings as ever.
+TEST_F(CombinedCollPoAndTEditorTest, OnlyARunningAnalysisLocksTheOptions)
+{
+    struct Case {
+        std::uint16_t state;
+        bool offered;
+    };
+    for (const Case c : {Case{1, true}, Case{4, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.state);
+        Open();
+        editor->NotifySubEditors(c.state, true);
+        EXPECT_EQ(Enabled(*editor, 11712), c.offered);
+        EXPECT_EQ(Enabled(*editor, 11715), c.offered);
+        EXPECT_FALSE(Enabled(*editor, 11718)) << "no readings for each point";
     }
 }
 

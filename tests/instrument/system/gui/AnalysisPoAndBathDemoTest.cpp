@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -346,12 +347,17 @@ TEST_F(AnalysisPoAndBathDemoTest, APoCalculatedFromTheBathShowsTheRunsPoOrWhyThe
     ASSERT_TRUE(sample);
     EXPECT_DOUBLE_EQ(sample->GetAnalysisCond()->PoAndT.enteredPo.GetValue(), 760.0);
 
-    // The sample's bath turned to 60 K in its window, below the saturation table: no run takes
-    // a p°, so the field shows none, and says why in the words Start refuses the sample with.
+    // The bath turned to 60 K on the page (the bath Start stores into the sample), below the
+    // saturation table: no run takes a p°, so the field shows none, and says why in the words
+    // Start refuses the sample with.
     const CStr startSays = LoadFormat(6608) % std::wstring(L"mmHg");
     ASSERT_FALSE(startSays.IsEmpty());
-    sample->GetAnalysisCond()->PoAndT.enteredTemperature.SetRawValue(60.0);
-    Page(wizard)->GetSubEditor()->Reload();
+    auto* bath = qobject_cast<QLineEdit*>(Page(wizard)->GetDlgItem(CGasSelectSamplesSubEditor::kBathField));
+    ASSERT_NE(bath, nullptr);
+    bath->setFocus();
+    bath->selectAll();
+    QTest::keyClicks(bath, QStringLiteral("60"));
+    Page(wizard)->FindField(CGasSelectSamplesSubEditor::kBathField)->OnKillFocus(nullptr);
     QApplication::processEvents();
     EXPECT_FALSE(field->isEnabled());
     EXPECT_EQ(field->property("text").toString().toStdString(), "");

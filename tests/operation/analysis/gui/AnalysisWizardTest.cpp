@@ -778,6 +778,44 @@ TEST_F(AnalysisWizardTest, ARefusedStartKeepsTheKeyboardOnItsRefusal)
     EXPECT_EQ(QApplication::activeWindow(), refusal);
 }
 
+// A sample whose analysis adsorptive names no gas (a new sample of the default method) is
+// refused with what is missing and where it is set, alone: no empty name in another run's
+// words, no "analysis gas" that is no inlet's. Whether another run's gas is known or not.
+TEST_F(AnalysisWizardTest, ASampleWithoutAdsorptiveIsRefusedWithWhatIsMissingAndWhereToSetIt)
+{
+    const std::string missing =
+        "The sample has no analysis adsorptive, so the run has no gas to dose. Choose one in the sample's window: "
+        "Adsorptive in the Basic Editor, or All Sections > Analysis Adsorptive.";
+    for (const bool otherRunsGas : {false, true}) {
+        SCOPED_TRACE(otherRunsGas ? "another run's gas N2" : "no other run");
+        CAnalysisWizard& w = Wizard(EAnalysisKind::Standard);
+        w.Activate();
+        config->ClearAnalysisGasName();
+        auto sample = Sample(otherRunsGas ? "nogas2.smp" : "nogas1.smp", "");
+        CStr text;
+        if (otherRunsGas)
+            config->SetAnalysisGasName(CStr(u"N2"));
+        EXPECT_FALSE(w.AddSample(*sample, text));
+        EXPECT_EQ(text.ToUtf8(), missing + "\r\n");
+
+        config->ClearAnalysisGasName();
+        w.GetSamples()->SetSample(0, sample);
+        w.OnButton1();
+        EXPECT_EQ(w.GetStateId(), CAnalysisWizard::kSelection);
+        std::string refusal;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (QWidget* child : window->findChildren<QWidget*>())
+                if (window->isVisible() && platform::ControlIdOf(child) == 1007 &&
+                    platform::GetWindowText(child).toStdString().find("analysis adsorptive") != std::string::npos)
+                    refusal = platform::GetWindowText(child).toStdString();
+        EXPECT_NE(refusal.find(missing), std::string::npos) << refusal;
+        EXPECT_EQ(refusal.find("differs from"), std::string::npos) << refusal;
+        EXPECT_EQ(refusal.find("inlet gases"), std::string::npos) << refusal;
+        EXPECT_EQ(refusal.find("The adsorptive  "), std::string::npos) << refusal;
+        wizard.reset();  // with it the refusal it posted
+    }
+}
+
 // With user accounts in force the run starts only once the operator has confirmed the
 // account; a cancelled prompt leaves the selection.
 TEST_F(AnalysisWizardTest, WithAccountsInForceTheOperatorConfirmsTheAccountBeforeTheRun)

@@ -12,6 +12,7 @@
 #include "core/settings/IniFile.h"
 #include "core/settings/ProgramSettings.h"
 #include "core/text/Format.h"
+#include "core/units/BaseUnits.h"
 #include "core/units/BaseUnitsNotify.h"
 #include "core/units/UnitTypes.h"
 #include "core/units/UnitsType.h"
@@ -220,6 +221,38 @@ TEST_F(GraphViewTest, PressureAndQuantityUnitChangesRebuild)
         CBaseUnitsNotify::NotifyUnitChanged(*type, 0);
         EXPECT_EQ(Points(*graph, 0), 3u);
     }
+}
+
+// An open graph follows the units dialog's OK: the axes' titles name the units chosen, and
+// the numbers are in them (mmol/g: cm³/g STP / 22.414; kPa: mmHg x 0.133322).
+TEST_F(GraphViewTest, AUnitsChangeRetitlesBothAxesOverNumbersInTheNewUnits)
+{
+    Sample(0, 1, 3);
+    auto graph = Graph(NewUnit());
+    graph->ApplyOptions(0, CGasAnalysisStateGraphView::Absolute, CGasAnalysisStateGraphView::Linear);
+    const auto yTitle = [&] { return statusviews::Text(graph->GetGraph().FindAxis(CLiveGraphBase::kYAxisId)->title); };
+    const auto firstY = [&] { return graph->GetYColumn(0)->GetNumbers()[0]; };
+    ASSERT_EQ(yTitle(), "Quantity Adsorbed (cm³/g STP)");
+    ASSERT_EQ(XTitle(*graph), "Absolute Pressure (mmHg)");
+    const double cm3 = firstY();
+    const double mmHg = FirstX(*graph, 0);
+
+    CBaseUnits& units = GetBaseUnits();
+    units.SetActiveChoice(GasAmountAdsorbed_T::Instance(), 26);  // mmol/g
+    units.SetActiveChoice(GasPressure_T::Instance(), 32);        // kPa
+    CBaseUnitsNotify::NotifyUnitsChanged();
+    const std::string mmolTitle = yTitle();
+    const std::string kPaTitle = XTitle(*graph);
+    const double mmol = firstY();
+    const double kPa = FirstX(*graph, 0);
+    units.RestoreDefaults();
+    CBaseUnitsNotify::NotifyUnitsChanged();
+
+    EXPECT_EQ(mmolTitle, "Quantity Adsorbed (mmol/g)");
+    EXPECT_EQ(kPaTitle, "Absolute Pressure (kPa)");
+    EXPECT_NEAR(mmol, cm3 / 22.414, 1e-4 * cm3);
+    EXPECT_NEAR(kPa, mmHg * 0.133322, 1e-4 * mmHg);
+    EXPECT_EQ(yTitle(), "Quantity Adsorbed (cm³/g STP)") << "back with the defaults";
 }
 
 TEST_F(GraphViewTest, ANewPointShowsAtOnceUntilTheGraphStopsFollowing)

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QTest>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -20,6 +21,9 @@
 #include "core/log/Logger.h"
 #include "core/options/OptionFlags.h"
 #include "core/quantities/QuantityTypes.h"
+#include "core/units/BaseUnits.h"
+#include "core/units/BaseUnitsNotify.h"
+#include "core/units/UnitTypes.h"
 #include "instrument/channels/CommOperation.h"
 #include "instrument/channels/CommOperationNotify.h"
 #include "instrument/config/InstConfig4810.h"
@@ -33,6 +37,7 @@
 #include "storage/reportservices/ReportDestRecord.h"
 #include "tests/operation/analysis/gui/StatusViewTestSupport.h"
 #include "platform/gui/ControlInfo.h"
+#include "platform/gui/DialogTemplateInstance.h"
 #include "tests/sample/ports/PortSampleTestSupport.h"
 #include "tests/support/ModalSteps.h"
 #include "ui/dialogs/VXFormDialog.h"
@@ -224,6 +229,40 @@ TEST_F(SelectSampleStateTest, StandardPageStartsOnTheLastFreePort)
     config->ClearAnalysisPortInUse(3);
     EXPECT_TRUE(Button(105)->isEnabled());
 }
+
+// The page opens on the last port no other analysis uses, with the keyboard on that port's
+// button, from which Tab goes to the port's own row (its sample file first).
+struct SFreePortCase {
+    std::vector<int> busy;  // ports in use by other analyses
+    int port;               // the port the page opens on
+};
+
+class StandardPageOpeningTest : public SelectSampleStateTest, public ::testing::WithParamInterface<SFreePortCase> {};
+
+TEST_P(StandardPageOpeningTest, OpensWithTheKeyboardOnTheLastFreePort)
+{
+    const SFreePortCase& c = GetParam();
+    Open(6, EAnalysisKind::Standard, c.busy);
+    auto* editor = dynamic_cast<CSinglePortSubEditor*>(view->GetSubEditor());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->GetSelectedPort(), c.port);
+    EXPECT_TRUE(Button(102 + c.port)->isChecked());
+    // Shown and activated as the workspace does with a new window.
+    frame->show();
+    frame->activateWindow();
+    frame->ActivateFrame();
+    QApplication::processEvents();
+    EXPECT_EQ(Button(102 + c.port)->window()->focusWidget(), Button(102 + c.port));
+    QWidget* next = Button(102 + c.port)->nextInFocusChain();
+    while (next && (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled()))
+        next = next->nextInFocusChain();
+    EXPECT_EQ(next, Control(750 + c.port));
+}
+
+// All free: port 6; port 6 in use: port 5; ports 4 to 6 in use: port 3; ports 1 and 6: port 5.
+INSTANTIATE_TEST_SUITE_P(FreePorts, StandardPageOpeningTest,
+                         ::testing::Values(SFreePortCase{{}, 5}, SFreePortCase{{5}, 4}, SFreePortCase{{3, 4, 5}, 2},
+                                           SFreePortCase{{0, 5}, 4}));
 
 TEST_F(SelectSampleStateTest, TheSampleMovesWithThePortButtons)
 {
@@ -543,6 +582,64 @@ TEST_F(SelectSampleStateTest, APoCalculatedFromTheBathTemperatureShowsNoEnteredP
     EXPECT_DOUBLE_EQ(conditions.GetPo().GetValue(), 760.0);
 }
 
+// The bath typed on the page is the one Start takes: the greyed p° and its reason follow it
+// as the field is left (Tab), before Start. At 60 K the saturation table gives no p°, which
+// Start refuses; at 77.35 K it gives 759.833 mmHg; back at 60 K the refusal again.
+TEST_F(SelectSampleStateTest, TheGreyedPoAndItsReasonFollowTheBathTypedOnThePage)
+{
+    held[0] = GasSample("coldbath.smp", "N2", 760.0);
+    PoAndTDC& conditions = std::dynamic_pointer_cast<CGasAdsSample>(held[0])->GetAnalysisCond()->PoAndT;
+    conditions.PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+    conditions.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
+    conditions.enteredTemperature.SetRawValue(60.0);
+    Open(6, EAnalysisKind::Standard);
+    auto* poText = qobject_cast<QLineEdit*>(Control(380));
+    const std::string refuses = "Start refuses the chosen sample, so no run takes a p°: ";
+    // Typed as a user types, then left by Tab.
+    const auto typeBath = [&](const char* text) {
+        auto* edit = qobject_cast<QLineEdit*>(Control(383));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromUtf8(text));
+        view->FindField(383)->OnKillFocus(nullptr);
+    };
+    EXPECT_EQ(poText->text().toStdString(), "");
+    EXPECT_EQ(Control(380)->toolTip().toStdString().rfind(refuses, 0), 0u) << Control(380)->toolTip().toStdString();
+
+    typeBath("77.35");
+    EXPECT_EQ(poText->text().toStdString(), "759.833");
+    EXPECT_EQ(Control(380)->toolTip().toStdString(), statusviews::Text(38010u));
+    EXPECT_DOUBLE_EQ(conditions.enteredTemperature.GetValue(), 60.0) << "stored only at Start";
+
+    typeBath("60");
+    EXPECT_EQ(poText->text().toStdString(), "");
+    EXPECT_EQ(Control(380)->toolTip().toStdString().rfind(refuses, 0), 0u) << Control(380)->toolTip().toStdString();
+
+    typeBath("77.35");
+    view->GetSubEditor()->StorePorts();
+    EXPECT_DOUBLE_EQ(conditions.enteredTemperature.GetValue(), 77.35);
+}
+
+// The greyed p° is a text in the pressure unit it was made in: a units change makes it again,
+// 759.833 mmHg = 101.302 kPa (x 0.133322).
+TEST_F(SelectSampleStateTest, TheGreyedPoFollowsAUnitsChange)
+{
+    held[0] = GasSample("units.smp", "N2", 760.0);
+    PoAndTDC& conditions = std::dynamic_pointer_cast<CGasAdsSample>(held[0])->GetAnalysisCond()->PoAndT;
+    conditions.PoType = static_cast<std::uint16_t>(PoEnum::CalculateFromTemperature);
+    conditions.temperatureType = static_cast<std::uint16_t>(TempEnum::Entered);
+    Open(6, EAnalysisKind::Standard);
+    auto* poText = qobject_cast<QLineEdit*>(Control(380));
+    ASSERT_EQ(poText->text().toStdString(), "759.833");
+    GetBaseUnits().SetActiveChoice(GasPressure_T::Instance(), 32);  // kPa
+    CBaseUnitsNotify::NotifyUnitsChanged();
+    const std::string inKPa = poText->text().toStdString();
+    GetBaseUnits().RestoreDefaults();
+    CBaseUnitsNotify::NotifyUnitsChanged();
+    EXPECT_EQ(inKPa.substr(0, 7), "101.302");
+    EXPECT_EQ(poText->text().toStdString(), "759.833");
+}
+
 // "Absolute pressures" ticked: the analyser runs the table without p°, and the run's relative
 // pressures are reduced with the entered p°. The page shows that p° and takes an entry for it,
 // which the run then uses.
@@ -661,6 +758,36 @@ TEST_F(SelectSampleStateTest, EachRowsButtonsFillTheirOwnRowLabelledWithItsPort)
     editor->OnChooseClicked(&click);
     EXPECT_EQ(editor->GetSelectedPort(), 2);
     EXPECT_EQ(samples->GetPortFileSpec(2), second);
+}
+
+// Tab from the chosen port's button goes to that port's own row: its file, New and
+// Choose..., before any other row's buttons; the order follows the port chosen.
+TEST_F(SelectSampleStateTest, TabFromThePortGoesToItsOwnRow)
+{
+    Open(6, EAnalysisKind::Standard, {});
+    auto* instance = platform::DialogTemplateInstance::FromHost(view->GetWnd());
+    ASSERT_NE(instance, nullptr);
+    // The ids of the next tab stops after the widget, as Tab walks them.
+    const auto tabStops = [&](QWidget* from, int count) {
+        std::vector<int> ids;
+        for (QWidget* at = from; count-- > 0;) {
+            at = instance->GetNextTabItem(at);
+            ids.push_back(platform::ControlIdOf(at));
+        }
+        return ids;
+    };
+    for (int port : {2, 5, 0}) {
+        SCOPED_TRACE(port);
+        Button(102 + port)->click();
+        ASSERT_TRUE(Button(102 + port)->isChecked());
+        const std::vector<int> stops = tabStops(Button(102 + port), 3);
+        EXPECT_EQ(stops, (std::vector<int>{750 + port, 550 + port, 600 + port}));
+        // Qt's own Tab goes the same way.
+        QWidget* next = Button(102 + port)->nextInFocusChain();
+        while (next && (!(next->focusPolicy() & Qt::TabFocus) || !next->isEnabled()))
+            next = next->nextInFocusChain();
+        EXPECT_EQ(next, Control(750 + port));
+    }
 }
 
 // The standard page runs one port: a row's New or Choose... on another port while a port
