@@ -180,7 +180,20 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port,
     if (!(psatGas > 0.0))
         psatGas = LoadLE<float>(block + kRunPoAt);
     m_psatGasReading = psatGas > 0.0 ? psatGas : kRunDefaultPo;
+    // The p° transducer reads a pressure at or above its full scale as the scale's end: a
+    // run that would read p° there reads none, and its points go by the block's p°, which
+    // the program reduces them with when no reading comes (the Psat gas's reading standing
+    // in for a p° calculated from it).
+    const float blockPo = LoadLE<float>(block + kRunPoAt);
+    const bool readsPo = m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted ||
+                         m_kind == kRunPoOverSample || m_kind == kRunPoFromPsatGas;
+    m_poBeyondScale = readsPo && AtTransducerEnd(m_kind == kRunPoFromPsatGas ? m_psatGasReading : m_psatAtBath,
+                                                 kThousandTorrFullScale);
+    if (m_poBeyondScale && m_kind == kRunPoFromPsatGas)
+        m_psatGasReading = blockPo > 0.0f ? blockPo : kRunDefaultPo;
     m_fixedPo = FixedPo(block, m_kind, m_psatGasReading, psatTubeGas, m_gas);
+    if (m_poBeyondScale && m_kind != kRunPoFromPsatGas)
+        m_fixedPo = blockPo > 0.0f ? blockPo : kRunDefaultPo;
     m_absoluteTable = m_kind == kRunPoEntered && LoadLE<float>(block + kRunPoAt) == kRunAbsoluteTablePo;
     m_manifold = LoadLE<float>(block + kRunManifoldAt);
     // Only a krypton analysis runs the adsorptive with the krypton mark, and it reads its
@@ -199,7 +212,8 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port,
 
 bool CDemoRunPhysics::MeasuresPoReadings() const
 {
-    return m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted || m_kind == kRunPoFromPsatGas;
+    return (m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted || m_kind == kRunPoFromPsatGas) &&
+           !m_poBeyondScale;
 }
 
 bool CDemoRunPhysics::ReadsPsatGas() const
@@ -209,12 +223,14 @@ bool CDemoRunPhysics::ReadsPsatGas() const
 
 double CDemoRunPhysics::PoReading() const
 {
+    if (m_poBeyondScale)
+        return kThousandTorrFullScale;
     return ReadsPsatGas() ? m_psatGasReading : m_psatAtBath;
 }
 
 bool CDemoRunPhysics::MeasuresPoOverSample() const
 {
-    return m_kind == kRunPoOverSample;
+    return m_kind == kRunPoOverSample && !m_poBeyondScale;
 }
 
 double CDemoRunPhysics::PoAt() const
@@ -255,7 +271,13 @@ bool CDemoRunPhysics::ReadsPressure(double pressure) const
 
 double CDemoRunPhysics::HighestPressure() const
 {
-    const double belowPo = kHighestRatio * SamplePoAt();
+    double belowPo = kHighestRatio * SamplePoAt();
+    // An entered p° above the adsorptive's saturation pressure at the bath does not move
+    // where the gas condenses. One within the agreement of the gas's relations is the bath's
+    // own (a bath found from the p° through the program's relation, read through the block's).
+    constexpr double kRelationsAgreement = 1e-3;
+    if (m_kind == kRunPoEntered && !m_absoluteTable && PoAt() > m_psatAtBath * (1.0 + kRelationsAgreement))
+        belowPo = std::min(belowPo, kHighestRatio * m_psatAtBath);
     return m_manifold > 0.0 ? std::min(belowPo, m_manifold) : belowPo;
 }
 

@@ -46,7 +46,9 @@ public:
     bool ReadsPsatGas() const;
     // What the run reads, whenever and on whichever port: the Po tube the adsorptive's
     // saturation pressure at the bath; the Psat gas its own there (the block's Po without
-    // its table); 760 mmHg without a relation, grid or table to go by.
+    // its table); 760 mmHg without a relation, grid or table to go by. A pressure at or above
+    // the p° transducer's full scale reads as the scale's end: the run then takes no reading
+    // (neither with its points nor over the sample) and goes by the block's p°.
     double PoReading() const;
 
     // The Po the run runs over, steady through the run, as the program reckons it from
@@ -58,7 +60,8 @@ public:
     double SamplePoAt() const;
     bool HasAbsoluteTable() const { return m_absoluteTable; }
     // The highest pressure a point reaches: below the Po the sample condenses at, where a
-    // gas would condense, and no higher than the manifold takes with the adsorptive (its
+    // gas would condense (for an entered Po, below the adsorptive's saturation pressure at
+    // the bath too), and no higher than the manifold takes with the adsorptive (its
     // maximum manifold pressure in the block; none when the block names none).
     double HighestPressure() const;
     // The pressure of a target (a ratio to PoAt), up to the highest pressure.
@@ -95,8 +98,12 @@ private:
     std::uint8_t m_kind;
     double m_bath;
     double m_mass;
-    // The Po of the kinds that take it from the block or the Psat gas (0: the others).
+    // The Po of the kinds that take it from the block or the Psat gas, or of a kind whose p°
+    // reading lies beyond the p° transducer (0: the others).
     double m_fixedPo;
+    // Whether the run would read p° (or the Psat gas) at or above the p° transducer's full
+    // scale: it reads none then.
+    bool m_poBeyondScale = false;
     double m_psatAtBath;
     // What the Psat gas reads, for a Po calculated from it.
     double m_psatGasReading;

@@ -10,6 +10,9 @@
 
 // The 10-Torr transducer's full scale (mmHg).
 inline constexpr double kTenTorrFullScale = 10.0;
+// The 1000-Torr transducers' full scale (mmHg): the manifold's, each port's and the p°
+// tube's, which reads p° (or the Psat gas's saturation pressure) at the bath.
+inline constexpr double kThousandTorrFullScale = 1000.0;
 
 // The full scale (mmHg) of the transducer that bounds the kind's points; 0: none below the
 // manifold's maximum.
