@@ -164,6 +164,7 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port,
     m_gas = RunPropertyGrid(setup.subspan(kRunGridAt, CGasCompressibilityTable::SetupImageSize));
     const double psat = AdsorptivePsatAt(m_gas, SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
     m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
+    m_psatKnown = psat > 0.0;
     // The Psat gas reads its saturation pressure at the bath: by the relation of the gas the
     // Psat tube holds where that gas is the block's Psat gas and the adsorptive's grid knows
     // its own saturation (the program then reckons through both relations), else by the
@@ -187,8 +188,8 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port,
     const float blockPo = LoadLE<float>(block + kRunPoAt);
     const bool readsPo = m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted ||
                          m_kind == kRunPoOverSample || m_kind == kRunPoFromPsatGas;
-    m_poBeyondScale = readsPo && AtTransducerEnd(m_kind == kRunPoFromPsatGas ? m_psatGasReading : m_psatAtBath,
-                                                 kThousandTorrFullScale);
+    m_tubePressure = m_kind == kRunPoFromPsatGas ? m_psatGasReading : m_psatAtBath;
+    m_poBeyondScale = readsPo && AtTransducerEnd(m_tubePressure, kThousandTorrFullScale);
     if (m_poBeyondScale && m_kind == kRunPoFromPsatGas)
         m_psatGasReading = blockPo > 0.0f ? blockPo : kRunDefaultPo;
     m_fixedPo = FixedPo(block, m_kind, m_psatGasReading, psatTubeGas, m_gas);
@@ -223,9 +224,7 @@ bool CDemoRunPhysics::ReadsPsatGas() const
 
 double CDemoRunPhysics::PoReading() const
 {
-    if (m_poBeyondScale)
-        return kThousandTorrFullScale;
-    return ReadsPsatGas() ? m_psatGasReading : m_psatAtBath;
+    return AtTransducerEnd(m_tubePressure, kThousandTorrFullScale) ? kThousandTorrFullScale : m_tubePressure;
 }
 
 bool CDemoRunPhysics::MeasuresPoOverSample() const
@@ -276,7 +275,8 @@ double CDemoRunPhysics::HighestPressure() const
     // where the gas condenses. One within the agreement of the gas's relations is the bath's
     // own (a bath found from the p° through the program's relation, read through the block's).
     constexpr double kRelationsAgreement = 1e-3;
-    if (m_kind == kRunPoEntered && !m_absoluteTable && PoAt() > m_psatAtBath * (1.0 + kRelationsAgreement))
+    if (m_kind == kRunPoEntered && !m_absoluteTable && m_psatKnown &&
+        PoAt() > m_psatAtBath * (1.0 + kRelationsAgreement))
         belowPo = std::min(belowPo, kHighestRatio * m_psatAtBath);
     return m_manifold > 0.0 ? std::min(belowPo, m_manifold) : belowPo;
 }

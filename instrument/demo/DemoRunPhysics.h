@@ -47,8 +47,8 @@ public:
     // What the run reads, whenever and on whichever port: the Po tube the adsorptive's
     // saturation pressure at the bath; the Psat gas its own there (the block's Po without
     // its table); 760 mmHg without a relation, grid or table to go by. A pressure at or above
-    // the p° transducer's full scale reads as the scale's end: the run then takes no reading
-    // (neither with its points nor over the sample) and goes by the block's p°.
+    // the p° transducer's full scale reads as the scale's end: a run that reads p° then takes
+    // no reading (neither with its points nor over the sample) and goes by the block's p°.
     double PoReading() const;
 
     // The Po the run runs over, steady through the run, as the program reckons it from
@@ -105,8 +105,14 @@ private:
     // scale: it reads none then.
     bool m_poBeyondScale = false;
     double m_psatAtBath;
-    // What the Psat gas reads, for a Po calculated from it.
+    // Whether the block's grid or table gave it (else it is the 760 mmHg taken without them).
+    bool m_psatKnown = false;
+    // What the Psat gas reads, for a Po calculated from it (the block's Po standing in for a
+    // reading beyond the p° transducer).
     double m_psatGasReading;
+    // The pressure in the p° tube: the Psat gas's saturation pressure at the bath for a Po
+    // calculated from it, else the adsorptive's.
+    double m_tubePressure = 0.0;
     bool m_absoluteTable;
     // The maximum manifold pressure (mmHg; 0: none named).
     double m_manifold;

@@ -134,8 +134,10 @@ TEST(DemoRunPhysicsTest, EachKindRunsOverItsOwnPo) {
     EXPECT_FALSE(overSample.MeasuresPoReadings());
     EXPECT_EQ(overSample.PoAt(), 760.0);
 
-    // Argon of 760 mmHg at 87 K and 1000 at 90 K: a bath of 87 K reads 760, one of 90 K
-    // 1000, for the kind calculated from the bath temperature and the measured kinds alike.
+    // Argon of 760 mmHg at 87 K and 1000 at 90 K: a bath of 87 K reads 760, for the kind
+    // calculated from the bath temperature and the measured kinds alike; at 90 K the kind
+    // calculated from the bath runs over 1000 (its p° transducer, at its full scale there,
+    // reads none: see ThePoTransducerReadsNothingAtOrPastItsFullScale).
     // Krypton of 2 mmHg at 76 K and 3 at 78 K (ln Psat linear in 1/T) reads
     // 2 x 1.5^((1/77 - 1/76) / (1/78 - 1/76)) = 2 x 1.5^(39/77) = 2.4559475 mmHg at 77 K,
     // on every port.
@@ -147,7 +149,7 @@ TEST(DemoRunPhysicsTest, EachKindRunsOverItsOwnPo) {
     };
     const Case cases[] = {
         {5, 760.0f, 1000.0f, 87.0f, 90.0f, 87.0f, 0, 760.0},  {5, 760.0f, 1000.0f, 87.0f, 90.0f, 90.0f, 0, 1000.0},
-        {0, 760.0f, 1000.0f, 87.0f, 90.0f, 90.0f, 3, 1000.0}, {0, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 0, 2.4559475},
+        {0, 760.0f, 1000.0f, 87.0f, 90.0f, 87.0f, 3, 760.0}, {0, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 0, 2.4559475},
         {4, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 5, 2.4559475}, {3, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 2, 2.4559475},
     };
     for (const Case& c : cases) {
@@ -158,6 +160,10 @@ TEST(DemoRunPhysicsTest, EachKindRunsOverItsOwnPo) {
         EXPECT_NEAR(physics.PoAt(), c.po, 1e-6 * c.po) << int(c.kind) << " " << c.bath;
         EXPECT_NEAR(physics.PoReading(), c.po, 1e-6 * c.po) << int(c.kind) << " " << c.bath;
     }
+    SBlock argon90;
+    argon90.Kind(5).Float(52, 90.0f).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
+    argon90.Float(12316, 87.0f).Float(12320, 90.0f);
+    EXPECT_NEAR(argon90.Physics().PoAt(), 1000.0, 1e-3);
 }
 
 // The physics keeps what it reads: the block may change or go while it runs, and a block
@@ -347,25 +353,33 @@ TEST(DemoRunPhysicsTest, AnAbsoluteTableStaysBelowTheSaturationPressure) {
 // nearer end: nitrogen's 760 mmHg at 77.35 K and 1000 at 80 K give at a 60 K bath
 // 760 x exp(b (1/60 - 1/77.35)), b = ln(1000/760) / (1/80 - 1/77.35), about 69 mmHg (the
 // block holds 77.35 in single precision); at 90 K about 2400 mmHg. The measured kinds read it, the one from the bath temperature runs
-// over it, and the Psat gas reads its own the same way.
+// over it, and the Psat gas reads its own the same way. At 90 K the p° transducer, whose
+// full scale is 1000 mmHg, reads its scale's end: the measured kinds read no p° and go by the
+// block's (none here: 760 mmHg), while the kind from the bath temperature runs over 2400.
 TEST(DemoRunPhysicsTest, ABathOutsideTheTableIsNotReadOffItsEnd) {
     const double t0 = 77.35f;
     const double b = std::log(1000.0 / 760.0) / (1.0 / 80.0 - 1.0 / t0);
     for (const float bath : {60.0f, 90.0f}) {
         const double expected = 760.0 * std::exp(b * (1.0 / bath - 1.0 / t0));
+        const bool readable = expected < 1000.0;
+        const double read = readable ? expected : 1000.0;
         for (const std::uint8_t kind : {0, 4, 5}) {
             SBlock block;
             block.Kind(kind).Float(52, bath).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
             block.Float(12316, 77.35f).Float(12320, 80.0f);
             const CDemoRunPhysics physics = block.Physics();
-            EXPECT_NEAR(physics.PoReading(), expected, 1e-6 * expected) << int(kind) << " " << bath;
-            EXPECT_NEAR(physics.PoAt(), expected, 1e-6 * expected) << int(kind) << " " << bath;
+            const double po = readable || kind == 5 ? expected : 760.0;
+            EXPECT_NEAR(physics.PoReading(), read, 1e-6 * read) << int(kind) << " " << bath;
+            EXPECT_NEAR(physics.PoAt(), po, 1e-6 * po) << int(kind) << " " << bath;
+            EXPECT_EQ(physics.MeasuresPoReadings(), kind != 5 && readable) << int(kind) << " " << bath;
         }
         SBlock psatGas;
         psatGas.Kind(2).Float(52, bath).Word(60, 2).Float(68, 760.0f).Float(72, 1000.0f);
         psatGas.Float(108, 77.35f).Float(112, 80.0f);
-        EXPECT_NEAR(psatGas.Physics().PoReading(), expected, 1e-6 * expected) << bath;
+        EXPECT_NEAR(psatGas.Physics().PoReading(), read, 1e-6 * read) << bath;
+        EXPECT_EQ(psatGas.Physics().MeasuresPoReadings(), readable) << bath;
     }
+    EXPECT_NEAR(760.0 * std::exp(b * (1.0 / 90.0 - 1.0 / t0)), 2435.25, 0.01);
     EXPECT_NEAR(760.0 * std::exp(b * (1.0 / 60.0 - 1.0 / t0)), 69.24, 0.01);
 }
 
@@ -373,7 +387,9 @@ TEST(DemoRunPhysicsTest, ABathOutsideTheTableIsNotReadOffItsEnd) {
 // held in single precision: beyond its ends ln p° goes along its end entries' line, slope
 // ln(903.12201 / 600.19299) / (1/78.849998 - 1/75.400002) = -704.140 K, so the demo measures
 // 54.615 mmHg at 60 K, 292.023 at 70 K and 2730.396 at 90 K (as Start names them), and inside
-// the table its fit: 759.833 mmHg at its own 77.35 K entry, within the fit's 0.01 mmHg.
+// the table its fit: 759.833 mmHg at its own 77.35 K entry, within the fit's 0.01 mmHg. The
+// run measures them where its p° transducer reads them, below its full scale of 1000 mmHg;
+// at 90 K a run calculating p° from the bath runs over it.
 TEST(DemoRunPhysicsTest, TheShippedNitrogenTableGivesThePoStartNames) {
     const float pairs[10][2] = {{600.193f, 75.4f},  {634.512f, 75.85f}, {674.383f, 76.35f}, {720.42f, 76.9f},
                                 {742.119f, 77.15f}, {759.833f, 77.35f}, {777.867f, 77.55f}, {805.525f, 77.85f},
@@ -383,19 +399,20 @@ TEST(DemoRunPhysicsTest, TheShippedNitrogenTableGivesThePoStartNames) {
         const char* po;  // mmHg, to the digit Start prints
     } cases[] = {{60.0f, "54.615"}, {70.0f, "292.023"}, {90.0f, "2730.396"}, {77.35f, "759.833"}};
     for (const auto& c : cases) {
+        const bool readable = c.bath < 90.0f;
         SBlock block;
-        block.Kind(0).Float(52, c.bath).Word(12268, 10);
+        block.Kind(readable ? 0 : 5).Float(52, c.bath).Word(12268, 10);
         for (int i = 0; i < 10; ++i)
             block.Float(12276 + 4 * i, pairs[i][0]).Float(12316 + 4 * i, pairs[i][1]);
         const CDemoRunPhysics physics = block.Physics();
         // The reading goes to the program in single precision.
         char printed[32];
-        std::snprintf(printed, sizeof printed, "%.3f", static_cast<float>(physics.PoReading()));
+        std::snprintf(printed, sizeof printed, "%.3f", static_cast<float>(physics.PoAt()));
         if (c.bath == 77.35f)
             EXPECT_NEAR(std::stod(printed), std::stod(c.po), 0.01);
         else
             EXPECT_STREQ(printed, c.po) << c.bath;
-        EXPECT_EQ(physics.PoAt(), physics.PoReading()) << c.bath;
+        EXPECT_EQ(physics.PoReading(), readable ? physics.PoAt() : 1000.0) << c.bath;
     }
 }
 
