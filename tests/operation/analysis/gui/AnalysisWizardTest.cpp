@@ -612,8 +612,11 @@ TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoTheRunMeasures)
                         u"covers 75.400 K to 78.850 K: N2 has 54.615 mmHg there."},
                  {70.0, u"The entered bath temperature 70.000 K lies outside the saturation table of N2, which "
                         u"covers 75.400 K to 78.850 K: N2 has 292.023 mmHg there."},
-                 {90.0, u"The entered bath temperature 90.000 K lies outside the saturation table of N2, which "
-                        u"covers 75.400 K to 78.850 K: N2 has 2730.396 mmHg there."}};
+                 // Nitrogen's p° there lies past the p° transducer's full scale: Start refuses the run.
+                 {90.0, u"The analyser cannot measure p° at the bath temperature 90.000 K: the saturation pressure "
+                        u"of N2 there, 2730.396 mmHg, lies at or above 1000.000 mmHg, the full scale of the "
+                        u"transducer that reads p°, which reads the scale's end there. Enter p°, or calculate it "
+                        u"from the bath temperature."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bath);
         config->ClearAnalysisGasName();
@@ -629,8 +632,13 @@ TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoTheRunMeasures)
         po.temperatureType = 0;
         po.enteredTemperature.SetRawValue(c.bath);
         w.GetSamples()->SetSample(0, sample);
-        Check(w, true);
-        EXPECT_TRUE(Asked(CStr(c.text))) << asked;
+        const bool refused = c.bath == 90.0;
+        EXPECT_EQ(Check(w, true), !refused);
+        if (refused)
+            EXPECT_NE(w.GetPostedErrors().ToUtf8().find(CStr(c.text).ToUtf8()), std::string::npos)
+                << w.GetPostedErrors().ToUtf8();
+        else
+            EXPECT_TRUE(Asked(CStr(c.text))) << asked;
     }
 }
 
@@ -669,8 +677,10 @@ TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoOfTheAdsorptivesPr
 // 90 K, b = ln(2703.6573 / 2589.7118) / (1/90 - 1/89.5) = -693.678 K, gives
 // 2589.7118 exp(b (1/89.7 - 1/89.5)) = 2634.854 mmHg. The table's end entries would say
 // 2730.392 mmHg at 90 K. Both of Start's texts name the properties' value: the entered
-// p°'s question, and the bath's outside the table with p° measured. A p° of 2703.657 mmHg
-// entered at 90 K is nitrogen's there and is not questioned.
+// p°'s question, and the refusal of a p° measured there, past the p° transducer's full scale
+// of 1000 mmHg. A p° of 2703.657 mmHg entered at 90 K is nitrogen's there and is not
+// questioned. At 75 K the file holds 570.366757 mmHg, and 470.137559 and 686.302111 mmHg a
+// kelvin and a half either side (73.5 and 76.5 K): 760 mmHg is questioned there too.
 TEST_F(AnalysisWizardTest, StartNamesThePoOfTheRelationTheRunUsesAtTheBath)
 {
     const double pairs[10][2] = {{600.193, 75.4},  {634.512, 75.85}, {674.383, 76.35}, {720.42, 76.9},
@@ -691,8 +701,13 @@ TEST_F(AnalysisWizardTest, StartNamesThePoOfTheRelationTheRunUsesAtTheBath)
          u"has 2634.854 mmHg there."},
         {"entered 2703.657 at 90 K", 0, 2703.657, 90.0, u""},
         {"measured at 90 K", 5, 760.0, 90.0,
-         u"The entered bath temperature 90.000 K lies outside the saturation table of N2, which covers 75.400 K to "
-         u"78.850 K: N2 has 2703.657 mmHg there."},
+         u"The analyser cannot measure p° at the bath temperature 90.000 K: the saturation pressure of N2 there, "
+         u"2703.657 mmHg, lies at or above 1000.000 mmHg, the full scale of the transducer that reads p°, which "
+         u"reads the scale's end there. Enter p°, or calculate it from the bath temperature."},
+        {"entered 760 at 75 K", 0, 760.0, 75.0,
+         u"The entered p° 760.000 mmHg is not a saturation pressure of N2 near the bath temperature 75.000 K: N2 "
+         u"has 570.367 mmHg there."},
+        {"entered 570.367 at 75 K", 0, 570.367, 75.0, u""},
     };
     CGasCompressibilityTable shipped;
     ASSERT_LE(shipped.Load(CStr::FromUtf8((GasDataFolder() / "N2.FPI").string())), NGasFileStatus::LastReadable);
@@ -715,11 +730,15 @@ TEST_F(AnalysisWizardTest, StartNamesThePoOfTheRelationTheRunUsesAtTheBath)
         po.enteredTemperature.SetRawValue(c.bath);
         w.GetSamples()->SetSample(0, sample);
         Check(w, false);
+        const std::string errors = w.GetPostedErrors().ToUtf8();
         if (std::u16string(c.text).empty())
             EXPECT_EQ(asked.find("saturation pressure of"), std::string::npos) << asked;
+        else if (c.poType != 0)
+            EXPECT_NE(errors.find(CStr(c.text).ToUtf8()), std::string::npos) << errors;
         else
             EXPECT_TRUE(Asked(CStr(c.text))) << asked;
         EXPECT_EQ(asked.find("2730.39"), std::string::npos) << asked;
+        EXPECT_EQ(errors.find("2730.39"), std::string::npos) << errors;
     }
 }
 
