@@ -1,6 +1,7 @@
 #include "isotherm/collected/DoseRowEndsNotReached.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "conditions/analysiscond/AnalysisCondMembers.h"
 #include "conditions/dosing/GasAdsDoseOptEntry.h"
@@ -26,6 +27,19 @@ std::size_t DoseRowEndsNotReached(const CGasAdsCollectedData& data, const CGasAd
     if (adsorption == 0)
         return 0;
     const bool absolute = conditions.AbsolutePressure != 0;
+    // The p° each point is reduced with: its pressure over its p/p° (0: it has none).
+    std::vector<double> pointPo(adsorption, 0.0);
+    bool anyPo = false;
+    for (std::uint16_t j = 0; j < adsorption; ++j) {
+        const CPressureData& point = table.GetPoints().GetRow(j);
+        const double relative = *point.GetColumn(NPressureData::relativePressure);
+        if (relative > 0.0)
+            pointPo[j] = *point.GetColumn(NPressureData::correctedPressure) / relative;
+        anyPo = anyPo || pointPo[j] > 0.0;
+    }
+    // Without a p/p° no relative end can be set against the points.
+    if (!absolute && !anyPo)
+        return 0;
     const CGasAdsDoseOpt& doses = conditions.DoseOptions;
     std::size_t notReached = 0;
     for (std::uint16_t i = 0; i < doses.GetRisingRowCount(); ++i) {
@@ -35,13 +49,8 @@ std::size_t DoseRowEndsNotReached(const CGasAdsCollectedData& data, const CGasAd
             continue;
         bool reached = false;
         for (std::uint16_t j = 0; j < adsorption && !reached; ++j) {
-            const CPressureData& point = table.GetPoints().GetRow(j);
-            const double measured = *point.GetColumn(NPressureData::measuredPressure);
-            const double corrected = *point.GetColumn(NPressureData::correctedPressure);
-            const double relative = *point.GetColumn(NPressureData::relativePressure);
-            // The p° the point is reduced with: its pressure over its p/p°.
-            const double po = relative > 0.0 ? corrected / relative : 0.0;
-            const double endPressure = end * (absolute ? kAbsoluteRowEndScale : po);
+            const double measured = *table.GetPoints().GetRow(j).GetColumn(NPressureData::measuredPressure);
+            const double endPressure = end * (absolute ? kAbsoluteRowEndScale : pointPo[j]);
             reached = endPressure > 0.0 && measured >= endPressure * (1.0 - kRowEndReadRounding);
         }
         if (!reached)

@@ -78,6 +78,17 @@ struct SBlock {
         EXPECT_TRUE(table.FillSetupImage(std::span<std::uint8_t>(bytes).subspan(kGridAt)));
         return *this;
     }
+    // A property grid of two saturation pressures (Z 1 throughout), as nitrogen's shipped
+    // property file holds them half a kelvin apart.
+    SBlock& SaturationGrid(double t0, double p0, double t1, double p1) {
+        SGasPropertyData d = BoilingPointData(p0, p1);
+        d.temperatures[0] = t0;
+        d.temperatures[1] = t1;
+        CGasCompressibilityTable table;
+        table.SetData(d);
+        EXPECT_TRUE(table.FillSetupImage(std::span<std::uint8_t>(bytes).subspan(kGridAt)));
+        return *this;
+    }
     CDemoRunPhysics Physics(int port = 0) const { return CDemoRunPhysics(bytes, port); }
 };
 
@@ -569,6 +580,83 @@ TEST(DemoRunPhysicsTest, ARunAtAnEnteredBathAndPoReducesToARisingIsotherm) {
         EXPECT_LT(reduced, previous) << *it;
         previous = reduced;
     }
+}
+
+// Nitrogen's property file (data/gas/N2.FPI) has 570.366757 mmHg at 75 K and 607.191825 at
+// 75.5 K. A p° entered as 760 mmHg at a 75 K bath does not move where the gas condenses:
+// the run's pressures stop at 0.998 x 570.366757 = 569.226 mmHg (the ratio in single
+// precision, the grid's pressures too), as a run measuring p° there
+// does, and a target of 0.75 of 760 mmHg (570 mmHg) is not reached, 0.74 (562.4) is. A p°
+// entered below the bath's (500 mmHg) keeps its own 0.998 (499 mmHg); one entered at the
+// bath's own, 570.367 mmHg, too; 2129.8 mmHg at 87.3 K is nitrogen's there (2072.12552 and
+// 2168.91435 mmHg at 87 and 87.5 K give 2129.8014 mmHg, ln p linear in 1/T).
+TEST(DemoRunPhysicsTest, AnEnteredPoStaysBelowTheBathsSaturationPressure) {
+    const auto at75 = [](float po, std::uint8_t kind = 1) {
+        SBlock block;
+        block.Entered(po, 75.0f).Kind(kind).SaturationGrid(75.0, 570.366757, 75.5, 607.191825);
+        return block.Physics();
+    };
+    const double highest = static_cast<double>(CDemoRunPhysics::kHighestRatio);
+    const CDemoRunPhysics entered = at75(760.0f);
+    EXPECT_EQ(entered.PoAt(), 760.0);
+    EXPECT_NEAR(entered.HighestPressure(), 569.226, 5e-4);
+    EXPECT_NEAR(entered.HighestPressure(), highest * 570.366757, 1e-4);
+    EXPECT_NEAR(entered.PressureAt(0.99f), 569.226023, 1e-4);
+    EXPECT_TRUE(entered.Reaches(0.74f));
+    EXPECT_FALSE(entered.Reaches(0.75f));
+    EXPECT_FALSE(entered.Reaches(0.9f));
+    const CDemoRunPhysics measured = at75(760.0f, 0);
+    EXPECT_NEAR(measured.PoAt(), 570.366757, 1e-4);
+    EXPECT_NEAR(measured.HighestPressure(), entered.HighestPressure(), 1e-9);
+    EXPECT_NEAR(at75(500.0f).HighestPressure(), highest * 500.0, 1e-9);
+    EXPECT_NEAR(at75(570.367f).HighestPressure(), highest * 570.367f, 1e-9);
+    SBlock nitrogen87;
+    nitrogen87.Entered(2129.8f, 87.3f).SaturationGrid(87.0, 2072.12552, 87.5, 2168.91435);
+    EXPECT_NEAR(nitrogen87.Physics().HighestPressure(), highest * 2129.8f, 1e-9);
+}
+
+// The p° transducer reads up to its full scale of 1000 mmHg and reads a pressure there or
+// above as the scale's end. Nitrogen has 2703.6573 mmHg at 90 K (its property file, 2589.7118
+// at 89.5 K): a run measuring p° at each point, measuring and adjusting it, or measuring it
+// over the sample reads none there and goes by the block's p° (760 mmHg), while the p° tube
+// reads 1000 mmHg, as All Readings shows it; a run calculating p° from the bath runs over
+// 2703.6573 mmHg. At 77.3 K nitrogen's 755.08 mmHg is read. A gas of 760 mmHg at 87 K and
+// 1000 at 90 K reads none at 90 K, and 991.186 mmHg at 89.9 K (ln p linear in 1/T). A Psat gas
+// of nitrogen at 90 K is not read either.
+TEST(DemoRunPhysicsTest, ThePoTransducerReadsNothingAtOrPastItsFullScale) {
+    for (const std::uint8_t kind : {0, 3, 4, 5}) {
+        SCOPED_TRACE(int(kind));
+        SBlock block;
+        block.Kind(kind).Float(48, 760.0f).Float(52, 90.0f).SaturationGrid(89.5, 2589.7118, 90.0, 2703.6573);
+        const CDemoRunPhysics physics = block.Physics();
+        EXPECT_FALSE(physics.MeasuresPoReadings());
+        EXPECT_FALSE(physics.MeasuresPoOverSample());
+        EXPECT_EQ(physics.PoReading(), 1000.0);
+        EXPECT_NEAR(physics.PoAt(), kind == 5 ? 2703.6573 : 760.0, 1e-3);
+    }
+    SBlock at77;
+    at77.Kind(0).Float(52, 77.3f).NitrogenGrid();
+    EXPECT_TRUE(at77.Physics().MeasuresPoReadings());
+    EXPECT_NEAR(at77.Physics().PoReading(), 755.07992, 1e-3);
+
+    const auto argon = [](float bath) {
+        SBlock block;
+        block.Kind(0).Float(52, bath).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
+        block.Float(12316, 87.0f).Float(12320, 90.0f);
+        return block.Physics();
+    };
+    EXPECT_FALSE(argon(90.0f).MeasuresPoReadings());
+    EXPECT_EQ(argon(90.0f).PoReading(), 1000.0);
+    EXPECT_TRUE(argon(89.9f).MeasuresPoReadings());
+    const double b = std::log(1000.0 / 760.0) / (1.0 / 90.0 - 1.0 / 87.0);
+    EXPECT_NEAR(argon(89.9f).PoReading(), 760.0 * std::exp(b * (1.0 / 89.9f - 1.0 / 87.0)), 1e-3);
+    EXPECT_NEAR(argon(89.9f).PoReading(), 991.186, 1e-3);
+
+    SBlock psatGas;
+    psatGas.Kind(2).Float(48, 760.0f).Float(52, 90.0f).Word(60, 2).Float(68, 2589.7118f).Float(72, 2703.6573f);
+    psatGas.Float(108, 89.5f).Float(112, 90.0f);
+    EXPECT_FALSE(psatGas.Physics().MeasuresPoReadings());
+    EXPECT_EQ(psatGas.Physics().PoReading(), 1000.0);
 }
 
 }  // namespace VESTRA_TEST_FILE
