@@ -660,7 +660,8 @@ TEST_F(AnalysisDemoBranchesTest, TargetsAboveTheManifoldsMaximumAreNotStoredAndA
 // 925 mmHg at the last dose. That point is stored at 925 mmHg with what the sample holds
 // there, as the status said, never the whole dose counted as adsorbed: 2500 x 0.9x / ((1 -
 // 0.9x)(1 + 89.1x)) at x = 925 / 2129.8 = 0.434313, 40.4132 cm3 STP/g. The row's end, 0.99
-// x 2129.8 = 2108.502 mmHg, is a target not reached, and the sample log names it.
+// x 2129.8 = 2108.502 mmHg, is a target not reached: the sample log names it, and the
+// reports' header counts it, 1 of the run's 1 row's end, as it counts a table run's targets.
 TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatTheSampleHolds)
 {
     StartSystem();
@@ -692,6 +693,7 @@ TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatT
     const std::wstring log = LogOf(*opened);
     EXPECT_NE(log.find(L"Targets not reached (1), no point stored for them: 2108.502 mmHg above "), std::wstring::npos)
         << CStr(log.c_str()).ToUtf8();
+    EXPECT_EQ(HeaderValue(*opened, 39303), "1 of 1, no point stored for them (the sample log names them and why)");
 }
 
 
