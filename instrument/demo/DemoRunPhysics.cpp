@@ -278,7 +278,11 @@ double CDemoRunPhysics::HighestPressure() const
     if (m_kind == kRunPoEntered && !m_absoluteTable && m_psatKnown &&
         PoAt() > m_psatAtBath * (1.0 + kRelationsAgreement))
         belowPo = std::min(belowPo, kHighestRatio * m_psatAtBath);
-    return m_manifold > 0.0 ? std::min(belowPo, m_manifold) : belowPo;
+    // The 1000-Torr transducers (the manifold's and each port's) read a pressure up to their
+    // full scale: the run stays just below it, as it stays below p°, whatever maximum the
+    // adsorptive names above it.
+    const double belowScale = std::min(belowPo, kHighestRatio * kThousandTorrFullScale);
+    return m_manifold > 0.0 ? std::min(belowScale, m_manifold) : belowScale;
 }
 
 bool CDemoRunPhysics::MeasuresFreeSpace() const

@@ -61,8 +61,9 @@ public:
     bool HasAbsoluteTable() const { return m_absoluteTable; }
     // The highest pressure a point reaches: below the Po the sample condenses at, where a
     // gas would condense (for an entered Po, below the adsorptive's saturation pressure at
-    // the bath too), and no higher than the manifold takes with the adsorptive (its
-    // maximum manifold pressure in the block; none when the block names none).
+    // the bath too), below the full scale of the 1000-Torr transducers that read it (each by
+    // kHighestRatio), and no higher than the manifold takes with the adsorptive (its maximum
+    // manifold pressure in the block; none when the block names none).
     double HighestPressure() const;
     // The pressure of a target (a ratio to PoAt), up to the highest pressure.
     float PressureAt(float target) const;

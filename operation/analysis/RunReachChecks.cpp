@@ -52,6 +52,15 @@ constexpr unsigned kOneDoseRowPastBathSaturation = 40814;
 constexpr unsigned kOnlyDoseRowPastBathSaturation = 40815;
 // A p° the analyser would read at or above the full scale of the transducer that reads it.
 constexpr unsigned kPoPastTransducer = 40816;
+// Targets and dose rows' ends at or above the full scale of the 1000-Torr transducers that
+// read the sample's pressure: the table's are passed over; the rows stop just below it, with
+// their last point there. Several, one of several, the only one.
+constexpr unsigned kTargetsPastThousandTorr = 40830;
+constexpr unsigned kOneTargetPastThousandTorr = 40831;
+constexpr unsigned kOnlyTargetPastThousandTorr = 40832;
+constexpr unsigned kDoseRowsPastThousandTorr = 40833;
+constexpr unsigned kOneDoseRowPastThousandTorr = 40834;
+constexpr unsigned kOnlyDoseRowPastThousandTorr = 40835;
 
 // Runs the analyser's store cannot hold: more pressure targets than it holds points, or
 // fixed doses so small that as many as it holds fill few pores.
@@ -304,18 +313,31 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
                                      !BathFromEnteredPo(po) && atBath && po.GetPo().GetValue() > atBath->atBath
                                  ? atBath->atBath
                                  : 0.0;
-    // Dose rows stop below the transducer's full scale, or below where the gas condenses,
-    // before they come to a maximum above it.
-    const bool scaleFirst = dosing && fullScale > 0.0 && fullScale <= manifold.GetValue();
-    const bool bathFirst = dosing && bathLimit > 0.0 && bathLimit <= manifold.GetValue();
-    if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false);
-        past.count > 0 && !scaleFirst && !bathFirst)
+    // Every target past the higher of the manifold's maximum and the transducer's full scale
+    // lies past the lower one too: only the lower one is told. Dose rows stop at the lowest
+    // limit they come to (the maximum, the full scale, where the gas condenses), where the run
+    // stores its last point: only that one is told of them.
+    const bool scaleFirst = fullScale > 0.0 && fullScale <= manifold.GetValue();
+    enum class ELimit { Manifold, Scale, Bath };
+    ELimit doseStop = ELimit::Manifold;
+    double doseStopAt = manifold.GetValue();
+    if (bathLimit > 0.0 && bathLimit <= doseStopAt) {
+        doseStop = ELimit::Bath;
+        doseStopAt = bathLimit;
+    }
+    if (fullScale > 0.0 && fullScale <= doseStopAt)
+        doseStop = ELimit::Scale;
+    const bool tellManifold = dosing ? doseStop == ELimit::Manifold : !scaleFirst;
+    const bool tellScale = dosing ? doseStop == ELimit::Scale : scaleFirst;
+    const bool tellBath = !dosing || doseStop == ELimit::Bath;
+    if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false); past.count > 0 && tellManifold)
         warnings.push_back(LoadFormat(CountedText(past, pastManifold)) % past.count % past.total % gas %
                            manifold.FormatWithUnits().ToWide() % ReachText<DPoPress>(past.highest));
 
     // The transducer reads a pressure at its full scale as the scale's end, not as itself:
-    // a target there is passed over; a dose row's end there ends the row's doses at its last
-    // point below it.
+    // a target there is passed over. A dose row's end there ends the row's doses below it:
+    // the 10-Torr transducer's at the row's last point below it, the 1000-Torr ones' just
+    // below it, as at the manifold's maximum.
     STargetsPast pastScale;
     pastScale.total = pressures.size();
     for (const double pressure : pressures)
@@ -323,10 +345,15 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
             ++pastScale.count;
             pastScale.highest = std::max(pastScale.highest, pressure);
         }
+    const bool tenTorr = fullScale == kTenTorrFullScale;
     const SCountedTexts pastTransducer =
-        dosing ? SCountedTexts{kDoseRowsPastTransducer, kOneDoseRowPastTransducer, kOnlyDoseRowPastTransducer}
-               : SCountedTexts{kTargetsPastTransducer, kOneTargetPastTransducer, kOnlyTargetPastTransducer};
-    if (pastScale.count > 0)
+        dosing ? (tenTorr ? SCountedTexts{kDoseRowsPastTransducer, kOneDoseRowPastTransducer, kOnlyDoseRowPastTransducer}
+                          : SCountedTexts{kDoseRowsPastThousandTorr, kOneDoseRowPastThousandTorr,
+                                          kOnlyDoseRowPastThousandTorr})
+               : (tenTorr ? SCountedTexts{kTargetsPastTransducer, kOneTargetPastTransducer, kOnlyTargetPastTransducer}
+                          : SCountedTexts{kTargetsPastThousandTorr, kOneTargetPastThousandTorr,
+                                          kOnlyTargetPastThousandTorr});
+    if (pastScale.count > 0 && tellScale)
         warnings.push_back(LoadFormat(CountedText(pastScale, pastTransducer)) % pastScale.count % pastScale.total %
                            ReachText<DPoPress>(fullScale) % ReachText<DPoPress>(pastScale.highest));
 
@@ -351,7 +378,7 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
         dosing ? SCountedTexts{kDoseRowsPastBathSaturation, kOneDoseRowPastBathSaturation,
                                kOnlyDoseRowPastBathSaturation}
                : SCountedTexts{kTargetsPastBathSaturation, kOneTargetPastBathSaturation, kOnlyTargetPastBathSaturation};
-    if (bathLimit > 0.0)
+    if (bathLimit > 0.0 && tellBath)
         if (const STargetsPast past = TargetsPast(pressures, bathLimit, true); past.count > 0)
             warnings.push_back(LoadFormat(CountedText(past, pastBath)) % past.count % past.total %
                                ReachText<DPoPress>(po.GetPo().GetValue()) % ReachText<DPoPress>(bathLimit) % gas %

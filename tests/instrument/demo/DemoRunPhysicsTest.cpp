@@ -199,7 +199,8 @@ TEST(DemoRunPhysicsTest, ThePhysicsKeepsWhatItReadsOfItsBlock) {
     EXPECT_EQ(fromShort.PoAt(), 760.0);
 }
 
-// Every pressure stays below the Po of its moment, a target of 1 or more too.
+// Every pressure stays below the Po of its moment, a target of 1 or more too, and below the
+// 1000-Torr transducers' full scale of 1000 mmHg, which reads it.
 TEST(DemoRunPhysicsTest, EveryPressureStaysBelowItsPo) {
     for (const std::uint8_t kind : {0, 1, 3, 4, 5}) {
         for (int port = 0; port < 6; ++port) {
@@ -207,12 +208,15 @@ TEST(DemoRunPhysicsTest, EveryPressureStaysBelowItsPo) {
             for (const float target : {0.01f, 0.5f, 0.99f, 0.998f, 1.0f, 1.05f}) {
                 const float pressure = physics.PressureAt(target);
                 EXPECT_LT(pressure, physics.PoAt()) << int(kind) << " " << port << " " << target;
+                EXPECT_LT(pressure, 1000.0f) << int(kind) << " " << port << " " << target;
                 EXPECT_GT(pressure, 0.0f);
             }
         }
     }
-    // Hand-worked: 0.5 of the entered 2129.8 mmHg.
-    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f), 1064.9f);
+    // Hand-worked: 0.4 of the entered 2129.8 mmHg; 0.5 of it, 1064.9 mmHg, lies past the
+    // full scale, and the run holds it at 0.998 x 1000 mmHg.
+    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.4f), 851.92f);
+    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f), 998.0f);
 }
 
 // A Po calculated from the Psat gas: the run reads the Psat gas's saturation pressure at the
@@ -429,7 +433,9 @@ TEST(DemoRunPhysicsTest, TheShippedNitrogenTableGivesThePoStartNames) {
 
 // No point rises past the adsorptive's maximum manifold pressure (offset 12260): with 925 mmHg
 // a Po entered as 2129.8 mmHg takes 0.4 of it (851.92 mmHg) and holds 0.5 (1064.9) at 925;
-// dosed by increments, no point passes 925 either. Without a named maximum nothing holds it.
+// dosed by increments, no point passes 925 either. Without a named maximum, or with one above
+// the 1000-Torr transducers' full scale (1050 mmHg, as a program flag sets it), the full scale
+// holds it just below, at 0.998 x 1000 = 998 mmHg.
 TEST(DemoRunPhysicsTest, NoPointPassesTheMaximumManifoldPressure) {
     SBlock block;
     block.Entered(2129.8f, 87.3f).Float(12260, 925.0f);
@@ -438,16 +444,23 @@ TEST(DemoRunPhysicsTest, NoPointPassesTheMaximumManifoldPressure) {
     EXPECT_FLOAT_EQ(physics.PressureAt(0.4f), 851.92f);
     EXPECT_FLOAT_EQ(physics.PressureAt(0.5f), 925.0f);
     EXPECT_FLOAT_EQ(physics.PressureAt(0.998f), 925.0f);
-    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f), 1064.9f);
-    EXPECT_NEAR(SBlock().Entered(2129.8f, 87.3f).Physics().HighestPressure(), 0.998 * 2129.8, 1e-3);
+    for (const float manifold : {0.0f, 1050.0f}) {
+        const CDemoRunPhysics unlimited = SBlock().Entered(2129.8f, 87.3f).Float(12260, manifold).Physics();
+        EXPECT_FLOAT_EQ(unlimited.PressureAt(0.4f), 851.92f) << manifold;
+        EXPECT_FLOAT_EQ(unlimited.PressureAt(0.5f), 998.0f) << manifold;
+        EXPECT_FLOAT_EQ(unlimited.PressureAt(0.99f), 998.0f) << manifold;
+        EXPECT_NEAR(unlimited.HighestPressure(), 998.0, 1e-3) << manifold;
+    }
 }
 
 // A target the run cannot dose to is not reached (the run stores no point for it), never
 // held at the limit: with 925 mmHg named and a Po entered as 2129.8 mmHg, 0.434 asks for
 // 924.33 mmHg and is reached, 0.5 asks for 1064.9 and is not; without a maximum the limit
-// is 0.998 of Po, so 0.998 is reached and 0.999 not. An absolute table (Po 1000, the
-// sample condensing at 760 mmHg) reaches 758 mmHg (0.758) but not 759, above
-// 0.998 x 760 = 758.48.
+// is 0.998 of Po (760 mmHg entered), so 0.998 is reached and 0.999 not. The 1000-Torr
+// transducers' full scale holds 2129.8 mmHg's run at 0.998 x 1000 = 998 mmHg, without a
+// maximum or with one of 1050 mmHg: 0.468 asks for 996.746 mmHg and is reached, 0.469 for
+// 998.876 and 0.49 for 1043.602 are not. An absolute table (Po 1000, the sample condensing
+// at 760 mmHg) reaches 758 mmHg (0.758) but not 759, above 0.998 x 760 = 758.48.
 TEST(DemoRunPhysicsTest, ATargetPastTheHighestPressureIsNotReached) {
     const CDemoRunPhysics limited = SBlock().Entered(2129.8f, 87.3f).Float(12260, 925.0f).Physics();
     struct SCase {
@@ -460,8 +473,13 @@ TEST(DemoRunPhysicsTest, ATargetPastTheHighestPressureIsNotReached) {
         {limited, 0.434f, 924.3332, true},
         {limited, 0.5f, 1064.9, false},
         {limited, 0.998f, 2125.5404, false},
-        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.998f, 2125.5404, true},
-        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.999f, 2127.6702, false},
+        {SBlock().Entered(760.0f, 77.35f).Physics(), 0.998f, 758.48, true},
+        {SBlock().Entered(760.0f, 77.35f).Physics(), 0.999f, 759.24, false},
+        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.468f, 996.7464, true},
+        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.469f, 998.8762, false},
+        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.998f, 2125.5404, false},
+        {SBlock().Entered(2129.8f, 87.3f).Float(12260, 1050.0f).Physics(), 0.468f, 996.7464, true},
+        {SBlock().Entered(2129.8f, 87.3f).Float(12260, 1050.0f).Physics(), 0.49f, 1043.602, false},
         {SBlock().Entered(1000.0f, 77.35f).Physics(), 0.758f, 758.0, true},
         {SBlock().Entered(1000.0f, 77.35f).Physics(), 0.759f, 759.0, false},
     };
@@ -554,14 +572,21 @@ TEST(DemoRunPhysicsTest, APointReducesToTheQuantityTheAnalyserShows) {
 }
 
 // The run of the issue: nitrogen at an entered 87.3 K and 2129.8 mmHg, 0.1 g in the
-// entered free spaces of 16 and 45 cm3, up to 0.995 and back. Reduced as the program
-// reduces it, every point is what the sample holds there: never negative, rising with the
-// pressure up the adsorption branch and falling down the desorption branch.
+// entered free spaces of 16 and 45 cm3, up to 0.995 and back. The targets from 0.5 on ask
+// for 1064.9 mmHg and more, past the 1000-Torr transducers' full scale: the run stores no
+// point for them. Reduced as the program reduces it, every point it stores is what the
+// sample holds there: never negative, rising with the pressure up the adsorption branch and
+// falling down the desorption branch.
 TEST(DemoRunPhysicsTest, ARunAtAnEnteredBathAndPoReducesToARisingIsotherm) {
     SBlock block;
     block.Entered(2129.8f, 87.3f).Sample(0.1f, 16.0f, 45.0f).Grid();
     const CDemoRunPhysics physics = block.Physics();
-    const std::vector<float> adsorption = {0.01f, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.9f, 0.95f, 0.995f};
+    const std::vector<float> targets = {0.01f, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.9f, 0.95f, 0.995f};
+    std::vector<float> adsorption;
+    for (const float target : targets)
+        if (physics.Reaches(target))
+            adsorption.push_back(target);
+    ASSERT_EQ(adsorption, std::vector<float>(targets.begin(), targets.begin() + 5));
     double previous = -1.0;
     for (const float target : adsorption) {
         const float pressure = physics.PressureAt(target);
@@ -589,7 +614,8 @@ TEST(DemoRunPhysicsTest, ARunAtAnEnteredBathAndPoReducesToARisingIsotherm) {
 // does, and a target of 0.75 of 760 mmHg (570 mmHg) is not reached, 0.74 (562.4) is. A p°
 // entered below the bath's (500 mmHg) keeps its own 0.998 (499 mmHg); one entered at the
 // bath's own, 570.367 mmHg, too; 2129.8 mmHg at 87.3 K is nitrogen's there (2072.12552 and
-// 2168.91435 mmHg at 87 and 87.5 K give 2129.8014 mmHg, ln p linear in 1/T).
+// 2168.91435 mmHg at 87 and 87.5 K give 2129.8014 mmHg, ln p linear in 1/T), and the
+// 1000-Torr transducers' full scale holds its run first, at 0.998 x 1000 mmHg.
 TEST(DemoRunPhysicsTest, AnEnteredPoStaysBelowTheBathsSaturationPressure) {
     const auto at75 = [](float po, std::uint8_t kind = 1) {
         SBlock block;
@@ -612,7 +638,7 @@ TEST(DemoRunPhysicsTest, AnEnteredPoStaysBelowTheBathsSaturationPressure) {
     EXPECT_NEAR(at75(570.367f).HighestPressure(), highest * 570.367f, 1e-9);
     SBlock nitrogen87;
     nitrogen87.Entered(2129.8f, 87.3f).SaturationGrid(87.0, 2072.12552, 87.5, 2168.91435);
-    EXPECT_NEAR(nitrogen87.Physics().HighestPressure(), highest * 2129.8f, 1e-9);
+    EXPECT_NEAR(nitrogen87.Physics().HighestPressure(), highest * 1000.0, 1e-9);
 }
 
 // The p° transducer reads up to its full scale of 1000 mmHg and reads a pressure there or

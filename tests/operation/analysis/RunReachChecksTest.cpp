@@ -186,6 +186,75 @@ TEST_F(RunReachChecksTest, DoseRowsPastTheTransducersFullScaleAreToldAsTheRunTak
                                                        "row's end a target not reached (it asks for 25.000 mmHg)."});
 }
 
+// The 1000-Torr transducers that read a standard run's points read up to 1000 mmHg. Nitrogen
+// at 87.3 K, p° entered as its 2129.8 mmHg there: 0.1, 0.3, 0.45, 0.47, 0.5 and 0.99 ask for
+// 212.98, 638.94, 958.41, 1001.006, 1064.9 and 2108.502 mmHg. With the maximum manifold
+// pressure at 1050 mmHg (a program flag's), or at 1000 mmHg itself, the full scale bounds the
+// run first: the targets at or above it are told with it alone, and dose rows stop just below
+// it. With nitrogen's 925 mmHg the maximum bounds it first and alone is told.
+TEST_F(RunReachChecksTest, TargetsAtOrAboveTheThousandTorrFullScaleAreToldAsTheRunTakesThem)
+{
+    constexpr double kNitrogenAt87 = 2129.8;
+    const auto warnings = [&]() {
+        std::vector<std::string> texts;
+        for (const CStr& text : RunReachWarnings(*conditions, *adsorptive,
+                                                 SSaturationBand{kNitrogenAt87, kNitrogenAt87, kNitrogenAt87}, 1000.0))
+            texts.push_back(text.ToUtf8());
+        return texts;
+    };
+    const std::string scale = "1000.000 mmHg, the full scale of the 1000-Torr transducers that read the sample's "
+                              "pressure: ";
+    const std::string rowEnd = "the run doses up to just below 1000.000 mmHg, stores its last point there, with what "
+                               "the sample holds at that pressure, and names the row's end a target not reached (it "
+                               "asks for 2108.502 mmHg).";
+    const struct {
+        const char* name;
+        double manifold;
+        bool dosing;
+        std::vector<double> targets;
+        std::string text;
+    } cases[] = {
+        {"two of the table's five", 1050.0, false, {0.1, 0.3, 0.45, 0.5, 0.99},
+         "2 of the run's 5 pressure targets lie at or above " + scale +
+             "the analyser cannot measure them, so the run passes over them, stores no point for them and names them "
+             "targets not reached (the highest asks for 2108.502 mmHg)."},
+        {"one of the table's two, below the maximum", 1050.0, false, {0.1, 0.47},
+         "1 of the run's 2 pressure targets lies at or above " + scale +
+             "the analyser cannot measure it, so the run passes over it, stores no point for it and names it a target "
+             "not reached (it asks for 1001.006 mmHg)."},
+        {"the table's only target", 1050.0, false, {0.99},
+         "The run's one pressure target lies at or above " + scale +
+             "the analyser cannot measure it (it asks for 2108.502 mmHg), so the run stores no point."},
+        {"the table's only target, the maximum at the full scale", 1000.0, false, {0.99},
+         "The run's one pressure target lies at or above " + scale +
+             "the analyser cannot measure it (it asks for 2108.502 mmHg), so the run stores no point."},
+        {"the only dose row", 1050.0, true, {0.99}, "The run's dose row ends at or above " + scale + rowEnd},
+        {"one of two dose rows", 1050.0, true, {0.3, 0.99}, "1 of the run's 2 dose rows ends at or above " + scale + rowEnd},
+        {"two of three dose rows", 1050.0, true, {0.3, 0.5, 0.99},
+         "2 of the run's 3 dose rows end at or above " + scale +
+             "the run doses up to just below 1000.000 mmHg, stores its last point there, with what the sample holds "
+             "at that pressure, and names the rows' ends targets not reached (the highest asks for 2108.502 mmHg)."},
+        {"the table under nitrogen's maximum", 925.0, false, {0.1, 0.3, 0.45, 0.5, 0.99},
+         "3 of the run's 5 pressure targets lie above the maximum manifold pressure of N2, 925.00 mmHg: the analyser "
+         "cannot dose to them (the highest asks for 2108.502 mmHg)."},
+        {"the dose row under nitrogen's maximum", 925.0, true, {0.99},
+         "The run's dose row ends above the maximum manifold pressure of N2, 925.00 mmHg: the run doses up to 925.00 "
+         "mmHg, stores its last point there, with what the sample holds at that pressure, and names the row's end a "
+         "target not reached (it asks for 2108.502 mmHg)."},
+    };
+    conditions->PoAndT.SetPo(kNitrogenAt87);
+    conditions->PoAndT.enteredTemperature.SetRawValue(87.3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Manifold(c.manifold);
+        if (c.dosing)
+            DoseRows(c.targets);
+        else
+            Table(c.targets);
+        EXPECT_EQ(warnings(), std::vector<std::string>{c.text});
+    }
+}
+
 // The analyser's store holds 2,000 points, 1,999 for a run that reads p° with each point
 // (and once before the first). A table of more targets than that is told; so are fixed
 // doses so small that as many as the store holds come to less than 1 cm³/g of pores takes

@@ -544,6 +544,70 @@ TEST_F(AnalysisWizardTest, TheKryptonKindWarnsOfTargetsAtOrAboveItsTransducersFu
     }
 }
 
+// The high kind reads its points on the 1000-Torr transducers, whose full scale is 1000 mmHg.
+// A p° entered as 2129.8 mmHg with the bath found from it (the table's 1030 mmHg at 80 K and
+// 2700 at 90 K span it): targets of 0.1, 0.45, 0.5 and 0.99 ask for 212.98, 958.41, 1064.9
+// and 2108.502 mmHg, a dose row to 0.99 for 2108.502. With the maximum manifold pressure at
+// 1050 mmHg Start tells the targets at or above the full scale, and not the maximum; at
+// nitrogen's 925 mmHg it tells the maximum alone, as before.
+TEST_F(AnalysisWizardTest, TheHighKindWarnsOfTargetsAtOrAboveTheThousandTorrFullScale)
+{
+    const CStr tableAtScale = CStr::FromUtf8(
+        "2 of the run's 4 pressure targets lie at or above 1000.000 mmHg, the full scale of the 1000-Torr "
+        "transducers that read the sample's pressure: the analyser cannot measure them, so the run passes over them, "
+        "stores no point for them and names them targets not reached (the highest asks for 2108.502 mmHg).");
+    const CStr rowAtScale = CStr::FromUtf8(
+        "The run's dose row ends at or above 1000.000 mmHg, the full scale of the 1000-Torr transducers that read the "
+        "sample's pressure: the run doses up to just below 1000.000 mmHg, stores its last point there, with what the "
+        "sample holds at that pressure, and names the row's end a target not reached (it asks for 2108.502 mmHg).");
+    const CStr tablePastManifold = CStr::FromUtf8(
+        "3 of the run's 4 pressure targets lie above the maximum manifold pressure of N2, 925.00 mmHg: the analyser "
+        "cannot dose to them (the highest asks for 2108.502 mmHg).");
+    struct Case {
+        const char* name;
+        double manifold;
+        bool dosing;
+        CStr told;
+        const char* untold;
+    };
+    const Case cases[] = {
+        {"table, maximum 1050 mmHg", 1050.0, false, tableAtScale, "maximum manifold pressure"},
+        {"dose row, maximum 1050 mmHg", 1050.0, true, rowAtScale, "maximum manifold pressure"},
+        {"table, maximum 925 mmHg", 925.0, false, tablePastManifold, "1000-Torr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->ClearAnalysisGasName();
+        CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+        auto sample = Sample(std::string(c.name) + ".smp");
+        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        table.Add(1030.0, 80.0);
+        table.Add(2700.0, 90.0);
+        sample->GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(c.manifold);
+        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+        conditions.Backfill.BackfillOn = 1;
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.temperatureType = 1;
+        conditions.PoAndT.enteredPo.SetRawValue(2129.8);
+        conditions.PressureTable.SetSize(0);
+        for (double target : {0.1, 0.45, 0.5, 0.99})
+            conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
+        if (c.dosing) {
+            conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+            auto* row = new CGasAdsDoseOptEntry();
+            row->DoseAmount.SetRawValue(5.0);
+            row->Pressure.SetRawValue(0.99);
+            conditions.DoseOptions.InsertRow(row, 0);
+            sample->GetSampleInformation()->m_mass.m_sampleMass.SetRawValue(1.0);
+        }
+        w.GetSamples()->SetSample(0, sample);
+        EXPECT_TRUE(Check(w, true)) << w.GetPostedErrors().ToUtf8();
+        EXPECT_TRUE(Asked(c.told)) << asked;
+        EXPECT_EQ(asked.find(c.untold), std::string::npos) << asked;
+    }
+}
+
 // The shipped nitrogen table runs from 600.193 mmHg at 75.4 K to 903.122 mmHg at 78.85 K. A
 // bath outside it has the p° the demo analyser measures there, off the table it is handed (in
 // single precision: 600.19299 mmHg, 75.400002 K, 903.12201 mmHg, 78.849998 K): ln p along
