@@ -6,9 +6,10 @@
 // its pressure is the one at which that dose holds the sample (CDemoRunPhysics). An
 // increment that would carry the manifold past the highest pressure a point reaches doses
 // only what holds the sample there: the rest stays out, and the rising rows end. A dose that
-// would carry the sample to the full scale of the transducer the run reads is not given (the
-// transducer reads the scale's end there, not the pressure): the rising rows end at the last
-// point below it.
+// would carry the sample to the full scale of the 10-Torr transducer a krypton run reads is
+// not given (the transducer reads the scale's end there, not the pressure): the rising rows
+// end at the last point below it. (The 1000-Torr transducers' full scale lies above the
+// highest pressure.)
 
 #include <cstdint>
 #include <vector>

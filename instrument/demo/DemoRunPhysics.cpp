@@ -164,6 +164,7 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port,
     m_gas = RunPropertyGrid(setup.subspan(kRunGridAt, CGasCompressibilityTable::SetupImageSize));
     const double psat = AdsorptivePsatAt(m_gas, SetupPsatTable(block + kRunAdsorptiveTableAt), m_bath);
     m_psatAtBath = psat > 0.0 ? psat : kRunDefaultPo;
+    m_psatKnown = psat > 0.0;
     // The Psat gas reads its saturation pressure at the bath: by the relation of the gas the
     // Psat tube holds where that gas is the block's Psat gas and the adsorptive's grid knows
     // its own saturation (the program then reckons through both relations), else by the
@@ -180,7 +181,20 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port,
     if (!(psatGas > 0.0))
         psatGas = LoadLE<float>(block + kRunPoAt);
     m_psatGasReading = psatGas > 0.0 ? psatGas : kRunDefaultPo;
+    // The p° transducer reads a pressure at or above its full scale as the scale's end: a
+    // run that would read p° there reads none, and its points go by the block's p°, which
+    // the program reduces them with when no reading comes (the Psat gas's reading standing
+    // in for a p° calculated from it).
+    const float blockPo = LoadLE<float>(block + kRunPoAt);
+    const bool readsPo = m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted ||
+                         m_kind == kRunPoOverSample || m_kind == kRunPoFromPsatGas;
+    m_tubePressure = m_kind == kRunPoFromPsatGas ? m_psatGasReading : m_psatAtBath;
+    m_poBeyondScale = readsPo && AtTransducerEnd(m_tubePressure, kThousandTorrFullScale);
+    if (m_poBeyondScale && m_kind == kRunPoFromPsatGas)
+        m_psatGasReading = blockPo > 0.0f ? blockPo : kRunDefaultPo;
     m_fixedPo = FixedPo(block, m_kind, m_psatGasReading, psatTubeGas, m_gas);
+    if (m_poBeyondScale && m_kind != kRunPoFromPsatGas)
+        m_fixedPo = blockPo > 0.0f ? blockPo : kRunDefaultPo;
     m_absoluteTable = m_kind == kRunPoEntered && LoadLE<float>(block + kRunPoAt) == kRunAbsoluteTablePo;
     m_manifold = LoadLE<float>(block + kRunManifoldAt);
     // Only a krypton analysis runs the adsorptive with the krypton mark, and it reads its
@@ -199,7 +213,8 @@ CDemoRunPhysics::CDemoRunPhysics(std::span<const std::uint8_t> setup, int port,
 
 bool CDemoRunPhysics::MeasuresPoReadings() const
 {
-    return m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted || m_kind == kRunPoFromPsatGas;
+    return (m_kind == kRunPoMeasuredEach || m_kind == kRunPoMeasuredAdjusted || m_kind == kRunPoFromPsatGas) &&
+           !m_poBeyondScale;
 }
 
 bool CDemoRunPhysics::ReadsPsatGas() const
@@ -209,12 +224,12 @@ bool CDemoRunPhysics::ReadsPsatGas() const
 
 double CDemoRunPhysics::PoReading() const
 {
-    return ReadsPsatGas() ? m_psatGasReading : m_psatAtBath;
+    return AtTransducerEnd(m_tubePressure, kThousandTorrFullScale) ? kThousandTorrFullScale : m_tubePressure;
 }
 
 bool CDemoRunPhysics::MeasuresPoOverSample() const
 {
-    return m_kind == kRunPoOverSample;
+    return m_kind == kRunPoOverSample && !m_poBeyondScale;
 }
 
 double CDemoRunPhysics::PoAt() const
@@ -255,8 +270,19 @@ bool CDemoRunPhysics::ReadsPressure(double pressure) const
 
 double CDemoRunPhysics::HighestPressure() const
 {
-    const double belowPo = kHighestRatio * SamplePoAt();
-    return m_manifold > 0.0 ? std::min(belowPo, m_manifold) : belowPo;
+    double belowPo = kHighestRatio * SamplePoAt();
+    // An entered p° above the adsorptive's saturation pressure at the bath does not move
+    // where the gas condenses. One within the agreement of the gas's relations is the bath's
+    // own (a bath found from the p° through the program's relation, read through the block's).
+    constexpr double kRelationsAgreement = 1e-3;
+    if (m_kind == kRunPoEntered && !m_absoluteTable && m_psatKnown &&
+        PoAt() > m_psatAtBath * (1.0 + kRelationsAgreement))
+        belowPo = std::min(belowPo, kHighestRatio * m_psatAtBath);
+    // The 1000-Torr transducers (the manifold's and each port's) read a pressure up to their
+    // full scale: the run stays just below it, as it stays below p°, whatever maximum the
+    // adsorptive names above it.
+    const double belowScale = std::min(belowPo, kHighestRatio * kThousandTorrFullScale);
+    return m_manifold > 0.0 ? std::min(belowScale, m_manifold) : belowScale;
 }
 
 bool CDemoRunPhysics::MeasuresFreeSpace() const

@@ -46,7 +46,9 @@ public:
     bool ReadsPsatGas() const;
     // What the run reads, whenever and on whichever port: the Po tube the adsorptive's
     // saturation pressure at the bath; the Psat gas its own there (the block's Po without
-    // its table); 760 mmHg without a relation, grid or table to go by.
+    // its table); 760 mmHg without a relation, grid or table to go by. A pressure at or above
+    // the p° transducer's full scale reads as the scale's end: a run that reads p° then takes
+    // no reading (neither with its points nor over the sample) and goes by the block's p°.
     double PoReading() const;
 
     // The Po the run runs over, steady through the run, as the program reckons it from
@@ -58,8 +60,10 @@ public:
     double SamplePoAt() const;
     bool HasAbsoluteTable() const { return m_absoluteTable; }
     // The highest pressure a point reaches: below the Po the sample condenses at, where a
-    // gas would condense, and no higher than the manifold takes with the adsorptive (its
-    // maximum manifold pressure in the block; none when the block names none).
+    // gas would condense (for an entered Po, below the adsorptive's saturation pressure at
+    // the bath too), below the full scale of the 1000-Torr transducers that read it (each by
+    // kHighestRatio), and no higher than the manifold takes with the adsorptive (its maximum
+    // manifold pressure in the block; none when the block names none).
     double HighestPressure() const;
     // The pressure of a target (a ratio to PoAt), up to the highest pressure.
     float PressureAt(float target) const;
@@ -95,11 +99,21 @@ private:
     std::uint8_t m_kind;
     double m_bath;
     double m_mass;
-    // The Po of the kinds that take it from the block or the Psat gas (0: the others).
+    // The Po of the kinds that take it from the block or the Psat gas, or of a kind whose p°
+    // reading lies beyond the p° transducer (0: the others).
     double m_fixedPo;
+    // Whether the run would read p° (or the Psat gas) at or above the p° transducer's full
+    // scale: it reads none then.
+    bool m_poBeyondScale = false;
     double m_psatAtBath;
-    // What the Psat gas reads, for a Po calculated from it.
+    // Whether the block's grid or table gave it (else it is the 760 mmHg taken without them).
+    bool m_psatKnown = false;
+    // What the Psat gas reads, for a Po calculated from it (the block's Po standing in for a
+    // reading beyond the p° transducer).
     double m_psatGasReading;
+    // The pressure in the p° tube: the Psat gas's saturation pressure at the bath for a Po
+    // calculated from it, else the adsorptive's.
+    double m_tubePressure = 0.0;
     bool m_absoluteTable;
     // The maximum manifold pressure (mmHg; 0: none named).
     double m_manifold;

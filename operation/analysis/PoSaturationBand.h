@@ -21,8 +21,12 @@ struct SSaturationBand {
     bool Holds(double po) const { return po >= low && po <= high; }
 };
 
-// How far a bath may lie from the temperature given for it, K.
-constexpr double kSaturationBandKelvin = 3.0;
+// How far a bath may lie from the temperature given for it, K: a liquid-nitrogen bath boils
+// a kelvin or so below 77.35 K where the air is thinner (630 mmHg at 1,700 m: 76.0 K), and
+// a p° read in the lab lies a few tenths of a kelvin's worth above the table's (the bath's
+// dissolved oxygen). Wider, it would take nitrogen's 760 mmHg for a bath of 75 K, where the
+// gas condenses at 570 mmHg.
+constexpr double kSaturationBandKelvin = 1.5;
 
 // The band from the table: where it spans the temperature, its fit; outside, its Po by the
 // rule every run takes it by (NPoLookup::PsatAtTemperature), for a table of two entries or more.

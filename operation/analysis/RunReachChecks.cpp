@@ -10,6 +10,7 @@
 #include "isotherm/adsorptive/AdsorptiveFlags.h"
 #include "isotherm/gas/GasCompressibilityTable.h"
 #include "isotherm/models/PoEntered.h"
+#include "isotherm/models/PoLookups.h"
 #include "isotherm/numeric/PsatVsT.h"
 #include "operation/analysis/AnalysisTransducer.h"
 #include "operation/analysis/SetupBlock.h"
@@ -40,6 +41,26 @@ constexpr unsigned kOnlyDoseRowPastManifold = 39928;
 constexpr unsigned kDoseRowsPastTransducer = 39980;
 constexpr unsigned kOneDoseRowPastTransducer = 39981;
 constexpr unsigned kOnlyDoseRowPastTransducer = 39982;
+// Targets or dose rows' ends at or above the gas's saturation pressure at the entered bath,
+// taken at an entered p° above it: the gas condenses there, so the run reaches none of them;
+// several, one of several, the only one.
+constexpr unsigned kTargetsPastBathSaturation = 40810;
+constexpr unsigned kOneTargetPastBathSaturation = 40811;
+constexpr unsigned kOnlyTargetPastBathSaturation = 40812;
+constexpr unsigned kDoseRowsPastBathSaturation = 40813;
+constexpr unsigned kOneDoseRowPastBathSaturation = 40814;
+constexpr unsigned kOnlyDoseRowPastBathSaturation = 40815;
+// A p° the analyser would read at or above the full scale of the transducer that reads it.
+constexpr unsigned kPoPastTransducer = 40816;
+// Targets and dose rows' ends at or above the full scale of the 1000-Torr transducers that
+// read the sample's pressure: the table's are passed over; the rows stop just below it, with
+// their last point there. Several, one of several, the only one.
+constexpr unsigned kTargetsPastThousandTorr = 40830;
+constexpr unsigned kOneTargetPastThousandTorr = 40831;
+constexpr unsigned kOnlyTargetPastThousandTorr = 40832;
+constexpr unsigned kDoseRowsPastThousandTorr = 40833;
+constexpr unsigned kOneDoseRowPastThousandTorr = 40834;
+constexpr unsigned kOnlyDoseRowPastThousandTorr = 40835;
 
 // Runs the analyser's store cannot hold: more pressure targets than it holds points, or
 // fixed doses so small that as many as it holds fill few pores.
@@ -128,30 +149,6 @@ double CondensingPressure(const PoAndTDC& po, const std::optional<SSaturationBan
     return atBath ? atBath->atBath : 0.0;
 }
 
-// The bath temperature of the run: entered, or where the adsorptive saturates at the entered
-// p°, through the relation the run's points are reduced with: the adsorptive's own properties
-// in a document that takes them from there (its collected data's Po model does), else its
-// saturation table.
-double RunBathTemperature(const PoAndTDC& po, const CAdsorptiveDataSubset& adsorptive)
-{
-    double bath = po.enteredTemperature.GetValue();
-    if (!BathFromEnteredPo(po))
-        return bath;
-    // Without the properties (or where they refuse the p°) the run keeps the entered bath.
-    if (GetLinkedFlag(po, NAdsorptiveFlags::kFlagFluidModelProperties)) {
-        const CGasCompressibilityTable& properties = adsorptive.GetGasTable();
-        if (properties.IsEmpty())
-            return bath;
-        const double fromModel = CEnteredPo(po.GetPo().GetValue(), properties, kReachAmbientTemperature)
-                                     .GetAnalysisTemperature();
-        return fromModel > 0.0 ? fromModel : bath;
-    }
-    double fromPo = 0.0;
-    if (adsorptive.GetPsatVsT().TAtPsat(fromPo, po.GetPo().GetValue()))
-        bath = fromPo;
-    return bath;
-}
-
 std::optional<CStr> BathOutsideTableWarning(const CGasAdsAnalysisCond& conditions,
                                             const CAdsorptiveDataSubset& adsorptive,
                                             const std::optional<SSaturationBand>& atBath)
@@ -226,6 +223,51 @@ std::optional<CStr> StoreRoomWarning(const CGasAdsAnalysisCond& conditions, cons
 
 }  // namespace
 
+// The bath temperature of the run: entered, or where the adsorptive saturates at the entered
+// p°, through the relation the run's points are reduced with: the adsorptive's own properties
+// in a document that takes them from there (its collected data's Po model does), else its
+// saturation table.
+double RunBathTemperature(const PoAndTDC& po, const CAdsorptiveDataSubset& adsorptive)
+{
+    double bath = po.enteredTemperature.GetValue();
+    if (!BathFromEnteredPo(po))
+        return bath;
+    // Without the properties (or where they refuse the p°) the run keeps the entered bath.
+    if (GetLinkedFlag(po, NAdsorptiveFlags::kFlagFluidModelProperties)) {
+        const CGasCompressibilityTable& properties = adsorptive.GetGasTable();
+        if (properties.IsEmpty())
+            return bath;
+        const double fromModel = CEnteredPo(po.GetPo().GetValue(), properties, kReachAmbientTemperature)
+                                     .GetAnalysisTemperature();
+        return fromModel > 0.0 ? fromModel : bath;
+    }
+    double fromPo = 0.0;
+    if (adsorptive.GetPsatVsT().TAtPsat(fromPo, po.GetPo().GetValue()))
+        bath = fromPo;
+    return bath;
+}
+
+std::optional<CStr> PoPastTransducerRefusal(const CGasAdsAnalysisCond& conditions,
+                                            const CAdsorptiveDataSubset& adsorptive,
+                                            const std::optional<SSaturationBand>& atBath)
+{
+    const PoAndTDC& po = conditions.PoAndT;
+    const auto option = static_cast<PoEnum>(po.PoType);
+    // An absolute table's run reads no p°, and a bath found from the p° read is not known
+    // before the run.
+    if (conditions.AbsolutePressure != 0 || !MeasuresPo(option) ||
+        static_cast<TempEnum>(po.temperatureType) != TempEnum::Entered)
+        return std::nullopt;
+    const double bath = po.enteredTemperature.GetValue();
+    const bool psatGas = option == PoEnum::CalculateFromPsat;
+    const double read = psatGas ? NPoLookup::PsatAtTemperature(po.psatGasPsatVsT, bath) : atBath ? atBath->atBath : 0.0;
+    if (!AtTransducerEnd(read, kThousandTorrFullScale))
+        return std::nullopt;
+    const CStr gas = psatGas ? po.psatGasName : adsorptive.GetAdsorptiveName();
+    return CStr(LoadFormat(kPoPastTransducer) % ReachText<DBathTemp>(bath) % gas.ToWide() % ReachText<DPoPress>(read) %
+                ReachText<DPoPress>(kThousandTorrFullScale));
+}
+
 std::vector<double> RunTargetPressures(const CGasAdsAnalysisCond& conditions, double po)
 {
     const bool absolute = conditions.AbsolutePressure != 0;
@@ -265,15 +307,37 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
         dosing ? SCountedTexts{kDoseRowsPastManifold, kOneDoseRowPastManifold, kOnlyDoseRowPastManifold}
                : SCountedTexts{kTargetsPastManifold, kOneTargetPastManifold, kOnlyTargetPastManifold};
     const DManifoldPress& manifold = adsorptive.GetData().maxManifoldPressure;
-    // Dose rows stop below the transducer's full scale before they come to a maximum above it.
-    const bool scaleFirst = dosing && fullScale > 0.0 && fullScale <= manifold.GetValue();
-    if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false); past.count > 0 && !scaleFirst)
+    // An entered p° above the gas's saturation pressure at the entered bath does not move
+    // where the gas condenses: that pressure bounds the run, as it bounds an absolute table's.
+    const double bathLimit = static_cast<PoEnum>(po.PoType) == PoEnum::Enter && !absolute &&
+                                     !BathFromEnteredPo(po) && atBath && po.GetPo().GetValue() > atBath->atBath
+                                 ? atBath->atBath
+                                 : 0.0;
+    // Every target past the higher of the manifold's maximum and the transducer's full scale
+    // lies past the lower one too: only the lower one is told. Dose rows stop at the lowest
+    // limit they come to (the maximum, the full scale, where the gas condenses), where the run
+    // stores its last point: only that one is told of them.
+    const bool scaleFirst = fullScale > 0.0 && fullScale <= manifold.GetValue();
+    enum class ELimit { Manifold, Scale, Bath };
+    ELimit doseStop = ELimit::Manifold;
+    double doseStopAt = manifold.GetValue();
+    if (bathLimit > 0.0 && bathLimit <= doseStopAt) {
+        doseStop = ELimit::Bath;
+        doseStopAt = bathLimit;
+    }
+    if (fullScale > 0.0 && fullScale <= doseStopAt)
+        doseStop = ELimit::Scale;
+    const bool tellManifold = dosing ? doseStop == ELimit::Manifold : !scaleFirst;
+    const bool tellScale = dosing ? doseStop == ELimit::Scale : scaleFirst;
+    const bool tellBath = !dosing || doseStop == ELimit::Bath;
+    if (const STargetsPast past = TargetsPast(pressures, manifold.GetValue(), false); past.count > 0 && tellManifold)
         warnings.push_back(LoadFormat(CountedText(past, pastManifold)) % past.count % past.total % gas %
                            manifold.FormatWithUnits().ToWide() % ReachText<DPoPress>(past.highest));
 
     // The transducer reads a pressure at its full scale as the scale's end, not as itself:
-    // a target there is passed over; a dose row's end there ends the row's doses at its last
-    // point below it.
+    // a target there is passed over. A dose row's end there ends the row's doses below it:
+    // the 10-Torr transducer's at the row's last point below it, the 1000-Torr ones' just
+    // below it, as at the manifold's maximum.
     STargetsPast pastScale;
     pastScale.total = pressures.size();
     for (const double pressure : pressures)
@@ -281,10 +345,15 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
             ++pastScale.count;
             pastScale.highest = std::max(pastScale.highest, pressure);
         }
+    const bool tenTorr = fullScale == kTenTorrFullScale;
     const SCountedTexts pastTransducer =
-        dosing ? SCountedTexts{kDoseRowsPastTransducer, kOneDoseRowPastTransducer, kOnlyDoseRowPastTransducer}
-               : SCountedTexts{kTargetsPastTransducer, kOneTargetPastTransducer, kOnlyTargetPastTransducer};
-    if (pastScale.count > 0)
+        dosing ? (tenTorr ? SCountedTexts{kDoseRowsPastTransducer, kOneDoseRowPastTransducer, kOnlyDoseRowPastTransducer}
+                          : SCountedTexts{kDoseRowsPastThousandTorr, kOneDoseRowPastThousandTorr,
+                                          kOnlyDoseRowPastThousandTorr})
+               : (tenTorr ? SCountedTexts{kTargetsPastTransducer, kOneTargetPastTransducer, kOnlyTargetPastTransducer}
+                          : SCountedTexts{kTargetsPastThousandTorr, kOneTargetPastThousandTorr,
+                                          kOnlyTargetPastThousandTorr});
+    if (pastScale.count > 0 && tellScale)
         warnings.push_back(LoadFormat(CountedText(pastScale, pastTransducer)) % pastScale.count % pastScale.total %
                            ReachText<DPoPress>(fullScale) % ReachText<DPoPress>(pastScale.highest));
 
@@ -294,7 +363,7 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
     std::size_t beyond = 0;
     for (const double pressure : pressures)
         if (pressure > manifold.GetValue() || AtTransducerEnd(pressure, fullScale) ||
-            (absolute && condensing > 0.0 && pressure >= condensing))
+            (absolute && condensing > 0.0 && pressure >= condensing) || (bathLimit > 0.0 && pressure >= bathLimit))
             ++beyond;
     if (absolute && condensing > 0.0)
         if (const STargetsPast past = TargetsPast(pressures, condensing, true); past.count > 0)
@@ -303,6 +372,17 @@ std::vector<CStr> RunReachWarnings(const CGasAdsAnalysisCond& conditions, const 
                                past.count % past.total %
                                ReachText<DPoPress>(condensing) % gas %
                                ReachText<DBathTemp>(RunBathTemperature(po, adsorptive)) %
+                               ReachText<DPoPress>(past.highest));
+
+    const SCountedTexts pastBath =
+        dosing ? SCountedTexts{kDoseRowsPastBathSaturation, kOneDoseRowPastBathSaturation,
+                               kOnlyDoseRowPastBathSaturation}
+               : SCountedTexts{kTargetsPastBathSaturation, kOneTargetPastBathSaturation, kOnlyTargetPastBathSaturation};
+    if (bathLimit > 0.0 && tellBath)
+        if (const STargetsPast past = TargetsPast(pressures, bathLimit, true); past.count > 0)
+            warnings.push_back(LoadFormat(CountedText(past, pastBath)) % past.count % past.total %
+                               ReachText<DPoPress>(po.GetPo().GetValue()) % ReachText<DPoPress>(bathLimit) % gas %
+                               ReachText<DBathTemp>(po.enteredTemperature.GetValue()) %
                                ReachText<DPoPress>(past.highest));
 
     if (absolute && MeasuresPo(static_cast<PoEnum>(po.PoType)))

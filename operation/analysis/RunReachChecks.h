@@ -16,6 +16,7 @@
 
 class CAdsorptiveDataSubset;
 class CGasAdsAnalysisCond;
+class PoAndTDC;
 
 // Targets past a limit: how many of how many, and the highest (mmHg).
 struct STargetsPast {
@@ -30,6 +31,18 @@ struct STargetsPast {
 std::vector<double> RunTargetPressures(const CGasAdsAnalysisCond& conditions, double po);
 // The pressures above limit, or at or above it (atLimit).
 STargetsPast TargetsPast(const std::vector<double>& pressures, double limit, bool atLimit);
+
+// The bath temperature of the run: entered, or where the adsorptive saturates at an entered
+// p° whose option finds the bath from it.
+double RunBathTemperature(const PoAndTDC& po, const CAdsorptiveDataSubset& adsorptive);
+
+// Start's refusal (one line) of a run whose p° option reads p°, or the Psat gas's saturation
+// pressure for a p° calculated from it, at an entered bath where that pressure lies at or
+// above the p° transducer's full scale: the transducer reads the scale's end there, so no p°
+// the run could go by is measured. atBath: as for RunReachWarnings.
+std::optional<CStr> PoPastTransducerRefusal(const CGasAdsAnalysisCond& conditions,
+                                            const CAdsorptiveDataSubset& adsorptive,
+                                            const std::optional<SSaturationBand>& atBath);
 
 // The warnings (one line each, in this order) of a run of the conditions with the
 // adsorptive; atBath: the adsorptive's saturation pressures at the entered bath

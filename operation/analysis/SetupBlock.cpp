@@ -14,6 +14,7 @@
 #include "isotherm/models/FreeSpace.h"
 #include "isotherm/models/PoEntered.h"
 #include "isotherm/numeric/PsatVsT.h"
+#include "operation/analysis/RunReachChecks.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/SampleInformationBase.h"
 #include "sample/tube/SampleTube.h"
@@ -210,7 +211,10 @@ void FillPoAndTemperatureFields(Block block, const CGasAdsAnalysisCond& conditio
     const bool absoluteTable = conditions.AbsolutePressure != 0;
     PutByte(block, kPoTypeAt, absoluteTable ? 1 : PoTypeCode(poAndT.PoType));
     PutFloat(block, 48, absoluteTable ? kAbsoluteTablePo : poAndT.GetPo().GetValue());
-    PutFloat(block, 52, poAndT.enteredTemperature.GetValue());
+    // The run's bath: entered, or, for an entered p° it is found from, where the adsorptive
+    // saturates at that p°.
+    PutFloat(block, 52, absoluteTable ? poAndT.enteredTemperature.GetValue()
+                                      : RunBathTemperature(poAndT, conditions.AnalysisAdsorptive));
     const double manifold = poAndT.psatGasManifoldPressure < kSmallestManifoldPressure
                                 ? PoAndTDC::kDefaultManifoldPressure
                                 : poAndT.psatGasManifoldPressure;

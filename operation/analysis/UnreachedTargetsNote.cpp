@@ -14,6 +14,7 @@ constexpr unsigned kUnreachedNote = 39300;
 constexpr unsigned kUnreachedAboveManifold = 39301;
 constexpr unsigned kUnreachedBelowManifold = 39302;
 constexpr unsigned kUnreachedPastTransducer = 39451;
+constexpr unsigned kUnreachedPastThousandTorr = 40836;
 constexpr unsigned kUnreachedPastStore = 39929;
 
 // The pressures as the report shows them, one unit after the last.
@@ -41,11 +42,17 @@ CStr UnreachedTargetsNote(const std::vector<double>& pressures, double manifold,
     std::vector<double> above;
     std::vector<double> pastScale;
     std::vector<double> below;
-    for (const double pressure : pressures)
-        (manifold > 0.0 && pressure > manifold       ? above
-         : AtTransducerEnd(pressure, fullScale) ? pastScale
-                                                : below)
+    // A target past both the maximum and the full scale is named with the lower of the two,
+    // where a dose row's doses stopped.
+    const bool scaleFirst = fullScale > 0.0 && (!(manifold > 0.0) || fullScale <= manifold);
+    for (const double pressure : pressures) {
+        const bool pastManifold = manifold > 0.0 && pressure > manifold;
+        const bool atScale = AtTransducerEnd(pressure, fullScale);
+        (atScale && (scaleFirst || !pastManifold) ? pastScale
+         : pastManifold                           ? above
+                                                  : below)
             .push_back(pressure);
+    }
     std::wstring why;
     if (!above.empty()) {
         DManifoldPress limit;
@@ -57,7 +64,8 @@ CStr UnreachedTargetsNote(const std::vector<double>& pressures, double manifold,
     if (!pastScale.empty()) {
         if (!why.empty())
             why += L"; ";
-        why += CStr(LoadFormat(kUnreachedPastTransducer) % UnreachedPressureList(pastScale) %
+        why += CStr(LoadFormat(fullScale == kTenTorrFullScale ? kUnreachedPastTransducer : kUnreachedPastThousandTorr) %
+                    UnreachedPressureList(pastScale) %
                     UnreachedPressureList({fullScale}))
                    .ToWide();
     }

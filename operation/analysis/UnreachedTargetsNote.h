@@ -3,8 +3,8 @@
 // not reached"): it stores no point for such a target and goes on to the next, so the run's
 // points are measured ones only. The sample log names them at the run's end, and why: above
 // the adsorptive's maximum manifold pressure; at or above the full scale of the transducer
-// the analysis reads; or below both where the analyser could not hold the sample (near p°,
-// where the gas condenses). A run that ended with the analyser's store full names the
+// the analysis reads (a target past both is named with the lower); or below both where the
+// analyser could not hold the sample (near p°, where the gas condenses). A run that ended with the analyser's store full names the
 // targets (or dose rows' ends) after its last point among them, with where it ended and why.
 
 #include <cstdint>

@@ -97,9 +97,6 @@ constexpr unsigned kPoNotAtBathTemperature = 36210;
 constexpr unsigned kPoNotOfGasAtBathTemperature = 36237;
 // The folder of the gas property files (the shipped gas data is installed there).
 constexpr std::int32_t kGasPropertyCategory = 7;
-// How far a bath may lie from its entered temperature: the saturation pressures of this
-// band around it are the Po values a run at that temperature can have.
-constexpr double kBathTemperatureBand = 3.0;
 constexpr unsigned kDoseBelowMinimum = 38178;
 // The warnings dialog's buttons.
 constexpr unsigned kConfirmCaption = 30191;
@@ -659,8 +656,8 @@ bool CAnalysisWizard::AddEnteredPoWarning(const PoAndTDC& po, const CPsatVsT& ta
         return false;
     double low = 0.0;
     double high = 0.0;
-    table.PsatAtT(low, temperature - kBathTemperatureBand);
-    table.PsatAtT(high, temperature + kBathTemperatureBand);
+    table.PsatAtT(low, temperature - kSaturationBandKelvin);
+    table.PsatAtT(high, temperature + kSaturationBandKelvin);
     const double entered = po.GetPo().GetValue();
     if (entered >= std::min(low, high) && entered <= std::max(low, high))
         return false;
@@ -721,29 +718,46 @@ bool CAnalysisWizard::AddPoWarning(CGasAdsSample& sample, CStr& warnings)
     return true;
 }
 
+namespace {
+
+// The adsorptive's saturation pressure at the entered bath as a run there measures it: through
+// the properties the run is sent and reduced with; without them (or where they know none)
+// off the table the analyser holds, at the bath as it holds it (both in single precision).
+std::optional<SSaturationBand> SaturationAtRunBath(const CGasAdsAnalysisCond& conditions,
+                                                   const CAnalysisCondAdsorptiveData& adsorptive)
+{
+    const CGasCompressibilityTable& properties = adsorptive.GetGasTable();
+    const float bath = static_cast<float>(conditions.PoAndT.enteredTemperature.GetValue());
+    if (const double fromProperties = properties.IsEmpty() ? 0.0 : NPoLookup::PsatAtTemperature(properties, bath);
+        fromProperties > 0.0)
+        return SSaturationBand{fromProperties, fromProperties, fromProperties};
+    return SaturationBandAt(bath, setup_block::AnalyserPsatTable(adsorptive.GetPsatVsT()),
+                            properties.IsEmpty() ? nullptr : &properties,
+                            ShippedPropertyFile(adsorptive.GetAdsorptiveName()));
+}
+
+}  // namespace
+
 void CAnalysisWizard::AddReachWarnings(CGasAdsSample& sample, CStr& warnings) const
 {
     const CGasAdsAnalysisCond* conditions = sample.GetAnalysisCond();
     const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
     if (!conditions || !adsorptive)
         return;
-    const CGasCompressibilityTable& properties = adsorptive->GetGasTable();
-    // The p° a run measures at the bath is the adsorptive's saturation pressure there through
-    // the properties the run is sent and reduced with; without them (or where they know none)
-    // it is read off the table the analyser holds, at the bath as it holds it (both in single
-    // precision).
-    const float bath = static_cast<float>(conditions->PoAndT.enteredTemperature.GetValue());
-    std::optional<SSaturationBand> atBath;
-    if (const double fromProperties = properties.IsEmpty() ? 0.0 : NPoLookup::PsatAtTemperature(properties, bath);
-        fromProperties > 0.0)
-        atBath = SSaturationBand{fromProperties, fromProperties, fromProperties};
-    else
-        atBath = SaturationBandAt(bath, setup_block::AnalyserPsatTable(adsorptive->GetPsatVsT()),
-                                  properties.IsEmpty() ? nullptr : &properties,
-                                  ShippedPropertyFile(adsorptive->GetAdsorptiveName()));
-    for (const CStr& warning :
-         RunReachWarnings(*conditions, *adsorptive, atBath, AnalysisTransducerFullScale(m_kind)))
+    for (const CStr& warning : RunReachWarnings(*conditions, *adsorptive, SaturationAtRunBath(*conditions, *adsorptive),
+                                                AnalysisTransducerFullScale(m_kind)))
         warnings += Line(warning);
+}
+
+void CAnalysisWizard::AddPoTransducerErrors(CGasAdsSample& sample, CStr& errors)
+{
+    const CGasAdsAnalysisCond* conditions = sample.GetAnalysisCond();
+    const CAnalysisCondAdsorptiveData* adsorptive = sample.GetAnalysisAdsorptive();
+    if (!conditions || !adsorptive)
+        return;
+    if (const std::optional<CStr> refusal =
+            PoPastTransducerRefusal(*conditions, *adsorptive, SaturationAtRunBath(*conditions, *adsorptive)))
+        errors += Line(*refusal);
 }
 
 void CAnalysisWizard::AddKindAndTableErrors(CGasAdsSample& sample, const CStr& header, CStr& errors,
@@ -833,6 +847,7 @@ void CAnalysisWizard::CheckSample(int port, CGasAdsSample& sample, CStr& errors,
         AddSaturationRangeErrors(conditions.PoAndT, saturation, rangeErrors);
         e += rangeErrors;
     }
+    AddPoTransducerErrors(sample, e);
     AddPoWarning(sample, w);
     AddReachWarnings(sample, w);
     if (conditions.Backfill.BackfillOn == 0)

@@ -90,20 +90,22 @@ public:
     // it: the entered value must lie within the saturation table's first and last entries.
     static void AddSaturationRangeErrors(const PoAndTDC& po, const CPsatVsT& table, CStr& errors);
     // An entered Po with an entered bath temperature the adsorptive's saturation table spans:
-    // a warning (true) when no bath within a few kelvin of it has that saturation pressure.
+    // a warning (true) when no bath within a kelvin and a half of it has that saturation pressure.
     static bool AddEnteredPoWarning(const PoAndTDC& po, const CPsatVsT& table, CStr& warnings);
     // An entered Po with an entered bath temperature (the only Po and bath a run takes as
     // typed) against the adsorptive's saturation pressures near that temperature: the
     // saturation table where it spans that temperature, else the gas's properties, else
-    // the shipped gas property file. A warning (true) when no bath within a few kelvin has
-    // that Po. A measured or calculated Po is never questioned.
+    // the shipped gas property file. A warning (true) when no bath within a kelvin and a
+    // half has that Po. A measured or calculated Po is never questioned.
     static bool AddPoWarning(CGasAdsSample& sample, CStr& warnings);
     // What the run asks of the analyser that it cannot give (targets past its manifold or
-    // the range of the transducer the window's kind reads or, in an absolute table, past
-    // the gas's saturation pressure at the bath; a p° measured
+    // the range of the transducer the window's kind reads or, in an absolute table or over
+    // an entered p° above it, past the gas's saturation pressure at the bath; a p° measured
     // for an absolute table) and a bath temperature outside the adsorptive's saturation
     // table: warnings.
     void AddReachWarnings(CGasAdsSample& sample, CStr& warnings) const;
+    // A p° the run would read at or above the p° transducer's full scale: an error.
+    static void AddPoTransducerErrors(CGasAdsSample& sample, CStr& errors);
     // The errors of the last refused check, as its error window shows them (empty: none).
     CStr GetPostedErrors() const;
 

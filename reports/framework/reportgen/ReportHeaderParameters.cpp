@@ -17,6 +17,7 @@
 #include "core/text/Format.h"
 #include "core/time/TimeStamp.h"
 #include "isotherm/collected/AnalyserStoreEnd.h"
+#include "isotherm/collected/DoseRowEndsNotReached.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
 #include "isotherm/collected/LostRunEnd.h"
@@ -155,11 +156,21 @@ private:
 
     // A whole run of a pressure table goes through every target, and stores a point for
     // each one the analyser reaches: fewer points than targets are targets it could not
-    // reach, which have no point (a cancelled or cut-short run says so of its own).
+    // reach, which have no point (a cancelled or cut-short run says so of its own). A whole
+    // run by dose increments goes up each rising row to its end: an end above every point
+    // it stored is one it could not reach, unless the analyser's store ended the run first.
     void AddUnreachedTargets()
     {
-        if (!m_data || !m_conditions || m_sample.GetState() != kCompleteState ||
-            m_conditions->IsoCollectType != CGasAdsAnalysisCond::EIsoCollectType::PressureTable)
+        if (!m_data || !m_conditions || m_sample.GetState() != kCompleteState)
+            return;
+        if (m_conditions->IsoCollectType == CGasAdsAnalysisCond::EIsoCollectType::Dosing) {
+            const std::size_t notReached = DoseRowEndsNotReached(*m_data, *m_conditions);
+            if (notReached > 0 && !AnalyserStoreEnd(*m_data, *m_conditions, 0))
+                Add(kUnreachedTargetsLabel, CStr(LoadFormat(kUnreachedTargetsValue) % notReached %
+                                                 m_conditions->DoseOptions.GetRowCount()));
+            return;
+        }
+        if (m_conditions->IsoCollectType != CGasAdsAnalysisCond::EIsoCollectType::PressureTable)
             return;
         std::vector<DPressureAbs> absolute;
         std::vector<DPressureRel> relative;

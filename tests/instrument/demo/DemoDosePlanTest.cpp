@@ -152,6 +152,36 @@ TEST(DemoDosePlanTest, NoDoseCarriesTheSampleToTheTransducersFullScale)
     EXPECT_EQ(PlanDemoDoses(unmarked.data(), CDemoRunPhysics(unmarked, 0), 0, 2000).points.size(), 25u);
 }
 
+// The 1000-Torr transducers read a standard run's points up to 1000 mmHg, whatever maximum the
+// adsorptive names above it (1050 mmHg here, as a program flag sets it). Over a p° entered as
+// 2129.8 mmHg at 87.3 K, 10 cm3 a dose up to 0.99 (2108.502 mmHg): the sample holds 2500 x
+// 0.9x / ((1 - 0.9x)(1 + 89.1x)) = 42.647602 cm3 at x = 998 / 2129.8 = 0.468589, so four
+// doses hold it below 998 mmHg and the fifth stops there, at 0.998 x 1000 mmHg, with what
+// holds it there; the row's end is a target not reached.
+TEST(DemoDosePlanTest, NoDosePassesTheThousandTorrFullScale)
+{
+    std::vector<std::uint8_t> block = DoseBlock({{true, 10.0f, 0.99f}}, 1);
+    StoreLE<float>(block.data() + 48, 2129.8f);
+    StoreLE<float>(block.data() + 52, 87.3f);
+    StoreLE<float>(block.data() + 12260, 1050.0f);
+    const CDemoRunPhysics physics(block, 0);
+    const SDemoDosePlan plan = PlanDemoDoses(block.data(), physics, 0, 2000);
+    const auto held = [](float pressure) { return CDemoRunPhysics::AdsorbedPerGram(pressure / 2129.8f, 0); };
+    EXPECT_NEAR(held(998.0f), 42.647602, 1e-6);
+    ASSERT_EQ(plan.points.size(), 6u);
+    EXPECT_EQ(plan.adsorption, 6);
+    for (std::size_t k = 0; k < 4; ++k) {
+        EXPECT_TRUE(plan.points[k].reached) << k;
+        EXPECT_DOUBLE_EQ(plan.points[k].dosed, 10.0 * (k + 1)) << k;
+        EXPECT_LT(plan.points[k].pressure, 998.0f) << k;
+    }
+    EXPECT_TRUE(plan.points[4].reached);
+    EXPECT_EQ(plan.points[4].pressure, 998.0f);
+    EXPECT_NEAR(plan.points[4].dosed, 42.647602, 1e-6);
+    EXPECT_FALSE(plan.points[5].reached);
+    EXPECT_NEAR(plan.points[5].pressure, 2108.502, 1e-3);
+}
+
 // A percentage row doses its share of what holds the sample at its end ratio: 8 % of
 // 24.9498 cm3, 1.995986 cm3, twelve times below 0.1 and the thirteenth above. A row that
 // doses nothing is passed over.

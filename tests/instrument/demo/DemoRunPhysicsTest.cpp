@@ -78,6 +78,17 @@ struct SBlock {
         EXPECT_TRUE(table.FillSetupImage(std::span<std::uint8_t>(bytes).subspan(kGridAt)));
         return *this;
     }
+    // A property grid of two saturation pressures (Z 1 throughout), as nitrogen's shipped
+    // property file holds them half a kelvin apart.
+    SBlock& SaturationGrid(double t0, double p0, double t1, double p1) {
+        SGasPropertyData d = BoilingPointData(p0, p1);
+        d.temperatures[0] = t0;
+        d.temperatures[1] = t1;
+        CGasCompressibilityTable table;
+        table.SetData(d);
+        EXPECT_TRUE(table.FillSetupImage(std::span<std::uint8_t>(bytes).subspan(kGridAt)));
+        return *this;
+    }
     CDemoRunPhysics Physics(int port = 0) const { return CDemoRunPhysics(bytes, port); }
 };
 
@@ -134,8 +145,10 @@ TEST(DemoRunPhysicsTest, EachKindRunsOverItsOwnPo) {
     EXPECT_FALSE(overSample.MeasuresPoReadings());
     EXPECT_EQ(overSample.PoAt(), 760.0);
 
-    // Argon of 760 mmHg at 87 K and 1000 at 90 K: a bath of 87 K reads 760, one of 90 K
-    // 1000, for the kind calculated from the bath temperature and the measured kinds alike.
+    // Argon of 760 mmHg at 87 K and 1000 at 90 K: a bath of 87 K reads 760, for the kind
+    // calculated from the bath temperature and the measured kinds alike; at 90 K the kind
+    // calculated from the bath runs over 1000 (its p° transducer, at its full scale there,
+    // reads none: see ThePoTransducerReadsNothingAtOrPastItsFullScale).
     // Krypton of 2 mmHg at 76 K and 3 at 78 K (ln Psat linear in 1/T) reads
     // 2 x 1.5^((1/77 - 1/76) / (1/78 - 1/76)) = 2 x 1.5^(39/77) = 2.4559475 mmHg at 77 K,
     // on every port.
@@ -147,7 +160,7 @@ TEST(DemoRunPhysicsTest, EachKindRunsOverItsOwnPo) {
     };
     const Case cases[] = {
         {5, 760.0f, 1000.0f, 87.0f, 90.0f, 87.0f, 0, 760.0},  {5, 760.0f, 1000.0f, 87.0f, 90.0f, 90.0f, 0, 1000.0},
-        {0, 760.0f, 1000.0f, 87.0f, 90.0f, 90.0f, 3, 1000.0}, {0, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 0, 2.4559475},
+        {0, 760.0f, 1000.0f, 87.0f, 90.0f, 87.0f, 3, 760.0}, {0, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 0, 2.4559475},
         {4, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 5, 2.4559475}, {3, 2.0f, 3.0f, 76.0f, 78.0f, 77.0f, 2, 2.4559475},
     };
     for (const Case& c : cases) {
@@ -158,6 +171,10 @@ TEST(DemoRunPhysicsTest, EachKindRunsOverItsOwnPo) {
         EXPECT_NEAR(physics.PoAt(), c.po, 1e-6 * c.po) << int(c.kind) << " " << c.bath;
         EXPECT_NEAR(physics.PoReading(), c.po, 1e-6 * c.po) << int(c.kind) << " " << c.bath;
     }
+    SBlock argon90;
+    argon90.Kind(5).Float(52, 90.0f).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
+    argon90.Float(12316, 87.0f).Float(12320, 90.0f);
+    EXPECT_NEAR(argon90.Physics().PoAt(), 1000.0, 1e-3);
 }
 
 // The physics keeps what it reads: the block may change or go while it runs, and a block
@@ -182,7 +199,8 @@ TEST(DemoRunPhysicsTest, ThePhysicsKeepsWhatItReadsOfItsBlock) {
     EXPECT_EQ(fromShort.PoAt(), 760.0);
 }
 
-// Every pressure stays below the Po of its moment, a target of 1 or more too.
+// Every pressure stays below the Po of its moment, a target of 1 or more too, and below the
+// 1000-Torr transducers' full scale of 1000 mmHg, which reads it.
 TEST(DemoRunPhysicsTest, EveryPressureStaysBelowItsPo) {
     for (const std::uint8_t kind : {0, 1, 3, 4, 5}) {
         for (int port = 0; port < 6; ++port) {
@@ -190,12 +208,15 @@ TEST(DemoRunPhysicsTest, EveryPressureStaysBelowItsPo) {
             for (const float target : {0.01f, 0.5f, 0.99f, 0.998f, 1.0f, 1.05f}) {
                 const float pressure = physics.PressureAt(target);
                 EXPECT_LT(pressure, physics.PoAt()) << int(kind) << " " << port << " " << target;
+                EXPECT_LT(pressure, 1000.0f) << int(kind) << " " << port << " " << target;
                 EXPECT_GT(pressure, 0.0f);
             }
         }
     }
-    // Hand-worked: 0.5 of the entered 2129.8 mmHg.
-    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f), 1064.9f);
+    // Hand-worked: 0.4 of the entered 2129.8 mmHg; 0.5 of it, 1064.9 mmHg, lies past the
+    // full scale, and the run holds it at 0.998 x 1000 mmHg.
+    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.4f), 851.92f);
+    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f), 998.0f);
 }
 
 // A Po calculated from the Psat gas: the run reads the Psat gas's saturation pressure at the
@@ -347,25 +368,33 @@ TEST(DemoRunPhysicsTest, AnAbsoluteTableStaysBelowTheSaturationPressure) {
 // nearer end: nitrogen's 760 mmHg at 77.35 K and 1000 at 80 K give at a 60 K bath
 // 760 x exp(b (1/60 - 1/77.35)), b = ln(1000/760) / (1/80 - 1/77.35), about 69 mmHg (the
 // block holds 77.35 in single precision); at 90 K about 2400 mmHg. The measured kinds read it, the one from the bath temperature runs
-// over it, and the Psat gas reads its own the same way.
+// over it, and the Psat gas reads its own the same way. At 90 K the p° transducer, whose
+// full scale is 1000 mmHg, reads its scale's end: the measured kinds read no p° and go by the
+// block's (none here: 760 mmHg), while the kind from the bath temperature runs over 2400.
 TEST(DemoRunPhysicsTest, ABathOutsideTheTableIsNotReadOffItsEnd) {
     const double t0 = 77.35f;
     const double b = std::log(1000.0 / 760.0) / (1.0 / 80.0 - 1.0 / t0);
     for (const float bath : {60.0f, 90.0f}) {
         const double expected = 760.0 * std::exp(b * (1.0 / bath - 1.0 / t0));
+        const bool readable = expected < 1000.0;
+        const double read = readable ? expected : 1000.0;
         for (const std::uint8_t kind : {0, 4, 5}) {
             SBlock block;
             block.Kind(kind).Float(52, bath).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
             block.Float(12316, 77.35f).Float(12320, 80.0f);
             const CDemoRunPhysics physics = block.Physics();
-            EXPECT_NEAR(physics.PoReading(), expected, 1e-6 * expected) << int(kind) << " " << bath;
-            EXPECT_NEAR(physics.PoAt(), expected, 1e-6 * expected) << int(kind) << " " << bath;
+            const double po = readable || kind == 5 ? expected : 760.0;
+            EXPECT_NEAR(physics.PoReading(), read, 1e-6 * read) << int(kind) << " " << bath;
+            EXPECT_NEAR(physics.PoAt(), po, 1e-6 * po) << int(kind) << " " << bath;
+            EXPECT_EQ(physics.MeasuresPoReadings(), kind != 5 && readable) << int(kind) << " " << bath;
         }
         SBlock psatGas;
         psatGas.Kind(2).Float(52, bath).Word(60, 2).Float(68, 760.0f).Float(72, 1000.0f);
         psatGas.Float(108, 77.35f).Float(112, 80.0f);
-        EXPECT_NEAR(psatGas.Physics().PoReading(), expected, 1e-6 * expected) << bath;
+        EXPECT_NEAR(psatGas.Physics().PoReading(), read, 1e-6 * read) << bath;
+        EXPECT_EQ(psatGas.Physics().MeasuresPoReadings(), readable) << bath;
     }
+    EXPECT_NEAR(760.0 * std::exp(b * (1.0 / 90.0 - 1.0 / t0)), 2435.25, 0.01);
     EXPECT_NEAR(760.0 * std::exp(b * (1.0 / 60.0 - 1.0 / t0)), 69.24, 0.01);
 }
 
@@ -373,7 +402,9 @@ TEST(DemoRunPhysicsTest, ABathOutsideTheTableIsNotReadOffItsEnd) {
 // held in single precision: beyond its ends ln p° goes along its end entries' line, slope
 // ln(903.12201 / 600.19299) / (1/78.849998 - 1/75.400002) = -704.140 K, so the demo measures
 // 54.615 mmHg at 60 K, 292.023 at 70 K and 2730.396 at 90 K (as Start names them), and inside
-// the table its fit: 759.833 mmHg at its own 77.35 K entry, within the fit's 0.01 mmHg.
+// the table its fit: 759.833 mmHg at its own 77.35 K entry, within the fit's 0.01 mmHg. The
+// run measures them where its p° transducer reads them, below its full scale of 1000 mmHg;
+// at 90 K a run calculating p° from the bath runs over it.
 TEST(DemoRunPhysicsTest, TheShippedNitrogenTableGivesThePoStartNames) {
     const float pairs[10][2] = {{600.193f, 75.4f},  {634.512f, 75.85f}, {674.383f, 76.35f}, {720.42f, 76.9f},
                                 {742.119f, 77.15f}, {759.833f, 77.35f}, {777.867f, 77.55f}, {805.525f, 77.85f},
@@ -383,25 +414,28 @@ TEST(DemoRunPhysicsTest, TheShippedNitrogenTableGivesThePoStartNames) {
         const char* po;  // mmHg, to the digit Start prints
     } cases[] = {{60.0f, "54.615"}, {70.0f, "292.023"}, {90.0f, "2730.396"}, {77.35f, "759.833"}};
     for (const auto& c : cases) {
+        const bool readable = c.bath < 90.0f;
         SBlock block;
-        block.Kind(0).Float(52, c.bath).Word(12268, 10);
+        block.Kind(readable ? 0 : 5).Float(52, c.bath).Word(12268, 10);
         for (int i = 0; i < 10; ++i)
             block.Float(12276 + 4 * i, pairs[i][0]).Float(12316 + 4 * i, pairs[i][1]);
         const CDemoRunPhysics physics = block.Physics();
         // The reading goes to the program in single precision.
         char printed[32];
-        std::snprintf(printed, sizeof printed, "%.3f", static_cast<float>(physics.PoReading()));
+        std::snprintf(printed, sizeof printed, "%.3f", static_cast<float>(physics.PoAt()));
         if (c.bath == 77.35f)
             EXPECT_NEAR(std::stod(printed), std::stod(c.po), 0.01);
         else
             EXPECT_STREQ(printed, c.po) << c.bath;
-        EXPECT_EQ(physics.PoAt(), physics.PoReading()) << c.bath;
+        EXPECT_EQ(physics.PoReading(), readable ? physics.PoAt() : 1000.0) << c.bath;
     }
 }
 
 // No point rises past the adsorptive's maximum manifold pressure (offset 12260): with 925 mmHg
 // a Po entered as 2129.8 mmHg takes 0.4 of it (851.92 mmHg) and holds 0.5 (1064.9) at 925;
-// dosed by increments, no point passes 925 either. Without a named maximum nothing holds it.
+// dosed by increments, no point passes 925 either. Without a named maximum, or with one above
+// the 1000-Torr transducers' full scale (1050 mmHg, as a program flag sets it), the full scale
+// holds it just below, at 0.998 x 1000 = 998 mmHg.
 TEST(DemoRunPhysicsTest, NoPointPassesTheMaximumManifoldPressure) {
     SBlock block;
     block.Entered(2129.8f, 87.3f).Float(12260, 925.0f);
@@ -410,16 +444,23 @@ TEST(DemoRunPhysicsTest, NoPointPassesTheMaximumManifoldPressure) {
     EXPECT_FLOAT_EQ(physics.PressureAt(0.4f), 851.92f);
     EXPECT_FLOAT_EQ(physics.PressureAt(0.5f), 925.0f);
     EXPECT_FLOAT_EQ(physics.PressureAt(0.998f), 925.0f);
-    EXPECT_FLOAT_EQ(SBlock().Entered(2129.8f, 87.3f).Physics().PressureAt(0.5f), 1064.9f);
-    EXPECT_NEAR(SBlock().Entered(2129.8f, 87.3f).Physics().HighestPressure(), 0.998 * 2129.8, 1e-3);
+    for (const float manifold : {0.0f, 1050.0f}) {
+        const CDemoRunPhysics unlimited = SBlock().Entered(2129.8f, 87.3f).Float(12260, manifold).Physics();
+        EXPECT_FLOAT_EQ(unlimited.PressureAt(0.4f), 851.92f) << manifold;
+        EXPECT_FLOAT_EQ(unlimited.PressureAt(0.5f), 998.0f) << manifold;
+        EXPECT_FLOAT_EQ(unlimited.PressureAt(0.99f), 998.0f) << manifold;
+        EXPECT_NEAR(unlimited.HighestPressure(), 998.0, 1e-3) << manifold;
+    }
 }
 
 // A target the run cannot dose to is not reached (the run stores no point for it), never
 // held at the limit: with 925 mmHg named and a Po entered as 2129.8 mmHg, 0.434 asks for
 // 924.33 mmHg and is reached, 0.5 asks for 1064.9 and is not; without a maximum the limit
-// is 0.998 of Po, so 0.998 is reached and 0.999 not. An absolute table (Po 1000, the
-// sample condensing at 760 mmHg) reaches 758 mmHg (0.758) but not 759, above
-// 0.998 x 760 = 758.48.
+// is 0.998 of Po (760 mmHg entered), so 0.998 is reached and 0.999 not. The 1000-Torr
+// transducers' full scale holds 2129.8 mmHg's run at 0.998 x 1000 = 998 mmHg, without a
+// maximum or with one of 1050 mmHg: 0.468 asks for 996.746 mmHg and is reached, 0.469 for
+// 998.876 and 0.49 for 1043.602 are not. An absolute table (Po 1000, the sample condensing
+// at 760 mmHg) reaches 758 mmHg (0.758) but not 759, above 0.998 x 760 = 758.48.
 TEST(DemoRunPhysicsTest, ATargetPastTheHighestPressureIsNotReached) {
     const CDemoRunPhysics limited = SBlock().Entered(2129.8f, 87.3f).Float(12260, 925.0f).Physics();
     struct SCase {
@@ -432,8 +473,13 @@ TEST(DemoRunPhysicsTest, ATargetPastTheHighestPressureIsNotReached) {
         {limited, 0.434f, 924.3332, true},
         {limited, 0.5f, 1064.9, false},
         {limited, 0.998f, 2125.5404, false},
-        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.998f, 2125.5404, true},
-        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.999f, 2127.6702, false},
+        {SBlock().Entered(760.0f, 77.35f).Physics(), 0.998f, 758.48, true},
+        {SBlock().Entered(760.0f, 77.35f).Physics(), 0.999f, 759.24, false},
+        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.468f, 996.7464, true},
+        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.469f, 998.8762, false},
+        {SBlock().Entered(2129.8f, 87.3f).Physics(), 0.998f, 2125.5404, false},
+        {SBlock().Entered(2129.8f, 87.3f).Float(12260, 1050.0f).Physics(), 0.468f, 996.7464, true},
+        {SBlock().Entered(2129.8f, 87.3f).Float(12260, 1050.0f).Physics(), 0.49f, 1043.602, false},
         {SBlock().Entered(1000.0f, 77.35f).Physics(), 0.758f, 758.0, true},
         {SBlock().Entered(1000.0f, 77.35f).Physics(), 0.759f, 759.0, false},
     };
@@ -526,14 +572,21 @@ TEST(DemoRunPhysicsTest, APointReducesToTheQuantityTheAnalyserShows) {
 }
 
 // The run of the issue: nitrogen at an entered 87.3 K and 2129.8 mmHg, 0.1 g in the
-// entered free spaces of 16 and 45 cm3, up to 0.995 and back. Reduced as the program
-// reduces it, every point is what the sample holds there: never negative, rising with the
-// pressure up the adsorption branch and falling down the desorption branch.
+// entered free spaces of 16 and 45 cm3, up to 0.995 and back. The targets from 0.5 on ask
+// for 1064.9 mmHg and more, past the 1000-Torr transducers' full scale: the run stores no
+// point for them. Reduced as the program reduces it, every point it stores is what the
+// sample holds there: never negative, rising with the pressure up the adsorption branch and
+// falling down the desorption branch.
 TEST(DemoRunPhysicsTest, ARunAtAnEnteredBathAndPoReducesToARisingIsotherm) {
     SBlock block;
     block.Entered(2129.8f, 87.3f).Sample(0.1f, 16.0f, 45.0f).Grid();
     const CDemoRunPhysics physics = block.Physics();
-    const std::vector<float> adsorption = {0.01f, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.9f, 0.95f, 0.995f};
+    const std::vector<float> targets = {0.01f, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f, 0.7f, 0.9f, 0.95f, 0.995f};
+    std::vector<float> adsorption;
+    for (const float target : targets)
+        if (physics.Reaches(target))
+            adsorption.push_back(target);
+    ASSERT_EQ(adsorption, std::vector<float>(targets.begin(), targets.begin() + 5));
     double previous = -1.0;
     for (const float target : adsorption) {
         const float pressure = physics.PressureAt(target);
@@ -552,6 +605,84 @@ TEST(DemoRunPhysicsTest, ARunAtAnEnteredBathAndPoReducesToARisingIsotherm) {
         EXPECT_LT(reduced, previous) << *it;
         previous = reduced;
     }
+}
+
+// Nitrogen's property file (data/gas/N2.FPI) has 570.366757 mmHg at 75 K and 607.191825 at
+// 75.5 K. A p° entered as 760 mmHg at a 75 K bath does not move where the gas condenses:
+// the run's pressures stop at 0.998 x 570.366757 = 569.226 mmHg (the ratio in single
+// precision, the grid's pressures too), as a run measuring p° there
+// does, and a target of 0.75 of 760 mmHg (570 mmHg) is not reached, 0.74 (562.4) is. A p°
+// entered below the bath's (500 mmHg) keeps its own 0.998 (499 mmHg); one entered at the
+// bath's own, 570.367 mmHg, too; 2129.8 mmHg at 87.3 K is nitrogen's there (2072.12552 and
+// 2168.91435 mmHg at 87 and 87.5 K give 2129.8014 mmHg, ln p linear in 1/T), and the
+// 1000-Torr transducers' full scale holds its run first, at 0.998 x 1000 mmHg.
+TEST(DemoRunPhysicsTest, AnEnteredPoStaysBelowTheBathsSaturationPressure) {
+    const auto at75 = [](float po, std::uint8_t kind = 1) {
+        SBlock block;
+        block.Entered(po, 75.0f).Kind(kind).SaturationGrid(75.0, 570.366757, 75.5, 607.191825);
+        return block.Physics();
+    };
+    const double highest = static_cast<double>(CDemoRunPhysics::kHighestRatio);
+    const CDemoRunPhysics entered = at75(760.0f);
+    EXPECT_EQ(entered.PoAt(), 760.0);
+    EXPECT_NEAR(entered.HighestPressure(), 569.226, 5e-4);
+    EXPECT_NEAR(entered.HighestPressure(), highest * 570.366757, 1e-4);
+    EXPECT_NEAR(entered.PressureAt(0.99f), 569.226023, 1e-4);
+    EXPECT_TRUE(entered.Reaches(0.74f));
+    EXPECT_FALSE(entered.Reaches(0.75f));
+    EXPECT_FALSE(entered.Reaches(0.9f));
+    const CDemoRunPhysics measured = at75(760.0f, 0);
+    EXPECT_NEAR(measured.PoAt(), 570.366757, 1e-4);
+    EXPECT_NEAR(measured.HighestPressure(), entered.HighestPressure(), 1e-9);
+    EXPECT_NEAR(at75(500.0f).HighestPressure(), highest * 500.0, 1e-9);
+    EXPECT_NEAR(at75(570.367f).HighestPressure(), highest * 570.367f, 1e-9);
+    SBlock nitrogen87;
+    nitrogen87.Entered(2129.8f, 87.3f).SaturationGrid(87.0, 2072.12552, 87.5, 2168.91435);
+    EXPECT_NEAR(nitrogen87.Physics().HighestPressure(), highest * 1000.0, 1e-9);
+}
+
+// The p° transducer reads up to its full scale of 1000 mmHg and reads a pressure there or
+// above as the scale's end. Nitrogen has 2703.6573 mmHg at 90 K (its property file, 2589.7118
+// at 89.5 K): a run measuring p° at each point, measuring and adjusting it, or measuring it
+// over the sample reads none there and goes by the block's p° (760 mmHg), while the p° tube
+// reads 1000 mmHg, as All Readings shows it; a run calculating p° from the bath runs over
+// 2703.6573 mmHg. At 77.3 K nitrogen's 755.08 mmHg is read. A gas of 760 mmHg at 87 K and
+// 1000 at 90 K reads none at 90 K, and 991.186 mmHg at 89.9 K (ln p linear in 1/T). A Psat gas
+// of nitrogen at 90 K is not read either.
+TEST(DemoRunPhysicsTest, ThePoTransducerReadsNothingAtOrPastItsFullScale) {
+    for (const std::uint8_t kind : {0, 3, 4, 5}) {
+        SCOPED_TRACE(int(kind));
+        SBlock block;
+        block.Kind(kind).Float(48, 760.0f).Float(52, 90.0f).SaturationGrid(89.5, 2589.7118, 90.0, 2703.6573);
+        const CDemoRunPhysics physics = block.Physics();
+        EXPECT_FALSE(physics.MeasuresPoReadings());
+        EXPECT_FALSE(physics.MeasuresPoOverSample());
+        EXPECT_EQ(physics.PoReading(), 1000.0);
+        EXPECT_NEAR(physics.PoAt(), kind == 5 ? 2703.6573 : 760.0, 1e-3);
+    }
+    SBlock at77;
+    at77.Kind(0).Float(52, 77.3f).NitrogenGrid();
+    EXPECT_TRUE(at77.Physics().MeasuresPoReadings());
+    EXPECT_NEAR(at77.Physics().PoReading(), 755.07992, 1e-3);
+
+    const auto argon = [](float bath) {
+        SBlock block;
+        block.Kind(0).Float(52, bath).Word(12268, 2).Float(12276, 760.0f).Float(12280, 1000.0f);
+        block.Float(12316, 87.0f).Float(12320, 90.0f);
+        return block.Physics();
+    };
+    EXPECT_FALSE(argon(90.0f).MeasuresPoReadings());
+    EXPECT_EQ(argon(90.0f).PoReading(), 1000.0);
+    EXPECT_TRUE(argon(89.9f).MeasuresPoReadings());
+    const double b = std::log(1000.0 / 760.0) / (1.0 / 90.0 - 1.0 / 87.0);
+    EXPECT_NEAR(argon(89.9f).PoReading(), 760.0 * std::exp(b * (1.0 / 89.9f - 1.0 / 87.0)), 1e-3);
+    EXPECT_NEAR(argon(89.9f).PoReading(), 991.186, 1e-3);
+
+    SBlock psatGas;
+    psatGas.Kind(2).Float(48, 760.0f).Float(52, 90.0f).Word(60, 2).Float(68, 2589.7118f).Float(72, 2703.6573f);
+    psatGas.Float(108, 89.5f).Float(112, 90.0f);
+    EXPECT_FALSE(psatGas.Physics().MeasuresPoReadings());
+    EXPECT_EQ(psatGas.Physics().PoReading(), 1000.0);
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -20,12 +20,12 @@ CStr ShippedFile(const char* gas)
 
 }  // namespace
 
-// A table of 700 mmHg at 76 K and 800 at 78 K spans 77 K: its own entries bound the band
-// (a bath 3 K off lies past them), and its fit gives 748.981 mmHg there, as the wizard's
-// entered-Po check has it. At 90 K it gives the Po a run there measures: ln p along its end
-// entries' line, slope ln(800/700) / (1/78 - 1/76) = -395.787 K, so
-// 700 exp(-395.787 (1/90 - 1/76)) = 1573.678 mmHg, and 1352.254 and 1813.529 mmHg at 87 and
-// 93 K; the property file has no say then.
+// A table of 700 mmHg at 76 K and 800 at 78 K spans 77 K: its fit, ln p along its entries'
+// line, slope ln(800/700) / (1/78 - 1/76) = -395.787 K, gives 748.981 mmHg there, as the
+// wizard's entered-Po check has it, and 676.270 and 826.278 mmHg a kelvin and a half either
+// side (75.5 and 78.5 K). At 90 K it gives the Po a run there measures, along the same line:
+// 700 exp(-395.787 (1/90 - 1/76)) = 1573.678 mmHg, and 1460.647 and 1691.318 mmHg at 88.5
+// and 91.5 K; the property file has no say then.
 TEST(PoSaturationBand, TheTableAnswersInsideAndBeyondItsEnds)
 {
     CPsatVsT table;
@@ -34,14 +34,16 @@ TEST(PoSaturationBand, TheTableAnswersInsideAndBeyondItsEnds)
     const auto band = SaturationBandAt(77.0, table, nullptr, CStr());
     ASSERT_TRUE(band);
     EXPECT_NEAR(band->atBath, 748.981, 5e-4);
+    EXPECT_NEAR(band->low, 676.270, 5e-4);
+    EXPECT_NEAR(band->high, 826.278, 5e-4);
     EXPECT_TRUE(band->Holds(760.0));
     EXPECT_FALSE(band->Holds(5000.0));
     for (const CStr& file : {CStr(), CStr(u"/no/such/N2.FPI"), ShippedFile("N2")}) {
         const auto outside = SaturationBandAt(90.0, table, nullptr, file);
         ASSERT_TRUE(outside);
         EXPECT_NEAR(outside->atBath, 1573.678, 5e-4);
-        EXPECT_NEAR(outside->low, 1352.254, 5e-4);
-        EXPECT_NEAR(outside->high, 1813.529, 5e-4);
+        EXPECT_NEAR(outside->low, 1460.647, 5e-4);
+        EXPECT_NEAR(outside->high, 1691.318, 5e-4);
     }
     // One entry gives no line to extend: the table says nothing past it.
     CPsatVsT single;
@@ -49,25 +51,34 @@ TEST(PoSaturationBand, TheTableAnswersInsideAndBeyondItsEnds)
     EXPECT_FALSE(SaturationBandAt(90.0, single, nullptr, CStr()));
 }
 
-// Nitrogen boils at 77.355 K under 760 mmHg and its saturation pressure rises by 11.2 % a
-// kelvin there (5.58 kJ/mol / (R (77.35 K)^2)): 760 exp(-0.112 x 0.055) = 755.3 mmHg at
-// 77.3 K. Clausius-Clapeyron with that heat, ln(p2/p1) = 5580 / 8.314 (1/T1 - 1/T2),
-// gives 755.3 exp(-0.3506) = 532 mmHg 3 K lower and 755.3 exp(0.3244) = 1045 mmHg 3 K
-// higher (the heat grows as the liquid cools: the table's own lower end lies a little
-// below). Krypton, below its triple point (115.8 K) at 77.3 K, has a saturation pressure of
-// a few mmHg there.
+// The shipped nitrogen file (data/gas/N2.FPI) holds its saturation pressure every half
+// kelvin, ln p linear in 1/T between them: 728.701878 mmHg at 77 K and 773.075401 at 77.5 K
+// give 755.080 mmHg at 77.3 K; the band a kelvin and a half either side runs from 630.143
+// mmHg at 75.8 K (between 607.191825 and 645.817952 at 75.5 and 76 K) to 898.101 mmHg at
+// 78.8 K (between 867.979091 and 918.628269 at 78.5 and 79 K). At 75 K the file has 570.366757
+// mmHg, and 470.137559 and 686.302111 at 73.5 and 76.5 K: the 760 mmHg of a bath of 77.35 K
+// is no saturation pressure of a bath of 75 K, nor 570 mmHg one of 77.3 K. Krypton, below its
+// triple point (115.8 K) at 77.3 K, has a saturation pressure of a few mmHg there.
 TEST(PoSaturationBand, TheShippedGasDataAnswersWhereTheTableDoesNot)
 {
     CPsatVsT empty;
     const auto nitrogen = SaturationBandAt(77.3, empty, nullptr, ShippedFile("N2"));
     ASSERT_TRUE(nitrogen);
-    EXPECT_NEAR(nitrogen->atBath, 755.3, 2.0);
-    EXPECT_NEAR(nitrogen->low, 532.0, 20.0);
-    EXPECT_NEAR(nitrogen->high, 1045.0, 20.0);
+    EXPECT_NEAR(nitrogen->atBath, 755.080, 5e-4);
+    EXPECT_NEAR(nitrogen->low, 630.143, 5e-4);
+    EXPECT_NEAR(nitrogen->high, 898.101, 5e-4);
     EXPECT_TRUE(nitrogen->Holds(760.0));
-    EXPECT_TRUE(nitrogen->Holds(570.0));
+    EXPECT_FALSE(nitrogen->Holds(570.0));
     EXPECT_FALSE(nitrogen->Holds(5000.0));
     EXPECT_FALSE(nitrogen->Holds(100.0));
+
+    const auto at75 = SaturationBandAt(75.0, empty, nullptr, ShippedFile("N2"));
+    ASSERT_TRUE(at75);
+    EXPECT_NEAR(at75->atBath, 570.366757, 1e-6);
+    EXPECT_NEAR(at75->low, 470.137559, 1e-6);
+    EXPECT_NEAR(at75->high, 686.302111, 1e-6);
+    EXPECT_FALSE(at75->Holds(760.0));
+    EXPECT_TRUE(at75->Holds(570.367));
 
     const auto krypton = SaturationBandAt(77.3, empty, nullptr, ShippedFile("Kr"));
     ASSERT_TRUE(krypton);

@@ -13,6 +13,7 @@
 #include "instrument/config/InstConfig4810.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "isotherm/collected/GasCollPressTable.h"
+#include "isotherm/psat/PsatVsTDC.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
 #include "sample/info/SampleInformationBase.h"
@@ -20,6 +21,7 @@
 #include "sample/tube/SampleTubeData.h"
 #include "tests/isotherm/gas/GasTableFixtures.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
+#include "tests/sample/tube/SectionFileFixture.h"
 
 namespace VESTRA_TEST_FILE {
 
@@ -313,6 +315,28 @@ TEST_F(SetupBlockTest, TwelvePsatEntriesWriteTen)
     EXPECT_EQ(F32(b, 68 + 36), 1000.0f);
     EXPECT_EQ(F32(b, 108 + 36), 79.0f);
     EXPECT_EQ(U32(b, 148) & 0xFFFF, U16(b, 148));  // the equilibration count follows at once
+}
+
+// The bath the block names is the run's: entered, or, for an entered p° the bath is found
+// from, where the adsorptive saturates at that p° through the relation the run is reduced
+// with (here its saturation table, 700 mmHg at 76 K and 800 at 78 K, ln p linear in 1/T:
+// b = ln(800/700) / (1/78 - 1/76) = -395.787 K, so 750 mmHg at 1 / (1/76 + ln(750/700) / b)
+// = 77.020 K, within the table's solving of its fit for T), never the entered field the run
+// does not use (77.35 K).
+TEST_F(SetupBlockTest, TheBlockNamesTheBathOfTheRun)
+{
+    sample->SetOptionsFor(section_files::ProgramWithFlags({}));
+    CPsatVsTDC& table = conditions->AnalysisAdsorptive.GetPsatVsT();
+    table.Clear();
+    table.Add(700.0, 76.0);
+    table.Add(800.0, 78.0);
+    SetTargets({0.1});
+    conditions->PoAndT.SetPo(750.0);
+    EXPECT_EQ(F32(Build(), 52), 77.35f) << "entered";
+    conditions->PoAndT.temperatureType = 1;
+    EXPECT_NEAR(F32(Build(), 52), 77.0204, 5e-4) << "found from the entered p°";
+    conditions->PoAndT.PoType = 5;
+    EXPECT_EQ(F32(Build(), 52), 77.35f) << "a p° measured: the bath is found from it only in the run";
 }
 
 }  // namespace VESTRA_TEST_FILE

@@ -45,6 +45,21 @@ TEST(UnreachedTargetsNote, NamesEachTargetNotReachedAndWhy)
          10.0,
          "Targets not reached (2), no point stored for them: 10.000, 12.500 mmHg at or above 10.000 mmHg, the full "
          "scale of the 10-Torr transducer the analysis reads. Points measured and stored: 33."},
+        // A standard run on the 1000-Torr transducers with a maximum of 1050 mmHg: 1020 and 2108.502
+        // mmHg lie at or above the full scale, which bounds the run before the maximum; 958.41 below
+        // both. With nitrogen's 925 mmHg the maximum bounds it first.
+        {{958.41, 1020.0, 2108.502},
+         1050.0,
+         1000.0,
+         "Targets not reached (3), no point stored for them: 1020.000, 2108.502 mmHg at or above 1000.000 mmHg, the "
+         "full scale of the 1000-Torr transducers that read the sample's pressure; 958.410 mmHg below the maximum "
+         "manifold pressure, where the analyser could not hold the sample (at or near p° the gas condenses). Points "
+         "measured and stored: 33."},
+        {{958.41, 2108.502},
+         925.0,
+         1000.0,
+         "Targets not reached (2), no point stored for them: 958.410, 2108.502 mmHg above 925.00 mmHg, the maximum "
+         "manifold pressure of N2. Points measured and stored: 33."},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(UnreachedTargetsNote(c.pressures, c.manifold, CStr(u"N2"), c.fullScale, 33).ToUtf8(), std::string(c.note))

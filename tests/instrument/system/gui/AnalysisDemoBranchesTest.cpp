@@ -660,7 +660,8 @@ TEST_F(AnalysisDemoBranchesTest, TargetsAboveTheManifoldsMaximumAreNotStoredAndA
 // 925 mmHg at the last dose. That point is stored at 925 mmHg with what the sample holds
 // there, as the status said, never the whole dose counted as adsorbed: 2500 x 0.9x / ((1 -
 // 0.9x)(1 + 89.1x)) at x = 925 / 2129.8 = 0.434313, 40.4132 cm3 STP/g. The row's end, 0.99
-// x 2129.8 = 2108.502 mmHg, is a target not reached, and the sample log names it.
+// x 2129.8 = 2108.502 mmHg, is a target not reached: the sample log names it, and the
+// reports' header counts it, 1 of the run's 1 row's end, as it counts a table run's targets.
 TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatTheSampleHolds)
 {
     StartSystem();
@@ -692,8 +693,89 @@ TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatT
     const std::wstring log = LogOf(*opened);
     EXPECT_NE(log.find(L"Targets not reached (1), no point stored for them: 2108.502 mmHg above "), std::wstring::npos)
         << CStr(log.c_str()).ToUtf8();
+    EXPECT_EQ(HeaderValue(*opened, 39303), "1 of 1, no point stored for them (the sample log names them and why)");
 }
 
+
+// The 1000-Torr transducers read the run's points up to 1000 mmHg, whatever maximum manifold
+// pressure the adsorptive names above it. Po 2129.8 mmHg entered at 87.3 K, nitrogen's maximum
+// set to 1050 mmHg (as a program flag sets it): 50 cm3 a dose for the 0.1 g up to 0.99 stops
+// at 0.998 x 1000 = 998 mmHg, with what the sample holds there, 2500 x 0.9x / ((1 - 0.9x)(1 +
+// 89.1x)) at x = 998 / 2129.8 = 0.468589, 42.6476 cm3 STP/g. The row's end, 2108.502 mmHg, is
+// a target not reached at or above the full scale: the sample log names it so, and the
+// reports' header counts it.
+TEST_F(AnalysisDemoBranchesTest, DosesAboveAThousandTorrMaximumStopBelowTheFullScale)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSampleWith([](CGasAdsSample& sample) {
+        sample.GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(1050.0);
+        CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.temperatureType = 0;
+        conditions.PoAndT.SetPo(2129.8);
+        conditions.PoAndT.enteredTemperature.SetRawValue(87.3);
+        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+        auto* row = new CGasAdsDoseOptEntry();
+        row->DoseAmount.SetRawValue(500.0);
+        row->Pressure.SetRawValue(0.99);
+        conditions.DoseOptions.InsertRow(row, 0);
+    });
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+    data.UpdateThermTransCorrection();
+    const CPressureTable& points = data.GetPressTable().GetPoints();
+    ASSERT_GE(points.GetCount(), 2);
+    const std::uint16_t last = static_cast<std::uint16_t>(points.GetCount() - 1);
+    EXPECT_NEAR(*points[last].GetColumn(NPressureData::measuredPressure), 998.0, 1e-3);
+    EXPECT_NEAR(*points[last].GetColumn(NPressureData::volumeAdsorbed), 42.6476, 0.001 * 42.6476);
+    for (std::uint16_t i = 0; i < last; ++i)
+        EXPECT_LT(*points[i].GetColumn(NPressureData::measuredPressure), 998.0) << i;
+    const std::wstring log = LogOf(*opened);
+    EXPECT_NE(log.find(L"Targets not reached (1), no point stored for them: 2108.502 mmHg at or above 1000.000 mmHg, "
+                       L"the full scale of the 1000-Torr transducers that read the sample's pressure. Points measured "
+                       L"and stored: " +
+                       std::to_wstring(points.GetCount()) + L"."),
+              std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
+    EXPECT_EQ(HeaderValue(*opened, 39303), "1 of 1, no point stored for them (the sample log names them and why)");
+}
+
+// The mesoporous table over the same p° with the maximum typed as high as it goes, 7650 mmHg:
+// its targets up to 0.45 (958.41 mmHg) are measured, 13 up and 8 down (0.45 to 0.1); the 25
+// from 0.5 (1064.9 mmHg) on lie at or above the 1000-Torr transducers' full scale and have
+// no point, and the sample log and the reports' header name them.
+TEST_F(AnalysisDemoBranchesTest, TableTargetsAtOrAboveTheThousandTorrFullScaleAreNotStored)
+{
+    StartSystem();
+    const CFileSpec spec = WriteMesoporousSampleWith([](CGasAdsSample& sample) {
+        sample.GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(7650.0);
+        PoAndTDC& po = sample.GetAnalysisCond()->PoAndT;
+        po.PoType = 0;
+        po.temperatureType = 0;
+        po.SetPo(2129.8);
+        po.enteredTemperature.SetRawValue(87.3);
+    });
+    std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
+    ASSERT_TRUE(opened && opened->IsOpen());
+    const CGasAdsCollectedData& data = *opened->GetGasAdsCollectedData();
+    const CPressureTable& points = data.GetPressTable().GetPoints();
+    ASSERT_EQ(points.GetCount(), 21);
+    EXPECT_EQ(data.GetPressTable().GetAdsorptionCount(), 13);
+    EXPECT_NEAR(*points[12].GetColumn(NPressureData::measuredPressure), 0.45 * 2129.8, 1e-2);
+    EXPECT_NEAR(*points[13].GetColumn(NPressureData::measuredPressure), 0.45 * 2129.8, 1e-2);
+    for (std::uint16_t i = 0; i < points.GetCount(); ++i)
+        EXPECT_LT(*points[i].GetColumn(NPressureData::measuredPressure), 1000.0) << i;
+    ExpectEachPointAtATargetOfItsOwn(points, 13);
+    const std::wstring log = LogOf(*opened);
+    EXPECT_NE(log.find(L"Targets not reached (25), no point stored for them: 1064.900, "), std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
+    EXPECT_NE(log.find(L"mmHg at or above 1000.000 mmHg, the full scale of the 1000-Torr transducers that read the "
+                       L"sample's pressure. Points measured and stored: 21."),
+              std::wstring::npos)
+        << CStr(log.c_str()).ToUtf8();
+    EXPECT_EQ(HeaderValue(*opened, 39303), "25 of 46, no point stored for them (the sample log names them and why)");
+}
 
 // A maximum manifold pressure below every target: the analyser reaches none, the run ends
 // without a point, and the sample log still says why: each target named, none stored.

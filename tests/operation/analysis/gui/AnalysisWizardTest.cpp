@@ -544,6 +544,70 @@ TEST_F(AnalysisWizardTest, TheKryptonKindWarnsOfTargetsAtOrAboveItsTransducersFu
     }
 }
 
+// The high kind reads its points on the 1000-Torr transducers, whose full scale is 1000 mmHg.
+// A p° entered as 2129.8 mmHg with the bath found from it (the table's 1030 mmHg at 80 K and
+// 2700 at 90 K span it): targets of 0.1, 0.45, 0.5 and 0.99 ask for 212.98, 958.41, 1064.9
+// and 2108.502 mmHg, a dose row to 0.99 for 2108.502. With the maximum manifold pressure at
+// 1050 mmHg Start tells the targets at or above the full scale, and not the maximum; at
+// nitrogen's 925 mmHg it tells the maximum alone, as before.
+TEST_F(AnalysisWizardTest, TheHighKindWarnsOfTargetsAtOrAboveTheThousandTorrFullScale)
+{
+    const CStr tableAtScale = CStr::FromUtf8(
+        "2 of the run's 4 pressure targets lie at or above 1000.000 mmHg, the full scale of the 1000-Torr "
+        "transducers that read the sample's pressure: the analyser cannot measure them, so the run passes over them, "
+        "stores no point for them and names them targets not reached (the highest asks for 2108.502 mmHg).");
+    const CStr rowAtScale = CStr::FromUtf8(
+        "The run's dose row ends at or above 1000.000 mmHg, the full scale of the 1000-Torr transducers that read the "
+        "sample's pressure: the run doses up to just below 1000.000 mmHg, stores its last point there, with what the "
+        "sample holds at that pressure, and names the row's end a target not reached (it asks for 2108.502 mmHg).");
+    const CStr tablePastManifold = CStr::FromUtf8(
+        "3 of the run's 4 pressure targets lie above the maximum manifold pressure of N2, 925.00 mmHg: the analyser "
+        "cannot dose to them (the highest asks for 2108.502 mmHg).");
+    struct Case {
+        const char* name;
+        double manifold;
+        bool dosing;
+        CStr told;
+        const char* untold;
+    };
+    const Case cases[] = {
+        {"table, maximum 1050 mmHg", 1050.0, false, tableAtScale, "maximum manifold pressure"},
+        {"dose row, maximum 1050 mmHg", 1050.0, true, rowAtScale, "maximum manifold pressure"},
+        {"table, maximum 925 mmHg", 925.0, false, tablePastManifold, "1000-Torr"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        config->ClearAnalysisGasName();
+        CAnalysisWizard& w = Wizard(EAnalysisKind::High);
+        auto sample = Sample(std::string(c.name) + ".smp");
+        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        table.Add(1030.0, 80.0);
+        table.Add(2700.0, 90.0);
+        sample->GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(c.manifold);
+        CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
+        conditions.Backfill.BackfillOn = 1;
+        conditions.PoAndT.PoType = 0;
+        conditions.PoAndT.temperatureType = 1;
+        conditions.PoAndT.enteredPo.SetRawValue(2129.8);
+        conditions.PressureTable.SetSize(0);
+        for (double target : {0.1, 0.45, 0.5, 0.99})
+            conditions.PressureTable.InsertRow(CPressureData(0.0, target, 0.0, 0.0, 0));
+        if (c.dosing) {
+            conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+            auto* row = new CGasAdsDoseOptEntry();
+            row->DoseAmount.SetRawValue(5.0);
+            row->Pressure.SetRawValue(0.99);
+            conditions.DoseOptions.InsertRow(row, 0);
+            sample->GetSampleInformation()->m_mass.m_sampleMass.SetRawValue(1.0);
+        }
+        w.GetSamples()->SetSample(0, sample);
+        EXPECT_TRUE(Check(w, true)) << w.GetPostedErrors().ToUtf8();
+        EXPECT_TRUE(Asked(c.told)) << asked;
+        EXPECT_EQ(asked.find(c.untold), std::string::npos) << asked;
+    }
+}
+
 // The shipped nitrogen table runs from 600.193 mmHg at 75.4 K to 903.122 mmHg at 78.85 K. A
 // bath outside it has the p° the demo analyser measures there, off the table it is handed (in
 // single precision: 600.19299 mmHg, 75.400002 K, 903.12201 mmHg, 78.849998 K): ln p along
@@ -612,8 +676,11 @@ TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoTheRunMeasures)
                         u"covers 75.400 K to 78.850 K: N2 has 54.615 mmHg there."},
                  {70.0, u"The entered bath temperature 70.000 K lies outside the saturation table of N2, which "
                         u"covers 75.400 K to 78.850 K: N2 has 292.023 mmHg there."},
-                 {90.0, u"The entered bath temperature 90.000 K lies outside the saturation table of N2, which "
-                        u"covers 75.400 K to 78.850 K: N2 has 2730.396 mmHg there."}};
+                 // Nitrogen's p° there lies past the p° transducer's full scale: Start refuses the run.
+                 {90.0, u"The analyser cannot measure p° at the bath temperature 90.000 K: the saturation pressure "
+                        u"of N2 there, 2730.396 mmHg, lies at or above 1000.000 mmHg, the full scale of the "
+                        u"transducer that reads p°, which reads the scale's end there. Enter p°, or calculate it "
+                        u"from the bath temperature."}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bath);
         config->ClearAnalysisGasName();
@@ -629,8 +696,13 @@ TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoTheRunMeasures)
         po.temperatureType = 0;
         po.enteredTemperature.SetRawValue(c.bath);
         w.GetSamples()->SetSample(0, sample);
-        Check(w, true);
-        EXPECT_TRUE(Asked(CStr(c.text))) << asked;
+        const bool refused = c.bath == 90.0;
+        EXPECT_EQ(Check(w, true), !refused);
+        if (refused)
+            EXPECT_NE(w.GetPostedErrors().ToUtf8().find(CStr(c.text).ToUtf8()), std::string::npos)
+                << w.GetPostedErrors().ToUtf8();
+        else
+            EXPECT_TRUE(Asked(CStr(c.text))) << asked;
     }
 }
 
@@ -669,8 +741,10 @@ TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoOfTheAdsorptivesPr
 // 90 K, b = ln(2703.6573 / 2589.7118) / (1/90 - 1/89.5) = -693.678 K, gives
 // 2589.7118 exp(b (1/89.7 - 1/89.5)) = 2634.854 mmHg. The table's end entries would say
 // 2730.392 mmHg at 90 K. Both of Start's texts name the properties' value: the entered
-// p°'s question, and the bath's outside the table with p° measured. A p° of 2703.657 mmHg
-// entered at 90 K is nitrogen's there and is not questioned.
+// p°'s question, and the refusal of a p° measured there, past the p° transducer's full scale
+// of 1000 mmHg. A p° of 2703.657 mmHg entered at 90 K is nitrogen's there and is not
+// questioned. At 75 K the file holds 570.366757 mmHg, and 470.137559 and 686.302111 mmHg a
+// kelvin and a half either side (73.5 and 76.5 K): 760 mmHg is questioned there too.
 TEST_F(AnalysisWizardTest, StartNamesThePoOfTheRelationTheRunUsesAtTheBath)
 {
     const double pairs[10][2] = {{600.193, 75.4},  {634.512, 75.85}, {674.383, 76.35}, {720.42, 76.9},
@@ -691,8 +765,13 @@ TEST_F(AnalysisWizardTest, StartNamesThePoOfTheRelationTheRunUsesAtTheBath)
          u"has 2634.854 mmHg there."},
         {"entered 2703.657 at 90 K", 0, 2703.657, 90.0, u""},
         {"measured at 90 K", 5, 760.0, 90.0,
-         u"The entered bath temperature 90.000 K lies outside the saturation table of N2, which covers 75.400 K to "
-         u"78.850 K: N2 has 2703.657 mmHg there."},
+         u"The analyser cannot measure p° at the bath temperature 90.000 K: the saturation pressure of N2 there, "
+         u"2703.657 mmHg, lies at or above 1000.000 mmHg, the full scale of the transducer that reads p°, which "
+         u"reads the scale's end there. Enter p°, or calculate it from the bath temperature."},
+        {"entered 760 at 75 K", 0, 760.0, 75.0,
+         u"The entered p° 760.000 mmHg is not a saturation pressure of N2 near the bath temperature 75.000 K: N2 "
+         u"has 570.367 mmHg there."},
+        {"entered 570.367 at 75 K", 0, 570.367, 75.0, u""},
     };
     CGasCompressibilityTable shipped;
     ASSERT_LE(shipped.Load(CStr::FromUtf8((GasDataFolder() / "N2.FPI").string())), NGasFileStatus::LastReadable);
@@ -715,11 +794,15 @@ TEST_F(AnalysisWizardTest, StartNamesThePoOfTheRelationTheRunUsesAtTheBath)
         po.enteredTemperature.SetRawValue(c.bath);
         w.GetSamples()->SetSample(0, sample);
         Check(w, false);
+        const std::string errors = w.GetPostedErrors().ToUtf8();
         if (std::u16string(c.text).empty())
             EXPECT_EQ(asked.find("saturation pressure of"), std::string::npos) << asked;
+        else if (c.poType != 0)
+            EXPECT_NE(errors.find(CStr(c.text).ToUtf8()), std::string::npos) << errors;
         else
             EXPECT_TRUE(Asked(CStr(c.text))) << asked;
         EXPECT_EQ(asked.find("2730.39"), std::string::npos) << asked;
+        EXPECT_EQ(errors.find("2730.39"), std::string::npos) << errors;
     }
 }
 

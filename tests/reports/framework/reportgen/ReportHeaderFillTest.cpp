@@ -324,7 +324,8 @@ TEST_F(ReportHeaderFill, EveryPoOptionNamesThePoTheRunUsed)
 // A whole run of a table of five targets (0.1, 0.2, 0.3, then 0.5 and 0.4 down) that stored
 // three points: the analyser reached three, and the header says that 2 of the 5 have no
 // point. A run with a point for every target, a cancelled one (its own note says it is
-// part of a run), entered data and a run dosed by increments have no such row.
+// part of a run), entered data and a run dosed by increments whose points carry no p/p° to
+// set its rows' ends against have no such row.
 TEST_F(ReportHeaderFill, TargetsTheRunDidNotReachAreCounted)
 {
     CPressureTable& table = Conditions().PressureTable;
@@ -346,6 +347,45 @@ TEST_F(ReportHeaderFill, TargetsTheRunDidNotReachAreCounted)
     const std::vector<double> five(5, 0.0);
     ASSERT_TRUE(Data().GetPressTable().ReplacePoints({75.0, 150.0, 225.0, 375.0, 300.0}, five, five, {1, 2, 3, 4, 5}, 3));
     EXPECT_EQ(Value(39303), "(no row)");
+}
+
+// The tester's dose run: 0.1000 g, one row to 0.99, p° entered as 2129.8 mmHg; nitrogen's
+// maximum manifold pressure of 925 mmHg stopped its doses there, so the row's end, 0.99 x
+// 2129.8 = 2108.502 mmHg, has no point: 1 of its 1 row's ends, as a table run's header says
+// of its targets. With rows to 0.3 (638.94 mmHg, a point there) and 0.99, 1 of 2; a last
+// point at 0.4 (851.92 mmHg) reaches a row to 0.4, and a cancelled run has no such row.
+TEST_F(ReportHeaderFill, DoseRowsEndsTheRunDidNotReachAreCounted)
+{
+    Conditions().IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+    const auto rows = [&](const std::vector<double>& ends) {
+        CGasAdsDoseOpt& doses = Conditions().DoseOptions;
+        doses.ClearRows();
+        for (const double end : ends) {
+            auto* row = new CGasAdsDoseOptEntry;
+            row->DoseAmount.SetRawValue(20.0);
+            row->Pressure.SetRawValue(end);
+            doses.InsertRow(row, doses.GetRowCount());
+        }
+    };
+    const auto points = [&](const std::vector<double>& pressures) {
+        std::vector<double> relative;
+        for (const double pressure : pressures)
+            relative.push_back(pressure / 2129.8);
+        const std::vector<double> none(pressures.size(), 0.0);
+        ASSERT_TRUE(Data().GetPressTable().ReplacePoints(pressures, relative, none, none,
+                                                         static_cast<std::uint16_t>(pressures.size() - 1)));
+    };
+    sample->SetState(1);
+    rows({0.99});
+    points({212.98, 425.96, 638.94, 851.92, 925.0});
+    EXPECT_EQ(Value(39303), "1 of 1, no point stored for them (the sample log names them and why)");
+    rows({0.3, 0.99});
+    EXPECT_EQ(Value(39303), "1 of 2, no point stored for them (the sample log names them and why)");
+    rows({0.3, 0.4});
+    EXPECT_EQ(Value(39303), "(no row)") << "every row's end reached";
+    rows({0.99});
+    sample->SetState(128);
+    EXPECT_EQ(Value(39303), "(no row)") << "a cancelled run";
 }
 
 // The tester's dose run (one row of 0.15 cm³/g up to 0.99, p° measured with each point)
