@@ -1,5 +1,6 @@
 #include "instrument/system/InstrumentSystem4810.h"
 
+#include <istream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -23,6 +24,7 @@
 #include "instrument/system/ScriptLogItemText.h"
 #include "instrument/unit/Instrument.h"
 #include "operation/degas/DegasBase.h"
+#include "operation/evac/AnalysisEvacRecord.h"
 #include "scripts/editing/unit/ScrLogMonitor.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "storage/manager/FileManager.h"
@@ -38,6 +40,19 @@ constexpr int kFirstScriptChannel = 4;
 constexpr int kSecondScriptChannel = 5;
 
 void HyphenLine(std::wostream& out) { out << std::wstring(kHyphenLineLength, L'-') << L"\n"; }
+
+// The evacuation windows' records as each window reads its own at the start: a record whose
+// stored bytes it refuses is named by the start's one question.
+std::map<std::uint16_t, CDiagData::RecordCheck> EvacRecordChecks()
+{
+    std::map<std::uint16_t, CDiagData::RecordCheck> checks;
+    for (std::uint8_t slot = 0; slot < CAnalysisEvacRecord::kSlotCount; ++slot)
+        checks[static_cast<std::uint16_t>(CAnalysisEvacRecord::kFirstBlockId + slot)] = [slot](std::istream& stored) {
+            CAnalysisEvacRecord record(nullptr, CFileSpec(), slot, SEvacSettings{});
+            return record.Read(stored) != 0;
+        };
+    return checks;
+}
 
 }  // namespace
 
@@ -103,7 +118,8 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
             FileHub(), m_config, m_instrument,
             std::map<std::uint16_t, CStr>{{kFirstLogMonitorId, monitorPart(kFirstScriptChannel)},
                                           {kSecondLogMonitorId, monitorPart(kSecondScriptChannel)},
-                                          {CDegasBase::kBlockId, CStr(kDegasPortsPartId)}});
+                                          {CDegasBase::kBlockId, CStr(kDegasPortsPartId)}},
+            EvacRecordChecks());
         m_instrument->SetDiagData(m_diagData);
         CreateLogMonitors();
     }

@@ -30,6 +30,8 @@ public:
     enum : std::uint16_t { kIdle = 0, kSetup = 1, kRunning = 2 };
     static constexpr std::uint8_t kVersion = 1;
     static constexpr std::uint16_t kFirstBlockId = 1368;
+    // One record for each of the unit's evacuation windows, blocks 1368 to 1373.
+    static constexpr std::uint8_t kSlotCount = 6;
     static constexpr std::uint8_t kNoPort = 255;
     // The version byte and the fixed fields; the inlet name's stored form comes on top.
     static constexpr std::size_t kFixedStoredSize = 30;

@@ -15,8 +15,32 @@
 #include "storage/subset/FAttrSubset.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/FileErrorText.h"
+#include "storage/subset/FileVXI.h"
 #include "storage/subset/SubsetErrors.h"
 #include "storage/subset/SubsetFile.h"
+
+namespace {
+
+// A block of the unit's file read as the record that a part of the unit keeps there reads it.
+class CStoredRecordCheck : public CFileVXI {
+public:
+    CStoredRecordCheck(std::uint16_t block, const CDiagData::RecordCheck& check)
+        : CFileVXI(nullptr), m_block(block), m_check(check)
+    {
+    }
+    std::uint16_t GetBlockId() const override { return m_block; }
+    std::uint16_t Read(std::istream& in) override { return m_check(in) ? 1 : 0; }
+    void SetDefaults() override {}
+    std::size_t GetStoredSize() const override { return 0; }
+    std::uint16_t ReadBody(std::istream& /*in*/) override { return 0; }
+    std::uint16_t WriteBody(std::ostream& /*out*/) const override { return 0; }
+
+private:
+    std::uint16_t m_block;
+    const CDiagData::RecordCheck& m_check;
+};
+
+}  // namespace
 
 // ---- The items ---------------------------------------------------------------------------
 
@@ -272,7 +296,19 @@ std::vector<std::uint16_t> CDiagData::DamagedBlocksAtStart(CSubsetFile* bound)
     // A start asks anew: what an earlier start's answer kept as it is is written again unless
     // this start's answer keeps it so once more.
     if (CFileManager* manager = GetFileManager()) manager->ForgetKeptAsItIs(bound->GetFileSpec());
-    return bound->GetMismatchedBlocks();
+    m_refused.clear();
+    std::vector<std::uint16_t> damaged = bound->GetMismatchedBlocks();
+    const std::set<std::uint16_t> held = bound->GetBlockIds();
+    for (const auto& [block, check] : m_recordChecks) {
+        if (held.count(block) == 0 || std::find(damaged.begin(), damaged.end(), block) != damaged.end()) continue;
+        // Read as the part will read it, its refusal gathered here, not shown.
+        CStoredRecordCheck record(block, check);
+        CFileErrorGathering quiet;
+        if (bound->LoadItem(record)) continue;
+        damaged.push_back(block);
+        m_refused.insert(block);
+    }
+    return damaged;
 }
 
 CStr CDiagData::PartName(std::uint16_t block) const
@@ -313,7 +349,8 @@ void CDiagData::AskAboutDamagedBlocks(CSubsetFile& file, const std::vector<std::
 
     const CFileSpec spec = file.GetFileSpec();
     CFileManager* manager = GetFileManager();
-    const CStr question(LoadFormat(m_blocksDamagedQuestionId) % spec.GetFullPath() % lines);
+    const unsigned questionId = m_refused.empty() ? m_blocksDamagedQuestionId : kBlocksDamagedOrRefusedQuestionId;
+    const CStr question(LoadFormat(questionId) % spec.GetFullPath() % lines);
     if (AskYesNoDefaultNo(question) != CLogMessage::Yes) {
         // Kept byte for byte: the diagnostics work in memory, and every other record of the
         // unit reads what is sound and stores nothing until a start answered Yes.

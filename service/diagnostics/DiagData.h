@@ -6,8 +6,11 @@
 // that observe it are told 100 ms after the last change, so a burst repaints once.
 
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "instrument/link/TimeOneShot.h"
@@ -44,6 +47,8 @@ public:
     // named no otherwise, and the file's own list entry.
     static constexpr unsigned kBlocksDamagedQuestionId = 39836;
     static constexpr unsigned kDiagnosticsPartId = 39837;
+    // The same question when some of the blocks match their entry but their record refuses them.
+    static constexpr unsigned kBlocksDamagedOrRefusedQuestionId = 39844;
     static constexpr unsigned kOtherRecordPartId = 39839;
     static constexpr unsigned kListEntryPartId = 39840;
 
@@ -158,6 +163,15 @@ public:
     // diagnostics (block id, a line "- ..."), for the blocks its directory does not match.
     void SetPartNames(std::map<std::uint16_t, CStr> names) { m_partNames = std::move(names); }
 
+    // Whether the record a part of the unit keeps under a block takes that block's stored
+    // bytes (its version byte and body), read into a record aside.
+    using RecordCheck = std::function<bool(std::istream& stored)>;
+    // The records of the unit's file that its parts read at the start and that can be read
+    // aside: a block whose place and length match its directory entry but whose record refuses
+    // its bytes is named by the start's one question with the blocks that do not match, and
+    // is kept (No) or stored anew (Yes) alike, so that its read says nothing of its own.
+    void SetRecordChecks(std::map<std::uint16_t, RecordCheck> checks) { m_recordChecks = std::move(checks); }
+
     // What binding the unit's file met, as a file error is shown (once); nothing when it met
     // nothing. For a start that asks no question of its own.
     void ShowBindErrors() const { bindErrors.ShowFirst(); }
@@ -186,8 +200,9 @@ private:
     // (nothing else) and the records store anew.
     void AskAboutDamagedBlocks(CSubsetFile& file, const std::vector<std::uint16_t>& damaged);
     CStr PartName(std::uint16_t block) const;
-    // The blocks of the bound file (null: none) that do not match its directory, as a start
-    // finds them; what an earlier start's No kept as it is is forgotten first.
+    // The blocks of the bound file (null: none) that do not match its directory, then those
+    // whose record (SetRecordChecks) refuses their bytes, as a start finds them; what an
+    // earlier start's No kept as it is is forgotten first.
     std::vector<std::uint16_t> DamagedBlocksAtStart(CSubsetFile* bound);
 
     std::vector<std::unique_ptr<CDiag>> m_items;
@@ -196,6 +211,9 @@ private:
     int m_menuItem = -1;
     std::vector<CStr> m_setAside;
     std::map<std::uint16_t, CStr> m_partNames;
+    std::map<std::uint16_t, RecordCheck> m_recordChecks;
+    // Of the blocks the last DamagedBlocksAtStart found, those whose record refused them.
+    std::set<std::uint16_t> m_refused;
     unsigned m_blocksDamagedQuestionId = kBlocksDamagedQuestionId;
     unsigned m_otherRecordPartId = kOtherRecordPartId;
     // Whether the start reads the diagnostics' own block (false: SaveAtStartReadingNothing).

@@ -34,11 +34,13 @@ void AddAnalyserDiagItems(CDiagData& data, std::shared_ptr<CInstConfigBase> conf
 float CDiagData4810::Threshold() { return g_threshold; }
 
 CDiagData4810::CDiagData4810(Hub* hub, std::shared_ptr<CInstConfigBase> config, CInstrument* instrument,
-                             std::map<std::uint16_t, CStr> partNames)
+                             std::map<std::uint16_t, CStr> partNames,
+                             std::map<std::uint16_t, RecordCheck> recordChecks)
     : CDiagData(hub, ScheduleFileOf(config), TitleOf(config))
 {
     SetName(TitleOf(config));
     SetPartNames(std::move(partNames));
+    SetRecordChecks(std::move(recordChecks));
     AddAnalyserDiagItems(*this, config);
     LoadAndSaveAtStart();
     if (instrument) Attach(instrument->GetOperation());

@@ -29,9 +29,10 @@ public:
     // Over the unit's schedule file in the hub; the instrument's operation channel feeds
     // the outgas rate (no instrument: nothing does).
     // partNames: how the start's question names the unit's other records in the file
-    // (see SetPartNames).
+    // (see SetPartNames); recordChecks: how those records read their blocks (see
+    // SetRecordChecks).
     CDiagData4810(Hub* hub, std::shared_ptr<CInstConfigBase> config, CInstrument* instrument,
-                  std::map<std::uint16_t, CStr> partNames = {});
+                  std::map<std::uint16_t, CStr> partNames = {}, std::map<std::uint16_t, RecordCheck> recordChecks = {});
     ~CDiagData4810() override;
 
     // The threshold of the outgas item, the same on every unit.

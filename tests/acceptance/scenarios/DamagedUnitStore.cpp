@@ -280,4 +280,63 @@ TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
     EXPECT_EQ(named, 1);
 }
 
+// Random damage inside the unit's file: 1,024 bytes from 7 bytes into the body of the last
+// evacuation window's record (block 1373, 43 bytes) on, over the analysis windows' records
+// behind it, so that the record's header still matches the directory but its inlet name's
+// stored length (its marker 0xE0 kept, 22 bytes into the body) runs past the block. One
+// question names the windows' records; after No no box says "error 1003" and the file keeps
+// its bytes; at the next start Yes stores them anew without a box, and the start after that
+// asks nothing.
+TEST_F(DamagedUnitStore, RandomBytesInsideARecordAreSaidOnceByTheStartsQuestion)
+{
+    ProgramSession& desktop = Session();
+    const std::filesystem::path store = UnitStore(desktop);
+    const std::string tag("SUBSET1373\0\0", 12);
+    std::string bytes = StoredByTheFirstStart(desktop, tag, "the unit's file holding the evacuation windows' records");
+    const std::size_t body = bytes.find(tag) + 18;
+    ASSERT_EQ(bytes.substr(body - 6, 6), std::string("\x5D\x05\x2B\x00\x00\x00", 6));
+    ASSERT_GE(bytes.size(), body + 7 + 1024);
+    std::uint32_t state = 174;
+    for (std::size_t i = 0; i < 1024; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes[body + 7 + i] = static_cast<char>(state >> 16);
+    }
+    bytes[body + 29] = '\xE0';
+    bytes.replace(body + 32, 4, std::string("\xFF\xFF\x00\x00", 4));
+    WriteBytes(store, bytes);
+
+    desktop.StartProgram();
+    const WindowId main = desktop.WaitForMainWindow("the main window after the second start");
+    const WindowId question = desktop.WaitForBoxInFront(main, "the question naming the damaged records");
+    desktop.Screenshot("question");
+    WaitForLogLine(desktop, "- a record of the unit's analysis, evacuation or service windows");
+    AnswerWithEnter(desktop, question, "the question closing after Enter (No)");
+    desktop.Screenshot("running");
+    const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
+    const std::string text = ReadProgramText(log);
+    EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
+    EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
+    EXPECT_EQ(ReadBytes(store), bytes);
+    QuitWithCtrlQ(desktop);
+    EXPECT_EQ(ReadBytes(store), bytes);
+
+    AnswerYesAtTheThirdStart(desktop);
+    WaitUntilRunning(desktop);
+    desktop.WaitUntil([&] { return ReadBytes(store) != bytes; }, "the damaged records stored anew");
+    QuitWithCtrlQ(desktop);
+    const std::string after = ReadProgramText(log);
+    EXPECT_TRUE(LinesHolding(after, "1003").empty()) << after;
+    EXPECT_EQ(LinesHolding(after, "DEMO4850.sst").size(), 2u) << after;
+
+    // Asked nothing: the unit runs with the main window in front, and the log names the file
+    // no more.
+    desktop.StartProgram();
+    desktop.WaitForMainWindow("the main window after the fourth start");
+    WaitUntilRunning(desktop);
+    const std::string last = ReadProgramText(log);
+    EXPECT_EQ(LinesHolding(last, "DEMO4850.sst").size(), 2u) << last;
+    EXPECT_TRUE(LinesHolding(last, "1003").empty()) << last;
+    QuitWithCtrlQ(desktop);
+}
+
 }  // namespace VESTRA_TEST_FILE

@@ -22,6 +22,7 @@
 #include "instrument/system/InstInit4810.h"
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/unit/Instrument.h"
+#include "operation/evac/AnalysisEvacRecord.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "service/diagnostics/DiagItems.h"
 #include "storage/manager/FileManager.h"
@@ -425,6 +426,81 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
                 EXPECT_TRUE(stored.empty()) << block;
         }
     }
+}
+
+// Random damage inside a block leaves its header and length as the directory names them, but
+// the record kept there cannot take its bytes: the last evacuation window's record (block
+// 1373, 43 bytes: version 1, state and flag 0, the rates 5.0, 5.0 and 10.0, the inlet name
+// "N2" whose stored length, 6, reads 0x40000006, past the block's end), beside the window
+// before it (1372) stored whole. The one question names it with the blocks that do not match
+// (worded for both); No keeps the file byte for byte, and the window's record, read as the
+// window reads it, fails without a word of its own; a later start answered Yes drops the
+// damaged block alone, the record stores anew, and the next start asks nothing.
+TEST_F(UnitStartupQuestionTest, ARecordThatRefusesItsStoredBytesIsNamedByTheStartsOneQuestion)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    schedule = CInstConfig4810(1).GetScheduleFile().GetFullPath().ToUtf8();
+    const CFileSpec spec(CStr::FromUtf8(schedule.string()));
+    std::filesystem::create_directories(schedule.parent_path());
+    std::filesystem::remove(schedule);
+    CInstInit4810* unit = StartAnswering(CLogMessage::No);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(Ready());
+    ASSERT_TRUE(messages.record->shown.empty());
+    ShutdownAllInstruments();
+    const std::string head = std::string("\x01\x00\x00\x00\x00", 5) + std::string("\0\0\0\0\0\0\x14\x40", 8) +
+                             std::string("\0\0\0\0\0\0\x14\x40", 8) + std::string("\0\0\0\0\0\0\x24\x40", 8) +
+                             std::string("\xE0\x01\x00", 3);
+    const std::string whole = head + std::string("\x06\x00\x00\x00N\x00" "2\x00\x00\x00\x04", 11);
+    const std::string refused = head + std::string("\x06\x00\x00\x40N\x00" "2\x00\x00\x00\x05", 11);
+    ASSERT_EQ(whole.size(), 43u);
+    ASSERT_EQ(refused.size(), 43u);
+    {
+        CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadWrite);
+        test_support::CRawBlock sound(1372, whole);
+        test_support::CRawBlock damaged(1373, refused);
+        ASSERT_TRUE(file.WriteItem(sound) && file.WriteItem(damaged) && file.Commit());
+        ASSERT_TRUE(file.GetMismatchedBlocks().empty());
+    }
+    const std::string kept = ScheduleBytes();
+    // What the window does at its start, over the program's file manager: its record read
+    // (and, where that may be, stored).
+    const auto openWindowsRecord = [this, &spec](std::uint8_t slot) {
+        CAnalysisEvacRecord record(&files->GetFileManager(), spec, slot, SEvacSettings{});
+        record.Open();
+        record.Save(CFileSpec());
+        return record.evacPort;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(StartAskedOnce(
+        CLogMessage::No,
+        "Part of the file " + schedule.string() +
+            ", where this unit keeps its diagnostics and other records, cannot be read: the file's list of what it "
+            "holds gives a wrong place or length, or the stored bytes are damaged, for\n- a record of the unit's "
+            "analysis, evacuation or service windows (their last choices or a run under way)\nThese start from zero;",
+        unit));
+    EXPECT_EQ(openWindowsRecord(4), 4);
+    EXPECT_EQ(openWindowsRecord(5), 5);
+    EXPECT_EQ(messages.record->shown.size(), 1u);
+    ASSERT_NO_FATAL_FAILURE(ExpectTheUnitWholeCountsAndKeeps(*unit, kept));
+
+    ASSERT_NO_FATAL_FAILURE(StartAskedOnce(CLogMessage::Yes, "Part of the file " + schedule.string(), unit));
+    EXPECT_TRUE(test_support::StoredBlockBytes(spec, 1373).empty());
+    EXPECT_EQ(test_support::StoredBlockBytes(spec, 1372), whole);
+    EXPECT_EQ(openWindowsRecord(5), 5);
+    EXPECT_EQ(messages.record->shown.size(), 1u);
+    ShutdownAllInstruments();
+    // Stored anew: the defaults (the rates as above, no inlet name) and port 5, the sixth
+    // window's own.
+    EXPECT_EQ(test_support::StoredBlockBytes(spec, 1373), head + std::string("\0\0\0\0\x05", 5));
+
+    unit = StartAnswering(CLogMessage::No);
+    ASSERT_NE(unit, nullptr);
+    ASSERT_TRUE(Ready());
+    EXPECT_TRUE(messages.record->shown.empty()) << messages.record->shown.front();
+    EXPECT_EQ(openWindowsRecord(5), 5);
+    EXPECT_TRUE(messages.record->shown.empty());
 }
 
 // Every channel must answer within the start-up's 90 s: when they do not, the unit closes
