@@ -194,7 +194,7 @@ private:
     // did not ask (the file is missing, in use, read-only...).
     bool ReplaceUnreadableFile();
     // Blocks of the unit's file, one of them not the diagnostics', do not match its
-    // directory: one question names them (and what the diagnostics' own read set aside),
+    // directory or are refused by their record (SetRecordChecks): one question names them (and what the diagnostics' own read set aside),
     // the rest of the file is read as it is. No keeps the file as it is for the whole run,
     // the unit's records starting from what was read; Yes drops those blocks' entries
     // (nothing else) and the records store anew.
