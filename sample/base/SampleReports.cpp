@@ -1,7 +1,9 @@
 // Report output, printing and XML export of sample documents.
 #include "sample/base/SampleReports.h"
 
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "core/log/LogMessage.h"
 #include "core/options/OptionFlags.h"
@@ -11,6 +13,7 @@
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "reports/model/options/ReportOptionsBase.h"
 #include "sample/base/SampleBase.h"
 #include "sample/base/SamplePathLength.h"
 #include "sample/base/SampleShellHooks.h"
@@ -97,6 +100,55 @@ bool OpenAndShowSampleReports(const CFileSpec& sampleFile, CReportDest* destinat
     return true;
 }
 
+namespace {
+
+// Titles the model as the document stands (provisional or not) and lets the document
+// generate its selected reports into it.
+void FillSampleReports(CSampleBase& document, CReportModel& model)
+{
+    const CStr path = document.GetFileSpec().GetCompactPath(kSampleCompactPathLength);
+    if (IsUnsettled(document)) {
+        model.SetTitle(CStr(kProvisionalReportTitle) + path);
+        model.SetWarnOnReportFile(true);
+        // The report header and the report window tell a provisional run by this mark.
+        model.SetSampleReport(true);
+    } else {
+        model.SetTitle(CStr(kReportTitle) + path);
+    }
+    document.GenerateReports(model);
+}
+
+// The reports made again from the file (in the units chosen by then), with the reports the
+// user chose for this output where they were asked for; none where that choice cannot be
+// carried to the file opened again.
+ReportRemaker SampleReportsRemaker(CSampleBase& document, bool asked)
+{
+    std::optional<std::vector<std::uint16_t>> chosen;
+    if (asked) {
+        const CReportOptionsBase* options = document.GetReportOptions();
+        if (!options)
+            return {};
+        chosen.emplace();
+        for (int slot = 0; slot < options->GetSelectedCount(); ++slot)
+            chosen->push_back(options->GetSelectedNumber(slot));
+    }
+    return [file = document.GetFileSpec(), chosen](CReportModel& fresh) {
+        CFileManager* manager = ProgramFileManager();
+        std::unique_ptr<CSampleBase> again = manager ? OpenSample(*manager, file) : nullptr;
+        if (!again)
+            return false;
+        if (CReportOptionsBase* options = again->GetReportOptions(); options && chosen) {
+            options->ClearSelection();
+            for (const std::uint16_t number : *chosen)
+                options->AddSelectedReport(number);
+        }
+        FillSampleReports(*again, fresh);
+        return true;
+    };
+}
+
+}  // namespace
+
 bool ShowSampleReports(std::unique_ptr<CSampleBase> document, CReportDest* destination, bool askForReports)
 {
     if (!document)
@@ -110,18 +162,10 @@ bool ShowSampleReports(std::unique_ptr<CSampleBase> document, CReportDest* desti
     }
     CWaitCursorGuard waitCursor;
     auto model = std::make_shared<CReportModel>();
-    const CStr path = file.GetCompactPath(kSampleCompactPathLength);
-    if (IsUnsettled(*document)) {
-        model->SetTitle(CStr(kProvisionalReportTitle) + path);
-        model->SetWarnOnReportFile(true);
-        // The report header and the report window tell a provisional run by this mark.
-        model->SetSampleReport(true);
-    } else {
-        model->SetTitle(CStr(kReportTitle) + path);
-    }
     // The report output shows a report that has no destination.
     model->SetMayAskUser(destination == nullptr || destination->GetDestination() == kDestinationScreen);
-    document->GenerateReports(*model);
+    FillSampleReports(*document, *model);
+    model->SetRemaker(SampleReportsRemaker(*document, askForReports));
     bool goOn = true;
     if (model->GetReportTypes().IsEmpty())
         CLogMessage().Warning(CStr(LoadFormat(kEmptyResultWarning) % file.GetFullPath().ToWide()));

@@ -1,6 +1,7 @@
 #include "reports/model/items/ReportModel.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reports/model/items/ReportTypeData.h"
@@ -11,6 +12,15 @@ CReportModel::~CReportModel()
 {
     m_reports.RemoveAll();
     m_columns.RemoveAll();
+}
+
+void CReportModel::SwapContents(CReportModel& other)
+{
+    m_reports.SwapNodes(other.m_reports);
+    m_columns.SwapNodes(other.m_columns);
+    std::swap(m_title, other.m_title);
+    std::swap(m_warnOnReportFile, other.m_warnOnReportFile);
+    std::swap(m_sampleReport, other.m_sampleReport);
 }
 
 CReportTypeData* CReportModel::AddReportType(const CStr& name)

@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <utility>
 
 #include "core/text/Str.h"
 #include "reports/model/items/DataSetColumn.h"
@@ -18,7 +20,12 @@ namespace pugi {
 class xml_node;
 }
 
+class CReportModel;
 class CReportTypeData;
+
+// Makes a model's reports again from their source as they would be made now (in the units
+// now chosen) into the fresh model given; false when the source can no longer be read.
+using ReportRemaker = std::function<bool(CReportModel& fresh)>;
 
 using CReportTypeList = CPtrDList<CReportTypeData, CStr>;
 using CReportTypeNode = CPtrDListNode<CReportTypeData, CStr>;
@@ -63,6 +70,14 @@ public:
     bool MayAskUser() const { return m_mayAskUser; }
     void SetMayAskUser(bool on) { m_mayAskUser = on; }
 
+    // How the reports are made again from their source; empty for a model that has none
+    // (a report file read back, a log's list). Not stored.
+    const ReportRemaker& GetRemaker() const { return m_remaker; }
+    void SetRemaker(ReportRemaker remaker) { m_remaker = std::move(remaker); }
+    // Exchanges the reports, columns, title and the provisional marks with the other model;
+    // the remaker and MayAskUser stay with each.
+    void SwapContents(CReportModel& other);
+
     // The report file: magic, then one record per column, per report and the title.
     bool Write(std::ostream& out) const;
     // Reads a whole report file. On success the file's reports, columns and title replace
@@ -80,4 +95,5 @@ private:
     std::uint8_t m_warnOnReportFile = 0;
     std::uint8_t m_sampleReport = 0;
     bool m_mayAskUser = false;
+    ReportRemaker m_remaker;
 };

@@ -4,10 +4,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 
 #include "core/gui/QtText.h"
+#include "core/units/BaseUnits.h"
 #include "reports/model/graph/ReportGraphData.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
@@ -20,6 +22,7 @@
 #include "reports/output/gui/view/RSysView.h"
 #include "reports/output/pages/ItemMapping.h"
 #include "reports/output/pages/PageScroll.h"
+#include "storage/cache/WaitCursorGuard.h"
 #include "ui/frames/MdiClient.h"
 #include "ui/frames/PageSwitchKeys.h"
 
@@ -70,6 +73,37 @@ void ScrollByWheel(CReportTypeWin* pane, int delta)
     else
         Scroll(pane, delta > 0 ? kScrollPageUp : kScrollPageDown, steps);
 }
+
+// The choice of every unit type, in the units' own order.
+std::vector<std::uint16_t> ActiveUnitChoices()
+{
+    std::vector<std::uint16_t> choices;
+    for (const CActiveUnit& entry : GetBaseUnits().GetActiveUnits())
+        choices.push_back(entry.choice);
+    return choices;
+}
+
+// Where a page window stands in its report: both scroll positions.
+struct SPagePlace {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+};
+
+SPagePlace PagePlaceOf(const CReportTypeWin* page)
+{
+    return page ? SPagePlace{page->GetHorizontalScroll().position, page->GetVerticalScroll().position} : SPagePlace{};
+}
+
+void ScrollPageTo(CReportTypeWin* page, SPagePlace place)
+{
+    if (!page)
+        return;
+    page->OnHScroll(kScrollThumbPosition, place.x);
+    page->OnVScroll(kScrollThumbPosition, place.y);
+}
+
+// A remake waits while a modal window is up: the units dialog, whose clicks apply at once.
+constexpr int kRemakeRetryMs = 200;
 
 }  // namespace
 
@@ -180,6 +214,8 @@ bool CReportFrame::Create(QWidget* owner, std::shared_ptr<CReportModel> model, s
     }
     LayoutChildren(width(), height());
     if (destination == kToScreen) {
+        if (m_model->GetRemaker())
+            m_unitsMadeIn = ActiveUnitChoices();
         WidenToPages();
         CRSysView* view = m_view;
         InstallPageSwitchKeys(this, true, [view](int step) { view->SwitchPage(step); });
@@ -419,4 +455,132 @@ void CReportFrame::ScrollContentByWheel(int delta)
     // MDI area.
     CRSysSplitterWnd* splitter = m_view ? m_view->GetSplitter() : nullptr;
     ScrollByWheel(splitter ? splitter->GetBottomPage() : nullptr, delta);
+}
+
+// ---- Units ---------------------------------------------------------------------------------
+
+void CReportFrame::OnUnitChanged(const CUnitsType&, std::uint16_t)
+{
+    ScheduleRemake();
+}
+
+void CReportFrame::OnUnitsChanged()
+{
+    ScheduleRemake();
+}
+
+void CReportFrame::ScheduleRemake()
+{
+    // One remake for the burst of notices a choice sends, once the notices are over.
+    if (m_unitsMadeIn.empty() || m_remakeScheduled)
+        return;
+    m_remakeScheduled = true;
+    QTimer::singleShot(0, this, [this] {
+        m_remakeScheduled = false;
+        if (QApplication::activeModalWidget()) {
+            m_remakeScheduled = true;
+            QTimer::singleShot(kRemakeRetryMs, this, [this] {
+                m_remakeScheduled = false;
+                ScheduleRemake();
+            });
+            return;
+        }
+        RemakeReports();
+    });
+}
+
+bool CReportFrame::RemakeReports()
+{
+    if (!m_view || !m_model || !m_model->GetRemaker() || m_unitsMadeIn.empty())
+        return false;
+    const std::vector<std::uint16_t> units = ActiveUnitChoices();
+    if (units == m_unitsMadeIn)
+        return false;
+    CReportModel fresh;
+    fresh.SetMayAskUser(false);
+    {
+        CWaitCursorGuard waitCursor;
+        // A source that cannot be read any more leaves the reports as they are.
+        if (!m_model->GetRemaker()(fresh) || fresh.GetReportTypes().IsEmpty())
+            return false;
+    }
+
+    // What the user made of the window: the reports kept (deleted ones stay deleted), the
+    // hidden ones, the page in front and where its panes are scrolled.
+    std::vector<std::pair<CStr, std::int32_t>> kept;
+    std::size_t index = 0;
+    for (const CReportTypeNode& node : m_model->GetReportTypes())
+        kept.emplace_back(node.GetKey(), index < m_shown.size() ? m_shown[index++] : 1);
+    CRSysSplitterWnd* splitter = m_view->GetSplitter();
+    CReportTypeWin* top = splitter ? splitter->GetTopPage() : nullptr;
+    CReportTypeWin* bottom = splitter ? splitter->GetBottomPage() : nullptr;
+    const CReportTypeWin* shownPage = top ? top : bottom;
+    const CStr front = shownPage && shownPage->GetReport() ? shownPage->GetReport()->GetName() : CStr();
+    const SPagePlace topPlace = PagePlaceOf(top);
+    const SPagePlace bottomPlace = PagePlaceOf(bottom);
+    QMdiSubWindow* sub = GetSubWindow();
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+
+    const auto keptAs = [&](const CStr& name) -> const std::pair<CStr, std::int32_t>* {
+        for (const auto& each : kept)
+            if (each.first == name)
+                return &each;
+        return nullptr;
+    };
+    std::vector<CReportTypeData*> deleted;
+    for (const CReportTypeNode& node : fresh.GetReportTypes())
+        if (!keptAs(node.GetKey()))
+            deleted.push_back(node.GetObject());
+    for (CReportTypeData* report : deleted)
+        fresh.RemoveReportType(report);
+
+    // The pages let go of the old reports before the model takes the new ones.
+    const CStr oldTitle = m_model->GetTitle();
+    m_view->ShowEmptyPage();
+    m_model->SwapContents(fresh);
+    m_unitsMadeIn = units;
+    m_shown.clear();
+    for (const CReportTypeNode& node : m_model->GetReportTypes()) {
+        for (const CReportItemNode& item : node.GetObject()->GetItems())
+            if (item.GetObject()->GetKind() == kItemGraph)
+                static_cast<CReportGraphData*>(item.GetObject())->ResetAxes();
+        m_shown.push_back(keptAs(node.GetKey())->second);
+    }
+    if (m_selectorBar)
+        m_selectorBar->Refresh();
+    // A window behind another is made again where it is, without taking the keyboard.
+    m_view->SetPagesTakeKeyboard(!area || area->activeSubWindow() == sub);
+    ShowReportsAgain(front);
+    m_view->SetPagesTakeKeyboard(true);
+    if (CRSysSplitterWnd* again = m_view->GetSplitter()) {
+        ScrollPageTo(again->GetTopPage(), topPlace);
+        ScrollPageTo(again->GetBottomPage(), bottomPlace);
+    }
+    // A run that has ended since is no longer provisional.
+    if (!(m_model->GetTitle() == oldTitle)) {
+        const QString title = DistinctTitle(ToQString(m_model->GetTitle()));
+        setWindowTitle(title);
+        if (sub)
+            sub->setWindowTitle(title);
+    }
+    return true;
+}
+
+void CReportFrame::ShowReportsAgain(const CStr& front)
+{
+    CReportTypeData* first = nullptr;
+    CReportTypeData* named = nullptr;
+    std::size_t index = 0;
+    for (const CReportTypeNode& node : m_model->GetReportTypes()) {
+        CReportTypeData* each = node.GetObject();
+        if (index < m_shown.size() && m_shown[index] != 0) {
+            m_view->AddReportTab(each);
+            first = first ? first : each;
+            if (node.GetKey() == front)
+                named = each;
+        }
+        ++index;
+    }
+    if (named || first)
+        m_view->SelectReportTab(named ? named : first);
 }

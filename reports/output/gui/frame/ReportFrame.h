@@ -5,6 +5,10 @@
 // user shows, hides, deletes, saves, prints and restyles reports. Frames made for the
 // printer or a file live only until the posted close after their work.
 //
+// A frame on screen whose model can be made again (a sample's reports) makes its reports
+// again when the user chooses other units, keeping the reports deleted or hidden, the page
+// in front and its scroll positions: titles and numbers then speak the units chosen.
+//
 // Every open frame is in the list of report frames (ReportFrameList.h) from Create until
 // it is destroyed; the main window's "close all report windows" reads that list.
 
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "core/text/Str.h"
+#include "core/units/BaseUnitsNotify.h"
 #include "ui/frames/VXViewFrame.h"
 
 class CReportModel;
@@ -21,7 +26,7 @@ class CRSysView;
 class CTBRptSel;
 class QWidget;
 
-class CReportFrame : public CVXViewFrame {
+class CReportFrame : public CVXViewFrame, public CBaseUnitsNotify {
 public:
     // Destinations, as the report destination record stores them.
     enum : std::uint16_t { kToScreen = 0, kToPrinter = 1, kToFile = 2 };
@@ -72,6 +77,15 @@ public:
     // The view and the bar are made by Create once the window stands.
     bool CreateViews() override;
 
+    // ---- Units ----------------------------------------------------------------------------
+    // A choice of units makes the reports again once no modal window is up (the units dialog
+    // applies each click at once; its Cancel takes them back).
+    void OnUnitChanged(const CUnitsType& type, std::uint16_t choice) override;
+    void OnUnitsChanged() override;
+    // Makes the reports again from their source when the units chosen differ from those
+    // they were made in. False when nothing was remade.
+    bool RemakeReports();
+
 private:
     QString DistinctTitle(const QString& title) const;
     void WidenToPages();
@@ -79,6 +93,9 @@ private:
     CReportTypeData* FollowUpPage(const CReportTypeData* report, bool forShow) const;
     // Deletes the frame with its window.
     void DestroyNow();
+    // Shows the model's reports as the shown flags say, with the named report in front.
+    void ShowReportsAgain(const CStr& front);
+    void ScheduleRemake();
 
     QWidget* m_owner = nullptr;
     std::shared_ptr<CReportModel> m_model;
@@ -88,6 +105,9 @@ private:
     std::int32_t m_barWidth = 0;
     std::int32_t m_barHeight = 0;
     CStr m_path;
+    // The active units the reports were made in; whether a remake waits.
+    std::vector<std::uint16_t> m_unitsMadeIn;
+    bool m_remakeScheduled = false;
 };
 
 // Every report view window takes the next value as its id; the first is 11001.

@@ -175,7 +175,8 @@ void CRSysView::ShowReport(CReportTypeData* report)
     // The selector bar follows the page's items.
     if (CTBRptSel* bar = m_frame ? m_frame->GetSelectorBar() : nullptr)
         bar->JoinFocusRing(m_tabs);
-    m_tabs.TakeFocus();
+    if (m_pagesTakeKeyboard)
+        m_tabs.TakeFocus();
 }
 
 void CRSysView::SwitchPage(int step)

@@ -43,7 +43,10 @@ public:
     CReportModel& GetModel() const;
 
     void ShowEmptyPage();
+    // Shows the report's page; the tab strip takes the keyboard unless told to leave it.
     void ShowReport(CReportTypeData* report);
+    // Whether a page brought forward takes the keyboard (not in a window behind another).
+    void SetPagesTakeKeyboard(bool take) { m_pagesTakeKeyboard = take; }
     void AddReportTab(CReportTypeData* report);
     void SelectReportTab(CReportTypeData* report);
     void RebuildTabs(CReportTypeData* report);
@@ -127,4 +130,5 @@ private:
     bool m_printAllWithoutDialog = false;
     bool m_printing = false;
     bool m_savingAs = false;
+    bool m_pagesTakeKeyboard = true;
 };
