@@ -69,6 +69,8 @@ void CReportProgress::Show()
 
 bool CReportProgress::Step(std::uint64_t done, std::uint64_t total)
 {
+    if (m_box && m_box->wasCanceled())
+        m_cancelled = true;
     if (m_cancelled)
         return false;
     const std::int64_t now = m_clock.elapsed();
