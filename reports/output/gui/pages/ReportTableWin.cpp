@@ -37,10 +37,13 @@
 namespace {
 
 constexpr int kTallRect = 1 << 20;
-// Qt gives no widget more than 16,777,215 pixels of height, fewer than the rows of a lab's
-// years take. A table taller than this is a window over the part of it the page shows,
-// with a page of slack either side, placed again as the page scrolls.
-constexpr std::int32_t kTallestWholeWindow = 1 << 22;
+// A table taller than this is a window over the part of it the page shows, with a page of
+// slack either side, placed again as the page scrolls. Qt gives no widget more than
+// 16,777,215 pixels of height, fewer than the rows of a lab's years take, and a child
+// window that reaches beyond the 16-bit coordinates of the window system (32,767 pixels)
+// repaints only in part once its page is resized while scrolled down (a blank table with
+// one row at its top): the whole window stays well inside them.
+constexpr std::int32_t kTallestWholeWindow = 1 << 14;
 constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextDontClip;
 // The item's width in 1/100 inch of a text slot the column does not use: 3 either side.
 constexpr int kSlotMargin = 6;

@@ -618,16 +618,18 @@ struct LongTablePage {
     CReportTypeWin page{CReportTypeWin::kWholePage};
 };
 
-// A table of many rows is a window as tall as its rows, but painting it takes memory for
-// what the page shows only (a buffer of the whole window took 4 bytes a pixel of every
-// row), and the rows at its end are painted when the page is scrolled to them.
+// A table of many rows takes memory for what the page shows only when it is painted (a
+// buffer of a whole window as tall as its rows took 4 bytes a pixel of every row), and the
+// rows at its end are painted when the page is scrolled to them. (Its window covers the
+// shown part only: a window as tall as its rows repainted in part after a resize.)
 TEST(TableWindowOnAPage, ATallTablePaintsWhatIsShownOnly)
 {
     LongTablePage tall(40000, CStr(u"Unit 1: analysis started"));
     CReportTypeWin& page = tall.page;
     CReportTableWin* view = tall.View();
     ASSERT_NE(view, nullptr);
-    ASSERT_GT(view->height(), 400000);
+    const SPixelRect whole = view->GetScreenRect();
+    ASSERT_GT(whole.bottom - whole.top, 400000);
 
     peak_resident::CPeakGrowth growth;
     const QImage top = Shot(page);
