@@ -79,6 +79,17 @@ void EndLine(std::wostream& out, std::u16string& line, const wchar_t* end = L"\r
 
 }  // namespace
 
+std::u16string_view CellTextShown(const CStr& text)
+{
+    std::u16string_view shown(text.Text());
+    if (!shown.empty() && shown.back() == u'\n') {
+        shown.remove_suffix(1);
+        if (!shown.empty() && shown.back() == u'\r')
+            shown.remove_suffix(1);
+    }
+    return shown;
+}
+
 std::vector<CStr> BreakColumnTitle(const CStr& title, int& width)
 {
     std::vector<CStr> words;

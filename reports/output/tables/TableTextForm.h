@@ -11,6 +11,7 @@
 #include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/text/Str.h"
@@ -28,6 +29,10 @@ using TableTextPump = std::function<bool()>;
 bool WriteTableText(CReportTableData& table, std::wostream& out, const TableTextPump& pump = {});
 // Lines end in LF; nothing for a table without columns.
 void WriteTableEcd(CReportTableData& table, std::wostream& out);
+
+// A cell's text as its lines show it: a line break at its end (line feed, or carriage return
+// and line feed) ends its last line and adds no empty line below it.
+std::u16string_view CellTextShown(const CStr& text);
 
 // A column title too long for width characters, broken into lines of whole words at
 // blanks, full stops, commas and line feeds (which are dropped); width grows to the

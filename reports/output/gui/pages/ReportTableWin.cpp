@@ -56,6 +56,13 @@ constexpr int kColumnsEntry = 6;
 constexpr int kColumnTitleFontEntry = 9;
 constexpr int kTableTitleEntry = 11;
 
+// A cell's text as the table shows it (no empty line for a break at its end).
+QString ShownCellText(const CStr& text)
+{
+    const std::u16string_view shown = CellTextShown(text);
+    return QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size()));
+}
+
 int LineHeight(const QFontMetrics& metrics)
 {
     return metrics.height() + std::max(0, metrics.leading());
@@ -421,7 +428,7 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
                     cellHeight = metrics
                                      .boundingRect(QRect(0, 0, SlotPixels(*info), kTallRect),
                                                    kWrapFlags | HorizontalAlignment(info->GetAlignment()),
-                                                   ToQString(info->GetCellText(row)))
+                                                   ShownCellText(info->GetCellText(row)))
                                      .height();
                 }
                 raise = std::max(raise, cellRaise);
@@ -450,7 +457,7 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
                 need = std::max(need, metrics
                                           .boundingRect(QRect(0, 0, SlotPixels(*info), kTallRect),
                                                         kWrapFlags | HorizontalAlignment(info->GetAlignment()),
-                                                        ToQString(info->GetCellText(r)))
+                                                        ShownCellText(info->GetCellText(r)))
                                           .height());
         }
         largestBelow = std::max(largestBelow, need - raise);
@@ -540,7 +547,7 @@ void CReportTableWin::DrawTableCell(QPainter& dc, STableColumnInfo& info, std::s
                     exponent);
         return;
     }
-    const QString shown = ToQString(text);
+    const QString shown = ShownCellText(text);
     if (info.IsNumberColumn() && info.GetAlignment() == kColumnAlignCenter) {
         // Centred numbers line up on their decimal point at the slot's centre.
         const int centre = slot.left() + slot.width() / 2;
