@@ -14,7 +14,6 @@
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 #include "reports/model/header/ReportHeaderData.h"
-#include "reports/model/items/DataSetColumn.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportColumnTable.h"
@@ -116,22 +115,8 @@ std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFi
     const std::filesystem::path log(logFile.GetFullPath().ToUtf8());
     NAuditTrail::CTrailChecker checker(NAuditTrail::ReadSeal(log));
     const SAuditTrailFiles files = AuditTrailFilesOf(log);
-    // Two readings, each half the progress: the rows counted (and the trail checked), then
-    // read into columns made as long as they get, which then take no room to grow in.
-    const auto half = [&progress](std::uint64_t part) {
-        return [&progress, part](std::uint64_t done, std::uint64_t total) {
-            return !progress || progress(part * total + done, 2 * total);
-        };
-    };
-    std::uint64_t rows = 0;
-    CAuditTrailReader count(start, [&rows](const SAuditTrailRow&) { ++rows; });
-    if (!ReadAuditTrail(files, count, &checker, half(0)))
-        return nullptr;
-    for (std::uint16_t c = 0; c < 3; ++c)
-        if (CDataSetColumn* column = skeleton->table->GetDataSetColumn(c))
-            column->ReserveStrings(static_cast<std::size_t>(rows));
     CAuditTrailReader reader(start, *skeleton->table);
-    if (!ReadAuditTrail(files, reader, nullptr, half(1)))
+    if (!ReadAuditTrail(files, reader, &checker, progress))
         return nullptr;
     skeleton->FillHeader(checker.Finish());
     return skeleton->model;

@@ -33,9 +33,6 @@ public:
     // Each sets the kind; switching the kind leaves the other vector as it is, but only
     // the vector of the current kind counts.
     void AppendString(const CStr& text);
-    // Room for that many texts in all, so that a long column filled text by text takes no
-    // more than its texts (a growing column holds its old and new room at once).
-    void ReserveStrings(std::size_t count) { m_strings.reserve(count); }
     void AppendValues(const double* values, std::size_t count);
     void SetValues(const double* values, std::size_t count);  // clears, then appends
 
