@@ -25,6 +25,7 @@
 #include "reports/output/gui/fonts/ReportQFont.h"
 #include "reports/output/gui/fonts/RptFontDialog.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/gui/pages/SingleLineFit.h"
 #include "reports/output/gui/tables/RSColumnNameDlg.h"
 #include "reports/output/gui/tables/RSColumnResizeDlg.h"
 #include "reports/output/gui/tables/RSTableTitleDlg.h"
@@ -404,6 +405,21 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
     out.rowHeight = 0;
     out.largestRaise = 0;
 
+    // A text cell's height: one line where the text surely fits in one, else laid out.
+    CSingleLineFit fit(font);
+    std::vector<int> oneLine(shown.size(), -1);
+    const auto textHeight = [&](std::size_t column, std::size_t row) {
+        STableColumnInfo& info = *shown[column];
+        const int slot = SlotPixels(info);
+        const int flags = kWrapFlags | HorizontalAlignment(info.GetAlignment());
+        if (info.IsStringColumn() && fit.Fits(info.dataSetColumn->GetStringAt(row), slot)) {
+            if (oneLine[column] < 0)
+                oneLine[column] = metrics.boundingRect(QRect(0, 0, slot, kTallRect), flags, QStringLiteral("0")).height();
+            return oneLine[column];
+        }
+        return metrics.boundingRect(QRect(0, 0, slot, kTallRect), flags, ShownCellText(info.GetCellText(row))).height();
+    };
+
     if (m_blockCount == 1 && !anyAutomatic) {
         // Each row as tall as its tallest cell, exponents raised.
         const std::int32_t rows = RowCount();
@@ -413,7 +429,8 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
         for (std::int32_t r = 0; r < rows; ++r) {
             std::int32_t raise = 0;
             std::int32_t below = 0;
-            for (STableColumnInfo* info : shown) {
+            for (std::size_t c = 0; c < shown.size(); ++c) {
+                STableColumnInfo* info = shown[c];
                 const auto row = static_cast<std::size_t>(r);
                 std::int32_t cellHeight = 0;
                 std::int32_t cellRaise = 0;
@@ -425,11 +442,7 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
                 } else if (info->IsNumberColumn() && info->GetAlignment() == kColumnAlignCenter) {
                     cellHeight = line;
                 } else if (row < info->GetRowCount()) {
-                    cellHeight = metrics
-                                     .boundingRect(QRect(0, 0, SlotPixels(*info), kTallRect),
-                                                   kWrapFlags | HorizontalAlignment(info->GetAlignment()),
-                                                   ShownCellText(info->GetCellText(row)))
-                                     .height();
+                    cellHeight = textHeight(c, row);
                 }
                 raise = std::max(raise, cellRaise);
                 below = std::max(below, cellHeight - cellRaise);
@@ -442,7 +455,8 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
     }
     // One height for all rows.
     std::int32_t largestBelow = 0;
-    for (STableColumnInfo* info : shown) {
+    for (std::size_t c = 0; c < shown.size(); ++c) {
+        STableColumnInfo* info = shown[c];
         std::int32_t need = line;
         std::int32_t raise = 0;
         bool exponential = info->IsNumberColumn() && info->numberKind == kNumberExponential;
@@ -454,11 +468,7 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
             raise = line / 2;
         } else if (info->IsStringColumn()) {
             for (std::size_t r = 0; r < info->GetRowCount(); ++r)
-                need = std::max(need, metrics
-                                          .boundingRect(QRect(0, 0, SlotPixels(*info), kTallRect),
-                                                        kWrapFlags | HorizontalAlignment(info->GetAlignment()),
-                                                        ShownCellText(info->GetCellText(r)))
-                                          .height());
+                need = std::max(need, textHeight(c, r));
         }
         largestBelow = std::max(largestBelow, need - raise);
         out.largestRaise = std::max(out.largestRaise, raise);

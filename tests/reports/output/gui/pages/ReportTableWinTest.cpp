@@ -206,6 +206,41 @@ TEST_F(TableWindow, RowHeightsOfExponentsNumbersAndNaNs)
     EXPECT_GT(ink(), 0);
 }
 
+// A text cell is as tall as its text laid out in the column's slot with word wrap, whether
+// the window lays it out or sees from the characters' widths that it stands on one line
+// (a table of a million rows measures its cells so, at a small fraction of the time).
+TEST_F(TableWindow, RowHeightsOfTextsAreTheirLinesLaidOut)
+{
+    const std::u16string longText(u"a text of many words that cannot stand on one line of an inch");
+    const std::vector<std::u16string> cells = {
+        u"short", u"Gr\u00fc\u00dfe, 20 \u00b0C", u"one\ntwo", u"end\r\n", u"",
+        longText, u"\u6e29\u5ea6", u"tab\there", u"abcdefghijklmnopqrstuvwxyz0123456789"};
+    CDataSetColumn* column = NewData();
+    for (const std::u16string& cell : cells)
+        column->AppendString(CStr(cell));
+    table.AddColumn(0, CStr(u"T"), column)->columnWidth = 100;
+    table.ShowColumnTitles(false);
+    Show();
+    view->Layout();
+    // The slot at 96 pixels an inch: (100 - 6) / 100 inch.
+    const QFontMetrics metrics(ReportQFont(table.GetCellFont(), 96));
+    const auto laidOut = [&](const QString& text) {
+        return metrics.boundingRect(QRect(0, 0, 90, 1 << 20), Qt::TextWordWrap | Qt::TextDontClip | Qt::AlignLeft, text)
+            .height();
+    };
+    const int one = laidOut(QStringLiteral("0"));
+    const int two = laidOut(QStringLiteral("0\n0"));
+    ASSERT_GT(two, one);
+    std::vector<std::int32_t> tops = {0};
+    const int heights[] = {one, one, two, one, laidOut(QString()), laidOut(QString::fromStdU16String(longText)),
+                           laidOut(QStringLiteral("\u6e29\u5ea6")), laidOut(QStringLiteral("tab\there")),
+                           laidOut(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789"))};
+    for (const int height : heights)
+        tops.push_back(tops.back() + height);
+    EXPECT_EQ(view->GetRowTops(), tops);
+    EXPECT_GT(heights[5], two);
+}
+
 // The 2-pixel frame round the table is the page's white whether the table takes input or
 // not (a header's tables do not): unpainted, it showed what the screen held there before,
 // as dots and grey lines along the parts of a report's header.
