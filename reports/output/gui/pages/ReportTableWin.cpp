@@ -25,7 +25,7 @@
 #include "reports/output/gui/fonts/ReportQFont.h"
 #include "reports/output/gui/fonts/RptFontDialog.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
-#include "reports/output/gui/pages/SingleLineFit.h"
+#include "reports/output/gui/pages/QuickLineCount.h"
 #include "reports/output/gui/tables/RSColumnNameDlg.h"
 #include "reports/output/gui/tables/RSColumnResizeDlg.h"
 #include "reports/output/gui/tables/RSTableTitleDlg.h"
@@ -405,19 +405,24 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
     out.rowHeight = 0;
     out.largestRaise = 0;
 
-    // A text cell's height: one line where the text surely fits in one, else laid out.
-    CSingleLineFit fit(font);
-    std::vector<int> oneLine(shown.size(), -1);
+    // A text cell's height: that of its lines where their count is sure without laying the
+    // text out (the height of so many lines laid out once), else the text laid out.
+    CQuickLineCount quick(font);
+    std::vector<int> linesHigh;
     const auto textHeight = [&](std::size_t column, std::size_t row) {
         STableColumnInfo& info = *shown[column];
         const int slot = SlotPixels(info);
         const int flags = kWrapFlags | HorizontalAlignment(info.GetAlignment());
-        if (info.IsStringColumn() && fit.Fits(info.dataSetColumn->GetStringAt(row), slot)) {
-            if (oneLine[column] < 0)
-                oneLine[column] = metrics.boundingRect(QRect(0, 0, slot, kTallRect), flags, QStringLiteral("0")).height();
-            return oneLine[column];
+        const int lines = info.IsStringColumn() ? quick.Lines(info.dataSetColumn->GetStringAt(row), slot) : 0;
+        if (lines <= 0)
+            return metrics.boundingRect(QRect(0, 0, slot, kTallRect), flags, ShownCellText(info.GetCellText(row))).height();
+        while (linesHigh.size() < static_cast<std::size_t>(lines)) {
+            QString zeros(QStringLiteral("0"));
+            for (std::size_t n = 0; n < linesHigh.size(); ++n)
+                zeros += QStringLiteral("\n0");
+            linesHigh.push_back(metrics.boundingRect(QRect(0, 0, kTallRect, kTallRect), kWrapFlags, zeros).height());
         }
-        return metrics.boundingRect(QRect(0, 0, slot, kTallRect), flags, ShownCellText(info.GetCellText(row))).height();
+        return linesHigh[static_cast<std::size_t>(lines) - 1];
     };
 
     if (m_blockCount == 1 && !anyAutomatic) {
