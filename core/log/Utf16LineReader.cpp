@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <string>
 
 namespace NAuditTrail {
@@ -87,6 +89,12 @@ private:
 
 bool ForEachUtf16Line(const std::filesystem::path& file, const LineSink& sink)
 {
+    return ForEachUtf16LineUpTo(file, UINT64_MAX, sink, {});
+}
+
+bool ForEachUtf16LineUpTo(const std::filesystem::path& file, std::uint64_t limit, const LineSink& sink,
+                          const ChunkDone& chunkDone)
+{
     SReadDescriptor in;
     do {
         in.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
@@ -98,13 +106,18 @@ bool ForEachUtf16Line(const std::filesystem::path& file, const LineSink& sink)
         return false;
     CUtf16LineSplitter splitter(sink);
     std::string buffer(kReadChunk, '\0');
-    for (;;) {
-        const ssize_t got = ::read(in.fd, buffer.data(), buffer.size());
+    std::uint64_t done = 0;
+    while (done < limit) {
+        const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), limit - done));
+        const ssize_t got = ::read(in.fd, buffer.data(), want);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
             break;
         splitter.Add(buffer.data(), static_cast<std::size_t>(got));
+        done += static_cast<std::uint64_t>(got);
+        if (chunkDone && !chunkDone(done))
+            return false;
     }
     splitter.Finish();
     return true;

@@ -5,9 +5,11 @@
 #include "core/files/FileSpec.h"
 #include "core/log/AuditTrail.h"
 #include "core/log/LogMessage.h"
-#include "core/log/Utf16LineReader.h"
 #include "core/text/Format.h"
+#include "logs/gui/AuditTrailOutput.h"
+#include "logs/gui/AuditTrailSkeleton.h"
 #include "logs/gui/LogReportMargins.h"
+#include "logs/view/AuditTrailReading.h"
 #include "logs/view/AuditTrailRows.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
@@ -17,7 +19,10 @@
 #include "reports/model/tables/ReportColumnTable.h"
 #include "reports/model/tables/TableColumnInfo.h"
 #include "reports/output/gui/frame/OutputReport.h"
-#include "storage/cache/WaitCursorGuard.h"
+#include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/frame/ReportProgress.h"
+#include "reports/output/gui/view/ReportFileMessages.h"
+#include "storage/reportservices/ReportDestRecord.h"
 
 namespace {
 
@@ -28,6 +33,10 @@ constexpr unsigned int kVerifiedFormat = 34501;
 constexpr unsigned int kChangedFormat = 34502;
 constexpr unsigned int kUncheckedFormat = 34503;
 constexpr unsigned int kNoSealText = 34504;
+// The progress box's labels: reading, and "row %1% of %2%".
+constexpr unsigned int kReadingLabel = 34561;
+constexpr unsigned int kWritingLabel = 34562;
+constexpr unsigned int kPdfSaved = 3004;
 
 }  // namespace
 
@@ -50,18 +59,20 @@ CStr AuditTrailVerificationText(const NAuditTrail::SCheck& check)
     return CStr(kNoSealText);
 }
 
-std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFileSpec& logFile)
+std::unique_ptr<SAuditTrailSkeleton> MakeAuditTrailSkeleton()
 {
-    auto model = std::make_shared<CReportModel>();
+    auto skeleton = std::make_unique<SAuditTrailSkeleton>();
+    skeleton->model = std::make_shared<CReportModel>();
+    CReportModel& model = *skeleton->model;
     const CStr title(kAuditTrailTitleId);
-    model->SetTitle(title);
-    CReportTypeData* report = model->AddReportType(title);
-    if (!report)
-        return model;
-    CReportHeaderData* header = report->AddHeaderItem();
-
-    CReportDataItemBase* last = nullptr;
-    CReportColumnTable table(report, &last, CStr(), 3, kLogReportTableLeft, kLogReportTableRight, *model);
+    model.SetTitle(title);
+    skeleton->report = model.AddReportType(title);
+    if (!skeleton->report)
+        return skeleton;
+    skeleton->header = skeleton->report->AddHeaderItem();
+    skeleton->table = std::make_unique<CReportColumnTable>(skeleton->report, &skeleton->last, CStr(), 3,
+                                                           kLogReportTableLeft, kLogReportTableRight, model);
+    CReportColumnTable& table = *skeleton->table;
     for (std::uint16_t c = 0; c < 3; ++c) {
         table.SetColumnTitle(c, CStr(kColumnTitles[c]));
         if (STableColumnInfo* info = table.GetColumnInfo(c)) {
@@ -69,36 +80,117 @@ std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFi
             info->columnWidth = kAuditColumnWidths[c];
         }
     }
+    return skeleton;
+}
 
+void SAuditTrailSkeleton::FillHeader(const NAuditTrail::SCheck& check)
+{
+    if (!header)
+        return;
+    const CStr title(kAuditTrailTitleId);
+    header->SetTitle(title);
+    header->SetProgramName(CStr::FromUtf8(VESTRA_PRODUCT_NAME));
+    header->SetPageNumber(1);
+    header->AddInfoRow(CStr(kVerificationLabel), AuditTrailVerificationText(check));
+}
+
+void SAuditTrailSkeleton::AddRow(const CStr& date, const CStr& time, const CStr& text)
+{
+    if (!table)
+        return;
+    table->AddText(0, date);
+    table->AddText(1, time);
+    table->AddText(2, text);
+}
+
+std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFileSpec& logFile,
+                                                   const std::function<bool(std::uint64_t, std::uint64_t)>& progress)
+{
+    std::unique_ptr<SAuditTrailSkeleton> skeleton = MakeAuditTrailSkeleton();
+    if (!skeleton->table)
+        return skeleton->model;
     // Archive and log go through line by line: the rows from the start on are all the
     // report keeps, whatever the length of the trail. A missing or unreadable file reads
     // empty: a report without rows.
     const std::filesystem::path log(logFile.GetFullPath().ToUtf8());
     NAuditTrail::CTrailChecker checker(NAuditTrail::ReadSeal(log));
-    CAuditTrailReader reader(start, table);
-    NAuditTrail::ForEachUtf16Line(NAuditTrail::ArchivePath(log), [&](std::u16string_view line) {
-        reader.AddLine(line);
-        checker.AddArchiveLine(line);
-    });
-    NAuditTrail::ForEachUtf16Line(log, [&](std::u16string_view line) {
-        reader.AddLine(line);
-        checker.AddLogLine(line);
-    });
-    reader.Finish();
-
-    if (header) {
-        header->SetTitle(title);
-        header->SetProgramName(CStr::FromUtf8(VESTRA_PRODUCT_NAME));
-        header->SetPageNumber(1);
-        header->AddInfoRow(CStr(kVerificationLabel), AuditTrailVerificationText(checker.Finish()));
-    }
-    return model;
+    const SAuditTrailFiles files = AuditTrailFilesOf(log);
+    CAuditTrailReader reader(start, *skeleton->table);
+    if (!ReadAuditTrail(files, reader, &checker, progress))
+        return nullptr;
+    skeleton->FillHeader(checker.Finish());
+    return skeleton->model;
 }
+
+std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFileSpec& logFile)
+{
+    return BuildAuditTrailModel(start, logFile, {});
+}
+
+namespace {
+
+// The progress box's steps: the reading, then the rows written.
+SAuditTrailSteps ProgressSteps(CReportProgress& progress)
+{
+    SAuditTrailSteps steps;
+    steps.reading = [&progress, labelled = false](std::uint64_t done, std::uint64_t total) mutable {
+        if (!labelled) {
+            progress.SetLabel(CStr(kReadingLabel));
+            labelled = true;
+        }
+        return progress.Step(done, total);
+    };
+    steps.writing = [&progress](std::uint64_t row, std::uint64_t rows) {
+        progress.SetLabel(CStr(LoadFormat(kWritingLabel) % row % rows));
+        return progress.Step(row, rows);
+    };
+    return steps;
+}
+
+// A text or PDF file a row at a time; true when it was handled so (whatever the outcome).
+bool WriteRowByRow(QWidget* owner, const CReportDest& destination, std::int64_t start, const CFileSpec& source)
+{
+    if (destination.GetDestination() != CReportFrame::kToFile)
+        return false;
+    const std::uint16_t type = destination.GetFileType();
+    if (type != kFileTypeText && type != kFileTypePdf)
+        return false;
+    const CFileSpec file = MakeReportOutputFile(destination, source);
+    if (!MayWriteReportFile(file))
+        return true;
+    const std::filesystem::path target(file.GetFullPath().ToUtf8());
+    const std::filesystem::path log(CLogMessage::GetLogFileSpec().GetFullPath().ToUtf8());
+    EAuditTrailWrite written = EAuditTrailWrite::kFailed;
+    {
+        CReportProgress progress(owner, CStr(kAuditTrailTitleId));
+        const SAuditTrailSteps steps = ProgressSteps(progress);
+        written = type == kFileTypeText ? WriteAuditTrailText(target, start, log, steps)
+                                        : WriteAuditTrailPdf(target, start, log, steps);
+    }
+    if (written == EAuditTrailWrite::kFailed)
+        CLogMessage().Warning(CStr(LoadFormat(NReportFileMessages::kCannotWrite) % file.GetFullPath()));
+    else if (written == EAuditTrailWrite::kWritten && type == kFileTypePdf)
+        CLogMessage().Log(CStr(LoadFormat(kPdfSaved) % file.GetFullPath()));
+    return true;
+}
+
+}  // namespace
 
 void CreateAuditTrailReport(QWidget* owner, const CReportDest& destination, std::int64_t start)
 {
-    CWaitCursorGuard wait;
-    auto model = BuildAuditTrailModel(start, CLogMessage::GetLogFileSpec());
-    const CFileSpec file(CStr::FromUtf8((platform::ProgramFolder() / "audit-trail").string()));
-    OutputReport(owner, std::move(model), destination, file);
+    const CFileSpec source(CStr::FromUtf8((platform::ProgramFolder() / "audit-trail").string()));
+    if (WriteRowByRow(owner, destination, start, source))
+        return;
+    std::shared_ptr<CReportModel> model;
+    {
+        CReportProgress progress(owner, CStr(kAuditTrailTitleId));
+        progress.SetLabel(CStr(kReadingLabel));
+        model = BuildAuditTrailModel(start, CLogMessage::GetLogFileSpec(),
+                                     [&progress](std::uint64_t done, std::uint64_t total) {
+                                         return progress.Step(done, total);
+                                     });
+    }
+    // Cancel: no window, no file.
+    if (model)
+        OutputReport(owner, std::move(model), destination, source);
 }

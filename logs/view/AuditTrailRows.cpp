@@ -24,6 +24,24 @@ CAuditTrailReader::CAuditTrailReader(std::int64_t start, CReportColumnTable& tab
     m_row.table = &table;
 }
 
+CAuditTrailReader::CAuditTrailReader(std::int64_t start, AuditTrailRowSink sink) : m_start(start), m_sink(std::move(sink))
+{
+}
+
+void CAuditTrailReader::Flush()
+{
+    if (!m_sink) {
+        FlushAuditTrailRow(m_row);
+        return;
+    }
+    if (m_row.date.IsEmpty() && m_row.time.IsEmpty() && m_row.text.IsEmpty())
+        return;
+    m_sink(m_row);
+    m_row.date.Empty();
+    m_row.time.Empty();
+    m_row.text.Empty();
+}
+
 void CAuditTrailReader::AddLine(std::u16string_view line)
 {
     if (NAuditTrail::IsSealLine(line))
@@ -37,7 +55,7 @@ void CAuditTrailReader::AddLine(std::u16string_view line)
         m_last = stamp.GetTime64();
         if (m_last < m_start)
             return;
-        FlushAuditTrailRow(m_row);
+        Flush();
         m_row.date = CStr(std::u16string(prefix->date));
         m_row.time = CStr(std::u16string(prefix->time));
         m_row.text = CStr(std::u16string(prefix->rest));
@@ -58,7 +76,7 @@ void CAuditTrailReader::AddText(std::u16string_view text)
 
 void CAuditTrailReader::Finish()
 {
-    FlushAuditTrailRow(m_row);
+    Flush();
 }
 
 void AddAuditTrailRows(std::int64_t start, std::u16string_view text, CReportColumnTable& table)

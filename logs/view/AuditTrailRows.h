@@ -9,6 +9,7 @@
 // The archive's seal lines are not messages.
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "core/text/Str.h"
@@ -27,11 +28,16 @@ struct SAuditTrailRow {
 // empty row. An undated row gets empty date and time cells, so the columns stay in line.
 void FlushAuditTrailRow(SAuditTrailRow& row);
 
+// Takes each finished row (never an empty one) where no table holds the rows: a report
+// written as it is read. The row is emptied after the call.
+using AuditTrailRowSink = std::function<void(const SAuditTrailRow& row)>;
+
 // Reads lines in order, one source after the other (archive, then log).
 class CAuditTrailReader {
 public:
     // start: seconds since 1970 (local calendar time as CTimeStamp gives it).
     CAuditTrailReader(std::int64_t start, CReportColumnTable& table);
+    CAuditTrailReader(std::int64_t start, AuditTrailRowSink sink);
 
     void AddLine(std::u16string_view line);
     // Every line of a text (lines end at line feeds).
@@ -40,9 +46,12 @@ public:
     void Finish();
 
 private:
+    void Flush();
+
     std::int64_t m_start;
     std::int64_t m_last = 0;
     SAuditTrailRow m_row;
+    AuditTrailRowSink m_sink;
 };
 
 // The rows of one text from start on.

@@ -3,7 +3,10 @@
 // one message written to the log with its chain step and seal. Then trails of 30,000,
 // 250,000 and 1,000,000 lines (a lab's years), sealed as the logger leaves them: the
 // report of today (1,000 rows), the report of everything (a row a line), and that report
-// in its screen window; each with the peak memory it took, a line and a row.
+// in its screen window; each with the peak memory it took, a line and a row. Last, the
+// whole of a trail of 1,000,000 rows to each destination as the command sends it: a text
+// file, a PDF file (both written a row at a time) and the screen (the model read, its
+// window made and a screen of it painted), with the time and peak memory each took.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -17,6 +20,7 @@
 #include "core/files/FileSpec.h"
 #include "core/log/AuditTrail.h"
 #include "core/log/Logger.h"
+#include "logs/gui/AuditTrailOutput.h"
 #include "logs/gui/AuditTrailReport.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
@@ -200,6 +204,72 @@ void BM_AuditTrailReportWindow(benchmark::State& state)
     state.counters["peak_B_per_row"] = peak / lines;
 }
 BENCHMARK(BM_AuditTrailReportWindow)->Arg(30000)->Arg(250000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The peak memory over the process's before, in all and a row.
+void CountPeak(benchmark::State& state, const peak_resident::CPeakGrowth& growth, double rows)
+{
+    const double peak = static_cast<double>(growth.Bytes());
+    state.counters["rows"] = rows;
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+    state.counters["peak_B_per_row"] = rows > 0 ? peak / rows : 0.0;
+}
+
+// The whole trail to a file of the kind, a row at a time, as File > Audit Trail Report...
+// writes it for a text or PDF destination.
+template <EAuditTrailWrite (*Write)(const std::filesystem::path&, std::int64_t, const std::filesystem::path&,
+                                    const SAuditTrailSteps&)>
+void RunTrailToFile(benchmark::State& state, const char* name)
+{
+    EnsureBenchApplication();
+    const int lines = static_cast<int>(state.range(0));
+    const std::filesystem::path log(CTrailFiles::Of(lines).LogSpec().GetFullPath().ToUtf8());
+    TempFolder out;
+    const std::filesystem::path target = out / name;
+    std::uintmax_t bytes = 0;
+    peak_resident::CPeakGrowth growth;
+    for (auto _ : state) {
+        if (Write(target, 0, log, {}) != EAuditTrailWrite::kWritten)
+            state.SkipWithError("the report was not written");
+        bytes = std::filesystem::file_size(target);
+    }
+    CountPeak(state, growth, lines);
+    state.counters["file_MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+
+void BM_AuditTrailToTextFile(benchmark::State& state)
+{
+    RunTrailToFile<&WriteAuditTrailText>(state, "audit-trail.TXT");
+}
+BENCHMARK(BM_AuditTrailToTextFile)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_AuditTrailToPdfFile(benchmark::State& state)
+{
+    RunTrailToFile<&WriteAuditTrailPdf>(state, "audit-trail.PDF");
+}
+BENCHMARK(BM_AuditTrailToPdfFile)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole trail to the screen: the model read, the report's page made with its table
+// laid out, and a screen of it painted.
+void BM_AuditTrailToScreen(benchmark::State& state)
+{
+    EnsureBenchApplication();
+    const int lines = static_cast<int>(state.range(0));
+    const CFileSpec logSpec = CTrailFiles::Of(lines).LogSpec();
+    peak_resident::CPeakGrowth growth;
+    for (auto _ : state) {
+        std::shared_ptr<CReportModel> model = BuildAuditTrailModel(0, logSpec);
+        auto page = std::make_unique<CReportTypeWin>(CReportTypeWin::kWholePage);
+        page->Create(CStr(u"page"), {0, 0, 1000, 700}, nullptr);
+        page->AttachReport(model->GetReportTypeAt(0));
+        QImage screen(1000, 700, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&screen);
+        page->render(&painter);
+        painter.end();
+        benchmark::DoNotOptimize(screen.bits());
+    }
+    CountPeak(state, growth, lines);
+}
+BENCHMARK(BM_AuditTrailToScreen)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AuditTrailLoggedLine(benchmark::State& state)
 {

@@ -15,6 +15,30 @@ void CDataSetColumn::Changed()
 {
     static std::atomic<std::uint64_t> revisions{0};
     m_revision = ++revisions;
+    if (!m_stringList.empty()) {
+        m_stringList.clear();
+        m_stringList.shrink_to_fit();
+    }
+}
+
+const std::vector<CStr>& CDataSetColumn::GetStrings() const
+{
+    if (m_stringListRevision != m_revision || m_stringList.size() != m_strings.size()) {
+        m_stringList.clear();
+        m_stringList.reserve(m_strings.size());
+        for (std::size_t i = 0; i < m_strings.size(); ++i)
+            m_stringList.emplace_back(m_strings[i]);
+        m_stringListRevision = m_revision;
+    }
+    return m_stringList;
+}
+
+void CDataSetColumn::SetStringAt(std::size_t index, const CStr& text)
+{
+    if (index >= m_strings.size())
+        return;
+    Changed();
+    m_strings.Replace(index, text.Text());
 }
 
 CDataSetColumn::~CDataSetColumn() = default;
@@ -31,7 +55,7 @@ void CDataSetColumn::AppendString(const CStr& text)
 {
     Changed();
     m_kind = kColumnStrings;
-    m_strings.push_back(text);
+    m_strings.push_back(text.Text());
 }
 
 void CDataSetColumn::AppendValues(const double* values, std::size_t count)
@@ -89,8 +113,8 @@ void CDataSetColumn::Write(std::ostream& out) const
     switch (m_kind) {
     case kColumnStrings:
         WriteLE<std::uint32_t>(out, static_cast<std::uint32_t>(m_strings.size()));
-        for (const CStr& s : m_strings)
-            s.Write(out);
+        for (std::size_t i = 0; i < m_strings.size(); ++i)
+            CStr(m_strings[i]).Write(out);
         break;
     case kColumnNumbers:
         WriteLE<std::uint32_t>(out, static_cast<std::uint32_t>(m_numbers.size()));
@@ -118,7 +142,7 @@ bool CDataSetColumn::Read(std::istream& in)
 
     // A whole record replaces the column, so a second record of the same id in a file
     // cannot leave entries of the first one behind.
-    std::vector<CStr> strings;
+    CPackedStrings strings;
     std::vector<double> numbers;
     switch (kind) {
     case kColumnEmpty:
@@ -129,7 +153,7 @@ bool CDataSetColumn::Read(std::istream& in)
             CStr s;
             s.Read(in);
             if (in)
-                strings.push_back(std::move(s));
+                strings.push_back(s.Text());
         }
         break;
     case kColumnNumbers:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/text/Str.h"
+#include "reports/model/items/PackedStrings.h"
 #include "reports/model/items/ReportList.h"
 #include "reports/model/items/ReportVersionCtrl.h"
 
@@ -47,7 +48,15 @@ public:
 
     EDataSetColumnKind GetKind() const { return m_kind; }
     std::size_t GetCount() const;  // entries of the current kind
-    const std::vector<CStr>& GetStrings() const { return m_strings; }
+    // The texts (whatever the kind) packed, one buffer for all: a table of many rows reads
+    // its cells here.
+    std::size_t GetStringCount() const { return m_strings.size(); }
+    std::u16string_view GetStringAt(std::size_t index) const { return m_strings[index]; }
+    // Replaces the index-th text; nothing past the texts.
+    void SetStringAt(std::size_t index, const CStr& text);
+    // The texts as a list of their own, made at the first call after a change and kept
+    // until the next (small columns; it takes a text object a row more).
+    const std::vector<CStr>& GetStrings() const;
     const std::vector<double>& GetNumbers() const { return m_numbers; }
 
     // The column record of the report file.
@@ -64,7 +73,9 @@ private:
     EDataSetColumnKind m_kind = kColumnEmpty;
     std::uint32_t m_id;
     CStr m_name;
-    std::vector<CStr> m_strings;
+    CPackedStrings m_strings;
+    mutable std::vector<CStr> m_stringList;  // GetStrings' copy
+    mutable std::uint64_t m_stringListRevision = 0;
     std::vector<double> m_numbers;
     std::uint64_t m_revision = 0;
 };

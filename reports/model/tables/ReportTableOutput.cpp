@@ -64,7 +64,7 @@ SSheetExtent CReportTableData::WriteCells(CSheetWriter& sheet, int row, int colu
             any = true;
             const int c = column + static_cast<int>(k);
             if (info.IsStringColumn()) {
-                sheet.PutText(r, c, info.dataSetColumn->GetStrings()[i]);
+                sheet.PutText(r, c, CStr(info.dataSetColumn->GetStringAt(i)));
             } else {
                 const double value = info.dataSetColumn->GetNumbers()[i];
                 if (!std::isnan(value))
@@ -110,7 +110,7 @@ void CReportTableData::WriteTableXml(pugi::xml_node parent) const
         const std::size_t rows = info.GetRowCount();
         for (std::size_t i = 0; i < rows; ++i) {
             if (info.IsStringColumn()) {
-                AppendTextChild(element, "string", info.dataSetColumn->GetStrings()[i]);
+                AppendTextChild(element, "string", CStr(info.dataSetColumn->GetStringAt(i)));
                 continue;
             }
             const double value = info.dataSetColumn->GetNumbers()[i];
@@ -138,8 +138,8 @@ void CReportTableData::WriteParameterXml(pugi::xml_node parent) const
     const std::size_t rows = std::min(names.GetRowCount(), values.GetRowCount());
     for (std::size_t i = 0; i < rows; ++i) {
         pugi::xml_node parameter = table.append_child("parameter");
-        parameter.append_attribute("name").set_value(ParameterName(names.dataSetColumn->GetStrings()[i]).ToUtf8().c_str());
-        CStr value = values.dataSetColumn->GetStrings()[i];
+        parameter.append_attribute("name").set_value(ParameterName(CStr(names.dataSetColumn->GetStringAt(i))).ToUtf8().c_str());
+        CStr value(values.dataSetColumn->GetStringAt(i));
         value.Trim();
         parameter.text().set(value.ToUtf8().c_str());
     }

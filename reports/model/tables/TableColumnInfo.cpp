@@ -137,7 +137,7 @@ CStr STableColumnInfo::GetCellText(std::size_t row)
     if (row >= GetRowCount())
         return CStr();
     if (IsStringColumn())
-        return dataSetColumn->GetStrings()[row];
+        return CStr(dataSetColumn->GetStringAt(row));
     return FormatValue(dataSetColumn->GetNumbers()[row]);
 }
 
@@ -162,12 +162,7 @@ void STableColumnInfo::SetCellText(std::size_t row, const CStr& text)
 {
     if (!IsStringColumn() || row >= GetRowCount())
         return;
-    // The data-set column offers appending only: it is refilled with the one text changed.
-    std::vector<CStr> strings = dataSetColumn->GetStrings();
-    strings[row] = text;
-    dataSetColumn->Clear();
-    for (const CStr& s : strings)
-        dataSetColumn->AppendString(s);
+    dataSetColumn->SetStringAt(row, text);
 }
 
 void STableColumnInfo::Bind(CDataSetColumn* column)

@@ -209,18 +209,24 @@ std::string ProgramSession::Tool(const std::vector<std::string>& argv, acceptanc
 
 // ---- The program ----
 
+void ProgramSession::MakeProgramFolder()
+{
+    if (m_programFolderMade)
+        return;
+    const fs::path source = PathFromEnvironment("VESTRA_SOURCE_DIR");
+    Tool({(source / "tools/demo-program-folder").string(), PathFromEnvironment("VESTRA_BUILD_DIR").string(),
+          (m_output / "program").string()},
+         acceptance::Seconds(120));
+    m_programFolderMade = true;
+}
+
 void ProgramSession::StartProgram()
 {
     if (m_program && m_program->Alive())
         Fail("StartProgram: the program is running already");
     const fs::path source = PathFromEnvironment("VESTRA_SOURCE_DIR");
     const fs::path program = m_output / "program";
-    if (!m_programFolderMade) {
-        Tool({(source / "tools/demo-program-folder").string(), PathFromEnvironment("VESTRA_BUILD_DIR").string(),
-              program.string()},
-             acceptance::Seconds(120));
-        m_programFolderMade = true;
-    }
+    MakeProgramFolder();
     m_program = std::make_unique<StartedProcess>(
         std::vector<std::string>{(source / "tools/run-demo").string(), program.string()}, DesktopEnvironment(),
         ProgramLog());
@@ -596,6 +602,21 @@ void ProgramSession::Click(int x, int y, int button)
 
 void ProgramSession::ClickInWindow(WindowId window, int x, int y, int button)
 {
+    const auto [left, top] = ClientCorner(window);
+    Click(left + x, top + y, button);
+}
+
+void ProgramSession::DragInWindow(WindowId window, int x, int y, int toX, int toY)
+{
+    const auto [left, top] = ClientCorner(window);
+    Tool({"xdotool", "mousemove", "--sync", std::to_string(left + x), std::to_string(top + y), "mousedown", "1"});
+    // Half way first: the thumb follows a move of the held button, not a jump.
+    Tool({"xdotool", "mousemove", "--sync", std::to_string(left + (x + toX) / 2), std::to_string(top + (y + toY) / 2)});
+    Tool({"xdotool", "mousemove", "--sync", std::to_string(left + toX), std::to_string(top + toY), "mouseup", "1"});
+}
+
+std::pair<int, int> ProgramSession::ClientCorner(WindowId window)
+{
     // From the client area's corner as the X server has it, whatever frame is around it.
     const std::optional<std::string> described = WindowInfo(window);
     if (!described)
@@ -607,7 +628,7 @@ void ProgramSession::ClickInWindow(WindowId window, int x, int y, int button)
             Fail("ClickInWindow: xwininfo shows no \"" + label + "\"");
         return std::stoi(info.substr(at + label.size()));
     };
-    Click(corner("Absolute upper-left X:") + x, corner("Absolute upper-left Y:") + y, button);
+    return {corner("Absolute upper-left X:"), corner("Absolute upper-left Y:")};
 }
 
 // ---- Files ----

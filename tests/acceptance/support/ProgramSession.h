@@ -14,6 +14,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/acceptance/support/Processes.h"
@@ -50,6 +51,9 @@ public:
     // Starts the program; the first start makes the program folder (tools/demo-program-folder)
     // and every start goes through tools/run-demo, as a user's does.
     void StartProgram();
+    // Makes the program folder as the first start does, without starting the program, so
+    // that a scenario can put files into it that the program meets at its first start.
+    void MakeProgramFolder();
     bool ProgramAlive();
     // Waits for the program to end by itself; returns its exit status.
     int WaitForProgramExit(const std::string& step, Seconds limit = kStepLimit);
@@ -132,6 +136,9 @@ public:
     // screenshot is its screen place minus that corner (the main window's at a first start:
     // 288, 147).
     void ClickInWindow(WindowId window, int x, int y, int button = 1);
+    // Presses the left button at x, y of the window's content (as ClickInWindow counts),
+    // moves to toX, toY with it held, as a user drags a scroll bar's thumb, and lets go.
+    void DragInWindow(WindowId window, int x, int y, int toX, int toY);
 
     // ---- What a control inside a window shows (X sees no widget of the main window) ----
     // Whether the rectangle of the window's content (from its top left, as ClickInWindow
@@ -176,6 +183,8 @@ public:
     std::string Tool(const std::vector<std::string>& argv, Seconds limit = Seconds(30));
 
 private:
+    // The top left of the window's client area on the screen.
+    std::pair<int, int> ClientCorner(WindowId window);
     // Whether a pixel of the rectangle of the window's content, as the screen shows it, passes
     // the test of its red, green and blue (0 to 255).
     bool AnyPixelInWindow(WindowId window, int x, int y, int width, int height,

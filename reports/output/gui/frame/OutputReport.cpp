@@ -83,6 +83,11 @@ void ShowFrame(CReportFrame& frame)
 
 }  // namespace
 
+bool MayWriteReportFile(const CFileSpec& file)
+{
+    return AskBeforeReplacing(file) == EReplace::Write;
+}
+
 CFileSpec MakeReportOutputFile(const CReportDest& destination, const CFileSpec& source)
 {
     CFileSpec file;

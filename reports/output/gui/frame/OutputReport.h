@@ -20,6 +20,10 @@ enum class EOutputRun { GoOn, End };
 EOutputRun OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
                         const CFileSpec& source);
 
+// Whether a report may be written to the file: it is not there, or the user answered Yes
+// to Save As's question whether to replace it (No, its default, and Cancel keep it).
+bool MayWriteReportFile(const CFileSpec& file);
+
 // The file a report goes to: the destination's file with the source file's stem (all but its
 // last extension) in place of a "*" in its stem (what follows the star is dropped) and, for a file destination, the
 // extension of the file type (types 5 and above 6 keep the name's own).

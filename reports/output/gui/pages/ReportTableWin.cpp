@@ -25,6 +25,7 @@
 #include "reports/output/gui/fonts/ReportQFont.h"
 #include "reports/output/gui/fonts/RptFontDialog.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/gui/pages/QuickLineCount.h"
 #include "reports/output/gui/tables/RSColumnNameDlg.h"
 #include "reports/output/gui/tables/RSColumnResizeDlg.h"
 #include "reports/output/gui/tables/RSTableTitleDlg.h"
@@ -37,10 +38,13 @@
 namespace {
 
 constexpr int kTallRect = 1 << 20;
-// Qt gives no widget more than 16,777,215 pixels of height, fewer than the rows of a lab's
-// years take. A table taller than this is a window over the part of it the page shows,
-// with a page of slack either side, placed again as the page scrolls.
-constexpr std::int32_t kTallestWholeWindow = 1 << 22;
+// A table taller than this is a window over the part of it the page shows, with a page of
+// slack either side, placed again as the page scrolls. Qt gives no widget more than
+// 16,777,215 pixels of height, fewer than the rows of a lab's years take, and a child
+// window that reaches beyond the 16-bit coordinates of the window system (32,767 pixels)
+// repaints only in part once its page is resized while scrolled down (a blank table with
+// one row at its top): the whole window stays well inside them.
+constexpr std::int32_t kTallestWholeWindow = 1 << 14;
 constexpr int kWrapFlags = Qt::TextWordWrap | Qt::TextDontClip;
 // The item's width in 1/100 inch of a text slot the column does not use: 3 either side.
 constexpr int kSlotMargin = 6;
@@ -52,6 +56,13 @@ constexpr int kAlignEntry = 4;
 constexpr int kColumnsEntry = 6;
 constexpr int kColumnTitleFontEntry = 9;
 constexpr int kTableTitleEntry = 11;
+
+// A cell's text as the table shows it (no empty line for a break at its end).
+QString ShownCellText(const CStr& text)
+{
+    const std::u16string_view shown = CellTextShown(text);
+    return QString::fromUtf16(shown.data(), static_cast<qsizetype>(shown.size()));
+}
 
 int LineHeight(const QFontMetrics& metrics)
 {
@@ -394,6 +405,26 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
     out.rowHeight = 0;
     out.largestRaise = 0;
 
+    // A text cell's height: that of its lines where their count is sure without laying the
+    // text out (the height of so many lines laid out once), else the text laid out.
+    CQuickLineCount quick(font);
+    std::vector<int> linesHigh;
+    const auto textHeight = [&](std::size_t column, std::size_t row) {
+        STableColumnInfo& info = *shown[column];
+        const int slot = SlotPixels(info);
+        const int flags = kWrapFlags | HorizontalAlignment(info.GetAlignment());
+        const int lines = info.IsStringColumn() ? quick.Lines(info.dataSetColumn->GetStringAt(row), slot) : 0;
+        if (lines <= 0)
+            return metrics.boundingRect(QRect(0, 0, slot, kTallRect), flags, ShownCellText(info.GetCellText(row))).height();
+        while (linesHigh.size() < static_cast<std::size_t>(lines)) {
+            QString zeros(QStringLiteral("0"));
+            for (std::size_t n = 0; n < linesHigh.size(); ++n)
+                zeros += QStringLiteral("\n0");
+            linesHigh.push_back(metrics.boundingRect(QRect(0, 0, kTallRect, kTallRect), kWrapFlags, zeros).height());
+        }
+        return linesHigh[static_cast<std::size_t>(lines) - 1];
+    };
+
     if (m_blockCount == 1 && !anyAutomatic) {
         // Each row as tall as its tallest cell, exponents raised.
         const std::int32_t rows = RowCount();
@@ -403,7 +434,8 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
         for (std::int32_t r = 0; r < rows; ++r) {
             std::int32_t raise = 0;
             std::int32_t below = 0;
-            for (STableColumnInfo* info : shown) {
+            for (std::size_t c = 0; c < shown.size(); ++c) {
+                STableColumnInfo* info = shown[c];
                 const auto row = static_cast<std::size_t>(r);
                 std::int32_t cellHeight = 0;
                 std::int32_t cellRaise = 0;
@@ -415,11 +447,7 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
                 } else if (info->IsNumberColumn() && info->GetAlignment() == kColumnAlignCenter) {
                     cellHeight = line;
                 } else if (row < info->GetRowCount()) {
-                    cellHeight = metrics
-                                     .boundingRect(QRect(0, 0, SlotPixels(*info), kTallRect),
-                                                   kWrapFlags | HorizontalAlignment(info->GetAlignment()),
-                                                   ToQString(info->GetCellText(row)))
-                                     .height();
+                    cellHeight = textHeight(c, row);
                 }
                 raise = std::max(raise, cellRaise);
                 below = std::max(below, cellHeight - cellRaise);
@@ -432,7 +460,8 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
     }
     // One height for all rows.
     std::int32_t largestBelow = 0;
-    for (STableColumnInfo* info : shown) {
+    for (std::size_t c = 0; c < shown.size(); ++c) {
+        STableColumnInfo* info = shown[c];
         std::int32_t need = line;
         std::int32_t raise = 0;
         bool exponential = info->IsNumberColumn() && info->numberKind == kNumberExponential;
@@ -444,11 +473,7 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
             raise = line / 2;
         } else if (info->IsStringColumn()) {
             for (std::size_t r = 0; r < info->GetRowCount(); ++r)
-                need = std::max(need, metrics
-                                          .boundingRect(QRect(0, 0, SlotPixels(*info), kTallRect),
-                                                        kWrapFlags | HorizontalAlignment(info->GetAlignment()),
-                                                        ToQString(info->GetCellText(r)))
-                                          .height());
+                need = std::max(need, textHeight(c, r));
         }
         largestBelow = std::max(largestBelow, need - raise);
         out.largestRaise = std::max(out.largestRaise, raise);
@@ -537,7 +562,7 @@ void CReportTableWin::DrawTableCell(QPainter& dc, STableColumnInfo& info, std::s
                     exponent);
         return;
     }
-    const QString shown = ToQString(text);
+    const QString shown = ShownCellText(text);
     if (info.IsNumberColumn() && info.GetAlignment() == kColumnAlignCenter) {
         // Centred numbers line up on their decimal point at the slot's centre.
         const int centre = slot.left() + slot.width() / 2;

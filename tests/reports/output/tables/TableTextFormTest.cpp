@@ -129,6 +129,20 @@ TEST_F(TableText, LongTitlesBreakIntoWordsSittingAtTheBottom)
                       L"  0.1         12.5  \r\n");
 }
 
+// A cell of two lines and a break at its end (as the audit trail's messages are): the row
+// takes two lines, the second standing in its column; no empty line follows; the column is
+// as wide as its longest line (1 + 4).
+TEST_F(TableText, ACellOfSeveralLinesStandsInItsColumn)
+{
+    AddStrings(u"A", {u"x\r\ny\r\n", u"z"});
+    AddStrings(u"B", {u"1", u"2\n"});
+    table.ShowColumnTitles(false);
+    table.ShowTitle(false);
+    EXPECT_EQ(Text(), L"  x    1  \r\n"
+                      L"  y       \r\n"
+                      L"  z    2  \r\n");
+}
+
 TEST(BreakColumnTitle, SplitsAtBlanksStopsCommasAndLineFeeds)
 {
     const struct {

@@ -33,6 +33,7 @@
 #include "reports/output/gui/pages/ItemViewFactory.h"
 #include "reports/output/gui/pages/ReportTableWin.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/gui/pages/QuickLineCount.h"
 #include "tests/reports/output/gui/pages/TestItemWin.h"
 #include "reports/output/pages/PageScroll.h"
 #include "tests/support/ModalSteps.h"
@@ -204,6 +205,101 @@ TEST_F(TableWindow, RowHeightsOfExponentsNumbersAndNaNs)
     const double numbers[] = {1.0, 2.0, 3.0};
     data.back()->SetValues(numbers, 3);
     EXPECT_GT(ink(), 0);
+}
+
+// A text cell is as tall as its text laid out in the column's slot with word wrap, whether
+// the window lays it out or sees from the characters' widths that it stands on one line
+// (a table of a million rows measures its cells so, at a small fraction of the time).
+TEST_F(TableWindow, RowHeightsOfTextsAreTheirLinesLaidOut)
+{
+    const std::u16string longText(u"a text of many words that cannot stand on one line of an inch");
+    const std::vector<std::u16string> cells = {
+        u"short", u"Gr\u00fc\u00dfe, 20 \u00b0C", u"one\ntwo", u"end\r\n", u"",
+        longText, u"\u6e29\u5ea6", u"tab\there", u"abcdefghijklmnopqrstuvwxyz0123456789",
+        u"blanks                                                            ",
+        u"a wrapped line-breaking text: and/or well-known words (in brackets), 77.35 K; done!",
+        u" Unit 1: analysis of sample 123456 started on port 2, N2 at 77.35 K           \n"};
+    CDataSetColumn* column = NewData();
+    for (const std::u16string& cell : cells)
+        column->AppendString(CStr(cell));
+    table.AddColumn(0, CStr(u"T"), column)->columnWidth = 100;
+    table.ShowColumnTitles(false);
+    Show();
+    view->Layout();
+    // The slot at 96 pixels an inch: (100 - 6) / 100 inch.
+    const QFontMetrics metrics(ReportQFont(table.GetCellFont(), 96));
+    const auto laidOut = [&](const QString& text) {
+        return metrics.boundingRect(QRect(0, 0, 90, 1 << 20), Qt::TextWordWrap | Qt::TextDontClip | Qt::AlignLeft, text)
+            .height();
+    };
+    const int one = laidOut(QStringLiteral("0"));
+    const int two = laidOut(QStringLiteral("0\n0"));
+    ASSERT_GT(two, one);
+    std::vector<std::int32_t> tops = {0};
+    const int heights[] = {one, one, two, one, laidOut(QString()), laidOut(QString::fromStdU16String(longText)),
+                           laidOut(QStringLiteral("\u6e29\u5ea6")), laidOut(QStringLiteral("tab\there")),
+                           laidOut(QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789")), one,
+                           laidOut(QString::fromStdU16String(cells[10])), laidOut(QString::fromStdU16String(cells[11]).chopped(1))};
+    for (const int height : heights)
+        tops.push_back(tops.back() + height);
+    EXPECT_EQ(view->GetRowTops(), tops);
+    EXPECT_GT(heights[5], two);
+    // Blanks past the slot at a text's end start no line.
+    EXPECT_EQ(laidOut(QString::fromStdU16String(cells[9])), one);
+    EXPECT_GT(heights[10], two);
+    EXPECT_GE(heights[11], two);
+    // The count without a layout: one line for a short text, so many for a wrapped one, and
+    // none (not sure: laid out) for a tab, characters of another font or a word too long.
+    CQuickLineCount quick(ReportQFont(table.GetCellFont(), 96));
+    EXPECT_EQ(quick.Lines(cells[0], 90), 1);
+    EXPECT_EQ(quick.Lines(cells[3], 90), 1);
+    EXPECT_EQ(quick.Lines(cells[9], 90), 1);
+    // A message of the audit trail in a slot of 60 to 90 per cent of its width: two lines
+    // wherever the count is sure, and it is sure in some.
+    const QString message = QString::fromStdU16String(cells[11]).chopped(1);
+    const int width = metrics.horizontalAdvance(message.trimmed());
+    int sureSlots = 0;
+    for (int slot = width * 6 / 10; slot <= width * 9 / 10; ++slot) {
+        const int lines = quick.Lines(cells[11], slot);
+        if (lines == 0)
+            continue;
+        ++sureSlots;
+        EXPECT_EQ(lines, 2) << slot;
+        EXPECT_EQ(metrics.boundingRect(QRect(0, 0, slot, 1 << 20), Qt::TextWordWrap | Qt::TextDontClip | Qt::AlignLeft, message)
+                      .height(),
+                  two)
+            << slot;
+    }
+    EXPECT_GT(sureSlots, 0);
+    // Wherever the count is sure, it is the lines Qt lays the text out in: words of 1 to 12
+    // letters with blanks and commas, or hyphens, slashes and brackets, between, in slots of
+    // 60 to 400 pixels; most texts of words and blanks alone are sure.
+    int sure = 0;
+    for (int t = 0; t < 400; ++t) {
+        std::u16string text;
+        for (int w = 0; w < 4 + t % 13; ++w) {
+            text += std::u16string(static_cast<std::size_t>(1 + (t * 7 + w * 5) % 12), static_cast<char16_t>(u'a' + (t + w) % 26));
+            const std::u16string_view between = t % 2 == 0 ? u" ,  , . : " : u" , -/( ) ";
+            text += between.substr(static_cast<std::size_t>((t + w) % 5), 1 + (w % 2));
+        }
+        const int slot = 60 + (t * 37) % 341;
+        const int lines = quick.Lines(text, slot);
+        if (lines == 0)
+            continue;
+        ++sure;
+        QString zeros(QStringLiteral("0"));
+        for (int n = 1; n < lines; ++n)
+            zeros += QStringLiteral("\n0");
+        const auto at = [&](const QString& shown) {
+            return metrics.boundingRect(QRect(0, 0, slot, 1 << 20), Qt::TextWordWrap | Qt::TextDontClip | Qt::AlignLeft, shown)
+                .height();
+        };
+        EXPECT_EQ(at(QString::fromStdU16String(text)), at(zeros)) << QString::fromStdU16String(text).toStdString() << " in " << slot;
+    }
+    EXPECT_GT(sure, 100);
+    EXPECT_EQ(quick.Lines(cells[6], 90), 0);
+    EXPECT_EQ(quick.Lines(cells[7], 90), 0);
+    EXPECT_EQ(quick.Lines(cells[8], 90), 0);
 }
 
 // The 2-pixel frame round the table is the page's white whether the table takes input or
@@ -618,16 +714,18 @@ struct LongTablePage {
     CReportTypeWin page{CReportTypeWin::kWholePage};
 };
 
-// A table of many rows is a window as tall as its rows, but painting it takes memory for
-// what the page shows only (a buffer of the whole window took 4 bytes a pixel of every
-// row), and the rows at its end are painted when the page is scrolled to them.
+// A table of many rows takes memory for what the page shows only when it is painted (a
+// buffer of a whole window as tall as its rows took 4 bytes a pixel of every row), and the
+// rows at its end are painted when the page is scrolled to them. (Its window covers the
+// shown part only: a window as tall as its rows repainted in part after a resize.)
 TEST(TableWindowOnAPage, ATallTablePaintsWhatIsShownOnly)
 {
     LongTablePage tall(40000, CStr(u"Unit 1: analysis started"));
     CReportTypeWin& page = tall.page;
     CReportTableWin* view = tall.View();
     ASSERT_NE(view, nullptr);
-    ASSERT_GT(view->height(), 400000);
+    const SPixelRect whole = view->GetScreenRect();
+    ASSERT_GT(whole.bottom - whole.top, 400000);
 
     peak_resident::CPeakGrowth growth;
     const QImage top = Shot(page);
