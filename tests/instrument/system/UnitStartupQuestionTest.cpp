@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -23,6 +24,8 @@
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/unit/Instrument.h"
 #include "operation/evac/AnalysisEvacRecord.h"
+#include "scripts/confmon/WizConfMonKindRecord.h"
+#include "scripts/confmon/WizConfMonRecord.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "service/diagnostics/DiagItems.h"
 #include "storage/manager/FileManager.h"
@@ -501,6 +504,93 @@ TEST_F(UnitStartupQuestionTest, ARecordThatRefusesItsStoredBytesIsNamedByTheStar
     EXPECT_TRUE(messages.record->shown.empty()) << messages.record->shown.front();
     EXPECT_EQ(openWindowsRecord(5), 5);
     EXPECT_TRUE(messages.record->shown.empty());
+}
+
+// The unit's other records read at the start are checked alike: for each, a block whose
+// header and length match its entry but whose bytes the record refuses, beside a sound one of
+// the same kind. The one question names it; No keeps the file byte for byte and the record,
+// read as its part reads it, fails without a word; Yes drops it alone, and the record stored
+// anew holds its defaults.
+TEST_F(UnitStartupQuestionTest, EachRecordReadAtTheStartThatRefusesItsBytesIsNamedByTheOneQuestion)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    schedule = CInstConfig4810(1).GetScheduleFile().GetFullPath().ToUtf8();
+    const CFileSpec spec(CStr::FromUtf8(schedule.string()));
+    // A calibration window's record: version 1, the wizard's state (4 bytes), the kind's
+    // version 1 and no body.
+    const auto calibration = [this, &spec](std::uint16_t block) {
+        CWizConfMonKindRecord kind;
+        CWizConfMonRecord record(&files->GetFileManager(), spec, block, kind);
+        record.Open();
+        // Open keeps the defaults when the read fails: whether the stored bytes were taken.
+        const bool took = record.Load(CFileSpec(), CWizConfMonRecord::kCodeMode) != 0;
+        record.Save(CFileSpec());
+        return took;
+    };
+    const std::string window =
+        "- a record of the unit's analysis, evacuation or service windows (their last choices or a run under way)\n";
+    const struct {
+        const char* what;
+        std::uint16_t block;
+        std::string refused;
+        std::uint16_t soundBlock;
+        std::string sound;
+        std::function<bool(std::uint16_t)> read;  // as its part reads it: whether it took the bytes
+        const std::string& line;
+        std::string anew;  // stored anew after Yes
+    } cases[] = {
+        // The analysis match's record whose kind says version 2; the analysis zero's beside it
+        // (state 2, running).
+        {"a calibration window's record", 1061, std::string("\x01\x00\x00\x00\x00\x02", 6), 1060,
+         std::string("\x01\x02\x00\x00\x00\x01", 6), calibration, window, std::string("\x01\x00\x00\x00\x00\x01", 6)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(schedule.parent_path());
+        std::filesystem::remove(schedule);
+        CInstInit4810* unit = StartAnswering(CLogMessage::No);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(messages.record->shown.empty());
+        ShutdownAllInstruments();
+        {
+            CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadWrite);
+            test_support::CRawBlock sound(c.soundBlock, c.sound);
+            test_support::CRawBlock damaged(c.block, c.refused);
+            ASSERT_TRUE(file.WriteItem(sound) && file.WriteItem(damaged) && file.Commit());
+            ASSERT_TRUE(file.GetMismatchedBlocks().empty());
+        }
+        const std::string kept = ScheduleBytes();
+
+        ASSERT_NO_FATAL_FAILURE(StartAskedOnce(
+            CLogMessage::No,
+            "Part of the file " + schedule.string() +
+                ", where this unit keeps its diagnostics and other records, cannot be read: the file's list of what "
+                "it holds gives a wrong place or length, or the stored bytes are damaged, for\n" +
+                c.line + "These start from zero;",
+            unit));
+        EXPECT_TRUE(c.read(c.soundBlock));
+        EXPECT_FALSE(c.read(c.block));
+        EXPECT_EQ(messages.record->shown.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheUnitWholeCountsAndKeeps(*unit, kept));
+
+        ASSERT_NO_FATAL_FAILURE(StartAskedOnce(CLogMessage::Yes, "Part of the file " + schedule.string(), unit));
+        EXPECT_TRUE(test_support::StoredBlockBytes(spec, c.block).empty());
+        EXPECT_EQ(test_support::StoredBlockBytes(spec, c.soundBlock), c.sound);
+        c.read(c.block);
+        EXPECT_EQ(messages.record->shown.size(), 1u);
+        ShutdownAllInstruments();
+        EXPECT_EQ(test_support::StoredBlockBytes(spec, c.block), c.anew);
+
+        unit = StartAnswering(CLogMessage::No);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(Ready());
+        EXPECT_TRUE(messages.record->shown.empty()) << messages.record->shown.front();
+        EXPECT_TRUE(c.read(c.block));
+        EXPECT_TRUE(messages.record->shown.empty());
+        ShutdownAllInstruments();
+    }
 }
 
 // Every channel must answer within the start-up's 90 s: when they do not, the unit closes
