@@ -76,6 +76,8 @@ std::map<std::uint16_t, CDiagData::RecordCheck> StartRecordChecks()
 {
     std::map<std::uint16_t, CDiagData::RecordCheck> checks = EvacRecordChecks();
     AddCalibrationRecordChecks(checks);
+    for (const std::uint16_t block : {CInstrumentSystem4810::kFirstLogMonitorId, CInstrumentSystem4810::kSecondLogMonitorId})
+        checks[block] = [](std::istream& stored) { return CScrLogMonitor::TakesStoredRecord(stored); };
     return checks;
 }
 

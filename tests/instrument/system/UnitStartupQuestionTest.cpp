@@ -26,6 +26,7 @@
 #include "operation/evac/AnalysisEvacRecord.h"
 #include "scripts/confmon/WizConfMonKindRecord.h"
 #include "scripts/confmon/WizConfMonRecord.h"
+#include "scripts/editing/unit/ScrLogMonitor.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "service/diagnostics/DiagItems.h"
 #include "storage/manager/FileManager.h"
@@ -519,7 +520,7 @@ TEST_F(UnitStartupQuestionTest, EachRecordReadAtTheStartThatRefusesItsBytesIsNam
     const CFileSpec spec(CStr::FromUtf8(schedule.string()));
     // A calibration window's record: version 1, the wizard's state (4 bytes), the kind's
     // version 1 and no body.
-    const auto calibration = [this, &spec](std::uint16_t block) {
+    const auto calibration = [this, &spec](CInstInit4810&, std::uint16_t block) {
         CWizConfMonKindRecord kind;
         CWizConfMonRecord record(&files->GetFileManager(), spec, block, kind);
         record.Open();
@@ -530,13 +531,27 @@ TEST_F(UnitStartupQuestionTest, EachRecordReadAtTheStartThatRefusesItsBytesIsNam
     };
     const std::string window =
         "- a record of the unit's analysis, evacuation or service windows (their last choices or a run under way)\n";
+    // A script log monitor, read by the unit's own start: a script's start time it took
+    // (none once its record was refused: its defaults).
+    const auto monitor = [](CInstInit4810& unit, std::uint16_t block) {
+        const CScrLogMonitor* read =
+            unit.GetSystem()->GetLogMonitor(block == CInstrumentSystem4810::kFirstLogMonitorId ? 0 : 1);
+        return read != nullptr && read->IsStartTimeValid() && read->GetStartTime().GetYear() == 126;
+    };
+    // Version 1; first, next and cursor 0; a start time, 1 January 2026 at noon (second,
+    // minute, hour 12, day 1, month 0, year 126 since 1900, weekday 4, yearday 0, daylight
+    // 0); refused: the same with version 0. Stored anew: the defaults, 26 zero bytes.
+    const std::string position = std::string("\0\0\0\0\0\0\x01\x00", 8) +
+                                 std::string("\0\0\0\0\x0C\x00\x01\x00\x00\x00\x7E\x00\x04\x00\0\0\0\0", 18);
+    const std::string monitor4 = "- the progress of a run under way on script channel 4\n";
     const struct {
         const char* what;
         std::uint16_t block;
         std::string refused;
         std::uint16_t soundBlock;
         std::string sound;
-        std::function<bool(std::uint16_t)> read;  // as its part reads it: whether it took the bytes
+        // As its part reads it (over the running unit): whether it took the stored bytes.
+        std::function<bool(CInstInit4810&, std::uint16_t)> read;
         const std::string& line;
         std::string anew;  // stored anew after Yes
     } cases[] = {
@@ -544,6 +559,11 @@ TEST_F(UnitStartupQuestionTest, EachRecordReadAtTheStartThatRefusesItsBytesIsNam
         // (state 2, running).
         {"a calibration window's record", 1061, std::string("\x01\x00\x00\x00\x00\x02", 6), 1060,
          std::string("\x01\x02\x00\x00\x00\x01", 6), calibration, window, std::string("\x01\x00\x00\x00\x00\x01", 6)},
+        // The first log monitor's record (channel 4) whose version byte reads 0, the second's
+        // beside it whole.
+        {"a log monitor's record", CInstrumentSystem4810::kFirstLogMonitorId, std::string(1, '\0') + position,
+         CInstrumentSystem4810::kSecondLogMonitorId, std::string(1, '\x01') + position, monitor, monitor4,
+         std::string(1, '\x01') + std::string(26, '\0')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -570,15 +590,14 @@ TEST_F(UnitStartupQuestionTest, EachRecordReadAtTheStartThatRefusesItsBytesIsNam
                 "it holds gives a wrong place or length, or the stored bytes are damaged, for\n" +
                 c.line + "These start from zero;",
             unit));
-        EXPECT_TRUE(c.read(c.soundBlock));
-        EXPECT_FALSE(c.read(c.block));
+        EXPECT_TRUE(c.read(*unit, c.soundBlock));
+        EXPECT_FALSE(c.read(*unit, c.block));
         EXPECT_EQ(messages.record->shown.size(), 1u);
         ASSERT_NO_FATAL_FAILURE(ExpectTheUnitWholeCountsAndKeeps(*unit, kept));
 
         ASSERT_NO_FATAL_FAILURE(StartAskedOnce(CLogMessage::Yes, "Part of the file " + schedule.string(), unit));
-        EXPECT_TRUE(test_support::StoredBlockBytes(spec, c.block).empty());
         EXPECT_EQ(test_support::StoredBlockBytes(spec, c.soundBlock), c.sound);
-        c.read(c.block);
+        c.read(*unit, c.block);
         EXPECT_EQ(messages.record->shown.size(), 1u);
         ShutdownAllInstruments();
         EXPECT_EQ(test_support::StoredBlockBytes(spec, c.block), c.anew);
@@ -587,7 +606,7 @@ TEST_F(UnitStartupQuestionTest, EachRecordReadAtTheStartThatRefusesItsBytesIsNam
         ASSERT_NE(unit, nullptr);
         ASSERT_TRUE(Ready());
         EXPECT_TRUE(messages.record->shown.empty()) << messages.record->shown.front();
-        EXPECT_TRUE(c.read(c.block));
+        EXPECT_EQ(test_support::StoredBlockBytes(spec, c.block), c.anew);
         EXPECT_TRUE(messages.record->shown.empty());
         ShutdownAllInstruments();
     }
