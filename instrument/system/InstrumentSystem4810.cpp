@@ -78,6 +78,7 @@ std::map<std::uint16_t, CDiagData::RecordCheck> StartRecordChecks()
     AddCalibrationRecordChecks(checks);
     for (const std::uint16_t block : {CInstrumentSystem4810::kFirstLogMonitorId, CInstrumentSystem4810::kSecondLogMonitorId})
         checks[block] = [](std::istream& stored) { return CScrLogMonitor::TakesStoredRecord(stored); };
+    checks[CDegasBase::kBlockId] = [](std::istream& stored) { return CDegasBase::TakesStoredRecord(stored); };
     return checks;
 }
 
