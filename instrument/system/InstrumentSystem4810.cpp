@@ -25,6 +25,8 @@
 #include "instrument/unit/Instrument.h"
 #include "operation/degas/DegasBase.h"
 #include "operation/evac/AnalysisEvacRecord.h"
+#include "scripts/confmon/WizConfMonKindRecord.h"
+#include "scripts/confmon/WizConfMonRecord.h"
 #include "scripts/editing/unit/ScrLogMonitor.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "storage/manager/FileManager.h"
@@ -51,6 +53,32 @@ std::map<std::uint16_t, CDiagData::RecordCheck> EvacRecordChecks()
             CAnalysisEvacRecord record(nullptr, CFileSpec(), slot, SEvacSettings{});
             return record.Read(stored) != 0;
         };
+    return checks;
+}
+
+// The unit's calibration windows (analysis zero, match and servo, degas zero and servo) read
+// their wizard's record at the start, every kind's own record the same: version 1, no body.
+constexpr std::uint16_t kFirstCalibrationBlock = 1060;
+constexpr std::uint16_t kLastCalibrationBlock = 1064;
+
+void AddCalibrationRecordChecks(std::map<std::uint16_t, CDiagData::RecordCheck>& checks)
+{
+    for (std::uint16_t block = kFirstCalibrationBlock; block <= kLastCalibrationBlock; ++block)
+        checks[block] = [block](std::istream& stored) {
+            CWizConfMonKindRecord kind;
+            CWizConfMonRecord record(nullptr, CFileSpec(), block, kind);
+            return record.Read(stored) != 0;
+        };
+}
+
+// Every record of the unit's file that a part reads at the start and that can be read aside.
+std::map<std::uint16_t, CDiagData::RecordCheck> StartRecordChecks()
+{
+    std::map<std::uint16_t, CDiagData::RecordCheck> checks = EvacRecordChecks();
+    AddCalibrationRecordChecks(checks);
+    for (const std::uint16_t block : {CInstrumentSystem4810::kFirstLogMonitorId, CInstrumentSystem4810::kSecondLogMonitorId})
+        checks[block] = [](std::istream& stored) { return CScrLogMonitor::TakesStoredRecord(stored); };
+    checks[CDegasBase::kBlockId] = [](std::istream& stored) { return CDegasBase::TakesStoredRecord(stored); };
     return checks;
 }
 
@@ -119,7 +147,7 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
             std::map<std::uint16_t, CStr>{{kFirstLogMonitorId, monitorPart(kFirstScriptChannel)},
                                           {kSecondLogMonitorId, monitorPart(kSecondScriptChannel)},
                                           {CDegasBase::kBlockId, CStr(kDegasPortsPartId)}},
-            EvacRecordChecks());
+            StartRecordChecks());
         m_instrument->SetDiagData(m_diagData);
         CreateLogMonitors();
     }

@@ -40,7 +40,7 @@ struct zEvent;
 class CDegasSystem : public CDegasBase, public CCoordSubset, public CCommOperationNotify {
 public:
     static constexpr std::uint16_t kBlockId = CDegasBase::kBlockId;
-    static constexpr std::uint8_t kVersion = 1;
+    static constexpr std::uint8_t kVersion = kRecordVersion;
     // The unit's data file is held writable and saved in place, shared with the unit's
     // other records (the exclusive writing mode would shut them out).
     static constexpr int kCodeMode = 10;

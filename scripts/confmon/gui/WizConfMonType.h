@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "core/data/DataContainer.h"
 #include "core/text/Str.h"
+#include "scripts/confmon/WizConfMonKindRecord.h"
 #include "scripts/confmon/WizConfMonTypeDesc.h"
 
 class CCalibConfirmCancel;
@@ -22,9 +22,8 @@ namespace NInstLog {
 class CInstLogBase;
 }
 
-class CWizConfMonType : public CDataContainer {
+class CWizConfMonType : public CWizConfMonKindRecord {
 public:
-    static constexpr std::uint8_t kVersion = 1;
     // The default window: 65 average character widths by 22 lines of the dialog font.
     static constexpr int kWidthChars = 65;
     static constexpr int kHeightLines = 22;
@@ -34,14 +33,6 @@ public:
     CWizConfMonType(std::shared_ptr<CInstConfigBase> config, std::shared_ptr<NInstLog::CInstLogBase> log,
                     const SWizConfMonTypeDesc& desc);
     ~CWizConfMonType() override;
-
-    // ---- CDataContainer: no body ---------------------------------------------------------
-    void SetDefaults() override {}
-    std::size_t GetStoredSize() const override { return 1; }
-    std::uint16_t ReadBody(std::istream&) override { return 1; }
-    std::uint16_t WriteBody(std::ostream&) const override { return 1; }
-    std::uint8_t GetVersion() const override { return kVersion; }
-    bool AcceptsNewerVersion(std::uint8_t) const override { return false; }
 
     // ---- The job ---------------------------------------------------------------------------
     virtual std::shared_ptr<CWizConfMonOp> CreateOperation() = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 
+#include "core/data/DataContainer.h"
 #include "core/io/BinaryIO.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
@@ -311,22 +312,40 @@ void CScrLogMonitor::SetDefaults()
     m_startValid = 0;
 }
 
+bool CScrLogMonitor::ReadPosition(std::istream& in, SStoredPosition& position)
+{
+    return ReadLE(in, position.first) && ReadLE(in, position.next) && ReadLE(in, position.cursor) &&
+           ReadLE(in, position.startValid) && position.start.Read(in);
+}
+
 std::uint16_t CScrLogMonitor::ReadBody(std::istream& in)
 {
-    std::uint16_t first = 0;
-    std::uint16_t next = 0;
-    std::uint16_t cursor = 0;
-    std::uint16_t startValid = 0;
-    CTimeStamp start;
-    if (!ReadLE(in, first) || !ReadLE(in, next) || !ReadLE(in, cursor) || !ReadLE(in, startValid) ||
-        !start.Read(in))
-        return 0;
-    m_first = first;
-    m_next = next;
-    m_cursor = cursor;
-    m_startValid = startValid;
-    m_startTime = start;
+    SStoredPosition position;
+    if (!ReadPosition(in, position)) return 0;
+    m_first = position.first;
+    m_next = position.next;
+    m_cursor = position.cursor;
+    m_startValid = position.startValid;
+    m_startTime = position.start;
     return 1;
+}
+
+bool CScrLogMonitor::TakesStoredRecord(std::istream& stored)
+{
+    // The monitor's version and body, nothing of its channel.
+    class CStoredRecord : public CDataContainer {
+    public:
+        std::uint8_t GetVersion() const override { return kVersion; }
+        void SetDefaults() override {}
+        std::size_t GetStoredSize() const override { return kStoredSize; }
+        std::uint16_t ReadBody(std::istream& in) override
+        {
+            SStoredPosition position;
+            return ReadPosition(in, position) ? 1 : 0;
+        }
+        std::uint16_t WriteBody(std::ostream&) const override { return 0; }
+    } record;
+    return record.Read(stored) != 0;
 }
 
 std::uint16_t CScrLogMonitor::WriteBody(std::ostream& out) const

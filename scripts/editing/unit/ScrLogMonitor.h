@@ -155,8 +155,20 @@ public:
     std::size_t GetStoredSize() const override { return kStoredSize; }
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
+    // Whether a monitor takes a stored record (its version byte and body), read aside
+    // without a channel: what the unit's start checks before the monitors read theirs.
+    static bool TakesStoredRecord(std::istream& stored);
 
 private:
+    // The stored body, read the same by a monitor and by TakesStoredRecord.
+    struct SStoredPosition {
+        std::uint16_t first = 0;
+        std::uint16_t next = 0;
+        std::uint16_t cursor = 0;
+        std::uint16_t startValid = 0;
+        CTimeStamp start;
+    };
+    static bool ReadPosition(std::istream& in, SStoredPosition& position);
     // CTimeOneShotEvH: the request's answer did not come in time.
     void OnTimer() override;
     void CheckNewItems();

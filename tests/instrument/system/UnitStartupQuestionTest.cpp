@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -22,7 +23,13 @@
 #include "instrument/system/InstInit4810.h"
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/unit/Instrument.h"
+#include "operation/degas/DegasBase.h"
+#include "operation/degas/DegasSampleArray.h"
 #include "operation/evac/AnalysisEvacRecord.h"
+#include "scripts/confmon/WizConfMonKindRecord.h"
+#include "scripts/confmon/WizConfMonRecord.h"
+#include "scripts/editing/unit/ScrLogMonitor.h"
+#include "storage/sections/CoordSubset.h"
 #include "service/diagnostics/DiagData4810.h"
 #include "service/diagnostics/DiagItems.h"
 #include "storage/manager/FileManager.h"
@@ -35,6 +42,22 @@ namespace VESTRA_TEST_FILE {
 namespace {
 
 using namespace systemtest;
+
+// The degas ports' record as the degas system stores it: version 1, the ports' samples.
+class CDegasPortsRecord : public CCoordSubset {
+public:
+    static constexpr int kCodeMode = 10;
+    CDegasPortsRecord(Hub* hub, const CFileSpec& file) : CCoordSubset(hub, file, kCodeMode, 0) {}
+    std::uint16_t GetBlockId() const override { return CDegasBase::kBlockId; }
+    std::uint8_t GetVersion() const override { return CDegasBase::kRecordVersion; }
+    void SetDefaults() override { m_samples.SetDefaults(); }
+    std::size_t GetStoredSize() const override { return m_samples.GetStoredSize() + 1; }
+    std::uint16_t ReadBody(std::istream& in) override { return m_samples.Read(in); }
+    std::uint16_t WriteBody(std::ostream& out) const override { return m_samples.Write(out); }
+
+private:
+    CDegasSampleArray m_samples{nullptr, nullptr};
+};
 
 class UnitStartupQuestionTest : public InstInit4810Fixture {
 protected:
@@ -339,7 +362,7 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
         {"the service window's record's offset", kServiceRecord, 40, kOffset, window, false},
         {"both service windows' records' lengths", kServiceRecord, 40, kLength, window, false, kOtherServiceRecord},
         {"the file's list entry's offset", 100, 0, kOffset, listEntry, false},
-        {"the degas ports' record's length", kDegasPortsRecord, 40, kLength, degasPorts, false},
+        {"the degas ports' record's length", kDegasPortsRecord, 50, kLength, degasPorts, false},
     };
     const std::vector<std::uint16_t> records = {CDiagData::kBlockId, CInstrumentSystem4810::kFirstLogMonitorId,
                                                 CInstrumentSystem4810::kSecondLogMonitorId, kServiceRecord,
@@ -360,7 +383,8 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
             CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadWrite);
             test_support::CRawBlock record(kServiceRecord, std::string(40, '\x07'));
             test_support::CRawBlock other(kOtherServiceRecord, std::string(40, '\x08'));
-            test_support::CRawBlock degas(kDegasPortsRecord, std::string(40, '\x06'));
+            // The degas system's version 1, its samples' version 2, twelve empty ports.
+            test_support::CRawBlock degas(kDegasPortsRecord, std::string("\x01\x02", 2) + std::string(48, '\0'));
             ASSERT_TRUE(file.WriteItem(record) && file.WriteItem(other) && file.WriteItem(degas) && file.Commit());
         }
         std::map<std::uint16_t, std::string> sound;
@@ -501,6 +525,126 @@ TEST_F(UnitStartupQuestionTest, ARecordThatRefusesItsStoredBytesIsNamedByTheStar
     EXPECT_TRUE(messages.record->shown.empty()) << messages.record->shown.front();
     EXPECT_EQ(openWindowsRecord(5), 5);
     EXPECT_TRUE(messages.record->shown.empty());
+}
+
+// The unit's other records read at the start are checked alike: for each, a block whose
+// header and length match its entry but whose bytes the record refuses, beside a sound one of
+// the same kind. The one question names it; No keeps the file byte for byte and the record,
+// read as its part reads it, fails without a word; Yes drops it alone, and the record stored
+// anew holds its defaults.
+TEST_F(UnitStartupQuestionTest, EachRecordReadAtTheStartThatRefusesItsBytesIsNamedByTheOneQuestion)
+{
+    DemoUnit(kSection);
+    PlaceFirmware();
+    schedule = CInstConfig4810(1).GetScheduleFile().GetFullPath().ToUtf8();
+    const CFileSpec spec(CStr::FromUtf8(schedule.string()));
+    // A calibration window's record: version 1, the wizard's state (4 bytes), the kind's
+    // version 1 and no body.
+    const auto calibration = [this, &spec](CInstInit4810&, std::uint16_t block) {
+        CWizConfMonKindRecord kind;
+        CWizConfMonRecord record(&files->GetFileManager(), spec, block, kind);
+        record.Open();
+        // Open keeps the defaults when the read fails: whether the stored bytes were taken.
+        const bool took = record.Load(CFileSpec(), CWizConfMonRecord::kCodeMode) != 0;
+        record.Save(CFileSpec());
+        return took;
+    };
+    const std::string window =
+        "- a record of the unit's analysis, evacuation or service windows (their last choices or a run under way)\n";
+    // A script log monitor, read by the unit's own start: a script's start time it took
+    // (none once its record was refused: its defaults).
+    const auto monitor = [](CInstInit4810& unit, std::uint16_t block) {
+        const CScrLogMonitor* read =
+            unit.GetSystem()->GetLogMonitor(block == CInstrumentSystem4810::kFirstLogMonitorId ? 0 : 1);
+        return read != nullptr && read->IsStartTimeValid() && read->GetStartTime().GetYear() == 126;
+    };
+    // Version 1; first, next and cursor 0; a start time, 1 January 2026 at noon (second,
+    // minute, hour 12, day 1, month 0, year 126 since 1900, weekday 4, yearday 0, daylight
+    // 0); refused: the same with version 0. Stored anew: the defaults, 26 zero bytes.
+    const std::string position = std::string("\0\0\0\0\0\0\x01\x00", 8) +
+                                 std::string("\0\0\0\0\x0C\x00\x01\x00\x00\x00\x7E\x00\x04\x00\0\0\0\0", 18);
+    const std::string monitor4 = "- the progress of a run under way on script channel 4\n";
+    // The degas ports' record, read as the degas system reads it (version 1, the ports'
+    // samples); nothing of the unit here stores it anew.
+    const auto degas = [this, &spec](CInstInit4810&, std::uint16_t) {
+        CDegasPortsRecord record(&files->GetFileManager(), spec);
+        record.Open();
+        return record.Load(CFileSpec(), CDegasPortsRecord::kCodeMode) != 0;
+    };
+    const std::string degasPorts = "- the samples on the unit's degas ports and how their last degassing ended\n";
+    const struct {
+        const char* what;
+        std::uint16_t block;
+        std::string refused;
+        std::uint16_t soundBlock;
+        std::string sound;
+        // As its part reads it (over the running unit): whether it took the stored bytes.
+        std::function<bool(CInstInit4810&, std::uint16_t)> read;
+        const std::string& line;
+        std::string anew;  // stored anew after Yes
+    } cases[] = {
+        // The analysis match's record whose kind says version 2; the analysis zero's beside it
+        // (state 2, running).
+        {"a calibration window's record", 1061, std::string("\x01\x00\x00\x00\x00\x02", 6), 1060,
+         std::string("\x01\x02\x00\x00\x00\x01", 6), calibration, window, std::string("\x01\x00\x00\x00\x00\x01", 6)},
+        // The first log monitor's record (channel 4) whose version byte reads 0, the second's
+        // beside it whole.
+        {"a log monitor's record", CInstrumentSystem4810::kFirstLogMonitorId, std::string(1, '\0') + position,
+         CInstrumentSystem4810::kSecondLogMonitorId, std::string(1, '\x01') + position, monitor, monitor4,
+         std::string(1, '\x01') + std::string(26, '\0')},
+        // Version 1, its samples' version 3 (newer than any it reads), twelve empty ports.
+        {"the degas ports' record", CDegasBase::kBlockId, std::string("\x01\x03", 2) + std::string(48, '\0'), 0, "",
+         degas, degasPorts, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::create_directories(schedule.parent_path());
+        std::filesystem::remove(schedule);
+        CInstInit4810* unit = StartAnswering(CLogMessage::No);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(Ready());
+        ASSERT_TRUE(messages.record->shown.empty());
+        ShutdownAllInstruments();
+        {
+            CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadWrite);
+            test_support::CRawBlock sound(c.soundBlock, c.sound);
+            test_support::CRawBlock damaged(c.block, c.refused);
+            ASSERT_TRUE((c.soundBlock == 0 || file.WriteItem(sound)) && file.WriteItem(damaged) && file.Commit());
+            ASSERT_TRUE(file.GetMismatchedBlocks().empty());
+        }
+        const std::string kept = ScheduleBytes();
+
+        ASSERT_NO_FATAL_FAILURE(StartAskedOnce(
+            CLogMessage::No,
+            "Part of the file " + schedule.string() +
+                ", where this unit keeps its diagnostics and other records, cannot be read: the file's list of what "
+                "it holds gives a wrong place or length, or the stored bytes are damaged, for\n" +
+                c.line + "These start from zero;",
+            unit));
+        if (c.soundBlock != 0) {
+            EXPECT_TRUE(c.read(*unit, c.soundBlock));
+        }
+        EXPECT_FALSE(c.read(*unit, c.block));
+        EXPECT_EQ(messages.record->shown.size(), 1u);
+        ASSERT_NO_FATAL_FAILURE(ExpectTheUnitWholeCountsAndKeeps(*unit, kept));
+
+        ASSERT_NO_FATAL_FAILURE(StartAskedOnce(CLogMessage::Yes, "Part of the file " + schedule.string(), unit));
+        if (c.soundBlock != 0) {
+            EXPECT_EQ(test_support::StoredBlockBytes(spec, c.soundBlock), c.sound);
+        }
+        c.read(*unit, c.block);
+        EXPECT_EQ(messages.record->shown.size(), 1u);
+        ShutdownAllInstruments();
+        EXPECT_EQ(test_support::StoredBlockBytes(spec, c.block), c.anew);
+
+        unit = StartAnswering(CLogMessage::No);
+        ASSERT_NE(unit, nullptr);
+        ASSERT_TRUE(Ready());
+        EXPECT_TRUE(messages.record->shown.empty()) << messages.record->shown.front();
+        EXPECT_EQ(test_support::StoredBlockBytes(spec, c.block), c.anew);
+        EXPECT_TRUE(messages.record->shown.empty());
+        ShutdownAllInstruments();
+    }
 }
 
 // Every channel must answer within the start-up's 90 s: when they do not, the unit closes
