@@ -415,7 +415,9 @@ TEST_F(UnitStartupQuestionTest, AWrongDirectoryEntryIsSaidOnceByTheStartsQuestio
         };
         unit = StartAnswering(CLogMessage::No);
         messages.record->whileShown = nullptr;
-        if (first) EXPECT_EQ(open, 1);
+        if (first) {
+            EXPECT_EQ(open, 1);
+        }
         ASSERT_NE(unit, nullptr);
         ASSERT_TRUE(Ready());
         ASSERT_EQ(messages.record->shown.size(), 1u);
