@@ -519,6 +519,25 @@ TEST_F(AnalysisDemoBranchesTest, APresetFreeSpaceRunReducesWithThePresetPairAndS
     EXPECT_EQ(cold, 50.0);
 }
 
+// p° 2129.8 mmHg and the bath 87.3 K entered, neither measured.
+void EnterPoAt87K(PoAndTDC& po)
+{
+    po.PoType = 0;
+    po.temperatureType = 0;
+    po.SetPo(2129.8);
+    po.enteredTemperature.SetRawValue(87.3);
+}
+
+// Dosing by increments, in one row: amount (cm3 STP) a dose up to the relative pressure.
+void DoseInOneRow(CGasAdsAnalysisCond& conditions, double amount, double relativePressure)
+{
+    conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+    auto* row = new CGasAdsDoseOptEntry();
+    row->DoseAmount.SetRawValue(amount);
+    row->Pressure.SetRawValue(relativePressure);
+    conditions.DoseOptions.InsertRow(row, 0);
+}
+
 // The sample log's entries, one a line.
 std::wstring LogOf(const CGasAdsSample& sample)
 {
@@ -579,10 +598,7 @@ TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
 {
     StartSystem();
     const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.temperatureType = 0;
-        conditions.PoAndT.SetPo(2129.8);
-        conditions.PoAndT.enteredTemperature.SetRawValue(87.3);
+        EnterPoAt87K(conditions.PoAndT);
     });
     std::vector<SColumns> atRun;
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec, &atRun);
@@ -666,15 +682,8 @@ TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatT
 {
     StartSystem();
     const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.temperatureType = 0;
-        conditions.PoAndT.SetPo(2129.8);
-        conditions.PoAndT.enteredTemperature.SetRawValue(87.3);
-        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
-        auto* row = new CGasAdsDoseOptEntry();
-        row->DoseAmount.SetRawValue(500.0);
-        row->Pressure.SetRawValue(0.99);
-        conditions.DoseOptions.InsertRow(row, 0);
+        EnterPoAt87K(conditions.PoAndT);
+        DoseInOneRow(conditions, 500.0, 0.99);
     });
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
     ASSERT_TRUE(opened && opened->IsOpen());
@@ -710,15 +719,8 @@ TEST_F(AnalysisDemoBranchesTest, DosesAboveAThousandTorrMaximumStopBelowTheFullS
     const CFileSpec spec = WriteMesoporousSampleWith([](CGasAdsSample& sample) {
         sample.GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(1050.0);
         CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.temperatureType = 0;
-        conditions.PoAndT.SetPo(2129.8);
-        conditions.PoAndT.enteredTemperature.SetRawValue(87.3);
-        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
-        auto* row = new CGasAdsDoseOptEntry();
-        row->DoseAmount.SetRawValue(500.0);
-        row->Pressure.SetRawValue(0.99);
-        conditions.DoseOptions.InsertRow(row, 0);
+        EnterPoAt87K(conditions.PoAndT);
+        DoseInOneRow(conditions, 500.0, 0.99);
     });
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
     ASSERT_TRUE(opened && opened->IsOpen());
@@ -750,11 +752,7 @@ TEST_F(AnalysisDemoBranchesTest, TableTargetsAtOrAboveTheThousandTorrFullScaleAr
     StartSystem();
     const CFileSpec spec = WriteMesoporousSampleWith([](CGasAdsSample& sample) {
         sample.GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(7650.0);
-        PoAndTDC& po = sample.GetAnalysisCond()->PoAndT;
-        po.PoType = 0;
-        po.temperatureType = 0;
-        po.SetPo(2129.8);
-        po.enteredTemperature.SetRawValue(87.3);
+        EnterPoAt87K(sample.GetAnalysisCond()->PoAndT);
     });
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
     ASSERT_TRUE(opened && opened->IsOpen());
@@ -863,11 +861,7 @@ TEST_F(AnalysisDemoBranchesTest, ARunDosedByIncrementsTakesItsPoints)
 {
     StartSystem();
     const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
-        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
-        auto* row = new CGasAdsDoseOptEntry();
-        row->DoseAmount.SetRawValue(3.0);
-        row->Pressure.SetRawValue(0.1);
-        conditions.DoseOptions.InsertRow(row, 0);
+        DoseInOneRow(conditions, 3.0, 0.1);
     });
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
     ASSERT_TRUE(opened && opened->IsOpen());
