@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "tests/acceptance/support/ProgramFiles.h"
+#include "tests/support/EnvironmentPath.h"
 
 namespace acceptance {
 namespace {
@@ -335,6 +336,14 @@ void AnalyseOnPort1ToItsEnd(ProgramSession& desktop, WindowId main, const std::s
             return false;
         },
         "the analysis window for the next run after Next >");
+}
+
+std::filesystem::path WriteTheDemoSample(ProgramSession& desktop)
+{
+    const std::filesystem::path sample = desktop.ProgramFolder() / "data" / "Silica demo.SMP";
+    desktop.Tool({(PathFromEnvironment("VESTRA_BUILD_DIR") / "tools" / "demosample" / "demosample").string(),
+                  sample.string()});
+    return sample;
 }
 
 void WaitForFileWrites(ProgramSession& desktop, const std::filesystem::path& file, int times,

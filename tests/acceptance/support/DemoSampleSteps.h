@@ -87,6 +87,10 @@ void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::str
 // ready for the next run, the sample the user's again.
 void AnalyseOnPort1ToItsEnd(ProgramSession& desktop, WindowId main, const std::string& name);
 
+// The realistic demo sample, written as the README tells a user to (the build's
+// tools/demosample), as "Silica demo.SMP" in data/; its path.
+std::filesystem::path WriteTheDemoSample(ProgramSession& desktop);
+
 // Waits until the file has been written the given number of times more (a run's sample file
 // is written with each point), up to five minutes.
 void WaitForFileWrites(ProgramSession& desktop, const std::filesystem::path& file, int times,
