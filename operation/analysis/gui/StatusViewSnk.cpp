@@ -77,15 +77,14 @@ bool CStatusViewSnk::HoldsRunEnd(int port) const {
 
 void CStatusViewSnk::RememberPoint(SPortValues& v) {
     if (!ShowsPoint(v)) return;
-    v.lastPoint = {v.pressure, v.relativePressure, v.quantity, v.po, v.pointShown,
-                   v.n,        v.m,                v.timeValid, v.seconds, v.phase, v.percentage};
+    v.lastPoint = static_cast<const SShownValues&>(v);
 }
 
 void CStatusViewSnk::HoldRunEnd(int port, const CStr& how, bool finished) {
     SPortValues* values = Values(port);
     if (!values) return;
     values->held = true;
-    const SLastPoint& last = values->lastPoint;
+    const SShownValues& last = values->lastPoint;
     const bool relative = absolutePressures == 0;
     ownerView->SetSuspended(port, false);
     ownerView->SetEvacuating(port, false);

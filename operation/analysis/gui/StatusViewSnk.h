@@ -76,25 +76,8 @@ private:
         bool valid = false;
         double value = 0.0;
     };
-    // What the port showed of the run's last point: the values and where its phase stood.
-    struct SLastPoint {
-        SValue pressure, relativePressure, quantity, po;
-        bool pointShown = false;
-        std::uint16_t n = 0, m = 0;
-        bool timeValid = false;
-        std::uint16_t seconds = 0;
-        int phase = 0;
-        std::uint16_t percentage = 0;
-    };
-    // The run values last given for a port, and whether its phase reads idle.
-    struct SPortValues {
-        bool idle = true;
-        // The phase is the free space's.
-        bool freeSpace = false;
-        // The port's state in the analyser's entry (1 while a run goes on), and whether
-        // what runs is an evacuation.
-        std::int8_t state = 0;
-        bool evacuating = false;
+    // What a port shows of its run's point: the values and where its phase stood.
+    struct SShownValues {
         SValue pressure, relativePressure, quantity, po;
         bool pointShown = false;
         std::uint16_t n = 0, m = 0;
@@ -103,7 +86,18 @@ private:
         // The phase and percentage of the last code that was not idle.
         int phase = 0;
         std::uint16_t percentage = 0;
-        SLastPoint lastPoint;
+    };
+    // The run values last given for a port, and whether its phase reads idle.
+    struct SPortValues : SShownValues {
+        bool idle = true;
+        // The phase is the free space's.
+        bool freeSpace = false;
+        // The port's state in the analyser's entry (1 while a run goes on), and whether
+        // what runs is an evacuation.
+        std::int8_t state = 0;
+        bool evacuating = false;
+        // What the port showed of the run's last point.
+        SShownValues lastPoint;
         // The run ended: the view keeps what HoldRunEnd gave it.
         bool held = false;
     };

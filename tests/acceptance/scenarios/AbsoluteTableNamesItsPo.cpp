@@ -46,12 +46,8 @@ TEST_F(AbsoluteTableNamesItsPo, StartAsksFirstAndTheReportsNameTheEnteredPo)
     // Start: the question comes first (a window of the program's name over the main window).
     ChooseOnPort1(desktop, main, kSample);
     ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    const WindowId question =
-        desktop.WaitForBoxInFront(main, "the question about the targets the analyser cannot reach after Start");
-    desktop.Screenshot("start-question");
-    desktop.Key("alt+y");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
-    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
+    AnswerYesAndRunToItsEnd(desktop, main, kSample,
+                            "the question about the targets the analyser cannot reach after Start");
 
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
     EXPECT_NE(reports.find("760.000 mmHg entered (absolute pressure table)"), std::string::npos) << reports;

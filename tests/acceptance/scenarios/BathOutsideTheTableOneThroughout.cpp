@@ -20,18 +20,9 @@ namespace {
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
 constexpr int kMeasuredEachX = 28, kMeasuredEachY = 211;  // Po and Temperature: "p° measured for each point"
-constexpr int kBathX = 453, kBathY = 197;                 // Po and Temperature: "Analysis temperature"
 
 const char* const kSample = "Bath 60";
 const char* const kPoText = "N2 has 52.370 mmHg there";
-
-bool AnyHolds(const std::vector<std::string>& texts, const std::string& part)
-{
-    for (const std::string& text : texts)
-        if (text.find(part) != std::string::npos)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -47,23 +38,13 @@ TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOne
     // The wizard's mesoporous method; a sample of it, p° measured for each point at 60 K.
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);
-    OpenThePoAndTemperaturePage(desktop, main);
-    desktop.ClickWhenEnabled(main, kMeasuredEachX, kMeasuredEachY, "\"p° measured for each point\" shown");
-    desktop.ClickWhenEnabled(main, kBathX, kBathY, "the analysis temperature enabled by p° measured for each point");
-    desktop.Key("ctrl+a");
-    desktop.Type("60");
-    SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
+    ChoosePoOptionAtBath(desktop, main, kMeasuredEachX, kMeasuredEachY, "p° measured for each point", "60");
     SaveTheSampleAs(desktop, main, kSample);
 
     // Start: the question names the bath outside the table and nitrogen's p° there; Yes runs.
     ChooseOnPort1(desktop, main, kSample);
     ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    desktop.WaitForBoxInFront(main, "the question about the bath outside the saturation table after Start");
-    desktop.Screenshot("start-question");
-    desktop.Key("alt+y");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
-    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
-    desktop.Screenshot("finished");
+    AnswerYesAndRunToItsEnd(desktop, main, kSample, "the question about the bath outside the saturation table after Start");
 
     // The sample's log keeps what Start said.
     const auto file = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");

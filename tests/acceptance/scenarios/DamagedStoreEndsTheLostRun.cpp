@@ -74,18 +74,7 @@ TEST_F(DamagedStoreEndsTheLostRun, AnUnreadableStoreAnsweredNoStillEndsTheRunInc
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     const auto sample = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");
     StartAnalysisOnPort1(desktop, main, kSample);
-    int writes = 0;
-    auto written = std::filesystem::last_write_time(sample);
-    desktop.WaitUntil(
-        [&] {
-            const auto now = std::filesystem::last_write_time(sample);
-            if (now != written) {
-                written = now;
-                ++writes;
-            }
-            return writes >= 4;
-        },
-        "the sample file written with the run's points", Seconds(300));
+    WaitForFileWrites(desktop, sample, 4, "the sample file written with the run's points");
     desktop.StopProgram();
 
     const std::filesystem::path store = desktop.ProgramFolder() / "Hardware" / "DEMO4850.sst";

@@ -113,6 +113,19 @@ void AnswerYesAtTheThirdStart(ProgramSession& desktop)
     desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question closing after Yes");
 }
 
+// The second start, over the damaged store: its question (`asking` names the wait) and the
+// log's line naming the damage (`piece`); Enter answers No, and the unit runs.
+void AnswerNoAtTheSecondStart(ProgramSession& desktop, const char* asking, const std::string& piece)
+{
+    desktop.StartProgram();
+    const WindowId main = desktop.WaitForMainWindow("the main window after the second start");
+    const WindowId question = desktop.WaitForBoxInFront(main, asking);
+    desktop.Screenshot("question");
+    WaitForLogLine(desktop, piece);
+    AnswerWithEnter(desktop, question, "the question closing after Enter (No)");
+    desktop.Screenshot("running");
+}
+
 class DamagedUnitStore : public AcceptanceTest {};
 
 TEST_F(DamagedUnitStore, AQuestionAnsweredLateLeavesTheProgramRunningWithOneQuestion)
@@ -189,13 +202,9 @@ TEST_F(DamagedUnitStore, AReadingNoAnalyserMeasuresIsNamedAndDroppedOnlyOnceAgre
     bytes.replace(statistic + 13, 12, FloatBytes(755.0f) + FloatBytes(1e30f) + FloatBytes(756.0f));
     WriteBytes(store, bytes);
 
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForMainWindow("the main window after the second start");
-    const WindowId question = desktop.WaitForBoxInFront(main, "the question naming the reading");
-    desktop.Screenshot("question");
-    WaitForLogLine(desktop, "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an "
-                            "analyser measures (above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg");
-    AnswerWithEnter(desktop, question, "the question closing after Enter (No)");
+    AnswerNoAtTheSecondStart(desktop, "the question naming the reading",
+                             "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an "
+                             "analyser measures (above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg");
     EXPECT_EQ(ReadBytes(store), bytes);
     QuitWithCtrlQ(desktop);
     EXPECT_EQ(ReadBytes(store), bytes);
@@ -238,14 +247,9 @@ TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
     bytes.replace(at + 6, 4, std::string("\x1C\x00\x00\x00", 4));
     WriteBytes(store, bytes);
 
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForMainWindow("the main window after the second start");
-    const WindowId question = desktop.WaitForBoxInFront(main, "the question naming the log monitor's record");
-    desktop.Screenshot("question");
+    AnswerNoAtTheSecondStart(desktop, "the question naming the log monitor's record",
+                             "- the progress of a run under way on script channel 4");
     const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
-    WaitForLogLine(desktop, "- the progress of a run under way on script channel 4");
-    AnswerWithEnter(desktop, question, "the question closing after Enter (No)");
-    desktop.Screenshot("running");
     const std::string text = ReadProgramText(log);
     EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
     EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
@@ -305,13 +309,8 @@ TEST_F(DamagedUnitStore, RandomBytesInsideARecordAreSaidOnceByTheStartsQuestion)
     bytes.replace(body + 32, 4, std::string("\xFF\xFF\x00\x00", 4));
     WriteBytes(store, bytes);
 
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForMainWindow("the main window after the second start");
-    const WindowId question = desktop.WaitForBoxInFront(main, "the question naming the damaged records");
-    desktop.Screenshot("question");
-    WaitForLogLine(desktop, "- a record of the unit's analysis, evacuation or service windows");
-    AnswerWithEnter(desktop, question, "the question closing after Enter (No)");
-    desktop.Screenshot("running");
+    AnswerNoAtTheSecondStart(desktop, "the question naming the damaged records",
+                             "- a record of the unit's analysis, evacuation or service windows");
     const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
     const std::string text = ReadProgramText(log);
     EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;

@@ -138,9 +138,7 @@ TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHD
     const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
 
     // The README's realistic sample, written into the data folder beside the running program.
-    const std::filesystem::path sample = desktop.ProgramFolder() / "data" / "Silica demo.SMP";
-    desktop.Tool({(PathFromEnvironment("VESTRA_BUILD_DIR") / "tools" / "demosample" / "demosample").string(),
-                  sample.string()});
+    const std::filesystem::path sample = WriteTheDemoSample(desktop);
     ASSERT_TRUE(std::filesystem::exists(sample));
 
     // File > Open (Ctrl+O) the sample.

@@ -21,18 +21,8 @@ namespace {
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
 constexpr int kEnteredPoX = 28, kEnteredPoY = 153;  // Po and Temperature: "Entered p° and temperature"
-constexpr int kBathX = 453, kBathY = 197;           // Po and Temperature: "Analysis temperature"
-constexpr int kPoX = 88, kPoY = 301;                // analysis window: the p° field
 
 const char* const kSample = "Bath 75";
-
-bool AnyHolds(const std::vector<std::string>& texts, const std::string& part)
-{
-    for (const std::string& text : texts)
-        if (text.find(part) != std::string::npos)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -47,26 +37,14 @@ TEST_F(EnteredPoAboveTheBathIsNotReached, StartQuestionsItAndTheRunStoresNoPress
 
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);
-    OpenThePoAndTemperaturePage(desktop, main);
-    desktop.ClickWhenEnabled(main, kEnteredPoX, kEnteredPoY, "\"Entered p° and temperature\" shown");
-    desktop.ClickWhenEnabled(main, kBathX, kBathY, "the analysis temperature enabled for the entered p°");
-    desktop.Key("ctrl+a");
-    desktop.Type("75");
-    SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
+    ChoosePoOptionAtBath(desktop, main, kEnteredPoX, kEnteredPoY, "Entered p° and temperature", "75");
     SaveTheSampleAs(desktop, main, kSample);
 
     // Unit 1 > Standard Analysis...: the sample on Port 1, p° 760 typed, Start: the question.
     ChooseOnPort1(desktop, main, kSample);
-    desktop.ClickWhenEnabled(main, kPoX, kPoY, "the analysis window's p° enabled for the entered p°");
-    desktop.Key("ctrl+a");
-    desktop.Type("760");
+    TypeThePoOfTheRun(desktop, main, "760");
     ClickStartWhenEnabled(desktop, main, "Start after p° 760 typed");
-    desktop.WaitForBoxInFront(main, "the question about p° 760 at 75 K after Start");
-    desktop.Screenshot("start-question");
-    desktop.Key("alt+y");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
-    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
-    desktop.Screenshot("finished");
+    AnswerYesAndRunToItsEnd(desktop, main, kSample, "the question about p° 760 at 75 K after Start");
 
     // The sample's log keeps what Start said, and names the targets the run did not reach.
     const auto file = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");

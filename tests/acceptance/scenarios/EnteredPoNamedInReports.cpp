@@ -18,7 +18,6 @@ const char* const kSample = "Entered run";
 
 // Places in the main window (1024 x 720 at the first start), its document window maximized.
 constexpr int kEnteredPoX = 28, kEnteredPoY = 153;  // Po and Temperature: "Entered p° and temperature"
-constexpr int kPoX = 88, kPoY = 301;                // analysis window: the p° field
 constexpr int kBathX = 330, kBathY = 301;           // analysis window: the bath temperature field
 
 }  // namespace
@@ -40,19 +39,14 @@ TEST_F(EnteredPoNamedInReports, TheReportsNameTheEnteredPoAndBath)
     SaveTheSampleAs(desktop, main, kSample);
 
     ChooseOnPort1(desktop, main, kSample);
-    desktop.ClickWhenEnabled(main, kPoX, kPoY, "the analysis window's p° enabled for the entered p°");
-    desktop.Key("ctrl+a");
-    desktop.Type("760");
+    TypeThePoOfTheRun(desktop, main, "760");
     desktop.ClickWhenEnabled(main, kBathX, kBathY, "the analysis window's bath temperature enabled");
     desktop.Key("ctrl+a");
     desktop.Type("90");
     desktop.Screenshot("typed");
     ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1 and p° typed");
     // 760 mmHg is no saturation pressure of nitrogen at 90 K: Start asks first; Yes runs it.
-    desktop.WaitForBoxInFront(main, "the question about p° 760 at 90 K after Start");
-    desktop.Key("alt+y");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Start");
-    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
+    AnswerYesAndRunToItsEnd(desktop, main, kSample, "the question about p° 760 at 90 K after Start");
 
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
     EXPECT_NE(reports.find("Saturation pressure:    760.000 mmHg (Entered)"), std::string::npos) << reports;

@@ -22,15 +22,12 @@ namespace {
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
 constexpr int kEnteredPoX = 28, kEnteredPoY = 153;          // Po and Temperature: "Entered p° and temperature"
-constexpr int kPoX = 88, kPoY = 301;                    // analysis window: the p° field
 
 // p° 5000 typed on the page, Start: the question in front (a window of the program's name
 // over the main window), returned.
 WindowId StartWithAnImpossiblePo(ProgramSession& desktop, WindowId main, const std::string& step)
 {
-    desktop.ClickWhenEnabled(main, kPoX, kPoY, "the analysis window's p° enabled for the entered p°");
-    desktop.Key("ctrl+a");
-    desktop.Type("5000");
+    TypeThePoOfTheRun(desktop, main, "5000");
     ClickStartWhenEnabled(desktop, main, "Start after p° 5000 typed");
     return desktop.WaitForBoxInFront(main, step);
 }

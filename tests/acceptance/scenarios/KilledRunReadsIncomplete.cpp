@@ -45,18 +45,7 @@ TEST_F(KilledRunReadsIncomplete, TheKeptPointsAreExportedAndTheReportsSayIncompl
 
     // Points come and the sample file is written with each: the program is killed after the
     // file has been written a few times since the run began.
-    int writes = 0;
-    auto written = std::filesystem::last_write_time(sample);
-    desktop.WaitUntil(
-        [&] {
-            const auto now = std::filesystem::last_write_time(sample);
-            if (now != written) {
-                written = now;
-                ++writes;
-            }
-            return writes >= 4;
-        },
-        "the sample file written with the run's points", Seconds(300));
+    WaitForFileWrites(desktop, sample, 4, "the sample file written with the run's points");
     desktop.Screenshot("before-the-kill");
     desktop.StopProgram();
 

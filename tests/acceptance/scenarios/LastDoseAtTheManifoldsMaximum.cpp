@@ -22,30 +22,6 @@ namespace {
 
 const char* const kSample = "Dosed to 400";
 
-// Places in the main window's content (1024 x 720, the document window maximised).
-constexpr int kAdsorptiveX = 320, kAdsorptiveY = 107;      // Analysis Conditions: "Adsorptive..."
-constexpr int kDosingX = 28, kDosingY = 202;               // Analysis Conditions: "Dosing"
-constexpr int kDosingOptionsX = 269, kDosingOptionsY = 236;  // Analysis Conditions: "Dosing Options..."
-constexpr int kFirstRowX = 58, kFirstRowY = 69;            // Dosing Options: the first row
-constexpr int kSelectX = 43, kSelectY = 688;               // Dosing Options: "Select"
-
-bool HasText(const std::vector<std::string>& texts, const std::string& part)
-{
-    for (const std::string& text : texts)
-        if (text.find(part) != std::string::npos)
-            return true;
-    return false;
-}
-
-// The page in front: Close, and Yes (Enter) to keep what was typed for the sample's save.
-void CloseKeeping(ProgramSession& desktop, WindowId main, const std::string& page)
-{
-    desktop.Key("alt+c");
-    const WindowId keep = desktop.WaitForBoxInFront(main, "the question after Close on " + page);
-    desktop.Key("Return");
-    desktop.WaitUntil([&] { return !desktop.IsMapped(keep); }, "the question gone after Yes on " + page);
-}
-
 }  // namespace
 
 class LastDoseAtTheManifoldsMaximum : public AcceptanceTest {};
@@ -59,50 +35,16 @@ TEST_F(LastDoseAtTheManifoldsMaximum, TheLastPointIsWhatTheSampleHoldsThere)
 
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);
-    OpenAnAnalysisConditionsPage(desktop, main, kAdsorptiveX, kAdsorptiveY, "Analysis Adsorptive");
-    desktop.Key("alt+p ctrl+a");
-    desktop.Type("400");
-    desktop.Key("Tab");
-    CloseKeeping(desktop, main, "the Adsorptive page");
-
-    // Dosing, then its options: one row, 0.99 by a fixed 100 cm³/g.
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.ActiveWindowTitle().find("[Dosing Options]") != std::string::npos)
-                return true;
-            if (polls++ % 20 == 0) {
-                desktop.ClickInWindow(main, kDosingX, kDosingY);
-                desktop.ClickInWindow(main, kDosingOptionsX, kDosingOptionsY);
-            }
-            return false;
-        },
-        "the Dosing Options page after Dosing and Dosing Options...");
-    // The page's one row (0.1 by 1 cm³/g), edited.
-    desktop.ClickInWindow(main, kFirstRowX, kFirstRowY);
-    desktop.Key("alt+e");
-    desktop.WaitForActiveWindow("^Edit Dosing Row$", "the row's dialog after Edit...");
-    desktop.Key("alt+p ctrl+a");
-    desktop.Type("0.99");
-    desktop.Key("alt+a Tab ctrl+a");
-    desktop.Type("100");
-    desktop.Screenshot("dosing-row");
-    desktop.Key("Return");
-    desktop.WaitUntil([&] { return desktop.ActiveWindowTitle().find("[Dosing Options]") != std::string::npos; },
-                      "the Dosing Options page again after OK");
-    desktop.Screenshot("dosing-options");
-    desktop.ClickWhenEnabled(main, kSelectX, kSelectY, "Select of the Dosing Options page");
-    desktop.WaitForDocumentWindow("Untitled 2", "the sample's window after the page's Select");
+    TypeTheMaximumManifoldPressure(desktop, main, "400");
+    // Dosing, then its options: the page's one row (0.1 by 1 cm³/g) edited to 0.99 by a fixed
+    // 100 cm³/g.
+    DoseInOneRow(desktop, main, "0.99", "100");
     SaveTheSampleAs(desktop, main, kSample);
 
     ChooseOnPort1(desktop, main, kSample);
     ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    desktop.WaitForBoxInFront(main, "the question about the dose row's end above the manifold's maximum after Start");
-    desktop.Screenshot("start-question");
-    desktop.Key("alt+y");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
-    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
-    desktop.Screenshot("run-ended");
+    AnswerYesAndRunToItsEnd(desktop, main, kSample,
+                            "the question about the dose row's end above the manifold's maximum after Start");
 
     const std::string exported = ExportCollectedDataAsText(desktop, kSample);
     const std::vector<std::vector<double>> rows = NumberTableAfter(exported, "Isotherm Data");
@@ -114,7 +56,7 @@ TEST_F(LastDoseAtTheManifoldsMaximum, TheLastPointIsWhatTheSampleHoldsThere)
 
     const std::vector<std::string> log =
         Utf16Strings(desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP"), 20);
-    EXPECT_TRUE(HasText(log, "Targets not reached (1), no point stored for them: 747.529 mmHg above 400.00 mmHg"))
+    EXPECT_TRUE(AnyHolds(log, "Targets not reached (1), no point stored for them: 747.529 mmHg above 400.00 mmHg"))
         << "the sample's log names the row's end not reached";
     EXPECT_TRUE(desktop.ProgramAlive());
 }

@@ -4,12 +4,12 @@
 // its name, Enter, as in any desktop open dialog: no sample of the proposed name is made.
 // The document windows stay as they open (not maximized): that is where the keyboard got
 // lost.
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -79,10 +79,7 @@ TEST_F(OpenDialogTypedName, ATypedNameOpensThatSampleAndANewOneLeavesTheKeyboard
 
     // The realistic demo sample, written as the README tells a user to, opened by its name
     // typed at once.
-    const char* build = std::getenv("VESTRA_BUILD_DIR");
-    ASSERT_TRUE(build != nullptr && *build) << "VESTRA_BUILD_DIR is not set";
-    desktop.Tool({(std::filesystem::path(build) / "tools" / "demosample" / "demosample").string(),
-                  (data / "Silica demo.SMP").string()});
+    WriteTheDemoSample(desktop);
     const std::size_t files = FileCount(data);
     const WindowId dialog = OpenDialog("the open dialog after Ctrl+O");
     desktop.Type("Silica demo.SMP");

@@ -15,29 +15,6 @@ using namespace acceptance;
 
 namespace {
 
-// A window of the program's other than the main window in front (a command's question).
-bool QuestionInFront(ProgramSession& desktop, WindowId main)
-{
-    const std::optional<WindowId> active = desktop.ActiveWindow();
-    return active && *active != main && desktop.IsMapped(*active);
-}
-
-// Presses the command's keys until its question is in front: the header offers the command
-// once the analyser has reported the port's run, a moment after the window shows the run.
-void AskByKeys(ProgramSession& desktop, WindowId main, const std::string& keys, const std::string& step)
-{
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (QuestionInFront(desktop, main))
-                return true;
-            if (polls++ % 10 == 0)
-                desktop.Key(keys);
-            return false;
-        },
-        step);
-}
-
 // Answers the question in front with Enter and waits for the main window in front again.
 void AnswerWithEnter(ProgramSession& desktop, WindowId main, const std::string& step)
 {

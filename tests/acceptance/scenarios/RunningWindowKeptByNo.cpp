@@ -22,29 +22,6 @@ namespace {
 
 const char* const kRunWindow = "Unit 1 - Analysis, port 1";
 
-// A window of the program's other than the main window in front (a command's question).
-bool QuestionInFront(ProgramSession& desktop, WindowId main)
-{
-    const std::optional<WindowId> active = desktop.ActiveWindow();
-    return active && *active != main && desktop.IsMapped(*active);
-}
-
-// Presses the command's keys until its question is in front: the header offers the command
-// once the analyser has reported the port's run, a moment after the window shows the run.
-void AskByKeys(ProgramSession& desktop, WindowId main, const std::string& keys, const std::string& step)
-{
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (QuestionInFront(desktop, main))
-                return true;
-            if (polls++ % 10 == 0)
-                desktop.Key(keys);
-            return false;
-        },
-        step);
-}
-
 // The Cancel Analysis question in front with the keyboard: Esc answers it (No), and the run's
 // window is in front again, maximised, as it was.
 void AnswerNoByEsc(ProgramSession& desktop, const std::string& after)

@@ -26,11 +26,7 @@ TEST_F(SampleReportsAsXmlNameTheirReports, EveryReportElementCarriesItsReportsNa
     desktop.WaitForMainWindow();
     // The demo sample the build folder's program finds (tools/run-demo makes it there).
     const auto data = desktop.ProgramFolder() / "data";
-    const char* build = std::getenv("VESTRA_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
-    desktop.Tool({(std::filesystem::path(build) / "tools" / "demosample" / "demosample").string(),
-                  (data / "Silica demo.SMP").string()});
-    ASSERT_TRUE(std::filesystem::exists(data / "Silica demo.SMP"));
+    ASSERT_TRUE(std::filesystem::exists(WriteTheDemoSample(desktop)));
 
     MenuCommandAfterDialogs(desktop, "alt+f", "p", "File > Sample Reports...");
     desktop.WaitForActiveWindow("^Print Sample Reports$", "the sample choice of File > Sample Reports...");

@@ -129,11 +129,7 @@ TEST_F(SampleReportsToFiles, SamplesWithDotsInTheirNamesEachGetTheirOwnReportFil
     desktop.StartProgram();
     const WindowId main = desktop.WaitForMainWindow();
     const auto data = desktop.ProgramFolder() / "data";
-    const char* build = std::getenv("VESTRA_BUILD_DIR");
-    ASSERT_NE(build, nullptr);
-    desktop.Tool({(std::filesystem::path(build) / "tools" / "demosample" / "demosample").string(),
-                  (data / "Silica demo.SMP").string()});
-    ASSERT_TRUE(std::filesystem::exists(data / "Silica demo.SMP"));
+    ASSERT_TRUE(std::filesystem::exists(WriteTheDemoSample(desktop)));
     const std::vector<std::string> names{"A 1.5", "A 1.6", "B77.3n", "B77.3e"};
     std::string typed;
     for (const std::string& name : names) {

@@ -19,7 +19,6 @@ namespace {
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
 constexpr int kSampleTubeX = 28, kSampleTubeY = 172;  // Po and Temperature: "p° measured in sample tube"
-constexpr int kBathX = 453, kBathY = 197;                 // Po and Temperature: "Analysis temperature"
 
 const char* const kSample = "Tube 60";
 
@@ -37,24 +36,13 @@ TEST_F(SampleTubePoInEveryRow, EveryPointsRowShowsTheOneReading)
     // The wizard's mesoporous method; a sample of it, p° measured in the sample tube at 60 K.
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);
-    OpenThePoAndTemperaturePage(desktop, main);
-    desktop.ClickWhenEnabled(main, kSampleTubeX, kSampleTubeY, "\"p° measured in sample tube\" shown");
-    desktop.Screenshot("sample-tube-chosen");
-    desktop.ClickWhenEnabled(main, kBathX, kBathY, "the analysis temperature enabled by p° measured in sample tube");
-    desktop.Key("ctrl+a");
-    desktop.Type("60");
-    SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
+    ChoosePoOptionAtBath(desktop, main, kSampleTubeX, kSampleTubeY, "p° measured in sample tube", "60");
     SaveTheSampleAs(desktop, main, kSample);
 
     // Start: the question names the bath outside the table and nitrogen's p° there; Yes runs.
     ChooseOnPort1(desktop, main, kSample);
     ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    desktop.WaitForBoxInFront(main, "the question about the bath outside the saturation table after Start");
-    desktop.Screenshot("start-question");
-    desktop.Key("alt+y");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
-    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
-    desktop.Screenshot("finished");
+    AnswerYesAndRunToItsEnd(desktop, main, kSample, "the question about the bath outside the saturation table after Start");
 
     // Each point row of the isotherm table: p/p°, pressure, quantity, p° (the one reading every
     // point was reduced with, to its printed digit), the pressure over it p/p°.

@@ -20,19 +20,6 @@ using namespace acceptance;
 namespace {
 
 const char* const kSample = "Manifold 400";
-const char* const kPage = "Analysis Adsorptive";
-
-// Places in the main window's content (1024 x 720, the document window maximised).
-constexpr int kAdsorptiveX = 320, kAdsorptiveY = 107;  // Analysis Conditions: "Adsorptive..."
-
-bool HasText(const std::vector<std::string>& texts, const std::string& part)
-{
-    for (const std::string& text : texts)
-        if (text.find(part) != std::string::npos)
-            return true;
-    return false;
-}
-
 }  // namespace
 
 class UnreachedTargetsAreSkipped : public AcceptanceTest {};
@@ -46,28 +33,15 @@ TEST_F(UnreachedTargetsAreSkipped, TargetsAboveTheManifoldsMaximumHaveNoPointAnd
 
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);
-    OpenAnAnalysisConditionsPage(desktop, main, kAdsorptiveX, kAdsorptiveY, kPage);
     // Maximum manifold &pressure: 400, then the page's Close, Yes: kept for the sample's save.
-    desktop.Key("alt+p ctrl+a");
-    desktop.Type("400");
-    desktop.Key("Tab");
-    desktop.Screenshot("manifold-400");
-    desktop.Key("alt+c");
-    const WindowId keep = desktop.WaitForBoxInFront(main, "the question after Close on the changed page");
-    desktop.Key("Return");
-    desktop.WaitUntil([&] { return !desktop.IsMapped(keep); }, "the question gone after Yes");
+    TypeTheMaximumManifoldPressure(desktop, main, "400");
     SaveTheSampleAs(desktop, main, kSample);
     EXPECT_TRUE(FileHoldsDouble(desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP"), 400.0))
         << "the maximum manifold pressure typed is saved with the sample";
 
     ChooseOnPort1(desktop, main, kSample);
     ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    desktop.WaitForBoxInFront(main, "the question about the targets above the manifold's maximum after Start");
-    desktop.Screenshot("start-question");
-    desktop.Key("alt+y");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
-    desktop.WaitForUnitLog(std::string(kSample) + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
-    desktop.Screenshot("run-ended");
+    AnswerYesAndRunToItsEnd(desktop, main, kSample, "the question about the targets above the manifold's maximum after Start");
 
     const std::string exported = ExportCollectedDataAsText(desktop, kSample);
     const std::vector<std::vector<double>> rows = NumberTableAfter(exported, "Isotherm Data");
@@ -85,9 +59,9 @@ TEST_F(UnreachedTargetsAreSkipped, TargetsAboveTheManifoldsMaximumHaveNoPointAnd
 
     const std::vector<std::string> log =
         Utf16Strings(desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP"), 20);
-    EXPECT_TRUE(HasText(log, "Targets not reached (23), no point stored for them: 415.294, "))
+    EXPECT_TRUE(AnyHolds(log, "Targets not reached (23), no point stored for them: 415.294, "))
         << "the sample's log names the targets not reached";
-    EXPECT_TRUE(HasText(log, "the maximum manifold pressure of N2. Points measured and stored: 23."))
+    EXPECT_TRUE(AnyHolds(log, "the maximum manifold pressure of N2. Points measured and stored: 23."))
         << "and why";
 
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 
 #include "tests/acceptance/support/ProgramFiles.h"
+#include "tests/support/EnvironmentPath.h"
 
 namespace acceptance {
 namespace {
@@ -21,6 +23,13 @@ constexpr int kMethodX = 232, kMethodY = 93;                // Basic Editor: "Me
 constexpr int kConditionsTabX = 639, kConditionsTabY = 35;  // All Sections: "Analysis Conditions"
 constexpr int kPoPageX = 269, kPoPageY = 269;               // Analysis Conditions: "Po and Temperature (p°)..."
 constexpr int kPoPageSelectX = 43, kPoPageSelectY = 688;    // the Po and Temperature page's "Select"
+constexpr int kBathX = 453, kBathY = 197;                   // Po and Temperature: "Analysis temperature"
+constexpr int kAdsorptiveX = 320, kAdsorptiveY = 107;       // Analysis Conditions: "Adsorptive..."
+constexpr int kDosingX = 28, kDosingY = 202;                // Analysis Conditions: "Dosing"
+constexpr int kDosingOptionsX = 269, kDosingOptionsY = 236;  // Analysis Conditions: "Dosing Options..."
+constexpr int kFirstRowX = 58, kFirstRowY = 69;             // Dosing Options: the first row
+constexpr int kDosingSelectX = 43, kDosingSelectY = 688;    // Dosing Options: "Select"
+constexpr int kPoX = 88, kPoY = 301;                        // analysis window: the p° field
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;      // analysis window: "Choose..." of Port 1
 constexpr int kStartX = 120, kStartY = 687;                 // a unit window's "Start" above no band
 // Port 1's "Sample file" field of the analysis window: its text from x to x + width.
@@ -185,6 +194,65 @@ void SelectOnThePoAndTemperaturePage(ProgramSession& desktop, WindowId main, con
     desktop.WaitForDocumentWindow(sampleWindow, "the sample's window after the page's Select");
 }
 
+void ChoosePoOptionAtBath(ProgramSession& desktop, WindowId main, int optionX, int optionY, const std::string& option,
+                          const std::string& bath)
+{
+    OpenThePoAndTemperaturePage(desktop, main);
+    desktop.ClickWhenEnabled(main, optionX, optionY, "\"" + option + "\" shown");
+    desktop.ClickWhenEnabled(main, kBathX, kBathY, "the analysis temperature enabled by \"" + option + "\"");
+    desktop.Key("ctrl+a");
+    desktop.Type(bath);
+    SelectOnThePoAndTemperaturePage(desktop, main, "Untitled 2");
+}
+
+void CloseThePageKeepingItsChanges(ProgramSession& desktop, WindowId main, const std::string& page)
+{
+    desktop.Key("alt+c");
+    const WindowId keep = desktop.WaitForBoxInFront(main, "the question after Close on " + page);
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return !desktop.IsMapped(keep); }, "the question gone after Yes on " + page);
+}
+
+void TypeTheMaximumManifoldPressure(ProgramSession& desktop, WindowId main, const std::string& pressure)
+{
+    OpenAnAnalysisConditionsPage(desktop, main, kAdsorptiveX, kAdsorptiveY, "Analysis Adsorptive");
+    desktop.Key("alt+p ctrl+a");
+    desktop.Type(pressure);
+    desktop.Key("Tab");
+    desktop.Screenshot("manifold-" + pressure);
+    CloseThePageKeepingItsChanges(desktop, main, "the Adsorptive page");
+}
+
+void DoseInOneRow(ProgramSession& desktop, WindowId main, const std::string& relativePressure,
+                  const std::string& amount)
+{
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (desktop.ActiveWindowTitle().find("[Dosing Options]") != std::string::npos)
+                return true;
+            if (polls++ % 20 == 0) {
+                desktop.ClickInWindow(main, kDosingX, kDosingY);
+                desktop.ClickInWindow(main, kDosingOptionsX, kDosingOptionsY);
+            }
+            return false;
+        },
+        "the Dosing Options page after Dosing and Dosing Options...");
+    desktop.ClickInWindow(main, kFirstRowX, kFirstRowY);
+    desktop.Key("alt+e");
+    desktop.WaitForActiveWindow("^Edit Dosing Row$", "the row's dialog after Edit...");
+    desktop.Key("alt+p ctrl+a");
+    desktop.Type(relativePressure);
+    desktop.Key("alt+a Tab ctrl+a");
+    desktop.Type(amount);
+    desktop.Screenshot("dosing-row");
+    desktop.Key("Return");
+    desktop.WaitUntil([&] { return desktop.ActiveWindowTitle().find("[Dosing Options]") != std::string::npos; },
+                      "the Dosing Options page again after OK");
+    desktop.ClickWhenEnabled(main, kDosingSelectX, kDosingSelectY, "Select of the Dosing Options page");
+    desktop.WaitForDocumentWindow("Untitled 2", "the sample's window after the page's Select");
+}
+
 void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
 {
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");
@@ -227,6 +295,24 @@ void ClickStartWhenEnabled(ProgramSession& desktop, WindowId main, const std::st
     desktop.ClickWhenEnabled(main, kStartX, StartY(desktop, main), step);
 }
 
+void TypeThePoOfTheRun(ProgramSession& desktop, WindowId main, const std::string& po)
+{
+    desktop.ClickWhenEnabled(main, kPoX, kPoY, "the analysis window's p° enabled for the entered p°");
+    desktop.Key("ctrl+a");
+    desktop.Type(po);
+}
+
+void AnswerYesAndRunToItsEnd(ProgramSession& desktop, WindowId main, const std::string& name,
+                             const std::string& question)
+{
+    desktop.WaitForBoxInFront(main, question);
+    desktop.Screenshot("start-question");
+    desktop.Key("alt+y");
+    desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's live window after Yes");
+    desktop.WaitForUnitLog(name + ".SMP on port 1 finished.", "the end of the run", Seconds(600));
+    desktop.Screenshot("run-ended");
+}
+
 void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
 {
     ChooseOnPort1(desktop, main, name);
@@ -250,6 +336,51 @@ void AnalyseOnPort1ToItsEnd(ProgramSession& desktop, WindowId main, const std::s
             return false;
         },
         "the analysis window for the next run after Next >");
+}
+
+std::filesystem::path WriteTheDemoSample(ProgramSession& desktop)
+{
+    const std::filesystem::path sample = desktop.ProgramFolder() / "data" / "Silica demo.SMP";
+    desktop.Tool({(PathFromEnvironment("VESTRA_BUILD_DIR") / "tools" / "demosample" / "demosample").string(),
+                  sample.string()});
+    return sample;
+}
+
+void WaitForFileWrites(ProgramSession& desktop, const std::filesystem::path& file, int times,
+                       const std::string& step)
+{
+    int writes = 0;
+    auto written = std::filesystem::last_write_time(file);
+    desktop.WaitUntil(
+        [&] {
+            const auto now = std::filesystem::last_write_time(file);
+            if (now != written) {
+                written = now;
+                ++writes;
+            }
+            return writes >= times;
+        },
+        step, Seconds(300));
+}
+
+bool QuestionInFront(ProgramSession& desktop, WindowId main)
+{
+    const std::optional<WindowId> active = desktop.ActiveWindow();
+    return active && *active != main && desktop.IsMapped(*active);
+}
+
+void AskByKeys(ProgramSession& desktop, WindowId main, const std::string& keys, const std::string& step)
+{
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (QuestionInFront(desktop, main))
+                return true;
+            if (polls++ % 10 == 0)
+                desktop.Key(keys);
+            return false;
+        },
+        step);
 }
 
 std::string SaveSampleReportsAsText(ProgramSession& desktop, WindowId main, const std::string& name)

@@ -47,6 +47,24 @@ void OpenThePoAndTemperaturePage(ProgramSession& desktop, WindowId main);
 // (its title a regular expression) is in front again.
 void SelectOnThePoAndTemperaturePage(ProgramSession& desktop, WindowId main, const std::string& sampleWindow);
 
+// The Po and Temperature page, opened from the sample window in front: the p° option at
+// (optionX, optionY) (its name "option"), the analysis temperature "bath" typed, Select;
+// returns once the sample's window "Untitled 2" is in front again.
+void ChoosePoOptionAtBath(ProgramSession& desktop, WindowId main, int optionX, int optionY, const std::string& option,
+                          const std::string& bath);
+
+// The page in front: Close, and Yes (Enter) to keep what was typed for the sample's save;
+// returns once the question has gone.
+void CloseThePageKeepingItsChanges(ProgramSession& desktop, WindowId main, const std::string& page);
+// The sample window in front: All Sections > Analysis Conditions > Adsorptive..., its maximum
+// manifold pressure typed (Alt+P), then the page closed keeping it.
+void TypeTheMaximumManifoldPressure(ProgramSession& desktop, WindowId main, const std::string& pressure);
+// The sample window in front (its page list on Analysis Conditions): Dosing, Dosing Options...,
+// the first row edited to dose by a fixed amount (cm³/g) up to the relative pressure, Select;
+// returns once the sample's window "Untitled 2" is in front again.
+void DoseInOneRow(ProgramSession& desktop, WindowId main, const std::string& relativePressure,
+                  const std::string& amount);
+
 // Unit 1 > Standard Analysis...: Choose... "<name>.SMP" on Port 1; returns once the analysis
 // window shows it: its name in Port 1's "Sample file" field (the window's title is the same
 // before the choice and after it).
@@ -57,11 +75,32 @@ void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& na
 void ClickStartWhenEnabled(ProgramSession& desktop, WindowId main, const std::string& step);
 // Waits until that Start is enabled: for its key (Alt+S) as for a click.
 void WaitForStartEnabled(ProgramSession& desktop, WindowId main, const std::string& step);
+// The analysis window in front: its p° field, once enabled (an entered p°), all of it typed over.
+void TypeThePoOfTheRun(ProgramSession& desktop, WindowId main, const std::string& po);
+// After Start: its question (the step that names it) in front, Yes, and the run of "<name>.SMP"
+// on port 1 to its end, as the unit's log says.
+void AnswerYesAndRunToItsEnd(ProgramSession& desktop, WindowId main, const std::string& name,
+                             const std::string& question);
 // The same, then Start, up to the run's live window.
 void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name);
 // The same, then the run to its end, as the unit's log says, and Next >: the analysis window
 // ready for the next run, the sample the user's again.
 void AnalyseOnPort1ToItsEnd(ProgramSession& desktop, WindowId main, const std::string& name);
+
+// The realistic demo sample, written as the README tells a user to (the build's
+// tools/demosample), as "Silica demo.SMP" in data/; its path.
+std::filesystem::path WriteTheDemoSample(ProgramSession& desktop);
+
+// Waits until the file has been written the given number of times more (a run's sample file
+// is written with each point), up to five minutes.
+void WaitForFileWrites(ProgramSession& desktop, const std::filesystem::path& file, int times,
+                       const std::string& step);
+
+// A window of the program's other than the main window in front (a command's question).
+bool QuestionInFront(ProgramSession& desktop, WindowId main);
+// Presses the command's keys until its question is in front: the header offers the command
+// once the analyser has reported the port's run, a moment after the window shows the run.
+void AskByKeys(ProgramSession& desktop, WindowId main, const std::string& keys, const std::string& step);
 
 // File > Open of "<name>.SMP", its Reports (the ones its method ticks), saved with the report
 // window's Save As as "<name> reports.TXT" in data/; the text.

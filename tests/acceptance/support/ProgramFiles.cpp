@@ -93,6 +93,14 @@ std::vector<std::string> Utf16Strings(const std::filesystem::path& file, std::si
     return strings;
 }
 
+bool AnyHolds(const std::vector<std::string>& texts, const std::string& part)
+{
+    for (const std::string& text : texts)
+        if (text.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
 std::vector<std::vector<double>> NumberTableAfter(const std::string& text, const std::string& heading)
 {
     std::vector<std::vector<double>> rows;

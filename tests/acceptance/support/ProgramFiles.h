@@ -12,6 +12,8 @@ std::string ReadProgramText(const std::filesystem::path& file);
 
 // The texts of a binary file's UTF-16 strings (the unit log's entries), in file order.
 std::vector<std::string> Utf16Strings(const std::filesystem::path& file, std::size_t minimumLength = 4);
+// Whether any of the texts holds part.
+bool AnyHolds(const std::vector<std::string>& texts, const std::string& part);
 
 // The rows of numbers of a text table: the lines after the first dashed rule ("-----") that
 // follows the first line containing heading, up to the first line that is not all numbers

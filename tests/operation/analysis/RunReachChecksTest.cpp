@@ -60,11 +60,11 @@ protected:
             doses.InsertRow(row, doses.GetRowCount());
         }
     }
-    std::vector<std::string> Warnings(double fullScale = 0.0) const
+    // What Start tells of the targets, the saturation band one p° (mmHg) throughout.
+    std::vector<std::string> Warnings(double fullScale = 0.0, double po = 750.0) const
     {
         std::vector<std::string> texts;
-        for (const CStr& text :
-             RunReachWarnings(*conditions, *adsorptive, SSaturationBand{750.0, 750.0, 750.0}, fullScale))
+        for (const CStr& text : RunReachWarnings(*conditions, *adsorptive, SSaturationBand{po, po, po}, fullScale))
             texts.push_back(text.ToUtf8());
         return texts;
     }
@@ -195,13 +195,7 @@ TEST_F(RunReachChecksTest, DoseRowsPastTheTransducersFullScaleAreToldAsTheRunTak
 TEST_F(RunReachChecksTest, TargetsAtOrAboveTheThousandTorrFullScaleAreToldAsTheRunTakesThem)
 {
     constexpr double kNitrogenAt87 = 2129.8;
-    const auto warnings = [&]() {
-        std::vector<std::string> texts;
-        for (const CStr& text : RunReachWarnings(*conditions, *adsorptive,
-                                                 SSaturationBand{kNitrogenAt87, kNitrogenAt87, kNitrogenAt87}, 1000.0))
-            texts.push_back(text.ToUtf8());
-        return texts;
-    };
+    const auto warnings = [&]() { return Warnings(1000.0, kNitrogenAt87); };
     const std::string scale = "1000.000 mmHg, the full scale of the 1000-Torr transducers that read the sample's "
                               "pressure: ";
     const std::string rowEnd = "the run doses up to just below 1000.000 mmHg, stores its last point there, with what "
@@ -334,13 +328,7 @@ TEST_F(RunReachChecksTest, APlanTheAnalysersStoreCannotHoldIsTold)
 TEST_F(RunReachChecksTest, TargetsAtOrAboveTheBathsSaturationPressureAreToldOverAnEnteredPo)
 {
     constexpr double kNitrogenAt75 = 570.366757;
-    const auto warnings = [&]() {
-        std::vector<std::string> texts;
-        for (const CStr& text : RunReachWarnings(*conditions, *adsorptive,
-                                                 SSaturationBand{kNitrogenAt75, kNitrogenAt75, kNitrogenAt75}, 0.0))
-            texts.push_back(text.ToUtf8());
-        return texts;
-    };
+    const auto warnings = [&]() { return Warnings(0.0, kNitrogenAt75); };
     const std::string at = "taken at the entered p° 760.000 mmHg, ";
     const std::string where = "570.367 mmHg, the saturation pressure of N2 at the bath temperature 75.000 K: the gas "
                               "condenses there, so ";

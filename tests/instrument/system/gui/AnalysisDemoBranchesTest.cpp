@@ -519,7 +519,37 @@ TEST_F(AnalysisDemoBranchesTest, APresetFreeSpaceRunReducesWithThePresetPairAndS
     EXPECT_EQ(cold, 50.0);
 }
 
+// p° 2129.8 mmHg and the bath 87.3 K entered, neither measured.
+void EnterPoAt87K(PoAndTDC& po)
+{
+    po.PoType = 0;
+    po.temperatureType = 0;
+    po.SetPo(2129.8);
+    po.enteredTemperature.SetRawValue(87.3);
+}
+
+// Dosing by increments, in one row: amount (cm3 STP) a dose up to the relative pressure.
+void DoseInOneRow(CGasAdsAnalysisCond& conditions, double amount, double relativePressure)
+{
+    conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
+    auto* row = new CGasAdsDoseOptEntry();
+    row->DoseAmount.SetRawValue(amount);
+    row->Pressure.SetRawValue(relativePressure);
+    conditions.DoseOptions.InsertRow(row, 0);
+}
+
 // The sample log's entries, one a line.
+std::wstring LogOf(const CGasAdsSample& sample);
+
+// Whether the sample log holds part; the log is shown when it does not.
+::testing::AssertionResult LogHolds(const std::wstring& log, const std::wstring& part)
+{
+    if (log.find(part) != std::wstring::npos)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the log holds no \"" << CStr(part.c_str()).ToUtf8() << "\":\n"
+                                         << CStr(log.c_str()).ToUtf8();
+}
+
 std::wstring LogOf(const CGasAdsSample& sample)
 {
     std::wstring log;
@@ -579,10 +609,7 @@ TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
 {
     StartSystem();
     const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.temperatureType = 0;
-        conditions.PoAndT.SetPo(2129.8);
-        conditions.PoAndT.enteredTemperature.SetRawValue(87.3);
+        EnterPoAt87K(conditions.PoAndT);
     });
     std::vector<SColumns> atRun;
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec, &atRun);
@@ -613,11 +640,8 @@ TEST_F(AnalysisDemoBranchesTest, AnEnteredBathAndPoGiveARisingPhysicalIsotherm)
     }
     ExpectEachPointAtATargetOfItsOwn(points, 12);
     const std::wstring log = LogOf(*opened);
-    EXPECT_NE(log.find(L"Targets not reached (27), no point stored for them: "), std::wstring::npos)
-        << CStr(log.c_str()).ToUtf8();
-    EXPECT_NE(log.find(L"the maximum manifold pressure of N2. Points measured and stored: 19."),
-              std::wstring::npos)
-        << CStr(log.c_str()).ToUtf8();
+    EXPECT_TRUE(LogHolds(log, L"Targets not reached (27), no point stored for them: "));
+    EXPECT_TRUE(LogHolds(log, L"the maximum manifold pressure of N2. Points measured and stored: 19."));
     EXPECT_EQ(HeaderValue(*opened, 39303), "27 of 46, no point stored for them (the sample log names them and why)");
 }
 
@@ -647,11 +671,8 @@ TEST_F(AnalysisDemoBranchesTest, TargetsAboveTheManifoldsMaximumAreNotStoredAndA
     EXPECT_NEAR(*points[14].GetColumn(NPressureData::relativePressure), 0.5, 1e-4);
     ExpectEachPointAtATargetOfItsOwn(points, 14);
     const std::wstring log = LogOf(*opened);
-    EXPECT_NE(log.find(L"Targets not reached (23), no point stored for them: 415.294, "), std::wstring::npos)
-        << CStr(log.c_str()).ToUtf8();
-    EXPECT_NE(log.find(L"the maximum manifold pressure of N2. Points measured and stored: 23."),
-              std::wstring::npos)
-        << CStr(log.c_str()).ToUtf8();
+    EXPECT_TRUE(LogHolds(log, L"Targets not reached (23), no point stored for them: 415.294, "));
+    EXPECT_TRUE(LogHolds(log, L"the maximum manifold pressure of N2. Points measured and stored: 23."));
     EXPECT_EQ(HeaderValue(*opened, 39303), "23 of 46, no point stored for them (the sample log names them and why)");
 }
 
@@ -666,15 +687,8 @@ TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatT
 {
     StartSystem();
     const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.temperatureType = 0;
-        conditions.PoAndT.SetPo(2129.8);
-        conditions.PoAndT.enteredTemperature.SetRawValue(87.3);
-        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
-        auto* row = new CGasAdsDoseOptEntry();
-        row->DoseAmount.SetRawValue(500.0);
-        row->Pressure.SetRawValue(0.99);
-        conditions.DoseOptions.InsertRow(row, 0);
+        EnterPoAt87K(conditions.PoAndT);
+        DoseInOneRow(conditions, 500.0, 0.99);
     });
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
     ASSERT_TRUE(opened && opened->IsOpen());
@@ -691,8 +705,7 @@ TEST_F(AnalysisDemoBranchesTest, TheLastDoseAtTheManifoldsMaximumCountsOnlyWhatT
         EXPECT_LT(*points[i].GetColumn(NPressureData::measuredPressure), 925.0) << i;
     }
     const std::wstring log = LogOf(*opened);
-    EXPECT_NE(log.find(L"Targets not reached (1), no point stored for them: 2108.502 mmHg above "), std::wstring::npos)
-        << CStr(log.c_str()).ToUtf8();
+    EXPECT_TRUE(LogHolds(log, L"Targets not reached (1), no point stored for them: 2108.502 mmHg above "));
     EXPECT_EQ(HeaderValue(*opened, 39303), "1 of 1, no point stored for them (the sample log names them and why)");
 }
 
@@ -710,15 +723,8 @@ TEST_F(AnalysisDemoBranchesTest, DosesAboveAThousandTorrMaximumStopBelowTheFullS
     const CFileSpec spec = WriteMesoporousSampleWith([](CGasAdsSample& sample) {
         sample.GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(1050.0);
         CGasAdsAnalysisCond& conditions = *sample.GetAnalysisCond();
-        conditions.PoAndT.PoType = 0;
-        conditions.PoAndT.temperatureType = 0;
-        conditions.PoAndT.SetPo(2129.8);
-        conditions.PoAndT.enteredTemperature.SetRawValue(87.3);
-        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
-        auto* row = new CGasAdsDoseOptEntry();
-        row->DoseAmount.SetRawValue(500.0);
-        row->Pressure.SetRawValue(0.99);
-        conditions.DoseOptions.InsertRow(row, 0);
+        EnterPoAt87K(conditions.PoAndT);
+        DoseInOneRow(conditions, 500.0, 0.99);
     });
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
     ASSERT_TRUE(opened && opened->IsOpen());
@@ -732,12 +738,10 @@ TEST_F(AnalysisDemoBranchesTest, DosesAboveAThousandTorrMaximumStopBelowTheFullS
     for (std::uint16_t i = 0; i < last; ++i)
         EXPECT_LT(*points[i].GetColumn(NPressureData::measuredPressure), 998.0) << i;
     const std::wstring log = LogOf(*opened);
-    EXPECT_NE(log.find(L"Targets not reached (1), no point stored for them: 2108.502 mmHg at or above 1000.000 mmHg, "
-                       L"the full scale of the 1000-Torr transducers that read the sample's pressure. Points measured "
-                       L"and stored: " +
-                       std::to_wstring(points.GetCount()) + L"."),
-              std::wstring::npos)
-        << CStr(log.c_str()).ToUtf8();
+    EXPECT_TRUE(LogHolds(log, L"Targets not reached (1), no point stored for them: 2108.502 mmHg at or above "
+                              L"1000.000 mmHg, the full scale of the 1000-Torr transducers that read the sample's "
+                              L"pressure. Points measured and stored: " +
+                                  std::to_wstring(points.GetCount()) + L"."));
     EXPECT_EQ(HeaderValue(*opened, 39303), "1 of 1, no point stored for them (the sample log names them and why)");
 }
 
@@ -750,11 +754,7 @@ TEST_F(AnalysisDemoBranchesTest, TableTargetsAtOrAboveTheThousandTorrFullScaleAr
     StartSystem();
     const CFileSpec spec = WriteMesoporousSampleWith([](CGasAdsSample& sample) {
         sample.GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(7650.0);
-        PoAndTDC& po = sample.GetAnalysisCond()->PoAndT;
-        po.PoType = 0;
-        po.temperatureType = 0;
-        po.SetPo(2129.8);
-        po.enteredTemperature.SetRawValue(87.3);
+        EnterPoAt87K(sample.GetAnalysisCond()->PoAndT);
     });
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
     ASSERT_TRUE(opened && opened->IsOpen());
@@ -768,12 +768,9 @@ TEST_F(AnalysisDemoBranchesTest, TableTargetsAtOrAboveTheThousandTorrFullScaleAr
         EXPECT_LT(*points[i].GetColumn(NPressureData::measuredPressure), 1000.0) << i;
     ExpectEachPointAtATargetOfItsOwn(points, 13);
     const std::wstring log = LogOf(*opened);
-    EXPECT_NE(log.find(L"Targets not reached (25), no point stored for them: 1064.900, "), std::wstring::npos)
-        << CStr(log.c_str()).ToUtf8();
-    EXPECT_NE(log.find(L"mmHg at or above 1000.000 mmHg, the full scale of the 1000-Torr transducers that read the "
-                       L"sample's pressure. Points measured and stored: 21."),
-              std::wstring::npos)
-        << CStr(log.c_str()).ToUtf8();
+    EXPECT_TRUE(LogHolds(log, L"Targets not reached (25), no point stored for them: 1064.900, "));
+    EXPECT_TRUE(LogHolds(log, L"mmHg at or above 1000.000 mmHg, the full scale of the 1000-Torr transducers that "
+                              L"read the sample's pressure. Points measured and stored: 21."));
     EXPECT_EQ(HeaderValue(*opened, 39303), "25 of 46, no point stored for them (the sample log names them and why)");
 }
 
@@ -789,10 +786,8 @@ TEST_F(AnalysisDemoBranchesTest, ARunThatReachesNoTargetNamesThemAll)
     ASSERT_TRUE(opened && opened->IsOpen());
     EXPECT_EQ(opened->GetGasAdsCollectedData()->GetPointCount(), 0);
     const std::wstring log = LogOf(*opened);
-    EXPECT_NE(log.find(L"Targets not reached (46), no point stored for them: "), std::wstring::npos)
-        << CStr(log.c_str()).ToUtf8();
-    EXPECT_NE(log.find(L"the maximum manifold pressure of N2. Points measured and stored: 0."), std::wstring::npos)
-        << CStr(log.c_str()).ToUtf8();
+    EXPECT_TRUE(LogHolds(log, L"Targets not reached (46), no point stored for them: "));
+    EXPECT_TRUE(LogHolds(log, L"the maximum manifold pressure of N2. Points measured and stored: 0."));
 }
 
 
@@ -863,11 +858,7 @@ TEST_F(AnalysisDemoBranchesTest, ARunDosedByIncrementsTakesItsPoints)
 {
     StartSystem();
     const CFileSpec spec = WriteMesoporousSample([](CGasAdsAnalysisCond& conditions) {
-        conditions.IsoCollectType = CGasAdsAnalysisCond::EIsoCollectType::Dosing;
-        auto* row = new CGasAdsDoseOptEntry();
-        row->DoseAmount.SetRawValue(3.0);
-        row->Pressure.SetRawValue(0.1);
-        conditions.DoseOptions.InsertRow(row, 0);
+        DoseInOneRow(conditions, 3.0, 0.1);
     });
     std::unique_ptr<CGasAdsSample> opened = RunToItsEnd(spec);
     ASSERT_TRUE(opened && opened->IsOpen());

@@ -126,15 +126,20 @@ protected:
         return w.CheckSamples();
     }
     bool Asked(const CStr& text) const { return asked.find(text.ToUtf8()) != std::string::npos; }
+    // The adsorptive's saturation pressures: (p° mmHg, bath K) pairs, nothing else.
+    static void SetPsatTable(CGasAdsSample& sample, std::initializer_list<std::pair<double, double>> pairs)
+    {
+        CPsatVsTDC& table = sample.GetAnalysisAdsorptive()->GetPsatVsT();
+        table.Clear();
+        for (auto [psat, t] : pairs)
+            table.Add(psat, t);
+    }
     // Nitrogen's saturation pressures (mmHg) over the bath temperature (K), the bath
     // temperature entered at 77.3 K and the sample's own Po 760 mmHg.
     static void NitrogenAt77(CGasAdsSample& sample)
     {
         sample.GetAnalysisCond()->Backfill.BackfillOn = 1;
-        CPsatVsTDC& table = sample.GetAnalysisAdsorptive()->GetPsatVsT();
-        table.Clear();
-        for (auto [psat, t] : {std::pair{94.0, 63.15}, {289.0, 70.0}, {760.0, 77.35}, {1030.0, 80.0}, {2700.0, 90.0}})
-            table.Add(psat, t);
+        SetPsatTable(sample, {{94.0, 63.15}, {289.0, 70.0}, {760.0, 77.35}, {1030.0, 80.0}, {2700.0, 90.0}});
         PoAndTDC& conditions = sample.GetAnalysisCond()->PoAndT;
         conditions.temperatureType = 0;
         conditions.enteredTemperature.SetRawValue(77.3);
@@ -475,10 +480,7 @@ TEST_F(AnalysisWizardTest, EachAdsorptiveAndTableCheckRaisesItsMessageOnlyPastIt
         CAnalysisWizard& w = Wizard(EAnalysisKind::High);
         auto sample = Sample(std::string(c.name) + ".smp");
         // Inside every limit unless the case says otherwise.
-        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
-        table.Clear();
-        table.Add(700.0, 76.0);
-        table.Add(800.0, 78.0);
+        SetPsatTable(*sample, {{700.0, 76.0}, {800.0, 78.0}});
         sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
         c.setup(*sample);
         w.GetSamples()->SetSample(0, sample);
@@ -580,10 +582,7 @@ TEST_F(AnalysisWizardTest, TheHighKindWarnsOfTargetsAtOrAboveTheThousandTorrFull
         config->ClearAnalysisGasName();
         CAnalysisWizard& w = Wizard(EAnalysisKind::High);
         auto sample = Sample(std::string(c.name) + ".smp");
-        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
-        table.Clear();
-        table.Add(1030.0, 80.0);
-        table.Add(2700.0, 90.0);
+        SetPsatTable(*sample, {{1030.0, 80.0}, {2700.0, 90.0}});
         sample->GetAnalysisAdsorptive()->GetData().maxManifoldPressure.SetRawValue(c.manifold);
         CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
         conditions.Backfill.BackfillOn = 1;
@@ -639,10 +638,7 @@ TEST_F(AnalysisWizardTest, StartNamesTheBathAnEnteredPoGivesThroughTheRelationTh
         SGasPropertyData properties = TwoPointProperties();
         sample->GetAnalysisAdsorptive()->GetGasTable().SetData(c.properties ? std::move(properties)
                                                                             : SGasPropertyData());
-        CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
-        table.Clear();
-        table.Add(700.0, 76.0);
-        table.Add(800.0, 78.0);
+        SetPsatTable(*sample, {{700.0, 76.0}, {800.0, 78.0}});
         CGasAdsAnalysisCond& conditions = *sample->GetAnalysisCond();
         conditions.Backfill.BackfillOn = 1;
         conditions.AbsolutePressure = 1;
@@ -716,10 +712,7 @@ TEST_F(AnalysisWizardTest, ABathOutsideTheTableIsToldWithThePoOfTheAdsorptivesPr
     config->ClearAnalysisGasName();
     CAnalysisWizard& w = Wizard(EAnalysisKind::High);
     auto sample = Sample("bath properties.smp");
-    CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
-    table.Clear();
-    table.Add(600.193, 75.4);
-    table.Add(903.122, 78.85);
+    SetPsatTable(*sample, {{600.193, 75.4}, {903.122, 78.85}});
     SGasPropertyData properties = TwoPointProperties();
     sample->GetAnalysisAdsorptive()->GetGasTable().SetData(std::move(properties));
     sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
@@ -1002,10 +995,7 @@ TEST_F(AnalysisWizardTest, AnImpossiblePoIsQuestionedAndARefusedOneGivesTheSampl
     auto sample = Sample("po.smp");
     sample->GetAnalysisCond()->Backfill.BackfillOn = 1;
     // Nitrogen's saturation pressures (mmHg) over the bath temperature (K).
-    CPsatVsTDC& table = sample->GetAnalysisAdsorptive()->GetPsatVsT();
-    table.Clear();
-    for (auto [psat, t] : {std::pair{94.0, 63.15}, {289.0, 70.0}, {760.0, 77.35}, {1030.0, 80.0}, {2700.0, 90.0}})
-        table.Add(psat, t);
+    SetPsatTable(*sample, {{94.0, 63.15}, {289.0, 70.0}, {760.0, 77.35}, {1030.0, 80.0}, {2700.0, 90.0}});
     w.GetSamples()->SetSample(0, sample);
     PoAndTDC& conditions = sample->GetAnalysisCond()->PoAndT;
     conditions.temperatureType = 0;
