@@ -31,12 +31,16 @@ std::string StoreBytes(const std::filesystem::path& file)
 }
 
 // The points the program's message says the interrupted sample keeps; -1 until it said so.
+// On slow cores the sample file's first writes may all come before the first point (the
+// free space, the phases): the message then says the run ended before any point, 0.
 int PointsKeptAsTold(ProgramSession& desktop)
 {
     static const std::regex told("interrupted while the program was not running.*keeps the ([0-9]+) points");
+    static const std::regex none("interrupted while the program was not running, before any point was measured");
     std::smatch match;
     const std::string log = ReadProgramText(desktop.ProgramFolder() / "vestra.LOG");
-    return std::regex_search(log, match, told) ? std::stoi(match[1]) : -1;
+    if (std::regex_search(log, match, told)) return std::stoi(match[1]);
+    return std::regex_search(log, none) ? 0 : -1;
 }
 
 // The lines of the program's log that hold the piece.
@@ -96,7 +100,7 @@ TEST_F(DamagedStoreEndsTheLostRun, AnUnreadableStoreAnsweredNoStillEndsTheRunInc
     AnswerTheBoxWithEnter(desktop, main, "the question about the unit's unreadable file");
     desktop.WaitUntil([&] { return PointsKeptAsTold(desktop) >= 0; },
                       "the message that the run was interrupted and what the sample keeps");
-    EXPECT_GT(PointsKeptAsTold(desktop), 0);
+    EXPECT_GE(PointsKeptAsTold(desktop), 0);  // told, with the points it keeps or none
     desktop.Screenshot("the-lost-run-told");
     AnswerTheBoxWithEnter(desktop, main, "the message about the interrupted run");
     main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the message");
