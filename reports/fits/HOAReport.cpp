@@ -96,11 +96,18 @@ CHOAReport::CHOAReport(IHOAReportEditor* editor) : m_editor(editor)
 
 CHOAReport::~CHOAReport() = default;
 
+void CHOAReport::Warn(const CStr& text) const
+{
+    if (!m_quiet)
+        CLogMessage().Warning(text);
+}
+
 bool CHOAReport::Calculate()
 {
     std::vector<CStr> texts;
+    m_contributed.assign(m_samples.GetCount(), false);
     for (std::uint16_t i = 0; i < m_samples.GetCount(); ++i)
-        ProcessSample(m_samples[i].file, i, texts);
+        m_contributed[i] = ProcessSample(m_samples[i].file, i, texts);
     FitIsosteres(m_isosteres);
     // Samples whose bath temperatures hardly differ give a slope of noise: a heat of
     // thousands of kJ/mol with no uncertainty (two points have no residual).
@@ -112,12 +119,12 @@ bool CHOAReport::Calculate()
         std::u16string joined;
         for (const CStr& text : texts)
             joined += (joined.empty() ? u"" : u"\n") + text.Text();
-        CLogMessage().Warning(CStr(std::move(joined)));
+        Warn(CStr(std::move(joined)));
     }
     if (m_isosteres.IsEmpty()) {
         // The text on close temperatures has said why.
         if (close.quantities.empty())
-            CLogMessage().Warning(kNoIsostere);
+            Warn(CStr(kNoIsostere));
         return false;
     }
     return true;
@@ -141,19 +148,19 @@ bool CHOAReport::ProcessSample(const CFileSpec& file, int sample, std::vector<CS
     }
     const auto& isShownModified = GetSampleShellHooks().isShownModified;
     if (isShownModified && isShownModified(file)) {
-        CLogMessage().Warning(WithPath(kShownWithChanges, file));
+        Warn(WithPath(kShownWithChanges, file));
         return false;
     }
     CGasAdsCollectedData* data = document->GetGasAdsCollectedData();
     if (data == nullptr || data->GetAdsorptionPointCount() < 2) {
-        CLogMessage().Warning(WithPath(kTooFewPoints, file));
+        Warn(WithPath(kTooFewPoints, file));
         return false;
     }
     GAD isotherm(document.get(), SampleTableReportList());
     if (data->FillGAD(isotherm) == kDataNotReportable) {
         const CStr text(MakeFormat(CStr(u"%s: %s")) % file.GetFullPath().ToWide() %
                         data->GetPoText(kDataNotReportable).ToWide());
-        CLogMessage().Warning(text);
+        Warn(text);
         texts.push_back(text);
         return false;
     }

@@ -62,8 +62,16 @@ public:
 
     // Processes every sample, fits the isosteres; false (after warning) without isosteres.
     virtual bool Calculate();
-    // Builds the pages the editor asks for and hands the document to the report output.
+    // Builds the pages the editor asks for and hands the document to the report output;
+    // a document for the screen is made again in the units chosen later.
     void Generate();
+    // The pages the editor asks for, into the model; titled when it goes to the screen.
+    // False when a page could not be made.
+    bool FillDocument(CReportModel& model, bool onScreen);
+    // Quiet: what goes wrong with samples is not told again (a remake of a report made).
+    void SetQuiet(bool quiet) { m_quiet = quiet; }
+    // By sample, whether it added points in the last Calculate.
+    const std::vector<bool>& GetContributions() const { return m_contributed; }
 
     // Reads one sample and adds its points; false when it added none. Texts of failures
     // that are not shown at once are appended to texts.
@@ -92,6 +100,10 @@ private:
     TDynamicTableBase<CHOASampleData, 0> m_samples;
     TDynamicTableBase<CHOAIsostere, 0> m_isosteres;
     IHOAReportEditor* m_editor;
+    bool m_quiet = false;
+    std::vector<bool> m_contributed;
+
+    void Warn(const CStr& text) const;
 };
 
 // Pressures at which the isotherm (quantities against pressures, in stored order) adsorbs

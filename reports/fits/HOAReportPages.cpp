@@ -17,6 +17,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 #include "reports/fits/HOAReport.h"
+#include "reports/fits/HOAReportRemaker.h"
 #include "reports/fits/FitPageLayout.h"
 #include "reports/fits/FitPageParts.h"
 #include "reports/framework/reportgen/ReportHeaderFill.h"
@@ -165,27 +166,37 @@ void CHOAReport::Generate()
     CWaitCursorGuard waitCursor;
     auto model = std::make_shared<CReportModel>();
     CReportDest* destination = m_editor != nullptr ? m_editor->GetReportDest() : nullptr;
-    if (destination == nullptr || destination->GetDestination() == kScreen)
-        model->SetTitle(CStr(kDocumentTitle));
-    if (m_editor != nullptr) {
-        const std::uint16_t flags[kPageCount] = {m_editor->GetTablePageFlag(), m_editor->GetIsostereGraphFlag(),
-                                                 m_editor->GetHeatGraphFlag()};
-        for (int page = 0; page < kPageCount; ++page) {
-            if (flags[page] == 0)
-                continue;
-            CReportTypeData* report = model->AddReportType(GetPageTitle(page));
-            CReportHeaderData* header = report != nullptr ? report->AddHeaderItem() : nullptr;
-            if (header == nullptr)
-                return;
-            FillHeader(*header);
-            WritePage(page, *model, *report, 0);
-        }
-    }
+    const bool onScreen = destination == nullptr || destination->GetDestination() == kScreen;
+    if (!FillDocument(*model, onScreen))
+        return;
+    if (onScreen && m_editor != nullptr)
+        model->SetRemaker(HOAReportRemaker(*m_editor, m_contributed));
     // A file export lands beside the first sample.
     CFileSpec output = m_samples.GetAt(0).file;
     output.SetName(CStr(u"HOAReport"));
     if (const SampleReportOutput& outputReport = GetSampleReportOutput())
         outputReport(std::move(model), destination, output);
+}
+
+bool CHOAReport::FillDocument(CReportModel& model, bool onScreen)
+{
+    if (onScreen)
+        model.SetTitle(CStr(kDocumentTitle));
+    if (m_editor == nullptr)
+        return true;
+    const std::uint16_t flags[kPageCount] = {m_editor->GetTablePageFlag(), m_editor->GetIsostereGraphFlag(),
+                                             m_editor->GetHeatGraphFlag()};
+    for (int page = 0; page < kPageCount; ++page) {
+        if (flags[page] == 0)
+            continue;
+        CReportTypeData* report = model.AddReportType(GetPageTitle(page));
+        CReportHeaderData* header = report != nullptr ? report->AddHeaderItem() : nullptr;
+        if (header == nullptr)
+            return false;
+        FillHeader(*header);
+        WritePage(page, model, *report, 0);
+    }
+    return true;
 }
 
 void CHOAReport::FillHeader(CReportHeaderData& header)

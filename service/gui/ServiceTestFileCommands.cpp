@@ -93,6 +93,21 @@ CStr FolderOf(const CStr& path)
     return CFileSpec(path).GetDirectory();
 }
 
+// The set-up summary made again from the file in the units chosen by then (its steps name
+// temperatures and rates); a file gone or no longer readable leaves the window as it is.
+ReportRemaker SetupSummaryRemaker(std::int32_t kind, const CFileSpec& file)
+{
+    return [kind, file](CReportModel& fresh) {
+        if (!file.Exists())
+            return false;
+        const std::unique_ptr<CScrSample> document = CScrSample::OpenFile(KindOfNumber(kind), file, kScrReadOnlyMode);
+        if (!document || !document->IsOpen())
+            return false;
+        document->AddSummaryReport(fresh);
+        return true;
+    };
+}
+
 }  // namespace
 
 SServiceTestSelection GetServiceTestSelection(EServiceTestCommand command, std::int32_t kind)
@@ -157,8 +172,10 @@ void PrintServiceTestReports(std::int32_t kind)
         auto model = std::make_shared<CReportModel>();
         const CFileSpec file(path);
         if (std::unique_ptr<CScrSample> document = CScrSample::OpenFile(KindOfNumber(kind), file, kScrReadOnlyMode);
-            document && document->IsOpen())
+            document && document->IsOpen()) {
             document->AddSummaryReport(*model);
+            model->SetRemaker(SetupSummaryRemaker(kind, file));
+        }
         // A file that did not open still gets its (empty) output; its error was shown.
         if (OutputReport(MainWindow(), model, destination, file) == EOutputRun::End)
             break;  // Cancel where a report file was there already

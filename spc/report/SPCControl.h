@@ -6,6 +6,7 @@
 // Stored body after the report part: u16 sort kind, then the three graphs.
 
 #include <array>
+#include <memory>
 
 #include "spc/report/ControlGraph.h"
 #include "spc/report/SPCReport.h"
@@ -39,4 +40,10 @@ public:
 
     std::uint16_t sortKind = 0;
     std::array<CControlGraph, kGraphCount> graphs;
+
+protected:
+    std::unique_ptr<CSPCReport> MakeUnbound(std::unique_ptr<CBaseSPCVarList> list) const override
+    {
+        return std::make_unique<CSPCControl>(nullptr, std::move(list));
+    }
 };

@@ -81,10 +81,30 @@ CInteruptFunc* CSPCPrint::Run()
             m_state = 6;
         return this;
     default:
-        Output();
+        if (!m_remaking)
+            Output();
         delete this;
         return nullptr;
     }
+}
+
+bool CSPCPrint::MakeAgain(const CSPCReport& settings, CReportModel& fresh)
+{
+    const auto& files = settings.samples.GetFiles();
+    for (std::uint16_t i = 0; i < files.GetCount(); ++i)
+        if (!files[i].Exists())
+            return false;
+    std::unique_ptr<CSPCReport> copy = settings.CopyUnbound();
+    if (!copy)
+        return false;
+    auto made = std::make_shared<CReportModel>();
+    auto* task = new CSPCPrint(std::move(copy), made);
+    task->m_remaking = true;
+    // Each step returns the task until the last, which deletes it.
+    for (CInteruptFunc* step = task; step != nullptr;)
+        step = step->Run();
+    fresh.SwapContents(*made);
+    return true;
 }
 
 void CSPCPrint::Output()
@@ -96,6 +116,14 @@ void CSPCPrint::Output()
         return;
     }
     output.SetName(CStr(kOutputName));
+    if (m_report->destination.GetDestination() == 0) {
+        // The same samples as now, also where the report takes the folder's samples.
+        std::shared_ptr<CSPCReport> settings = m_report->CopyUnbound();
+        if (settings) {
+            settings->samples.SetAllSamples(false);
+            m_model->SetRemaker([settings](CReportModel& fresh) { return MakeAgain(*settings, fresh); });
+        }
+    }
     if (const SampleReportOutput& send = GetSampleReportOutput())
         send(m_model, &m_report->destination, output);
 }

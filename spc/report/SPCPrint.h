@@ -5,7 +5,8 @@
 // the destination, as "SPCReport" beside the first sample. Without an existing folder
 // there it warns (2645) instead. It owns the report and deletes itself and it at the end.
 // States: 0 prepare, 1 build, 2 chart page, 3 chart steps, 4 table page, 5 table steps,
-// 6 output.
+// 6 output. A report shown on the screen is made again, from a copy of its settings and
+// the samples it charted, when the user chooses other units.
 
 #include <memory>
 
@@ -27,6 +28,10 @@ public:
 
     CInteruptFunc* Run() override;
 
+    // The report made again from the settings into the fresh model, all its steps at once
+    // and without output; false when a sample it charted is gone.
+    static bool MakeAgain(const CSPCReport& settings, CReportModel& fresh);
+
     int GetState() const { return m_state; }
 
 private:
@@ -40,4 +45,5 @@ private:
     CReportTypeData* m_chartPage = nullptr;
     CReportTypeData* m_tablePage = nullptr;
     std::shared_ptr<CReportModel> m_model;
+    bool m_remaking = false;
 };

@@ -48,4 +48,10 @@ public:
 
     std::uint16_t labelPoints = 0;
     std::array<SAxis, kAxisCount> axes;
+
+protected:
+    std::unique_ptr<CSPCReport> MakeUnbound(std::unique_ptr<CBaseSPCVarList> list) const override
+    {
+        return std::make_unique<CSPCRegression>(nullptr, std::move(list));
+    }
 };

@@ -82,6 +82,17 @@ std::uint16_t CSPCReport::WriteReportPart(std::ostream& out) const
     return samples.Write(out);
 }
 
+std::unique_ptr<CSPCReport> CSPCReport::CopyUnbound() const
+{
+    std::unique_ptr<CSPCReport> copy = MakeUnbound(m_list->Clone());
+    std::stringstream record;
+    if (!copy || WriteBody(record) == 0 || copy->ReadBody(record) == 0)
+        return nullptr;
+    copy->samples.TakeSources(samples);
+    copy->writeRecalculated = 0;
+    return copy;
+}
+
 std::unique_ptr<CBaseSPCVariable> CSPCReport::ResolveVariable(const CBaseSPCVariable& stored) const
 {
     for (std::uint16_t i = 0; i < m_list->GetCount(); ++i) {

@@ -88,6 +88,10 @@ public:
 
     const CBaseSPCVarList& GetVarList() const { return *m_list; }
 
+    // A copy bound to no file: the settings through the stored record, a clone of the
+    // variable list, the same sample sources; its recalculated values go nowhere.
+    std::unique_ptr<CSPCReport> CopyUnbound() const;
+
     std::uint16_t showTitle = 1;
     CStr title;
     std::uint16_t showLogo = 1;
@@ -114,6 +118,8 @@ protected:
     // A clone of the first variable of the list that matches the stored one and has its
     // first parameter; none when the list has no such variable.
     std::unique_ptr<CBaseSPCVariable> ResolveVariable(const CBaseSPCVariable& stored) const;
+    // A report of the same chart, bound to no file, with the defaults and the list.
+    virtual std::unique_ptr<CSPCReport> MakeUnbound(std::unique_ptr<CBaseSPCVarList> list) const = 0;
 
 private:
     std::unique_ptr<CBaseSPCVarList> m_list;

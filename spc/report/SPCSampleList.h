@@ -80,6 +80,8 @@ public:
 
     // Where sample sections and the descriptions of sample files come from.
     void SetSources(CMakeSPCData* factory, CFileManager* files);
+    // The other list's sources.
+    void TakeSources(const CSPCSampleList& other) { SetSources(other.m_factory, other.m_fileManager); }
 
     // Keeps a copy of the report's variables, makes an empty result record per sample
     // file and returns the build table (state 0) that fills them.

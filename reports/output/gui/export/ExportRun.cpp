@@ -26,6 +26,34 @@ constexpr unsigned int kPageTitle = 2436;      // "Contents of %1%"
 constexpr unsigned int kFilesNotOpened = 33300;  // the files an export could not open
 constexpr int kExportOpenMode = 3;
 
+// The document's export page: its title, then what its writer puts there with the switches.
+void FillExportPage(CCoordSubset& document, CReportModel& model, const CExportOptions& options)
+{
+    const CStr pageTitle(LoadFormat(kPageTitle) % document.GetFileSpec().GetFileName());
+    CReportTypeData* page = model.AddReportType(pageTitle);
+    model.SetTitle(pageTitle);
+    if (auto* writer = dynamic_cast<IReportTablesDocument*>(&document))
+        writer->WriteReportTables(*page, model, options);
+}
+
+// The page made again from the file, in the units chosen by then, with the same switches;
+// a file gone or no longer readable leaves the window as it is.
+ReportRemaker ExportPageRemaker(const CFileSpec& file, std::uint32_t switches)
+{
+    return [file, switches](CReportModel& fresh) {
+        CFileSubsystem* subsystem = GetFileSubsystem();
+        if (subsystem == nullptr || !file.Exists())
+            return false;
+        std::unique_ptr<CCoordSubset> document = OpenDocument(subsystem->GetFileManager(), file, kExportOpenMode, 0);
+        if (!document || !document->IsOpen())
+            return false;
+        CExportOptions options;
+        options.Unpack(switches);
+        FillExportPage(*document, fresh, options);
+        return true;
+    };
+}
+
 }  // namespace
 
 bool RunExportDialog(CReportDest& record, CExportOptions& options, bool sampleOrMethod, bool sample, bool known,
@@ -73,12 +101,9 @@ bool ExportFiles(unsigned int templateId, const CStr& title, const std::vector<C
             notOpened += CStr(u"\n") + file.GetFullPath();
             continue;
         }
-        const CStr pageTitle(LoadFormat(kPageTitle) % document->GetFileSpec().GetFileName());
         auto model = std::make_shared<CReportModel>();
-        CReportTypeData* page = model->AddReportType(pageTitle);
-        model->SetTitle(pageTitle);
-        if (auto* writer = dynamic_cast<IReportTablesDocument*>(document.get()))
-            writer->WriteReportTables(*page, *model, options);
+        FillExportPage(*document, *model, options);
+        model->SetRemaker(ExportPageRemaker(file, options.Pack()));
         // A report file there already is replaced only after the user's Yes; Cancel ends the run.
         if (OutputReport(owner, model, record, document->GetFileSpec()) == EOutputRun::End) {
             stopped = true;
