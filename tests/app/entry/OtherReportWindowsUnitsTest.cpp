@@ -30,6 +30,7 @@
 #include "service/gui/ServiceTestFileIds.h"
 #include "spc/report/SPCControl.h"
 #include "spc/report/SPCPrint.h"
+#include "spc/report/SPCRegression.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "storage/selection/FileSelectorInfo.h"
 #include "storage/subsystem/FileSubsystem.h"
@@ -151,56 +152,73 @@ TEST_F(OtherReportWindowsUnitsTest, TheHeatOfAdsorptionWindowIsMadeAgainInTheUni
     // A sample deleted since: the window stays as it is, and nothing is said.
     fs::remove(editor.samples[1].first.GetFullPath().ToUtf8());
     answerer.shown.clear();
-    Choose({kMillimolesPerGram + 1, kKilopascals + 1});
+    Choose({kCubicCentimetresSTP, kMillimetresOfMercury});
     EXPECT_EQ(PageText(*frame, 0), after);
     EXPECT_TRUE(answerer.shown.empty()) << answerer.shown.front();
 }
 
 // ---- SPC chart -----------------------------------------------------------------------------
 
-TEST_F(OtherReportWindowsUnitsTest, TheSPCChartWindowIsMadeAgainInTheUnitsChosen)
+// Both charts, the control chart and the regression, of the monolayer capacity and p°.
+TEST_F(OtherReportWindowsUnitsTest, TheSPCChartWindowsAreMadeAgainInTheUnitsChosen)
 {
     ASSERT_TRUE(started) << fixture.ReadLog();
     using namespace spc_chart_test;
     constexpr std::int16_t kMonolayerCapacity = 120;
     constexpr std::int16_t kSaturationPressure = 106;
-    spc_chart_test::CFakeMakeSPCData factory;
-    auto control = std::make_unique<CSPCControl>(nullptr, ListOf({kMonolayerCapacity, kSaturationPressure}));
-    const fs::path folder = fixture / "spc";
-    std::vector<CFileSpec> files;
-    for (const auto& [name, vm, po] : {std::tuple{"a.SMP", 1.0, 760.0}, std::tuple{"b.SMP", 2.0, 380.0}}) {
-        files.push_back(FileIn(folder, name));
-        std::ofstream(files.back().GetFullPath().ToUtf8()) << "sample";
-        AddSample(*control, factory, files.back().GetFullPath().Text(),
-                  {1'700'000'000 + 60 * static_cast<std::int64_t>(files.size()),
-                   {{kMonolayerCapacity, vm}, {kSaturationPressure, po}}});
+    for (const bool regression : {false, true}) {
+        SCOPED_TRACE(regression ? "regression" : "control chart");
+        spc_chart_test::CFakeMakeSPCData factory;
+        std::unique_ptr<CSPCReport> chart;
+        if (regression) {
+            auto made = std::make_unique<CSPCRegression>(nullptr, ListOf({kMonolayerCapacity, kSaturationPressure}));
+            made->axes[0].variable = Var(kMonolayerCapacity).Clone();
+            made->axes[1].variable = Var(kSaturationPressure).Clone();
+            chart = std::move(made);
+        } else {
+            auto made = std::make_unique<CSPCControl>(nullptr, ListOf({kMonolayerCapacity, kSaturationPressure}));
+            made->graphs[0].SetVariable(Var(kMonolayerCapacity));
+            made->graphs[1].SetVariable(Var(kSaturationPressure));
+            chart = std::move(made);
+        }
+        const fs::path folder = fixture / (regression ? "regression" : "control");
+        std::vector<CFileSpec> files;
+        for (const auto& [name, vm, po] : {std::tuple{"a.SMP", 1.0, 760.0}, std::tuple{"b.SMP", 2.0, 380.0}}) {
+            files.push_back(FileIn(folder, name));
+            std::ofstream(files.back().GetFullPath().ToUtf8()) << "sample";
+            AddSample(*chart, factory, files.back().GetFullPath().Text(),
+                      {1'700'000'000 + 60 * static_cast<std::int64_t>(files.size()),
+                       {{kMonolayerCapacity, vm}, {kSaturationPressure, po}}});
+        }
+        chart->dataTable = 1;
+        chart->samples.SetSources(&factory, nullptr);
+        for (CInteruptFunc* step = new CSPCPrint(std::move(chart), std::make_shared<CReportModel>()); step;)
+            step = step->Run();
+        CReportFrame* frame = OnlyWindow();
+        ASSERT_NE(frame, nullptr);
+        const std::string before = PageText(*frame, 1);
+        ASSERT_TRUE(Holds(before, "760.000000")) << before;
+        ASSERT_TRUE(Holds(before, "mmHg")) << before;
+
+        Choose({kMillimolesPerGram, kKilopascals});
+        const std::string after = PageText(*frame, 1);
+        // 1 and 2 cm³/g STP / 22.4141 = 0.0446 and 0.0892 mmol/g; 760 and 380 mmHg x
+        // 0.1333224 = 101.325024 and 50.662512 kPa.
+        for (const char* part : {"0.0446", "0.0892", "101.325024", "50.662512", "kPa", "mmol/g"})
+            EXPECT_TRUE(Holds(after, part)) << part << "\n" << after;
+        for (const char* part : {"760.000000", "mmHg", "STP"})
+            EXPECT_FALSE(Holds(after, part)) << part << "\n" << after;
+        const std::string chartPage = PageText(*frame, 0);
+        EXPECT_TRUE(Holds(chartPage, "kPa")) << chartPage;
+        EXPECT_FALSE(Holds(chartPage, "mmHg")) << chartPage;
+
+        // A charted sample deleted since: the window stays as it is.
+        fs::remove(files[0].GetFullPath().ToUtf8());
+        Choose({kCubicCentimetresSTP, kMillimetresOfMercury});
+        EXPECT_EQ(PageText(*frame, 1), after);
+        delete frame;
+        SettleReports();
     }
-    control->graphs[0].SetVariable(Var(kMonolayerCapacity));
-    control->graphs[1].SetVariable(Var(kSaturationPressure));
-    control->dataTable = 1;
-    control->samples.SetSources(&factory, nullptr);
-    for (CInteruptFunc* step = new CSPCPrint(std::move(control), std::make_shared<CReportModel>()); step;)
-        step = step->Run();
-    CReportFrame* frame = OnlyWindow();
-    ASSERT_NE(frame, nullptr);
-    const std::string before = PageText(*frame, 1);
-    ASSERT_TRUE(Holds(before, "760.000000")) << before;
-    ASSERT_TRUE(Holds(before, "mmHg")) << before;
-
-    Choose({kMillimolesPerGram, kKilopascals});
-    const std::string after = PageText(*frame, 1);
-    // 1 and 2 cm³/g STP / 22.4141 = 0.0446 and 0.0892 mmol/g; 760 and 380 mmHg x 0.1333224 =
-    // 101.325024 and 50.662512 kPa.
-    for (const char* part : {"0.0446", "0.0892", "101.325024", "50.662512", "kPa", "mmol/g"})
-        EXPECT_TRUE(Holds(after, part)) << part << "\n" << after;
-    for (const char* part : {"760.000000", "mmHg", "STP"})
-        EXPECT_FALSE(Holds(after, part)) << part << "\n" << after;
-    EXPECT_TRUE(Holds(PageText(*frame, 0), "kPa"));
-
-    // A charted sample deleted since: the window stays as it is.
-    fs::remove(files[0].GetFullPath().ToUtf8());
-    Choose({kMillimolesPerGram + 1, kKilopascals + 1});
-    EXPECT_EQ(PageText(*frame, 1), after);
 }
 
 // ---- Service test set-up summary -----------------------------------------------------------
@@ -230,13 +248,13 @@ TEST_F(OtherReportWindowsUnitsTest, AServiceTestsSetUpSummaryIsMadeAgainInTheUni
     ASSERT_TRUE(Holds(before, "423 K")) << before;
 
     // 423.15 K - 273.15 = 150 °C.
-    Choose({kTemperatureCelsius});
+    Choose({kCelsius});
     const std::string after = FrontPageText(*frame);
     EXPECT_TRUE(Holds(after, "150 °C")) << after;
     EXPECT_FALSE(Holds(after, "423 K")) << after;
 
     fs::remove(file.GetFullPath().ToUtf8());
-    Choose({kTemperatureCelsius - 1});
+    Choose({kKelvin});
     EXPECT_EQ(FrontPageText(*frame), after);
 }
 
@@ -274,7 +292,7 @@ TEST_F(OtherReportWindowsUnitsTest, AFilesExportPageIsMadeAgainInTheUnitsChosen)
     EXPECT_FALSE(Holds(after, "mmHg")) << after;
 
     fs::remove(file.GetFullPath().ToUtf8());
-    Choose({kMillimolesPerGram + 1, kKilopascals + 1});
+    Choose({kCubicCentimetresSTP, kMillimetresOfMercury});
     EXPECT_EQ(FrontPageText(*frame), after);
 }
 

@@ -20,11 +20,14 @@
 
 namespace report_window_units {
 
-// The units dialog's buttons: mmol/g (the next cm³/g STP), kPa (the next mmHg), °C (the one
-// before K), the dialog's OK and Cancel.
+// The units dialog's buttons: mmol/g and cm³/g STP, kPa and mmHg, K and °C, the dialog's OK
+// and Cancel.
 inline constexpr int kMillimolesPerGram = 600;
+inline constexpr int kCubicCentimetresSTP = 601;
 inline constexpr int kKilopascals = 630;
-inline constexpr int kTemperatureCelsius = 651;
+inline constexpr int kMillimetresOfMercury = 632;
+inline constexpr int kKelvin = 650;
+inline constexpr int kCelsius = 651;
 inline constexpr int kOK = 1;
 inline constexpr int kCancel = 2;
 

@@ -24,6 +24,7 @@
 #include "sample/reportopt/GasAdsReportOpt.h"
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/DemoProgramTest.h"
+#include "tests/app/entry/ReportWindowUnits.h"
 #include "tests/reports/fits/IsothermSampleFile.h"
 #include "tests/support/ModalSteps.h"
 
@@ -32,15 +33,8 @@ namespace VESTRA_TEST_FILE {
 namespace {
 
 using namespace started_program;
+using namespace report_window_units;
 namespace fs = std::filesystem;
-
-void SettleReports()
-{
-    for (int i = 0; i < 3; ++i) {
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-}
 
 class ReportWindowUnitsTest : public DemoProgramTest {
 protected:
@@ -68,33 +62,10 @@ protected:
         return file;
     }
 
-    // The text of the page in front: its body as the page window shows it.
-    static std::string FrontPageText(CReportFrame& frame)
-    {
-        CRSysSplitterWnd* splitter = frame.GetView()->GetSplitter();
-        CReportTypeWin* body = splitter ? splitter->GetBottomPage() : nullptr;
-        if (!body)
-            return {};
-        std::wostringstream text;
-        body->WriteText(text);
-        return QString::fromStdWString(text.str()).toStdString();
-    }
-
     // Options > Units: the buttons clicked in turn, then the closing button (1 OK, 2 Cancel).
     void ChooseUnits(std::vector<int> buttons, int closing)
     {
-        testgui::RunWhileModal([&] { return Command(CBaseUnits::kUnitsMenuCommand); }, [&](QWidget* modal) {
-            auto* dialog = qobject_cast<QDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            buttons.push_back(closing);
-            for (int id : buttons)
-                for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
-                    if (platform::ControlIdOf(button) == id) {
-                        button->click();
-                        break;
-                    }
-        });
-        SettleReports();
+        report_window_units::ChooseUnits([this](unsigned id) { return Command(id); }, std::move(buttons), closing);
     }
 };
 
