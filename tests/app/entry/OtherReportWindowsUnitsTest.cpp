@@ -273,12 +273,12 @@ TEST_F(OtherReportWindowsUnitsTest, AFilesExportPageIsMadeAgainInTheUnitsChosen)
     // The export goes where the last one went: the screen.
     GetProgramSettings().WriteInt(CIniFile::Private, CStr(u"ExportDest"), kDestinationScreen);
     CExportOptions options = CExportOptions::CommandDefaults();
-    bool exported = testgui::RunWhileModal([&] { return ExportFiles(kExportTemplate, CStr(), {file}, record, options); },
-                           [](QWidget* modal) {
-                               const platform::DialogTemplateInstance* dialog = platform::DialogTemplateInstance::FromHost(modal);
-                               ASSERT_NE(dialog, nullptr);
-                               qobject_cast<QAbstractButton*>(dialog->GetDlgItem(kExportOK))->click();
-                           });
+    const bool exported = testgui::RunWhileModal(
+        [&] { return ExportFiles(kExportTemplate, CStr(), {file}, record, options); }, [](QWidget* modal) {
+            const platform::DialogTemplateInstance* dialog = platform::DialogTemplateInstance::FromHost(modal);
+            ASSERT_NE(dialog, nullptr);
+            qobject_cast<QAbstractButton*>(dialog->GetDlgItem(kExportOK))->click();
+        });
     EXPECT_TRUE(exported);
     CReportFrame* frame = OnlyWindow();
     ASSERT_NE(frame, nullptr);
