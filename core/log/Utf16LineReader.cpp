@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/DescriptorRead.h"
+
 namespace NAuditTrail {
 
 namespace {
@@ -104,14 +106,17 @@ bool ForEachUtf16LineUpTo(const std::filesystem::path& file, std::uint64_t limit
     struct stat status {};
     if (::fstat(in.fd, &status) != 0 || !S_ISREG(status.st_mode))
         return false;
+    return ForEachUtf16LineOfOpenFile(in.fd, limit, sink, chunkDone);
+}
+
+bool ForEachUtf16LineOfOpenFile(int fd, std::uint64_t limit, const LineSink& sink, const ChunkDone& chunkDone)
+{
     CUtf16LineSplitter splitter(sink);
     std::string buffer(kReadChunk, '\0');
     std::uint64_t done = 0;
     while (done < limit) {
         const std::size_t want = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), limit - done));
-        const ssize_t got = ::read(in.fd, buffer.data(), want);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const ssize_t got = platform::ReadAt(fd, buffer.data(), want, static_cast<off_t>(done));
         if (got <= 0)
             break;
         splitter.Add(buffer.data(), static_cast<std::size_t>(got));

@@ -27,4 +27,9 @@ using ChunkDone = std::function<bool(std::uint64_t bytesRead)>;
 bool ForEachUtf16LineUpTo(const std::filesystem::path& file, std::uint64_t limit, const LineSink& sink,
                           const ChunkDone& chunkDone);
 
+// The same over a regular file open for reading (its descriptor), from its first byte
+// whatever the descriptor's offset: a file that another has since put in its place under its
+// name is read as it was when it was opened.
+bool ForEachUtf16LineOfOpenFile(int fd, std::uint64_t limit, const LineSink& sink, const ChunkDone& chunkDone);
+
 }  // namespace NAuditTrail

@@ -1,20 +1,48 @@
 #include "logs/view/AuditTrailReading.h"
 
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "core/log/AuditTrail.h"
 #include "core/log/Utf16LineReader.h"
 #include "logs/view/AuditTrailRows.h"
 
+// A file open for reading, closed with its last holder.
+class CAuditTrailHeldFile {
+public:
+    explicit CAuditTrailHeldFile(int fd) : m_fd(fd) {}
+    ~CAuditTrailHeldFile() { ::close(m_fd); }
+    CAuditTrailHeldFile(const CAuditTrailHeldFile&) = delete;
+    CAuditTrailHeldFile& operator=(const CAuditTrailHeldFile&) = delete;
+
+    int Descriptor() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 namespace {
 
-std::uint64_t RegularFileBytes(const std::filesystem::path& file)
+// The regular file open for reading, with its length now; null (0 bytes) when it is missing,
+// cannot be opened or is no regular file.
+std::shared_ptr<const CAuditTrailHeldFile> HoldFile(const std::filesystem::path& file, std::uint64_t& bytes)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return 0;
-    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-    return error ? 0 : static_cast<std::uint64_t>(bytes);
+    bytes = 0;
+    int fd = -1;
+    do {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return nullptr;
+    auto held = std::make_shared<const CAuditTrailHeldFile>(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return nullptr;
+    bytes = static_cast<std::uint64_t>(status.st_size);
+    return held;
 }
 
 }  // namespace
@@ -24,8 +52,8 @@ SAuditTrailFiles AuditTrailFilesOf(const std::filesystem::path& log)
     SAuditTrailFiles files;
     files.log = log;
     files.archive = NAuditTrail::ArchivePath(log);
-    files.archiveBytes = RegularFileBytes(files.archive);
-    files.logBytes = RegularFileBytes(files.log);
+    files.heldArchive = HoldFile(files.archive, files.archiveBytes);
+    files.heldLog = HoldFile(files.log, files.logBytes);
     return files;
 }
 
@@ -43,9 +71,9 @@ bool ReadAuditTrail(const SAuditTrailFiles& files, CAuditTrailReader& reader, NA
         };
     };
     // A missing file has no lines; its length 0 reads nothing.
-    if (files.archiveBytes > 0)
-        NAuditTrail::ForEachUtf16LineUpTo(
-            files.archive, files.archiveBytes,
+    if (files.heldArchive && files.archiveBytes > 0)
+        NAuditTrail::ForEachUtf16LineOfOpenFile(
+            files.heldArchive->Descriptor(), files.archiveBytes,
             [&](std::u16string_view line) {
                 reader.AddLine(line);
                 if (checker)
@@ -54,9 +82,9 @@ bool ReadAuditTrail(const SAuditTrailFiles& files, CAuditTrailReader& reader, NA
             chunk(0));
     if (stopped)
         return false;
-    if (files.logBytes > 0)
-        NAuditTrail::ForEachUtf16LineUpTo(
-            files.log, files.logBytes,
+    if (files.heldLog && files.logBytes > 0)
+        NAuditTrail::ForEachUtf16LineOfOpenFile(
+            files.heldLog->Descriptor(), files.logBytes,
             [&](std::u16string_view line) {
                 reader.AddLine(line);
                 if (checker)

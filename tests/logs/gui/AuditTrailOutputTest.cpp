@@ -9,11 +9,15 @@
 #include <QPushButton>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "core/log/AuditTrail.h"
+#include "core/log/Logger.h"
 #include "reports/output/gui/frame/ReportProgress.h"
+#include "tests/core/log/FakeLogUI.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/UtcTimeZone.h"
 
@@ -154,6 +158,55 @@ TEST_F(AuditTrailOutputTest, ACancelLeavesNoFileAndTheOldOneWhole)
             EXPECT_TRUE(Files().empty());
         }
     }
+}
+
+// The logger trims the log while the report is written (lines written meanwhile pushed it past
+// its limit): the trim moves the log's older lines to the archive and puts a shorter log in
+// its place. The report holds the rows of the trail as it was first looked at, all of them
+// ("row 0" to "row 39"), and none written since ("later"), as the first reading counted them.
+TEST_F(AuditTrailOutputTest, ALogTrimmedWhileTheReportIsWrittenLosesNoRow)
+{
+    // 2023-03-07 14:05:09 UTC.
+    constexpr std::int64_t kLoggedAt = 1678197909;
+    CLogger logger;
+    logger.SetTimeSource([] { return kLoggedAt; });
+    ASSERT_TRUE(logger.AttachUI(std::make_unique<FakeLogUI>(log, 1000, std::make_shared<LogUIRecord>())));
+    for (int i = 0; i < 40; ++i)
+        logger.WriteLine(CStr::FromUtf8("row " + std::to_string(i)));
+
+    const fs::path target = out / "trail.TXT";
+    SAuditTrailSteps steps;
+    bool trimmed = false;
+    // At the first reading's end the logger writes until it trims the log.
+    steps.reading = [&](std::uint64_t done, std::uint64_t total) {
+        if (done == total && !trimmed) {
+            const std::uintmax_t before = fs::file_size(log);
+            for (int i = 0; i < 5000 && fs::file_size(log) >= before; ++i)
+                logger.WriteLine(CStr(u"later"));
+            trimmed = fs::file_size(log) < before;
+        }
+        return true;
+    };
+    ASSERT_EQ(WriteAuditTrailText(target, 0, log, steps), EAuditTrailWrite::kWritten);
+    ASSERT_TRUE(trimmed) << "the log was not trimmed";
+    ASSERT_TRUE(fs::exists(NAuditTrail::ArchivePath(log)));
+
+    const std::string text = AsciiOf(Bytes(target));
+    // The table's rows, below its rule (the header names the date too).
+    std::vector<std::string> rows;
+    const std::size_t rule = text.find("--------");
+    ASSERT_NE(rule, std::string::npos) << text;
+    for (std::size_t at = text.find("03/07/23", rule); at != std::string::npos; at = text.find("03/07/23", at + 1)) {
+        const std::size_t end = text.find("\r\n", at);
+        std::string row = text.substr(at, end - at);
+        row.erase(row.find_last_not_of(' ') + 1);
+        rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 40u) << text;
+    // The logger's two blanks after the time: the text keeps one.
+    EXPECT_EQ(rows.front(), "03/07/23    02:05:09 PM     row 0");
+    EXPECT_EQ(rows.back(), "03/07/23    02:05:09 PM     row 39");
+    EXPECT_EQ(text.find("later"), std::string::npos);
 }
 
 // The progress box: nothing for the first seconds, then the box; its Cancel stops the work.
