@@ -227,4 +227,22 @@ TEST(ReportProgressTest, TheBoxsCancelStopsTheWork)
     CReportProgress::SetShowAtOnceForTests(false);
 }
 
+// The owner closed while the work pumps events takes the box with it: the work stops as
+// after a Cancel and the box is not deleted a second time (the sanitizer build checks).
+TEST(ReportProgressTest, AnOwnerGoneWithItsBoxStopsTheWork)
+{
+    CReportProgress::SetShowAtOnceForTests(true);
+    auto owner = std::make_unique<QWidget>();
+    {
+        CReportProgress progress(owner.get(), CStr(u"Audit Trail Report"));
+        EXPECT_TRUE(progress.Step(1, 10));
+        ASSERT_TRUE(progress.IsShown());
+        owner.reset();
+        EXPECT_FALSE(progress.IsShown());
+        EXPECT_FALSE(progress.Step(2, 10));
+        EXPECT_TRUE(progress.WasCancelled());
+    }
+    CReportProgress::SetShowAtOnceForTests(false);
+}
+
 }  // namespace VESTRA_TEST_FILE

@@ -27,8 +27,7 @@ CReportProgress::~CReportProgress()
 {
     if (m_waitCursor)
         QApplication::restoreOverrideCursor();
-    if (m_box)
-        m_box->hide();
+    delete m_box.data();
 }
 
 void CReportProgress::SetShowAtOnceForTests(bool atOnce)
@@ -50,7 +49,8 @@ bool CReportProgress::IsShown() const
 
 void CReportProgress::Show()
 {
-    m_box = std::make_unique<QProgressDialog>(m_owner.data());
+    m_box = new QProgressDialog(m_owner.data());
+    m_shown = true;
     m_box->setWindowTitle(ToQString(m_title));
     m_box->setLabelText(ToQString(m_label));
     m_box->setCancelButtonText(ToQString(CStr(kCancelText)));
@@ -69,7 +69,8 @@ void CReportProgress::Show()
 
 bool CReportProgress::Step(std::uint64_t done, std::uint64_t total)
 {
-    if (m_box && m_box->wasCanceled())
+    // A box gone with its owner stops the work as its Cancel would.
+    if ((m_box && m_box->wasCanceled()) || (m_shown && !m_box))
         m_cancelled = true;
     if (m_cancelled)
         return false;
@@ -85,7 +86,7 @@ bool CReportProgress::Step(std::uint64_t done, std::uint64_t total)
             m_box->setValue(value);
         // The box is modal: input reaches it alone.
         QCoreApplication::processEvents();
-        m_cancelled = m_box->wasCanceled();
+        m_cancelled = !m_box || m_box->wasCanceled();
     } else {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }

@@ -43,7 +43,10 @@ private:
     QPointer<QWidget> m_owner;
     CStr m_title;
     CStr m_label;
-    std::unique_ptr<QProgressDialog> m_box;
+    // A child of the owner: should the owner go while the work pumps events, the box goes
+    // with it and this pointer forgets it.
+    QPointer<QProgressDialog> m_box;
+    bool m_shown = false;
     QElapsedTimer m_clock;
     std::int64_t m_lastPump = -1;
     bool m_waitCursor = false;
