@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/text/Format.h"
+
 namespace {
 
 CReportOutputRun*& CurrentRunSlot()
@@ -39,6 +41,13 @@ bool CReportOutputRun::Taken(const CFileSpec& file) const
     return false;
 }
 
+namespace {
+
+// "A 1.5 (2)": the name a second source of one output takes.
+constexpr unsigned int kNumberedName = 39952;
+
+}  // namespace
+
 CFileSpec CReportOutputRun::Claim(const CFileSpec& file, const CFileSpec& source)
 {
     for (const SClaim& claim : m_claims)
@@ -49,7 +58,7 @@ CFileSpec CReportOutputRun::Claim(const CFileSpec& file, const CFileSpec& source
     // "A.TXT" of two sources get two names on any disk.
     for (unsigned number = 2; Taken(claimed); ++number) {
         claimed = file;
-        claimed.SetNameFromPath(file.GetName() + CStr(u" (") + CStr::FromUtf8(std::to_string(number)) + CStr(u")"));
+        claimed.SetNameFromPath(CStr(LoadFormat(kNumberedName) % file.GetName() % number));
     }
     m_claims.push_back({file, source, claimed});
     return claimed;
