@@ -195,6 +195,27 @@ CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* inst
 
 CAnalysisWizard::~CAnalysisWizard() = default;
 
+bool CAnalysisWizard::TakesStoredRecord(std::istream& stored, int portCount)
+{
+    // The parts as the constructor makes them; the run state a stored run makes reads its
+    // part of the stream without a wizard, a header or an instrument.
+    auto samples = std::make_shared<CGasAnalysisSamplesData>(portCount);
+    samples->SetReadAside(true);
+    CReportDest destinationA(0, CFileSpec(), 1, 1, 0, 1);
+    CReportDest destinationB(0, CFileSpec(), 1, 1, 0, 1);
+    DPoPress po;
+    DBathTemp bathTemperature;
+    std::unique_ptr<CAnalysisState> run;
+    CAnalysisWizardRecord record(nullptr, CFileSpec(), 0, {samples, &destinationA, &destinationB, &po, &bathTemperature},
+                                 [&](int) {
+                                     run = std::make_unique<CAnalysisState>(nullptr, nullptr, samples, destinationA,
+                                                                            destinationB, nullptr, nullptr,
+                                                                            EAnalysisKind::Standard);
+                                     return run.get();
+                                 });
+    return record.Read(stored) != 0;
+}
+
 void CAnalysisWizard::TakeUpUnrecordedRun()
 {
     // The window of one port looks for its port's run; a run of several ports is one a

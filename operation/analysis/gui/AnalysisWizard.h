@@ -7,6 +7,7 @@
 // after every change, so that a run under way when the program stopped is resumed.
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -46,6 +47,10 @@ public:
     CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* instrument,
                     std::shared_ptr<NInstLog::CInstLogBase> instrumentLog);
     ~CAnalysisWizard() override;
+    // Whether a window's record takes the stored bytes of its block (the version byte on), as
+    // the window's start reads them for a unit of portCount ports: read aside, no window
+    // made, the run it may hold not taken up, nothing said.
+    static bool TakesStoredRecord(std::istream& stored, int portCount);
 
     // ---- CWizzardHandler ----------------------------------------------------------------------
     CWizzardState* CreateState(int id) override;
