@@ -148,7 +148,8 @@ Hub* FileSubsystemHub()
 }  // namespace
 
 CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* instrument,
-                                 std::shared_ptr<NInstLog::CInstLogBase> instrumentLog)
+                                 std::shared_ptr<NInstLog::CInstLogBase> instrumentLog,
+                                 CUnrecordedRunSamples* unrecordedRuns)
     : m_destinationA(0, CFileSpec(), 1, 1, 0, 1),
       m_destinationB(0, CFileSpec(), 1, 1, 0, 1),
       m_port(port),
@@ -187,7 +188,7 @@ CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* inst
         MarkBusy(false);
         SetState(nullptr, kNoStateId, false);
         if (!m_record->WasRead())
-            TakeUpUnrecordedRun();
+            TakeUpUnrecordedRun(unrecordedRuns);
     }
     m_constructing = 0;
     Store();
@@ -216,14 +217,17 @@ bool CAnalysisWizard::TakesStoredRecord(std::istream& stored, int portCount)
     return record.Read(stored) != 0;
 }
 
-void CAnalysisWizard::TakeUpUnrecordedRun()
+void CAnalysisWizard::TakeUpUnrecordedRun(CUnrecordedRunSamples* unrecordedRuns)
 {
     // The window of one port looks for its port's run; a run of several ports is one a
     // stored record alone can name.
     const CInstConfig4810* config = Config();
     if (m_kind != EAnalysisKind::Standard || !config || !m_samples)
         return;
-    const CFileSpec sample = FindUnrecordedRunSample(*config, m_port);
+    std::optional<CUnrecordedRunSamples> own;
+    if (!unrecordedRuns)
+        unrecordedRuns = &own.emplace(*config);
+    const CFileSpec sample = unrecordedRuns->ForPort(m_port);
     if (sample.IsEmpty())
         return;
     m_samples->SetTakenUpPortFile(m_port, sample);
