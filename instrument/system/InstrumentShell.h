@@ -7,7 +7,10 @@
 // windows. The program hands it to the start-up unit types when it schedules their start;
 // the start-ups and systems of a type reach it there.
 
+#include <cstdint>
 #include <functional>
+#include <iosfwd>
+#include <map>
 #include <memory>
 
 #include "core/text/Str.h"
@@ -109,6 +112,12 @@ public:
                                                                                  const SInstrumentWindowDesc* desc) = 0;
     // The analyser's service-test controllers, added through the system in their order.
     virtual void CreateServiceTestControllers(CInstrumentSystem4810& system) = 0;
+    // How the windows that CreateAnalysisControllers and CreateServiceTestControllers make
+    // read their records in the unit's file when they are made (block id: whether the record takes the
+    // block's stored bytes, the version byte on), for the unit's start to check the file
+    // before any of them is made: read aside, no window made, nothing said.
+    using StoredRecordCheck = std::function<bool(std::istream& stored)>;
+    virtual std::map<std::uint16_t, StoredRecordCheck> AnalyserWindowRecordChecks(CInstrumentSystem4810& system) = 0;
     // The unit's service-test file commands for the instrument kind (0 analyser, 1
     // degassing station): the listing, the set-up summaries, and the reports of chosen
     // files (reportFiles: the saved report files of the user-diagnostic folder).

@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "calibration/CalData4810.h"
 #include "calibration/CalVolume.h"
@@ -142,12 +143,15 @@ void CInstrumentSystem4810::Setup(CInstrument* instrument)
         // The log monitors' records are named by their script channel should the start's
         // question have to say that they cannot be read, the degas ports' record as theirs.
         const auto monitorPart = [](int channel) { return CStr(LoadFormat(kLogMonitorPartId) % channel); };
+        // The windows made below read their records too: the window side knows how.
+        std::map<std::uint16_t, CDiagData::RecordCheck> checks = StartRecordChecks();
+        if (IInstrumentShell* shell = Shell()) checks.merge(shell->AnalyserWindowRecordChecks(*this));
         m_diagData = std::make_shared<CDiagData4810>(
             FileHub(), m_config, m_instrument,
             std::map<std::uint16_t, CStr>{{kFirstLogMonitorId, monitorPart(kFirstScriptChannel)},
                                           {kSecondLogMonitorId, monitorPart(kSecondScriptChannel)},
                                           {CDegasBase::kBlockId, CStr(kDegasPortsPartId)}},
-            StartRecordChecks());
+            std::move(checks));
         m_instrument->SetDiagData(m_diagData);
         CreateLogMonitors();
     }

@@ -121,8 +121,9 @@ std::uint16_t CAnalysisSamplesData::ReadBody(std::istream& in)
         if (!spec.Read(in))
             return 0;
         if (!spec.IsEmpty() && !spec.Exists()) {
-            CLogMessage().Message(
-                FormatPortMessage(kStoredFileMissingMessage, spec.GetCompactPath(kShownPathLength)));
+            if (!m_readAside)
+                CLogMessage().Message(
+                    FormatPortMessage(kStoredFileMissingMessage, spec.GetCompactPath(kShownPathLength)));
             spec = CFileSpec();
         }
         m_specs[port] = spec;

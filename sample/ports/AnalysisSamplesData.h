@@ -47,6 +47,9 @@ public:
     std::size_t GetStoredSize() const override;
     std::uint16_t ReadBody(std::istream& in) override;
     std::uint16_t WriteBody(std::ostream& out) const override;
+    // A list read aside, only to learn whether its record takes the stored bytes, leaves a
+    // stored file that is missing unsaid: the window's own read of the record says it.
+    void SetReadAside(bool aside) { m_readAside = aside; }
 
     // ---- Operations the operation's own lists refine ------------------------------------
     virtual void SetListOption(std::int32_t option);
@@ -144,6 +147,7 @@ private:
     std::int32_t m_singlePort = 0;
     CFileManager* m_manager = nullptr;
     std::int32_t m_runOpenMode = 0;
+    bool m_readAside = false;
 };
 
 // The numeric value of a header state text: decimal, hexadecimal after "0x", octal after

@@ -76,12 +76,44 @@ CUserDiagWizard::CUserDiagWizard(int mode, CScrCommTransport* transport, std::sh
 
 // ---- The samples data and the stored block -------------------------------------------------
 
+namespace {
+
+std::shared_ptr<CServiceTestSamplesData> MakeServiceTestSamples(const std::shared_ptr<CInstConfigBase>& config)
+{
+    const std::int32_t kind = config && config->IsDegasStation() ? kDegasStationKind : kAnalyserKind;
+    auto samples = std::make_shared<CServiceTestSamplesData>(GetInstrumentFileNames(kind).GetServiceTestTypeId(), 1);
+    samples->SetInstrumentKind(kind);
+    return samples;
+}
+
+}  // namespace
+
+bool CServiceTestWizard::TakesStoredRecord(std::istream& stored, const std::shared_ptr<CInstConfigBase>& config,
+                                           bool runGoingOn)
+{
+    // The parts as CreateSamples makes them; the run state reads its saved state without a
+    // wizard, a header or a channel.
+    const std::shared_ptr<CServiceTestSamplesData> samples = MakeServiceTestSamples(config);
+    samples->SetReadAside(true);
+    CReportDest reportDest;
+    std::uint16_t fileCounter = 0;
+    std::unique_ptr<CServiceTestAnalysisState> run;
+    CServiceTestWizardRecord record(nullptr, CFileSpec(), 0, {samples, &reportDest, &fileCounter, false},
+                                    [&]() -> CWizzardState* {
+                                        if (!runGoingOn)
+                                            return nullptr;
+                                        run = std::make_unique<CServiceTestAnalysisState>(
+                                            nullptr, nullptr, samples, &reportDest, nullptr, config,
+                                            CServiceTestAnalysisState::kServiceTest);
+                                        return run.get();
+                                    });
+    return record.Read(stored) != 0;
+}
+
 void CServiceTestWizard::CreateSamples()
 {
-    const std::int32_t kind = m_config && m_config->IsDegasStation() ? kDegasStationKind : kAnalyserKind;
-    m_samples = std::make_shared<CServiceTestSamplesData>(GetInstrumentFileNames(kind).GetServiceTestTypeId(), 1);
+    m_samples = MakeServiceTestSamples(m_config);
     m_samples->SetOwnerBlockId(m_blockId);
-    m_samples->SetInstrumentKind(kind);
     if (m_manager)
         m_samples->SetFileManager(m_manager);
     m_samples->Reset();

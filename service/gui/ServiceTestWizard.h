@@ -6,6 +6,7 @@
 // so that a run under way when the program stopped comes up again in its run state.
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 
 #include "storage/reportservices/ReportDestRecord.h"
@@ -35,6 +36,12 @@ public:
     CServiceTestWizard(int mode, CScrCommTransport* transport, std::shared_ptr<CInstConfigBase> config, bool create,
                        CFileManager* manager = nullptr);
     ~CServiceTestWizard() override;
+    // Whether a service-test wizard's record of the unit takes the stored bytes of its block
+    // (the version byte on) as the wizard's start reads them: the run's saved state only when
+    // a run goes on (its script channel runs one), as the start takes only that run up. Read
+    // aside: no window made, nothing said.
+    static bool TakesStoredRecord(std::istream& stored, const std::shared_ptr<CInstConfigBase>& config,
+                                  bool runGoingOn);
 
     // ---- CWizzardHandler --------------------------------------------------------------------
     CWizzardState* CreateState(int id) override;

@@ -174,16 +174,26 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system)
     system.AddSimpleController(kDiagViewWindowDesc, diagnostics);
 }
 
+bool HasAnalysisWindowKind(const CInstConfig4810& config, int kind)
+{
+    // Standard and high always; krypton with the 10-torr transducer, micropore with a
+    // low-pressure gauge (their commands are otherwise answered as not installed).
+    switch (kind) {
+    case 0:
+    case 1: return true;
+    case 2: return config.Has10Torr();
+    case 3: return config.HasLowPressureGauge();
+    default: return false;
+    }
+}
+
 void AddAnalysisControllers(CInstrumentSystem4810& system)
 {
     const std::shared_ptr<CInstConfig4810> config = system.GetConfig4810();
     if (!config || !system.GetInstrument())
         return;
-    // Standard and high always; krypton with the 10-torr transducer, micropore with a
-    // low-pressure gauge (their commands are otherwise answered as not installed).
-    const bool kinds[] = {true, true, config->Has10Torr(), config->HasLowPressureGauge()};
-    for (int kind = 0; kind < 4; ++kind)
-        if (kinds[kind])
+    for (int kind = 0; kind < kAnalysisWindowKinds; ++kind)
+        if (HasAnalysisWindowKind(*config, kind))
             system.AddController(CreateAnalysisController(system.GetInstrument(), system.GetInstrumentLog(), kind));
 }
 
@@ -217,7 +227,7 @@ ManualControlViewMaker ScriptWindowManualView(CInstrumentSystem4810& system)
 void CreateServiceTestControllers(CInstrumentSystem4810& system)
 {
     CInstrument* instrument = system.GetInstrument();
-    CScrCommTransport* channel = instrument ? instrument->GetScript(4) : nullptr;
+    CScrCommTransport* channel = instrument ? instrument->GetScript(kServiceTestChannel) : nullptr;
     // Scheduled diagnostics (kind 3) have no command of their own: the unit's schedule
     // starts them, and without their controller no schedule would ever run.
     for (const int kind : {2, 0, 1, 3}) system.AddServiceTestController(kind, ScriptWindowManualView(system), channel);

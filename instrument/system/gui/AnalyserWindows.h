@@ -7,6 +7,7 @@
 
 #include "operation/frames/ManualControlViewMaker.h"
 
+class CInstConfig4810;
 class CInstrumentSimpleFrame;
 class CInstrumentSystem4810;
 class CInstrumentSystemBase;
@@ -51,6 +52,10 @@ void CreateAnalyserWindows(CInstrumentSystem4810& system);
 // The analysis windows' controllers: the standard command with its port windows, the high
 // window, and the krypton and micropore windows where the transducers allow them.
 void AddAnalysisControllers(CInstrumentSystem4810& system);
+// Whether the unit has the analysis windows of the kind (0 standard, 1 high, 2 krypton,
+// 3 micropore), as AddAnalysisControllers makes them.
+constexpr int kAnalysisWindowKinds = 4;
+bool HasAnalysisWindowKind(const CInstConfig4810& config, int kind);
 
 // Adds the analyser's calibration controllers to its system: the analysis manifold's zero,
 // match and servo calibrations, then the degas manifold's zero and servo calibrations.
@@ -60,4 +65,5 @@ void CreateCalibrationControllers(CInstrumentSystem4810& system);
 ManualControlViewMaker ScriptWindowManualView(CInstrumentSystem4810& system);
 // The analyser's service-test controllers on script channel 4: user diagnostics, the
 // service test, the degassing-station service test and scheduled diagnostics, in this order.
+constexpr int kServiceTestChannel = 4;
 void CreateServiceTestControllers(CInstrumentSystem4810& system);

@@ -14,6 +14,7 @@
 #include "instrument/system/InstrumentShell.h"
 #include "instrument/system/InstrumentSystem4810.h"
 #include "instrument/system/InstrumentSystemBase.h"
+#include "instrument/system/gui/AnalyserWindowRecordChecks.h"
 #include "instrument/system/gui/AnalyserWindows.h"
 #include "instrument/unit/Instrument.h"
 #include "logs/eventlog/InstLogInterfaces.h"
@@ -204,6 +205,10 @@ public:
         return std::make_shared<CServiceTestController>(&owner, std::move(viewMaker), channel, kind, desc);
     }
     void CreateServiceTestControllers(CInstrumentSystem4810& system) override { ::CreateServiceTestControllers(system); }
+    std::map<std::uint16_t, StoredRecordCheck> AnalyserWindowRecordChecks(CInstrumentSystem4810& system) override
+    {
+        return ::AnalyserWindowRecordChecks(system);
+    }
     void ListServiceTestFiles(int kind) override { ::ListServiceTestFiles(kind); }
     void PrintServiceTestReports(int kind) override { ::PrintServiceTestReports(kind); }
     void ShowServiceTestReports(int kind, bool reportFiles) override { ::ShowServiceTestReports(kind, reportFiles); }

@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 
+#include <optional>
 #include <vector>
 
 #include "core/log/LogMessage.h"
@@ -14,6 +15,7 @@
 #include "operation/analysis/RunWindowOrder.h"
 #include "operation/analysis/gui/AnalysisFrame.h"
 #include "operation/analysis/gui/AnalysisWizard.h"
+#include "operation/analysis/gui/UnrecordedRunSample.h"
 #include "operation/analysis/gui/WizardHeader.h"
 #include "sample/ports/OperationSamplesData.h"
 #include "sample/document/InstrumentWindowDesc.h"
@@ -70,14 +72,16 @@ const SAnalysisTableRow& GetAnalysisTableRow(int row) { return kTable[row < 0 ||
 // ---- One analysis window ------------------------------------------------------------------
 
 CAnalysisController::CAnalysisController(CInstrument* instrument,
-                                         std::shared_ptr<NInstLog::CInstLogBase> instrumentLog, int row)
+                                         std::shared_ptr<NInstLog::CInstLogBase> instrumentLog, int row,
+                                         CUnrecordedRunSamples* unrecordedRuns)
     : CInstrumentControllerBase(instrument ? instrument->GetConfig() : nullptr, *GetAnalysisTableRow(row).desc, false),
       m_instrument(instrument),
       m_instrumentLog(std::move(instrumentLog)),
       m_row(row)
 {
     const SAnalysisTableRow& entry = GetAnalysisTableRow(row);
-    auto wizard = std::make_unique<CAnalysisWizard>(entry.kind, entry.portIndex, instrument, m_instrumentLog);
+    auto wizard =
+        std::make_unique<CAnalysisWizard>(entry.kind, entry.portIndex, instrument, m_instrumentLog, unrecordedRuns);
     // A window whose wizard is past its idle state (a run was going on) opens at once.
     const bool open = wizard->IsActive();
     Start(open, std::move(wizard));
@@ -166,8 +170,13 @@ CStandardAnalysisController::CStandardAnalysisController(CInstrument* instrument
 {
     const CInstConfig4810* config = ConfigOf(instrument);
     const int ports = config ? config->GetNumPorts() : 0;
+    // The port windows are made together: one look through the samples serves them all.
+    std::optional<CUnrecordedRunSamples> unrecordedRuns;
+    if (config)
+        unrecordedRuns.emplace(*config);
     for (int port = 0; port < 6 && port < ports; ++port)
-        m_portControllers[port] = std::make_unique<CAnalysisController>(instrument, m_instrumentLog, port);
+        m_portControllers[port] = std::make_unique<CAnalysisController>(
+            instrument, m_instrumentLog, port, unrecordedRuns ? &*unrecordedRuns : nullptr);
     StartFromPlacement();
 }
 

@@ -16,6 +16,7 @@
 class CAnalysisWizard;
 class CInstConfig4810;
 class CInstrument;
+class CUnrecordedRunSamples;
 class CWizardHeader;
 class CWizardFrameBase;
 namespace NInstLog {
@@ -41,7 +42,10 @@ public:
     static constexpr unsigned kAllPortsInUseMessage = 30149;
     static constexpr int kAllKindsOption = 17;
 
-    CAnalysisController(CInstrument* instrument, std::shared_ptr<NInstLog::CInstLogBase> instrumentLog, int row);
+    // unrecordedRuns: the look for runs the unit's file no longer records that the windows
+    // made together share (null: the window looks for itself).
+    CAnalysisController(CInstrument* instrument, std::shared_ptr<NInstLog::CInstLogBase> instrumentLog, int row,
+                        CUnrecordedRunSamples* unrecordedRuns = nullptr);
     ~CAnalysisController() override;
 
     void CreateFrame() override;

@@ -148,7 +148,8 @@ Hub* FileSubsystemHub()
 }  // namespace
 
 CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* instrument,
-                                 std::shared_ptr<NInstLog::CInstLogBase> instrumentLog)
+                                 std::shared_ptr<NInstLog::CInstLogBase> instrumentLog,
+                                 CUnrecordedRunSamples* unrecordedRuns)
     : m_destinationA(0, CFileSpec(), 1, 1, 0, 1),
       m_destinationB(0, CFileSpec(), 1, 1, 0, 1),
       m_port(port),
@@ -187,7 +188,7 @@ CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* inst
         MarkBusy(false);
         SetState(nullptr, kNoStateId, false);
         if (!m_record->WasRead())
-            TakeUpUnrecordedRun();
+            TakeUpUnrecordedRun(unrecordedRuns);
     }
     m_constructing = 0;
     Store();
@@ -195,14 +196,38 @@ CAnalysisWizard::CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* inst
 
 CAnalysisWizard::~CAnalysisWizard() = default;
 
-void CAnalysisWizard::TakeUpUnrecordedRun()
+bool CAnalysisWizard::TakesStoredRecord(std::istream& stored, int portCount)
+{
+    // The parts as the constructor makes them; the run state a stored run makes reads its
+    // part of the stream without a wizard, a header or an instrument.
+    auto samples = std::make_shared<CGasAnalysisSamplesData>(portCount);
+    samples->SetReadAside(true);
+    CReportDest destinationA(0, CFileSpec(), 1, 1, 0, 1);
+    CReportDest destinationB(0, CFileSpec(), 1, 1, 0, 1);
+    DPoPress po;
+    DBathTemp bathTemperature;
+    std::unique_ptr<CAnalysisState> run;
+    CAnalysisWizardRecord record(nullptr, CFileSpec(), 0, {samples, &destinationA, &destinationB, &po, &bathTemperature},
+                                 [&](int) {
+                                     run = std::make_unique<CAnalysisState>(nullptr, nullptr, samples, destinationA,
+                                                                            destinationB, nullptr, nullptr,
+                                                                            EAnalysisKind::Standard);
+                                     return run.get();
+                                 });
+    return record.Read(stored) != 0;
+}
+
+void CAnalysisWizard::TakeUpUnrecordedRun(CUnrecordedRunSamples* unrecordedRuns)
 {
     // The window of one port looks for its port's run; a run of several ports is one a
     // stored record alone can name.
     const CInstConfig4810* config = Config();
     if (m_kind != EAnalysisKind::Standard || !config || !m_samples)
         return;
-    const CFileSpec sample = FindUnrecordedRunSample(*config, m_port);
+    std::optional<CUnrecordedRunSamples> own;
+    if (!unrecordedRuns)
+        unrecordedRuns = &own.emplace(*config);
+    const CFileSpec sample = unrecordedRuns->ForPort(m_port);
     if (sample.IsEmpty())
         return;
     m_samples->SetTakenUpPortFile(m_port, sample);

@@ -7,6 +7,7 @@
 // after every change, so that a run under way when the program stopped is resumed.
 
 #include <cstdint>
+#include <iosfwd>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ class CInstConfig4810;
 class CInstrument;
 class CModelessOwner;
 class CStr;
+class CUnrecordedRunSamples;
 class CWizardHeader;
 namespace NInstLog {
 class CInstLogBase;
@@ -42,10 +44,17 @@ public:
     // Options: accounts (the operator confirms the Windows account before a run).
     static constexpr int kAccountsOption = 8;
 
-    // Binds the stored block (the unit's data file) and resumes a run it holds.
+    // Binds the stored block (the unit's data file) and resumes a run it holds; without a
+    // readable record a standard window takes up its port's run from the samples of runs
+    // the file no longer records (the windows made together share one look; null: its own).
     CAnalysisWizard(EAnalysisKind kind, int port, CInstrument* instrument,
-                    std::shared_ptr<NInstLog::CInstLogBase> instrumentLog);
+                    std::shared_ptr<NInstLog::CInstLogBase> instrumentLog,
+                    CUnrecordedRunSamples* unrecordedRuns = nullptr);
     ~CAnalysisWizard() override;
+    // Whether a window's record takes the stored bytes of its block (the version byte on), as
+    // the window's start reads them for a unit of portCount ports: read aside, no window
+    // made, the run it may hold not taken up, nothing said.
+    static bool TakesStoredRecord(std::istream& stored, int portCount);
 
     // ---- CWizzardHandler ----------------------------------------------------------------------
     CWizzardState* CreateState(int id) override;
@@ -147,7 +156,7 @@ private:
     // No stored record of this window could be read: a run its port's sample says was under
     // way on the unit is taken up as a stored run is (the analyser's first status tells
     // whether it still runs it).
-    void TakeUpUnrecordedRun();
+    void TakeUpUnrecordedRun(CUnrecordedRunSamples* unrecordedRuns);
     // One port's sample: its errors and warnings, each under the port's line.
     void CheckSample(int port, CGasAdsSample& sample, CStr& errors, CStr& warnings);
     // The adsorptive's krypton mark and pressure kind against the kind, the targets or

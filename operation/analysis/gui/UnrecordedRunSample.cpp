@@ -5,9 +5,7 @@
 #include <memory>
 #include <string>
 #include <system_error>
-#include <vector>
 
-#include "core/text/Str.h"
 #include "instrument/config/InstConfigBase.h"
 #include "isotherm/collected/GasAdsCollectedData.h"
 #include "sample/base/SampleBase.h"
@@ -43,19 +41,16 @@ bool HeaderSaysInProgress(const CFileSpec& spec)
            file.GetAttribute(kUnrecordedStatusAttribute) == CStr::FromUtf8(std::to_string(CSampleBase::kRunningState));
 }
 
-}  // namespace
-
-CFileSpec FindUnrecordedRunSample(const CInstConfigBase& unit, int port)
+// The sample files of the sample folder, or of each folder of the samples' library, each
+// folder's in the order of names.
+std::vector<std::filesystem::path> UnrecordedSampleFileNames(CFileSubsystem& files)
 {
-    CFileSubsystem* files = GetFileSubsystem();
-    if (!files) return CFileSpec();
-    // The sample folder, or each folder of the samples' library.
-    const CFileSpec location(files->GetSelectorInfo(kUnrecordedSampleDirectory).GetLocation());
+    const CFileSpec location(files.GetSelectorInfo(kUnrecordedSampleDirectory).GetLocation());
     std::vector<CFileSpec> folders;
     if (location.GetExtension().CompareNoCase(CStr(u".library-ms")) != 0)
         folders.push_back(location);
     else if (!CFileManager::ListLibraryFolders(location, folders))
-        return CFileSpec();
+        return {};
     std::vector<std::filesystem::path> names;
     for (const CFileSpec& folder : folders) {
         std::error_code error;
@@ -66,17 +61,41 @@ CFileSpec FindUnrecordedRunSample(const CInstConfigBase& unit, int port)
         std::sort(inFolder.begin(), inFolder.end());
         names.insert(names.end(), inFolder.begin(), inFolder.end());
     }
+    return names;
+}
+
+}  // namespace
+
+CUnrecordedRunSamples::CUnrecordedRunSamples(const CInstConfigBase& unit)
+    : m_serial(unit.GetSerial()), m_unitNumber(unit.GetUnitNumber())
+{
+}
+
+CFileSpec CUnrecordedRunSamples::ForPort(int port)
+{
+    CFileSubsystem* files = GetFileSubsystem();
+    if (!files) return CFileSpec();
+    if (!m_looked) Look();
+    // A sample a window took up since the look is its run's now.
+    for (const CFileSpec& spec : m_byPort[port])
+        if (files->GetFileManager().FindOpenFile(spec) == nullptr) return spec;
+    return CFileSpec();
+}
+
+void CUnrecordedRunSamples::Look()
+{
+    m_looked = true;
+    CFileSubsystem* files = GetFileSubsystem();
+    if (!files) return;
     // Looking is quiet: a damaged sample says so when it is opened.
     CFileErrorGathering quiet;
-    for (const std::filesystem::path& name : names) {
+    for (const std::filesystem::path& name : UnrecordedSampleFileNames(*files)) {
         const CFileSpec spec(CStr::FromUtf8(name.string()));
         if (files->GetFileManager().FindOpenFile(spec) != nullptr || !HeaderSaysInProgress(spec)) continue;
         const std::unique_ptr<CGasAdsSample> sample = OpenGasAdsSample(spec, kUnrecordedReadMode);
         const CGasAdsCollectedData* data = sample ? sample->GetGasAdsCollectedData() : nullptr;
         if (!data || sample->GetState() != CSampleBase::kRunningState) continue;
-        if (data->GetSerialNumber() == unit.GetSerial() && data->GetUnitNumber() == unit.GetUnitNumber() &&
-            data->GetPortNumber() == port + 1)
-            return spec;
+        if (data->GetSerialNumber() == m_serial && data->GetUnitNumber() == m_unitNumber)
+            m_byPort[data->GetPortNumber() - 1].push_back(spec);
     }
-    return CFileSpec();
 }

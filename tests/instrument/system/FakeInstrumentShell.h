@@ -145,6 +145,11 @@ public:
         ++serviceTestSteps;
         if (onStep) onStep("service", system);
     }
+    // No window here reads a record.
+    std::map<std::uint16_t, StoredRecordCheck> AnalyserWindowRecordChecks(CInstrumentSystem4810&) override
+    {
+        return {};
+    }
     void ListServiceTestFiles(int kind) override { serviceFileCommands.push_back("list " + std::to_string(kind)); }
     void PrintServiceTestReports(int kind) override
     {
