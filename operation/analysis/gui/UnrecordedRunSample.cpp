@@ -11,6 +11,7 @@
 #include "sample/base/SampleBase.h"
 #include "sample/document/GasAdsDocumentTypes.h"
 #include "sample/document/GasAdsSample.h"
+#include "storage/attributes/FileAttr.h"
 #include "storage/manager/FileManager.h"
 #include "storage/subset/FileErrorGathering.h"
 #include "storage/subset/SubsetFile.h"
@@ -22,15 +23,10 @@ namespace {
 // The directory record of the sample files.
 constexpr std::int32_t kUnrecordedSampleDirectory = 1;
 constexpr int kUnrecordedReadMode = 3;
-// The status attribute, as the file's header keeps it.
-constexpr std::uint16_t kUnrecordedStatusAttribute = 3;
 
 bool IsSampleFileName(const std::filesystem::path& path)
 {
-    std::string extension = path.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return extension == ".SMP";
+    return CFileSpec(CStr::FromUtf8(path.string())).HasExtensionOf(CStr(u"*.SMP"));
 }
 
 // The file's status from its header alone, without reading the sample.
@@ -38,7 +34,7 @@ bool HeaderSaysInProgress(const CFileSpec& spec)
 {
     const CSubsetFile file(nullptr, spec, SHubCode(), CSubsetFile::kModeReadOnly);
     return file.IsDirectoryRead() &&
-           file.GetAttribute(kUnrecordedStatusAttribute) == CStr::FromUtf8(std::to_string(CSampleBase::kRunningState));
+           file.GetAttribute(FileAttrId::Status) == CStr::FromUtf8(std::to_string(CSampleBase::kRunningState));
 }
 
 // The sample files of the sample folder, or of each folder of the samples' library, each
