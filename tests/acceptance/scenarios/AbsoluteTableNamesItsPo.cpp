@@ -30,9 +30,7 @@ class AbsoluteTableNamesItsPo : public AcceptanceTest {};
 TEST_F(AbsoluteTableNamesItsPo, StartAsksFirstAndTheReportsNameTheEnteredPo)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);

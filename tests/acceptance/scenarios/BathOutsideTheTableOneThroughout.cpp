@@ -31,9 +31,7 @@ class BathOutsideTheTableOneThroughout : public AcceptanceTest {};
 TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOnePo)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // The wizard's mesoporous method; a sample of it, p° measured for each point at 60 K.
     SaveTheWizardsMesoporousMethod(desktop, main);

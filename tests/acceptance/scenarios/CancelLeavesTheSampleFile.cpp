@@ -33,9 +33,7 @@ class CancelLeavesTheSampleFile : public AcceptanceTest {};
 TEST_F(CancelLeavesTheSampleFile, ACancelledConditionsPageAndAChosenThenCancelledSample)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Untouched");
     const auto sample = desktop.ProgramFolder() / "data" / "Untouched.SMP";

@@ -26,9 +26,7 @@ class CollectedPoEditorByKeys : public AcceptanceTest {};
 TEST_F(CollectedPoEditorByKeys, ALetterChoosesAnOptionAndTabReachesItsField)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     AnalyseOnPort1ToItsEnd(desktop, main, kSample);
     const auto file = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");

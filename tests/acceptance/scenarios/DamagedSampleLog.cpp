@@ -329,9 +329,7 @@ std::string SampleOfThreeComments(ProgramSession& desktop, WindowId main)
 TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndItsStoredBytesThroughSaves)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     std::string bytes = SampleOfThreeComments(desktop, main);
     const std::filesystem::path data = desktop.ProgramFolder() / "data";
@@ -468,9 +466,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
 TEST_F(DamagedSampleLog, ALogThatCannotBeReadAtAllIsToldOnceAndShowsTheEntryThatSaysSo)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     const std::string bytes = SampleOfThreeComments(desktop, main);
     const std::optional<StoredBlock> log = FindBlock(bytes, kLogBlock);
     ASSERT_TRUE(log) << "the log block of the saved sample";

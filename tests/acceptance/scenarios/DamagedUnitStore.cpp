@@ -69,8 +69,7 @@ void QuitWithCtrlQ(ProgramSession& desktop)
 std::string StoredByTheFirstStart(ProgramSession& desktop, const std::string& tag, const char* holding)
 {
     const std::filesystem::path store = UnitStore(desktop);
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    desktop.StartToTheMainWindowInFront("the main window in front after the first start");
     desktop.WaitUntil([&] { return ReadBytes(store).find(tag) != std::string::npos; }, holding);
     QuitWithCtrlQ(desktop);
     return ReadBytes(store);

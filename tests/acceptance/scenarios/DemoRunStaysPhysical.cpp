@@ -40,9 +40,7 @@ class DemoRunStaysPhysical : public AcceptanceTest {};
 TEST_F(DemoRunStaysPhysical, TheWizardsMethodGivesARisingIsothermBelowPoWithItsFreeSpaceMeasured)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     AnalyseOnPort1ToItsEnd(desktop, main, kSample);

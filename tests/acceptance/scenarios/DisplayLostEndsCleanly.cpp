@@ -26,9 +26,7 @@ class DisplayLostEndsCleanly : public AcceptanceTest {};
 TEST_F(DisplayLostEndsCleanly, TheProgramEndsWithoutRunningOnWhatItsExitDestroyed)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    desktop.StartWithTheStatusWindowMaximized();
     const std::filesystem::path store = desktop.ProgramFolder() / "Hardware" / "DEMO4850.sst";
     desktop.WaitUntil([&] { return WholeFile(store).find("SUBSET1616") != std::string::npos; },
                       "the unit's store holding its diagnostics");

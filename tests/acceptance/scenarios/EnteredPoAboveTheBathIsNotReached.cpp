@@ -31,9 +31,7 @@ class EnteredPoAboveTheBathIsNotReached : public AcceptanceTest {};
 TEST_F(EnteredPoAboveTheBathIsNotReached, StartQuestionsItAndTheRunStoresNoPressureTheBathCannotHold)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);

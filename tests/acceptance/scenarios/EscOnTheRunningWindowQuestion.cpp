@@ -46,9 +46,7 @@ class EscOnTheRunningWindowQuestion : public AcceptanceTest {};
 TEST_F(EscOnTheRunningWindowQuestion, EscClosesTheQuestionAndTheRunsWindowInFrontIsNotAskedAbout)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Asked");
     StartAnalysisOnPort1(desktop, main, "Asked");
     desktop.WaitForUnitLog("Asked.SMP started on port 1.", "the run's start");

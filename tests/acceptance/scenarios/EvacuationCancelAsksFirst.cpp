@@ -52,8 +52,7 @@ protected:
 TEST_F(EvacuationCancelAsksFirst, EnterKeepsTheEvacuationAndYesCancelsIt)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
     desktop.MaximizeDocumentWindows();
     desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port...");
     desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");

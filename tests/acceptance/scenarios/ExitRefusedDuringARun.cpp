@@ -71,8 +71,7 @@ protected:
 TEST_F(ExitRefusedDuringARun, NoLeavesEveryWindowAndTheRunAndALaterYesEndsTheProgram)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
 
     // Unit 1 > Evacuate Port..., Start, Suspend, Yes.
     desktop.MaximizeDocumentWindows();
@@ -112,8 +111,7 @@ TEST_F(ExitRefusedDuringARun, NoLeavesEveryWindowAndTheRunAndALaterYesEndsThePro
     EXPECT_TRUE(desktop.FindWindows(kMainWindowTitle).empty()) << "a window of the program is still mapped";
 
     // The next start is not refused.
-    desktop.StartProgram();
-    const WindowId again = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the next start");
+    const WindowId again = desktop.StartToTheMainWindowInFront("the main window in front after the next start");
     EXPECT_TRUE(desktop.IsMapped(again));
     EXPECT_TRUE(desktop.ProgramAlive());
 }

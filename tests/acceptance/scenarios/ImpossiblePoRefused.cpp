@@ -48,9 +48,7 @@ class ImpossiblePoRefused : public AcceptanceTest {};
 TEST_F(ImpossiblePoRefused, EnterAnswersNoAndTheSampleFileNeverHoldsTheRefusedPo)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // The Method Wizard's mesoporous method; a new sample made with it, its p° and
     // temperature entered, saved.

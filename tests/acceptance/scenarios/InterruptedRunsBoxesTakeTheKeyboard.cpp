@@ -66,9 +66,7 @@ class InterruptedRunsBoxesTakeTheKeyboard : public AcceptanceTest {};
 TEST_F(InterruptedRunsBoxesTakeTheKeyboard, EachBoxAtTheNextStartTakesTheKeyboardInTurn)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    WindowId main = desktop.StartWithTheStatusWindowMaximized();
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Held one");
     // The second run's sample: a copy of the first, made before either run writes to it.
     const std::filesystem::path data = desktop.ProgramFolder() / "data";

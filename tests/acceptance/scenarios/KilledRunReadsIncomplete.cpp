@@ -36,9 +36,7 @@ class KilledRunReadsIncomplete : public AcceptanceTest {};
 TEST_F(KilledRunReadsIncomplete, TheKeptPointsAreExportedAndTheReportsSayIncomplete)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    WindowId main = desktop.StartWithTheStatusWindowMaximized();
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     const auto sample = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");
     StartAnalysisOnPort1(desktop, main, kSample);

@@ -29,9 +29,7 @@ class LastDoseAtTheManifoldsMaximum : public AcceptanceTest {};
 TEST_F(LastDoseAtTheManifoldsMaximum, TheLastPointIsWhatTheSampleHoldsThere)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);

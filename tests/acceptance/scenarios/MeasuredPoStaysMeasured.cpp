@@ -51,9 +51,7 @@ class MeasuredPoStaysMeasured : public AcceptanceTest {};
 TEST_F(MeasuredPoStaysMeasured, ThePoPageShowsItAndTheAnalysisWindowTakesNoPoForIt)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Measured po");
     const auto sample = desktop.ProgramFolder() / "data" / "Measured po.SMP";

@@ -45,8 +45,7 @@ protected:
 TEST_F(OpenDialogTypedName, ATypedNameOpensThatSampleAndANewOneLeavesTheKeyboardWithTheProgram)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
     desktop.WaitForUnitLog("the analyser is connected and initialised.", "the analyser of Unit 1 ready");
     const std::filesystem::path data = desktop.ProgramFolder() / "data";
 

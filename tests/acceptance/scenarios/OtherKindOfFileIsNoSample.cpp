@@ -41,9 +41,7 @@ class OtherKindOfFileIsNoSample : public AcceptanceTest {};
 TEST_F(OtherKindOfFileIsNoSample, AMethodNamedAsASampleIsRefusedAtChooseAndAtOpen)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     SaveTheWizardsMesoporousMethod(desktop, main);
     const std::filesystem::path file = desktop.ProgramFolder() / "data" / "x.SMP";
     std::filesystem::copy_file(desktop.ProgramFolder() / "param" / "Meso N2.MTH", file);

@@ -37,10 +37,7 @@ protected:
 TEST_F(PageWindowsTakeTheKeyboard, EveryConditionsPageOpensWithTheKeyboardAndEscClosesIt)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    desktop.Key("ctrl+n");
-    const WindowId main = desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised");
+    const WindowId main = StartWithANewSampleMaximized(desktop);
     OpenAnAnalysisConditionsPage(desktop, main, 91, 270, "Free Space");
 
     // The page has the keyboard: Alt+K (no letter of this page; Backfill... of the page behind)
@@ -79,8 +76,7 @@ TEST_F(PageWindowsTakeTheKeyboard, EveryConditionsPageOpensWithTheKeyboardAndEsc
 TEST_F(PageWindowsTakeTheKeyboard, TheFirstPageOfASessionOpensWholeInTheMaximisedWorkspace)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
+    desktop.StartWithTheStatusWindowMaximized();
     // File > Open, a new method by its typed name, created on OK.
     int polls = 0;
     desktop.WaitUntil(

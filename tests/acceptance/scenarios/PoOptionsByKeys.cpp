@@ -24,9 +24,7 @@ class PoOptionsByKeys : public AcceptanceTest {};
 TEST_F(PoOptionsByKeys, LettersArrowsAndTabChooseAndFillThePage)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);

@@ -36,9 +36,7 @@ class PresetFreeSpaceNamedInReports : public AcceptanceTest {};
 TEST_F(PresetFreeSpaceNamedInReports, TheReportsOfAPresetRunSayPresetValues)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);

@@ -81,8 +81,7 @@ protected:
 TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKeepsTheCalibration)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
     desktop.MaximizeDocumentWindows();
     const std::filesystem::path hardware = desktop.ProgramFolder() / "Hardware";
     WriteRecord(hardware / "low.CAL", std::string("\xFF\xFF\x47\x42", 4));     // 49.99999618...

@@ -44,9 +44,7 @@ class RunByTheKeyboardsPlace : public AcceptanceTest {};
 TEST_F(RunByTheKeyboardsPlace, StartSuspendResumeCancelAndNextEachWhereTheKeyboardIs)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "ByPlace");
     ChooseOnPort1(desktop, main, "ByPlace");
     WaitForStartEnabled(desktop, main, "Start enabled with the sample on Port 1");

@@ -30,9 +30,7 @@ class RunCommandsByKeys : public AcceptanceTest {};
 TEST_F(RunCommandsByKeys, SuspendAndResumeByTheirLettersAndTheStandardCommandBringsTheRunForward)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "ByKeys");
     StartAnalysisOnPort1(desktop, main, "ByKeys");
 

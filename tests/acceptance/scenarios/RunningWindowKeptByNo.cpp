@@ -50,9 +50,7 @@ class RunningWindowKeptByNo : public AcceptanceTest {};
 TEST_F(RunningWindowKeptByNo, EscOnTheCancelQuestionLeavesTheRunsWindowInFrontToTheRunsEnd)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     // Another of the unit's windows open behind the run's.
     desktop.MenuCommand("alt+1", "d", "Unit 1 > Diagnostics");
     desktop.WaitForDocumentWindow("Unit 1 Diagnostics", "the unit's diagnostics window in front");
@@ -104,9 +102,7 @@ TEST_F(RunningWindowKeptByNo, EscOnTheCancelQuestionLeavesTheRunsWindowInFrontTo
 TEST_F(RunningWindowKeptByNo, TheWindowMenuBringsTheKeptRunsWindowForwardAfterAStartPageClosed)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Kept");
     StartAnalysisOnPort1(desktop, main, "Kept");
     desktop.WaitForUnitLog("Kept.SMP started on port 1.", "the run's start");

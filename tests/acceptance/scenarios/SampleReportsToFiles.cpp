@@ -79,9 +79,7 @@ protected:
 TEST_F(SampleReportsToFiles, AnExistingFileIsReplacedOnlyAfterYesAndEverySampleGetsItsReport)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Meso A");
     AnalyseOnPort1ToItsEnd(desktop, main, "Meso A");
     const auto data = desktop.ProgramFolder() / "data";

@@ -29,9 +29,7 @@ class SampleTubePoInEveryRow : public AcceptanceTest {};
 TEST_F(SampleTubePoInEveryRow, EveryPointsRowShowsTheOneReading)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // The wizard's mesoporous method; a sample of it, p° measured in the sample tube at 60 K.
     SaveTheWizardsMesoporousMethod(desktop, main);

@@ -62,8 +62,7 @@ protected:
 TEST_F(SaveDialogTypedName, ANameTypedAtOnceAndEnterSaveTheMethodUnderThatName)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
     const std::filesystem::path param = desktop.ProgramFolder() / "param";
 
     // The screen settles once the simulated analyser is ready.

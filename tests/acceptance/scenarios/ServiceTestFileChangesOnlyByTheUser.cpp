@@ -46,8 +46,7 @@ protected:
     WindowId StartInServiceMode()
     {
         ProgramSession& desktop = Session();
-        desktop.StartProgram();
-        desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+        desktop.StartToTheMainWindowInFront("the main window in front after the first start");
         desktop.Key("ctrl+q");
         EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q at the first start"), 0);
         const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";

@@ -26,9 +26,7 @@ class StartPageTabsToThePortsRow : public AcceptanceTest {};
 TEST_F(StartPageTabsToThePortsRow, TabFromTheChosenPortReachesItsOwnChoose)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
 
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");

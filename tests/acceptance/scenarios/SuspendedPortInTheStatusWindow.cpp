@@ -57,9 +57,7 @@ class SuspendedPortInTheStatusWindow : public AcceptanceTest {};
 TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotError)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // Unit 1 > Evacuate Port..., Start, Suspend, Yes.
     desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port...");

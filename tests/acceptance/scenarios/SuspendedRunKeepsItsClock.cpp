@@ -83,9 +83,7 @@ class SuspendedRunKeepsItsClock : public AcceptanceTest {};
 TEST_F(SuspendedRunKeepsItsClock, PointsAfterAResumeCarryTheMinutesSinceTheStart)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     const auto clicked = std::chrono::steady_clock::now();

@@ -27,9 +27,7 @@ class UnreachedTargetsAreSkipped : public AcceptanceTest {};
 TEST_F(UnreachedTargetsAreSkipped, TargetsAboveTheManifoldsMaximumHaveNoPointAndAreNamed)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, kSample);

@@ -102,8 +102,7 @@ void Quit(ProgramSession& desktop)
 // a window left there stores it); returns the settings file.
 std::filesystem::path RestartWithStoredPlace(ProgramSession& desktop, const std::string& key, const std::string& value)
 {
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    desktop.StartToTheMainWindowInFront("the main window in front after the first start");
     const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
     desktop.WaitUntil([&] { return StoredPlacement(settings, key).size() == 11; }, "the place " + key + " stored");
     Quit(desktop);
@@ -201,8 +200,7 @@ TEST_F(WindowsKeepTheirPlace, AfterAKillTheMainWindowComesBackWhereItStood)
 {
     ProgramSession& desktop = Session();
     const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
-    desktop.StartProgram();
-    WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    WindowId main = desktop.StartToTheMainWindowInFront("the main window in front after the first start");
     for (const char* step : {"at the first start's place", "after a move"}) {
         SCOPED_TRACE(step);
         const std::vector<long> stood = FramedMainWindow(desktop, main, std::string("the main window framed ") + step);

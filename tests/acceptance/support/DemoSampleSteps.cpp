@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <regex>
 #include <sstream>
 
 #include "tests/acceptance/support/ProgramFiles.h"
@@ -32,6 +33,8 @@ constexpr int kDosingSelectX = 43, kDosingSelectY = 688;    // Dosing Options: "
 constexpr int kPoX = 88, kPoY = 301;                        // analysis window: the p° field
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;      // analysis window: "Choose..." of Port 1
 constexpr int kStartX = 120, kStartY = 687;                 // a unit window's "Start" above no band
+constexpr int kEvacuationSuspendX = 43, kEvacuationSuspendY = 687;  // Evacuate Port: "Suspend" once it runs
+constexpr int kHeaderSuspendX = 255, kHeaderY = 34;         // a running analysis window's header: Suspend
 // Port 1's "Sample file" field of the analysis window: its text from x to x + width.
 constexpr int kSampleFile1X = 80, kSampleFile1Width = 180, kSampleFile1Y = 90;
 // A sample window's "Reports", from the main window's bottom edge: a window restored from a
@@ -75,6 +78,30 @@ bool ProgramPopupShown(ProgramSession& desktop)
 }
 
 }  // namespace
+
+WindowId StartWithANewSampleMaximized(ProgramSession& desktop)
+{
+    desktop.StartWithTheStatusWindowMaximized();
+    desktop.Key("ctrl+n");
+    return desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised, after Ctrl+N");
+}
+
+void UnitMenuCommand(ProgramSession& desktop, const std::string& itemKeys,
+                     const std::function<void(Seconds)>& waitForWindow)
+{
+    for (int attempt = 0;; ++attempt) {
+        desktop.Key("alt+1");
+        desktop.Key(itemKeys);
+        try {
+            waitForWindow(attempt < 2 ? Seconds(20) : kStepLimit);
+            return;
+        } catch (const StepFailed&) {
+            if (attempt >= 2)
+                throw;
+        }
+        desktop.Key("Escape");
+    }
+}
 
 void WaitForTheWizardsMaterials(ProgramSession& desktop, WindowId main)
 {
@@ -151,10 +178,15 @@ void SaveTheSampleAs(ProgramSession& desktop, WindowId main, const std::string& 
     desktop.WaitForFile(DataFolder(desktop) / (name + ".SMP"), "the sample saved");
 }
 
-void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name)
+void FillANewSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name)
 {
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, name);
+}
+
+void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name)
+{
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, name);
     SaveTheSampleAs(desktop, main, name);
 }
 
@@ -313,6 +345,14 @@ void AnswerYesAndRunToItsEnd(ProgramSession& desktop, WindowId main, const std::
     desktop.Screenshot("run-ended");
 }
 
+void StartOnPort1AndAnswerYes(ProgramSession& desktop, WindowId main, const std::string& name,
+                              const std::string& question)
+{
+    ChooseOnPort1(desktop, main, name);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
+    AnswerYesAndRunToItsEnd(desktop, main, name, question);
+}
+
 void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
 {
     ChooseOnPort1(desktop, main, name);
@@ -367,6 +407,81 @@ bool QuestionInFront(ProgramSession& desktop, WindowId main)
 {
     const std::optional<WindowId> active = desktop.ActiveWindow();
     return active && *active != main && desktop.IsMapped(*active);
+}
+
+WindowId WaitForQuestionInFront(ProgramSession& desktop, WindowId main, const std::string& step)
+{
+    WindowId question = 0;
+    desktop.WaitUntil(
+        [&] {
+            const std::optional<WindowId> active = desktop.ActiveWindow();
+            if (!active || *active == main || !desktop.IsMapped(*active))
+                return false;
+            question = *active;
+            return true;
+        },
+        step);
+    return question;
+}
+
+void WaitForMainInFront(ProgramSession& desktop, WindowId main, const std::string& step)
+{
+    desktop.WaitUntil([&] { return desktop.ActiveWindow() == main && desktop.IsMapped(main); }, step);
+}
+
+void SuspendFromTheHeader(ProgramSession& desktop, WindowId main, int port)
+{
+    const std::string step = " of port " + std::to_string(port) + "'s run";
+    desktop.WaitUntil([&] { return desktop.ShowsColouredIcon(main, kHeaderSuspendX, kHeaderY); },
+                      "Suspend offered in the header" + step);
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (!desktop.FindWindows("^Suspend Analysis").empty())
+                return true;
+            if (polls++ % 10 == 0)
+                desktop.ClickInWindow(main, kHeaderSuspendX, kHeaderY);
+            return false;
+        },
+        "the question \"Suspend Analysis\" after Suspend" + step);
+    desktop.WaitForActiveWindow("^Suspend Analysis", "the question \"Suspend Analysis\" in front" + step);
+    desktop.Key("Return");
+    desktop.WaitForNoWindow("^Suspend Analysis", "the question \"Suspend Analysis\" answered" + step);
+    desktop.WaitForUnitLog("Suspend requested for", "the suspend" + step);
+}
+
+void StartAndSuspendAnEvacuationOfPort1(ProgramSession& desktop, WindowId main)
+{
+    desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port...");
+    desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
+    ClickStartWhenEnabled(desktop, main, "Start of the Evacuate Port window");
+    desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
+    desktop.ClickWhenEnabled(main, kEvacuationSuspendX, kEvacuationSuspendY, "Suspend of the running evacuation");
+    WaitForQuestionInFront(desktop, main, "the question \"Suspend the evacuation of port 1?\" after Suspend");
+    desktop.Key("Return");
+}
+
+int PointsKeptAsTold(ProgramSession& desktop)
+{
+    static const std::regex told("interrupted while the program was not running.*keeps the ([0-9]+) points");
+    static const std::regex none("interrupted while the program was not running, before any point was measured");
+    std::smatch match;
+    const std::string log = ReadProgramText(desktop.ProgramFolder() / "vestra.LOG");
+    if (std::regex_search(log, match, told))
+        return std::stoi(match[1]);
+    return std::regex_search(log, none) ? 0 : -1;
+}
+
+void QuitByCtrlQ(ProgramSession& desktop)
+{
+    desktop.Key("ctrl+q");
+    try {
+        desktop.WaitForProgramExit("the program ending after Ctrl+Q", Seconds(20));
+        return;
+    } catch (const StepFailed&) {
+    }
+    desktop.Key("ctrl+q");
+    ASSERT_EQ(desktop.WaitForProgramExit("the program ending after a second Ctrl+Q"), 0);
 }
 
 void AskByKeys(ProgramSession& desktop, WindowId main, const std::string& keys, const std::string& step)
