@@ -4,11 +4,10 @@
 // save). Then Unit 1 > Standard Analysis..., the sample chosen on Port 1 and the analysis
 // window cancelled: the file is byte for byte what was saved, all the way through.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/ProgramFiles.h"
 #include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
@@ -19,12 +18,6 @@ namespace {
 // Places in the main window (1024 x 720 at the first start), document window maximized.
 constexpr int kEnteredOptionX = 28, kEnteredOptionY = 153;  // p° page: "Entered p° and temperature"
 constexpr int kCancelX = 979, kCancelY = 654;                // analysis window: "Cancel", above its band
-
-std::string FileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 }  // namespace
 

@@ -14,7 +14,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,27 +23,6 @@
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
-
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The lines of a text that hold the piece.
-std::vector<std::string> LinesHolding(const std::string& text, const std::string& piece)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        if (line.find(piece) != std::string::npos) lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 // The demo unit's stored file in the program's folder.
 std::filesystem::path UnitStore(ProgramSession& desktop)
@@ -70,9 +48,9 @@ std::string StoredByTheFirstStart(ProgramSession& desktop, const std::string& ta
 {
     const std::filesystem::path store = UnitStore(desktop);
     desktop.StartToTheMainWindowInFront("the main window in front after the first start");
-    desktop.WaitUntil([&] { return ReadBytes(store).find(tag) != std::string::npos; }, holding);
+    desktop.WaitUntil([&] { return FileBytes(store).find(tag) != std::string::npos; }, holding);
     QuitWithCtrlQ(desktop);
-    return ReadBytes(store);
+    return FileBytes(store);
 }
 
 // Waits until the program's log holds a line with `piece`: the start's question is written
@@ -160,7 +138,7 @@ TEST_F(DamagedUnitStore, AQuestionAnsweredLateLeavesTheProgramRunningWithOneQues
     EXPECT_TRUE(LinesHolding(log, "1003").empty()) << log;
     EXPECT_TRUE(LinesHolding(log, "did not finish its initialisation").empty()) << log;
     // Kept until the user agrees: the damaged block is in the file as it was.
-    EXPECT_NE(ReadBytes(store).find(damagedHeader), std::string::npos);
+    EXPECT_NE(FileBytes(store).find(damagedHeader), std::string::npos);
 
     QuitWithCtrlQ(desktop);
 }
@@ -204,16 +182,16 @@ TEST_F(DamagedUnitStore, AReadingNoAnalyserMeasuresIsNamedAndDroppedOnlyOnceAgre
     AnswerNoAtTheSecondStart(desktop, "the question naming the reading",
                              "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an "
                              "analyser measures (above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg");
-    EXPECT_EQ(ReadBytes(store), bytes);
+    EXPECT_EQ(FileBytes(store), bytes);
     QuitWithCtrlQ(desktop);
-    EXPECT_EQ(ReadBytes(store), bytes);
+    EXPECT_EQ(FileBytes(store), bytes);
 
     // Asked again; Yes: the two pressures from place 0, the next place 2.
     AnswerYesAtTheThirdStart(desktop);
     const std::string kept = FloatBytes(755.0f) + FloatBytes(756.0f) + FloatBytes(0.0f);
     desktop.WaitUntil(
         [&] {
-            const std::string now = ReadBytes(store);
+            const std::string now = FileBytes(store);
             const std::size_t at = now.find(tag);
             return at != std::string::npos && StoredInt(now, at + kStatisticAt + 5) == 2 &&
                    now.substr(at + kStatisticAt + 13, 12) == kept;
@@ -252,15 +230,15 @@ TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
     const std::string text = ReadProgramText(log);
     EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
     EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
-    EXPECT_EQ(ReadBytes(store), bytes);
+    EXPECT_EQ(FileBytes(store), bytes);
     QuitWithCtrlQ(desktop);
-    EXPECT_EQ(ReadBytes(store), bytes);
+    EXPECT_EQ(FileBytes(store), bytes);
 
     // Asked again; Yes: the record is stored anew, 27 bytes, and its entry names it.
     AnswerYesAtTheThirdStart(desktop);
     desktop.WaitUntil(
         [&] {
-            const std::string now = ReadBytes(store);
+            const std::string now = FileBytes(store);
             return now != bytes && now.find(std::string("\x20\x04", 2) + offset + std::string("\x1C\x00\x00\x00", 4)) ==
                                        std::string::npos;
         },
@@ -271,7 +249,7 @@ TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
     QuitWithCtrlQ(desktop);
     // One block of the record that an entry names with its 27 bytes (the old one, no longer
     // named, stays where it was).
-    const std::string now = ReadBytes(store);
+    const std::string now = FileBytes(store);
     int named = 0;
     for (std::size_t block = now.find(tag); block != std::string::npos; block = now.find(tag, block + 1)) {
         std::string where(4, '\0');
@@ -314,13 +292,13 @@ TEST_F(DamagedUnitStore, RandomBytesInsideARecordAreSaidOnceByTheStartsQuestion)
     const std::string text = ReadProgramText(log);
     EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
     EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
-    EXPECT_EQ(ReadBytes(store), bytes);
+    EXPECT_EQ(FileBytes(store), bytes);
     QuitWithCtrlQ(desktop);
-    EXPECT_EQ(ReadBytes(store), bytes);
+    EXPECT_EQ(FileBytes(store), bytes);
 
     AnswerYesAtTheThirdStart(desktop);
     WaitUntilRunning(desktop);
-    desktop.WaitUntil([&] { return ReadBytes(store) != bytes; }, "the damaged records stored anew");
+    desktop.WaitUntil([&] { return FileBytes(store) != bytes; }, "the damaged records stored anew");
     QuitWithCtrlQ(desktop);
     const std::string after = ReadProgramText(log);
     EXPECT_TRUE(LinesHolding(after, "1003").empty()) << after;

@@ -8,7 +8,6 @@
 // points measured.
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,16 +19,6 @@ namespace VESTRA_TEST_FILE {
 using namespace acceptance;
 
 const char* const kSample = "Cut short";
-
-// The points the program's message says the interrupted sample keeps (the program's log,
-// vestra.LOG, holds the messages the user saw); -1 until it said so.
-int PointsKeptAsTold(ProgramSession& desktop)
-{
-    static const std::regex told("interrupted while the program was not running.*keeps the ([0-9]+) points");
-    std::smatch match;
-    const std::string log = ReadProgramText(desktop.ProgramFolder() / "vestra.LOG");
-    return std::regex_search(log, match, told) ? std::stoi(match[1]) : -1;
-}
 
 class KilledRunReadsIncomplete : public AcceptanceTest {};
 

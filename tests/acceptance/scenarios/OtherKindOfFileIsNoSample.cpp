@@ -2,8 +2,6 @@
 // refused wherever a sample is taken: Choose... of the analysis window and File > Open each
 // say what the file is, in a box in front, and not one byte of it changes.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -17,12 +15,6 @@ using namespace acceptance;
 namespace {
 
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;  // analysis window: "Choose..." of Port 1
-
-std::string BytesOf(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The box the refusal shows, in front of the main window; closed with Enter. The program's
 // log keeps its text.
@@ -45,7 +37,7 @@ TEST_F(OtherKindOfFileIsNoSample, AMethodNamedAsASampleIsRefusedAtChooseAndAtOpe
     SaveTheWizardsMesoporousMethod(desktop, main);
     const std::filesystem::path file = desktop.ProgramFolder() / "data" / "x.SMP";
     std::filesystem::copy_file(desktop.ProgramFolder() / "param" / "Meso N2.MTH", file);
-    const std::string before = BytesOf(file);
+    const std::string before = FileBytes(file);
     ASSERT_FALSE(before.empty());
     const std::string refusal = "x.SMP is a method file, not a sample file";
 
@@ -60,7 +52,7 @@ TEST_F(OtherKindOfFileIsNoSample, AMethodNamedAsASampleIsRefusedAtChooseAndAtOpe
     EXPECT_NE(ReadProgramText(desktop.ProgramFolder() / "vestra.LOG").find(refusal + ": it cannot be chosen"),
               std::string::npos)
         << "the refusal at Choose... says what the file is";
-    EXPECT_EQ(BytesOf(file), before) << "x.SMP after Choose...";
+    EXPECT_EQ(FileBytes(file), before) << "x.SMP after Choose...";
 
     // File > Open: x.SMP.
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the refusal");
@@ -80,7 +72,7 @@ TEST_F(OtherKindOfFileIsNoSample, AMethodNamedAsASampleIsRefusedAtChooseAndAtOpe
               std::string::npos)
         << "the refusal at File > Open says what the file is";
     EXPECT_TRUE(desktop.FindWindows(".*x\\.SMP.*").empty()) << "no window shows x.SMP";
-    EXPECT_EQ(BytesOf(file), before) << "x.SMP after File > Open";
+    EXPECT_EQ(FileBytes(file), before) << "x.SMP after File > Open";
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 

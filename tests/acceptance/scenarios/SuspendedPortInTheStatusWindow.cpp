@@ -3,7 +3,6 @@
 // window shows the port's bar in its own colours, not all red as an error. The simulated
 // analyser raises its error flag while it holds a run: only the program with its analyser
 // shows this. (A cancelled run's port reading idle is the krypton demo run's test, offscreen.)
-#include <optional>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -25,12 +24,7 @@ constexpr Rgb kFirstPhaseGreen{0, 128, 0};
 // window is) with the key.
 void AnswerQuestion(ProgramSession& desktop, WindowId main, const std::string& key, const std::string& step)
 {
-    desktop.WaitUntil(
-        [&] {
-            const std::optional<WindowId> active = desktop.ActiveWindow();
-            return active && *active != main && desktop.IsMapped(*active);
-        },
-        step);
+    WaitForQuestionInFront(desktop, main, step);
     desktop.Key(key);
     desktop.WaitUntil([&] { return desktop.ActiveWindow() == main; }, step + ", answered");
 }
