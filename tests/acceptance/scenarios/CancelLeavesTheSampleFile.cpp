@@ -26,9 +26,8 @@ class CancelLeavesTheSampleFile : public AcceptanceTest {};
 TEST_F(CancelLeavesTheSampleFile, ACancelledConditionsPageAndAChosenThenCancelledSample)
 {
     ProgramSession& desktop = Session();
-    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Untouched");
 
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Untouched");
     const auto sample = desktop.ProgramFolder() / "data" / "Untouched.SMP";
     desktop.WaitForDocumentWindow(".*/Untouched\\.SMP", "the sample's window after its save");
     const std::string saved = FileBytes(sample);

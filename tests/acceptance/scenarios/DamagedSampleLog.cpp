@@ -35,7 +35,6 @@ constexpr int kSaveAsX = 43, kSaveAsY = 687;              // a document window's
 constexpr int kViewListX = 642, kViewListY = 687;         // a sample window's view list
 constexpr int kOperatorX = 232, kOperatorY = 66;          // Basic Editor: "Operator:"
 constexpr int kAddLogEntryX = 418, kAddLogEntryY = 66;    // Basic Editor: "Add Log Entry..."
-constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;    // analysis window: "Choose..." of Port 1
 constexpr int kReportsX = 979, kReportsY = 687;            // a sample window's "Reports"
 // The report window's tab after the method's six, on the screen: the Sample Log's.
 constexpr int kSampleLogTabX = 1077, kSampleLogTabY = 179;
@@ -318,12 +317,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     const std::filesystem::path programLog = desktop.ProgramFolder() / "vestra.LOG";
 
     // Unit 1 > Standard Analysis...: Choose... the first copy on Port 1: one message, in front.
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the sample's save");
-    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
-    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
-    desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
-    EnterFileName(desktop, "Damaged run.SMP");
+    TypeTheChoiceOfPort1(desktop, main, "Damaged run.SMP");
     // The message box has the program's caption alone; the main window's title names its
     // maximized document as well.
     desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about the damaged log at Choose..., in front");

@@ -42,12 +42,7 @@ class DamagedStoreEndsTheLostRun : public AcceptanceTest {};
 TEST_F(DamagedStoreEndsTheLostRun, AnUnreadableStoreAnsweredNoStillEndsTheRunIncomplete)
 {
     ProgramSession& desktop = Session();
-    WindowId main = desktop.StartWithTheStatusWindowMaximized();
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
-    const auto sample = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");
-    StartAnalysisOnPort1(desktop, main, kSample);
-    WaitForFileWrites(desktop, sample, 4, "the sample file written with the run's points");
-    desktop.StopProgram();
+    KillTheProgramDuringARunOnPort1(desktop, kSample);
 
     const std::filesystem::path store = desktop.ProgramFolder() / "Hardware" / "DEMO4850.sst";
     std::string damaged;
@@ -64,7 +59,7 @@ TEST_F(DamagedStoreEndsTheLostRun, AnUnreadableStoreAnsweredNoStillEndsTheRunInc
     }
 
     desktop.StartProgram();
-    main = desktop.WaitForMainWindow("the main window after the second start");
+    WindowId main = desktop.WaitForMainWindow("the main window after the second start");
     AnswerTheBoxWithEnter(desktop, main, "the question about the unit's unreadable file");
     desktop.WaitUntil([&] { return PointsKeptAsTold(desktop) >= 0; },
                       "the message that the run was interrupted and what the sample keeps");

@@ -103,6 +103,24 @@ void AnswerNoAtTheSecondStart(ProgramSession& desktop, const char* asking, const
     desktop.Screenshot("running");
 }
 
+// After No, while the program runs: its log names the unit's file once (in the question) and
+// never as "error 1003".
+void ExpectTheLogToNameTheStoreOnceWithout1003(const std::filesystem::path& log)
+{
+    const std::string text = ReadProgramText(log);
+    EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
+    EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
+}
+
+// After No: the unit's file keeps the damaged bytes while the program runs, and after Ctrl+Q
+// has ended it.
+void ExpectTheStoreKeptToTheEnd(ProgramSession& desktop, const std::string& bytes)
+{
+    EXPECT_EQ(FileBytes(UnitStore(desktop)), bytes);
+    QuitWithCtrlQ(desktop);
+    EXPECT_EQ(FileBytes(UnitStore(desktop)), bytes);
+}
+
 class DamagedUnitStore : public AcceptanceTest {};
 
 TEST_F(DamagedUnitStore, AQuestionAnsweredLateLeavesTheProgramRunningWithOneQuestion)
@@ -182,9 +200,7 @@ TEST_F(DamagedUnitStore, AReadingNoAnalyserMeasuresIsNamedAndDroppedOnlyOnceAgre
     AnswerNoAtTheSecondStart(desktop, "the question naming the reading",
                              "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an "
                              "analyser measures (above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg");
-    EXPECT_EQ(FileBytes(store), bytes);
-    QuitWithCtrlQ(desktop);
-    EXPECT_EQ(FileBytes(store), bytes);
+    ExpectTheStoreKeptToTheEnd(desktop, bytes);
 
     // Asked again; Yes: the two pressures from place 0, the next place 2.
     AnswerYesAtTheThirdStart(desktop);
@@ -227,12 +243,8 @@ TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
     AnswerNoAtTheSecondStart(desktop, "the question naming the log monitor's record",
                              "- the progress of a run under way on script channel 4");
     const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
-    const std::string text = ReadProgramText(log);
-    EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
-    EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
-    EXPECT_EQ(FileBytes(store), bytes);
-    QuitWithCtrlQ(desktop);
-    EXPECT_EQ(FileBytes(store), bytes);
+    ExpectTheLogToNameTheStoreOnceWithout1003(log);
+    ExpectTheStoreKeptToTheEnd(desktop, bytes);
 
     // Asked again; Yes: the record is stored anew, 27 bytes, and its entry names it.
     AnswerYesAtTheThirdStart(desktop);
@@ -289,12 +301,8 @@ TEST_F(DamagedUnitStore, RandomBytesInsideARecordAreSaidOnceByTheStartsQuestion)
     AnswerNoAtTheSecondStart(desktop, "the question naming the damaged records",
                              "- a record of the unit's analysis, evacuation or service windows");
     const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
-    const std::string text = ReadProgramText(log);
-    EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
-    EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
-    EXPECT_EQ(FileBytes(store), bytes);
-    QuitWithCtrlQ(desktop);
-    EXPECT_EQ(FileBytes(store), bytes);
+    ExpectTheLogToNameTheStoreOnceWithout1003(log);
+    ExpectTheStoreKeptToTheEnd(desktop, bytes);
 
     AnswerYesAtTheThirdStart(desktop);
     WaitUntilRunning(desktop);

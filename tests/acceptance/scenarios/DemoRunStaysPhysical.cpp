@@ -40,9 +40,8 @@ class DemoRunStaysPhysical : public AcceptanceTest {};
 TEST_F(DemoRunStaysPhysical, TheWizardsMethodGivesARisingIsothermBelowPoWithItsFreeSpaceMeasured)
 {
     ProgramSession& desktop = Session();
-    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, kSample);
 
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     AnalyseOnPort1ToItsEnd(desktop, main, kSample);
 
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);

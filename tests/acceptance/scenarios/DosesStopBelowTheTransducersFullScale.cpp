@@ -33,8 +33,7 @@ TEST_F(DosesStopBelowTheTransducersFullScale, StartNamesTheRowsEndAndTheLastPoin
     ProgramSession& desktop = Session();
     const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     ChoosePoOptionAtBath(desktop, main, kEnteredPoX, kEnteredPoY, "Entered p° and temperature", "87.3");
     TypeTheMaximumManifoldPressure(desktop, main, "1050");
     // Dosing, then its options: one row, 0.99 by a fixed 100 cm³/g.

@@ -33,8 +33,7 @@ TEST_F(EnteredPoAboveTheBathIsNotReached, StartQuestionsItAndTheRunStoresNoPress
     ProgramSession& desktop = Session();
     const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     ChoosePoOptionAtBath(desktop, main, kEnteredPoX, kEnteredPoY, "Entered p° and temperature", "75");
     SaveTheSampleAs(desktop, main, kSample);
 

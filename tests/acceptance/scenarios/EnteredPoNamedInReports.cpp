@@ -29,8 +29,7 @@ TEST_F(EnteredPoNamedInReports, TheReportsNameTheEnteredPoAndBath)
     ProgramSession& desktop = Session();
     const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     OpenThePoAndTemperaturePage(desktop, main);
     desktop.ClickWhenEnabled(main, kEnteredPoX, kEnteredPoY, "\"Entered p° and temperature\" shown");
     SelectOnThePoAndTemperaturePage(desktop, main, "Untitled.*");

@@ -18,8 +18,7 @@ class EscOnTheRunningWindowQuestion : public AcceptanceTest {};
 TEST_F(EscOnTheRunningWindowQuestion, EscClosesTheQuestionAndTheRunsWindowInFrontIsNotAskedAbout)
 {
     ProgramSession& desktop = Session();
-    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Asked");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Asked");
     StartAnalysisOnPort1(desktop, main, "Asked");
     desktop.WaitForUnitLog("Asked.SMP started on port 1.", "the run's start");
     SuspendFromTheHeader(desktop, main, 1);

@@ -26,7 +26,8 @@ TEST_F(EvacuationCancelAsksFirst, EnterKeepsTheEvacuationAndYesCancelsIt)
 
     // Cancel Evacuation... by its letter, Enter: No, the evacuation goes on.
     desktop.Key("alt+e");
-    WaitForQuestionInFront(desktop, main, "the question \"Cancel the evacuation of port 1?\" after Cancel Evacuation...");
+    WaitForQuestionInFront(desktop, main,
+                           "the question \"Cancel the evacuation of port 1?\" after Cancel Evacuation...");
     desktop.Screenshot("cancel-asked");
     desktop.Key("Return");
     WaitForMainInFront(desktop, main, "the main window in front after Enter on the cancel question");

@@ -52,7 +52,8 @@ TEST_F(ExitRefusedDuringARun, NoLeavesEveryWindowAndTheRunAndALaterYesEndsThePro
 
     // Ctrl+Q, a click on No: the operation is still under way, so the question comes again.
     desktop.Key("ctrl+q");
-    const WindowId question = WaitForQuestionInFront(desktop, main, "the question again after the second Ctrl+Q (the run goes on)");
+    const WindowId question =
+        WaitForQuestionInFront(desktop, main, "the question again after the second Ctrl+Q (the run goes on)");
     ClickNo(question);
     WaitForMainInFront(desktop, main, "the main window mapped and in front after a click on No");
     EXPECT_TRUE(desktop.ProgramAlive());

@@ -52,8 +52,7 @@ TEST_F(ImpossiblePoRefused, EnterAnswersNoAndTheSampleFileNeverHoldsTheRefusedPo
 
     // The Method Wizard's mesoporous method; a new sample made with it, its p° and
     // temperature entered, saved.
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, "Po check");
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, "Po check");
     TurnToEnteredPo(desktop, main);
     SaveTheSampleAs(desktop, main, "Po check");
     const auto sample = desktop.ProgramFolder() / "data" / "Po check.SMP";

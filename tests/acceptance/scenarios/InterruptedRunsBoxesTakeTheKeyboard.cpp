@@ -41,8 +41,7 @@ class InterruptedRunsBoxesTakeTheKeyboard : public AcceptanceTest {};
 TEST_F(InterruptedRunsBoxesTakeTheKeyboard, EachBoxAtTheNextStartTakesTheKeyboardInTurn)
 {
     ProgramSession& desktop = Session();
-    WindowId main = desktop.StartWithTheStatusWindowMaximized();
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Held one");
+    WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Held one");
     // The second run's sample: a copy of the first, made before either run writes to it.
     const std::filesystem::path data = desktop.ProgramFolder() / "data";
     std::filesystem::copy_file(data / "Held one.SMP", data / "Held two.SMP");

@@ -25,16 +25,8 @@ class KilledRunReadsIncomplete : public AcceptanceTest {};
 TEST_F(KilledRunReadsIncomplete, TheKeptPointsAreExportedAndTheReportsSayIncomplete)
 {
     ProgramSession& desktop = Session();
-    WindowId main = desktop.StartWithTheStatusWindowMaximized();
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
-    const auto sample = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");
-    StartAnalysisOnPort1(desktop, main, kSample);
-
-    // Points come and the sample file is written with each: the program is killed after the
-    // file has been written a few times since the run began.
-    WaitForFileWrites(desktop, sample, 4, "the sample file written with the run's points");
-    desktop.Screenshot("before-the-kill");
-    desktop.StopProgram();
+    // The program is killed after the run's sample file has been written a few times.
+    KillTheProgramDuringARunOnPort1(desktop, kSample);
 
     desktop.StartProgram();
     desktop.WaitUntil([&] { return PointsKeptAsTold(desktop) >= 0; },
@@ -54,7 +46,7 @@ TEST_F(KilledRunReadsIncomplete, TheKeptPointsAreExportedAndTheReportsSayIncompl
     desktop.Screenshot("the-message-after-the-restart");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return desktop.FindWindows(kMainWindowTitle).size() == 1; }, "the message answered");
-    main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the message");
+    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the message");
     if (desktop.WindowTitle(main).find(" - [") == std::string::npos)
         desktop.MaximizeDocumentWindows();
 

@@ -44,9 +44,8 @@ class MeasuredPoStaysMeasured : public AcceptanceTest {};
 TEST_F(MeasuredPoStaysMeasured, ThePoPageShowsItAndTheAnalysisWindowTakesNoPoForIt)
 {
     ProgramSession& desktop = Session();
-    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Measured po");
 
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Measured po");
     const auto sample = desktop.ProgramFolder() / "data" / "Measured po.SMP";
     const std::string measured = PoAndTemperatureHead(5, 1);
     const std::string entered = PoAndTemperatureHead(0, 0);

@@ -2,7 +2,6 @@
 // refused wherever a sample is taken: Choose... of the analysis window and File > Open each
 // say what the file is, in a box in front, and not one byte of it changes.
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -14,7 +13,6 @@ using namespace acceptance;
 
 namespace {
 
-constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;  // analysis window: "Choose..." of Port 1
 
 // The box the refusal shows, in front of the main window; closed with Enter. The program's
 // log keeps its text.
@@ -42,12 +40,7 @@ TEST_F(OtherKindOfFileIsNoSample, AMethodNamedAsASampleIsRefusedAtChooseAndAtOpe
     const std::string refusal = "x.SMP is a method file, not a sample file";
 
     // Unit 1 > Standard Analysis..., Choose... on Port 1: x.SMP.
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");
-    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
-    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
-    desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
-    EnterFileName(desktop, "x.SMP");
+    TypeTheChoiceOfPort1(desktop, main, "x.SMP");
     ReadTheRefusalAndCloseIt(desktop, main, "the refusal of x.SMP after Choose...");
     EXPECT_NE(ReadProgramText(desktop.ProgramFolder() / "vestra.LOG").find(refusal + ": it cannot be chosen"),
               std::string::npos)
@@ -56,16 +49,7 @@ TEST_F(OtherKindOfFileIsNoSample, AMethodNamedAsASampleIsRefusedAtChooseAndAtOpe
 
     // File > Open: x.SMP.
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the refusal");
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.ActiveWindowTitle().rfind("Open Sample File", 0) == 0)
-                return true;
-            if (polls++ % 20 == 0)
-                desktop.Key("ctrl+o");
-            return false;
-        },
-        "the open dialog after Ctrl+O");
+    OpenTheFileDialogByCtrlO(desktop, "Open Sample File", "the open dialog after Ctrl+O");
     EnterFileName(desktop, "x.SMP");
     ReadTheRefusalAndCloseIt(desktop, main, "the refusal of x.SMP after File > Open");
     EXPECT_NE(ReadProgramText(desktop.ProgramFolder() / "vestra.LOG").find(refusal + " as its name says"),

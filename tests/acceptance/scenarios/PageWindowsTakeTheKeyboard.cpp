@@ -78,16 +78,7 @@ TEST_F(PageWindowsTakeTheKeyboard, TheFirstPageOfASessionOpensWholeInTheMaximise
     ProgramSession& desktop = Session();
     desktop.StartWithTheStatusWindowMaximized();
     // File > Open, a new method by its typed name, created on OK.
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.ActiveWindowTitle().rfind("Open", 0) == 0)
-                return true;
-            if (polls++ % 20 == 0)
-                desktop.Key("ctrl+o");
-            return false;
-        },
-        "the open dialog after Ctrl+O");
+    OpenTheFileDialogByCtrlO(desktop, "Open", "the open dialog after Ctrl+O");
     desktop.Type("Meso.MTH");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return desktop.ActiveWindowTitle().rfind("Open", 0) != 0; },
@@ -96,7 +87,7 @@ TEST_F(PageWindowsTakeTheKeyboard, TheFirstPageOfASessionOpensWholeInTheMaximise
     const WindowId main = desktop.WaitForDocumentWindow(".*Meso.MTH", "the new method in front, maximised");
 
     // Po and Temperature (p°)... of the method's first page.
-    polls = 0;
+    int polls = 0;
     desktop.WaitUntil(
         [&] {
             if (desktop.ActiveWindowTitle().find("[p° and Temperature") != std::string::npos)

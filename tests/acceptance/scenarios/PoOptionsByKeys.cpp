@@ -26,8 +26,7 @@ TEST_F(PoOptionsByKeys, LettersArrowsAndTabChooseAndFillThePage)
     ProgramSession& desktop = Session();
     const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     OpenThePoAndTemperaturePage(desktop, main);
     desktop.Screenshot("held-pair");
     desktop.Key("Down");

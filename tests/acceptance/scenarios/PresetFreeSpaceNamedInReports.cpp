@@ -30,8 +30,7 @@ TEST_F(PresetFreeSpaceNamedInReports, TheReportsOfAPresetRunSayPresetValues)
     ProgramSession& desktop = Session();
     const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     OpenAnAnalysisConditionsPage(desktop, main, kFreeSpaceX, kFreeSpaceY, "Free Space");
     desktop.Screenshot("free-space-page");
     desktop.ClickWhenEnabled(main, kPresetX, kPresetY, "\"Measured with preset values\" shown");

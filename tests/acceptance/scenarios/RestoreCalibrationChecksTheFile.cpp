@@ -77,8 +77,12 @@ TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKe
     desktop.Screenshot("refused");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(refusal); }, "the refusal closed");
-    desktop.WaitUntil([&] { return desktop.UnitLogEntriesWith("low.CAL was not restored: its calibration value 1 is 49.999996, outside") == 1; },
-                      "the refusal, naming calibration value 1, in the unit's log");
+    desktop.WaitUntil(
+        [&] {
+            return desktop.UnitLogEntriesWith(
+                       "low.CAL was not restored: its calibration value 1 is 49.999996, outside") == 1;
+        },
+        "the refusal, naming calibration value 1, in the unit's log");
     EXPECT_EQ(desktop.UnitLogEntriesWith("Calibration restored from"), 0);
 
     // A sound file: the question, Enter (No): nothing restored.

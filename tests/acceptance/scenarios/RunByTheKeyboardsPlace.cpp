@@ -44,8 +44,7 @@ class RunByTheKeyboardsPlace : public AcceptanceTest {};
 TEST_F(RunByTheKeyboardsPlace, StartSuspendResumeCancelAndNextEachWhereTheKeyboardIs)
 {
     ProgramSession& desktop = Session();
-    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "ByPlace");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "ByPlace");
     ChooseOnPort1(desktop, main, "ByPlace");
     WaitForStartEnabled(desktop, main, "Start enabled with the sample on Port 1");
     desktop.Key("alt+s");

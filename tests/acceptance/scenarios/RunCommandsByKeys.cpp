@@ -30,8 +30,7 @@ class RunCommandsByKeys : public AcceptanceTest {};
 TEST_F(RunCommandsByKeys, SuspendAndResumeByTheirLettersAndTheStandardCommandBringsTheRunForward)
 {
     ProgramSession& desktop = Session();
-    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "ByKeys");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "ByKeys");
     StartAnalysisOnPort1(desktop, main, "ByKeys");
 
     AskByKeys(desktop, main, "alt+p", "the question of Suspend after Alt+P");

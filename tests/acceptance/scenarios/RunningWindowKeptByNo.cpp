@@ -102,8 +102,7 @@ TEST_F(RunningWindowKeptByNo, EscOnTheCancelQuestionLeavesTheRunsWindowInFrontTo
 TEST_F(RunningWindowKeptByNo, TheWindowMenuBringsTheKeptRunsWindowForwardAfterAStartPageClosed)
 {
     ProgramSession& desktop = Session();
-    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Kept");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Kept");
     StartAnalysisOnPort1(desktop, main, "Kept");
     desktop.WaitForUnitLog("Kept.SMP started on port 1.", "the run's start");
     AskByKeys(desktop, main, "alt+p", "the question of Suspend after Alt+P");

@@ -59,8 +59,7 @@ protected:
 TEST_F(SampleReportsToFiles, AnExistingFileIsReplacedOnlyAfterYesAndEverySampleGetsItsReport)
 {
     ProgramSession& desktop = Session();
-    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Meso A");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Meso A");
     AnalyseOnPort1ToItsEnd(desktop, main, "Meso A");
     const auto data = desktop.ProgramFolder() / "data";
 
@@ -83,7 +82,8 @@ TEST_F(SampleReportsToFiles, AnExistingFileIsReplacedOnlyAfterYesAndEverySampleG
     ReportsAsText((data / "Meso A.SMP").string(), "Meso A");
     WaitForQuestionInFront(desktop, main, "the replace question again");
     desktop.Key("alt+y");
-    desktop.WaitUntil([&] { return FileBytes(text) != exported && !FileBytes(text).empty(); }, "the report written after Yes");
+    desktop.WaitUntil([&] { return FileBytes(text) != exported && !FileBytes(text).empty(); },
+                      "the report written after Yes");
     EXPECT_NE(ReadProgramText(text).find("BET"), std::string::npos) << "the report text replaced the export";
 
     // Six analysed samples typed into the file name field: six report files.

@@ -51,7 +51,8 @@ TEST_F(SaveDialogTypedName, ANameTypedAtOnceAndEnterSaveTheMethodUnderThatName)
     const std::filesystem::path param = desktop.ProgramFolder() / "param";
 
     // The screen settles once the simulated analyser is ready.
-    desktop.WaitForUnitLog("the analyser is connected and initialised.", "the analyser of Unit 1 ready (the unit's log)");
+    desktop.WaitForUnitLog("the analyser is connected and initialised.",
+                           "the analyser of Unit 1 ready (the unit's log)");
 
     // Options > Method Wizard..., Mesoporous material, Next >, Finish.
     desktop.OpenMenu("alt+o", "the Options menu after Alt+O");

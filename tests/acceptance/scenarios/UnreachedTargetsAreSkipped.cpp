@@ -29,17 +29,16 @@ TEST_F(UnreachedTargetsAreSkipped, TargetsAboveTheManifoldsMaximumHaveNoPointAnd
     ProgramSession& desktop = Session();
     const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     // Maximum manifold &pressure: 400, then the page's Close, Yes: kept for the sample's save.
     TypeTheMaximumManifoldPressure(desktop, main, "400");
     SaveTheSampleAs(desktop, main, kSample);
     EXPECT_TRUE(FileHoldsDouble(desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP"), 400.0))
         << "the maximum manifold pressure typed is saved with the sample";
 
-    ChooseOnPort1(desktop, main, kSample);
-    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    AnswerYesAndRunToItsEnd(desktop, main, kSample, "the question about the targets above the manifold's maximum after Start");
+    StartOnPort1AndAnswerYes(desktop, main, kSample,
+
+                             "the question about the targets above the manifold's maximum after Start");
 
     const std::string exported = ExportCollectedDataAsText(desktop, kSample);
     const std::vector<std::vector<double>> rows = NumberTableAfter(exported, "Isotherm Data");

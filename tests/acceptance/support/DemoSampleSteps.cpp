@@ -112,6 +112,23 @@ void WaitForTheWizardsMaterials(ProgramSession& desktop, WindowId main)
                                  "the Method Wizard's list of materials shown");
 }
 
+WindowId OpenTheFileDialogByCtrlO(ProgramSession& desktop, const std::string& titleStart, const std::string& step)
+{
+    int polls = 0;
+    std::optional<WindowId> dialog;
+    desktop.WaitUntil(
+        [&] {
+            dialog = desktop.ActiveWindow();
+            if (dialog && desktop.WindowTitle(*dialog).rfind(titleStart, 0) == 0)
+                return true;
+            if (polls++ % 20 == 0)
+                desktop.Key("ctrl+o");
+            return false;
+        },
+        step);
+    return *dialog;
+}
+
 void EnterFileName(ProgramSession& desktop, const std::string& name)
 {
     desktop.Key("alt+n ctrl+a");
@@ -142,12 +159,17 @@ void SaveTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main)
     WaitForTheWizardsMaterials(desktop, main);
     desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
     desktop.Key("Home Down alt+n");
+    FinishAndSaveTheWizardsMethod(desktop, main, "Meso N2.MTH");
+}
+
+void FinishAndSaveTheWizardsMethod(ProgramSession& desktop, WindowId main, const std::string& fileName)
+{
     desktop.ClickWhenEnabled(main, kFinishX, kFinishY, "the Method Wizard's Finish enabled");
     desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
     desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the new method's window");
     desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
-    EnterFileName(desktop, "Meso N2.MTH");
-    desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Meso N2.MTH", "the method saved");
+    EnterFileName(desktop, fileName);
+    desktop.WaitForFile(desktop.ProgramFolder() / "param" / fileName, "the method saved");
 }
 
 void FillANewSampleInTheBasicEditor(ProgramSession& desktop, WindowId main, const std::string& name,
@@ -188,6 +210,13 @@ void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId ma
 {
     FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, name);
     SaveTheSampleAs(desktop, main, name);
+}
+
+WindowId StartWithASampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, const std::string& name)
+{
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, name);
+    return main;
 }
 
 void OpenAnAnalysisConditionsPage(ProgramSession& desktop, WindowId main, int buttonX, int buttonY,
@@ -285,15 +314,25 @@ void DoseInOneRow(ProgramSession& desktop, WindowId main, const std::string& rel
     desktop.WaitForDocumentWindow("Untitled 2", "the sample's window after the page's Select");
 }
 
-void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
+void OpenTheStandardAnalysisWindow(ProgramSession& desktop, WindowId main)
 {
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");
     desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
     desktop.WaitForEnabledButton(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
+}
+
+void TypeTheChoiceOfPort1(ProgramSession& desktop, WindowId main, const std::string& fileName)
+{
+    OpenTheStandardAnalysisWindow(desktop, main);
     desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
     desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
-    EnterFileName(desktop, name + ".SMP");
+    EnterFileName(desktop, fileName);
+}
+
+void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
+{
+    TypeTheChoiceOfPort1(desktop, main, name + ".SMP");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window with the sample on Port 1");
     desktop.WaitForFieldText(main, kSampleFile1X, kSampleFile1Y, kSampleFile1Width,
                              "the chosen sample shown on Port 1");
@@ -383,6 +422,18 @@ std::filesystem::path WriteTheDemoSample(ProgramSession& desktop)
     const std::filesystem::path sample = desktop.ProgramFolder() / "data" / "Silica demo.SMP";
     desktop.Tool({(PathFromEnvironment("VESTRA_BUILD_DIR") / "tools" / "demosample" / "demosample").string(),
                   sample.string()});
+    return sample;
+}
+
+std::filesystem::path KillTheProgramDuringARunOnPort1(ProgramSession& desktop, const std::string& name)
+{
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, name);
+    const std::filesystem::path sample = DataFolder(desktop) / (name + ".SMP");
+    StartAnalysisOnPort1(desktop, main, name);
+    // Points come and the sample file is written with each.
+    WaitForFileWrites(desktop, sample, 4, "the sample file written with the run's points");
+    desktop.Screenshot("before-the-kill");
+    desktop.StopProgram();
     return sample;
 }
 

@@ -16,6 +16,11 @@ namespace acceptance {
 // "Untitled 1" in front, maximized; returns the main window.
 WindowId StartWithANewSampleMaximized(ProgramSession& desktop);
 
+// Ctrl+O until a file dialog whose title starts with titleStart is in front ("Open", "Open
+// Sample File"): a key pressed while a window just made is still being laid out may go unheard,
+// and a user then presses it again. Returns the dialog.
+WindowId OpenTheFileDialogByCtrlO(ProgramSession& desktop, const std::string& titleStart, const std::string& step);
+
 // Types a file name into the file dialog in front: its "File name" field (Alt+N), all of it.
 void EnterFileName(ProgramSession& desktop, const std::string& name);
 
@@ -35,6 +40,9 @@ void UnitMenuCommand(ProgramSession& desktop, const std::string& itemKeys,
 
 // Waits until the Method Wizard's first page shows its list of materials.
 void WaitForTheWizardsMaterials(ProgramSession& desktop, WindowId main);
+// The Method Wizard's page in front: its Finish, once enabled, and the new method's window's
+// Save As...: the method saved as "<fileName>" in param/.
+void FinishAndSaveTheWizardsMethod(ProgramSession& desktop, WindowId main, const std::string& fileName);
 // Options > Method Wizard...: the mesoporous method saved as "Meso N2.MTH".
 void SaveTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main);
 // Ctrl+N: a new sample in the Basic Editor, the name and the mass (grams) typed, the first
@@ -47,6 +55,9 @@ void SaveTheSampleAs(ProgramSession& desktop, WindowId main, const std::string& 
 void FillANewSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name);
 // The three above: the wizard's method and a sample "<name>.SMP" of it.
 void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name);
+// The program started with its status window maximized, then the one above; returns the main
+// window.
+WindowId StartWithASampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, const std::string& name);
 
 // A new sample's window in front, maximised: All Sections > Analysis Conditions and the page
 // button at (buttonX, buttonY) of that tab; returns once the page whose title holds
@@ -80,6 +91,12 @@ void TypeTheMaximumManifoldPressure(ProgramSession& desktop, WindowId main, cons
 void DoseInOneRow(ProgramSession& desktop, WindowId main, const std::string& relativePressure,
                   const std::string& amount);
 
+// Unit 1 > Standard Analysis... from the main window in front; returns once the analysis window
+// shows Port 1's Choose... .
+void OpenTheStandardAnalysisWindow(ProgramSession& desktop, WindowId main);
+// That, then Port 1's Choose... and "<fileName>" typed into its file dialog (the program may
+// take it or refuse it).
+void TypeTheChoiceOfPort1(ProgramSession& desktop, WindowId main, const std::string& fileName);
 // Unit 1 > Standard Analysis...: Choose... "<name>.SMP" on Port 1; returns once the analysis
 // window shows it: its name in Port 1's "Sample file" field (the window's title is the same
 // before the choice and after it).
@@ -109,6 +126,11 @@ void AnalyseOnPort1ToItsEnd(ProgramSession& desktop, WindowId main, const std::s
 // The realistic demo sample, written as the README tells a user to (the build's
 // tools/demosample), as "Silica demo.SMP" in data/; its path.
 std::filesystem::path WriteTheDemoSample(ProgramSession& desktop);
+
+// The program started, the run of a new sample "<name>.SMP" of the wizard's mesoporous method
+// started on port 1, and the program killed once the run has written the sample file four
+// times (points stored); returns the sample file.
+std::filesystem::path KillTheProgramDuringARunOnPort1(ProgramSession& desktop, const std::string& name);
 
 // Waits until the file has been written the given number of times more (a run's sample file
 // is written with each point), up to five minutes.

@@ -9,7 +9,6 @@ namespace {
 // with its document window maximized.
 constexpr int kMaterialListX = 100, kMaterialListY = 76;  // the Method Wizard's first material
 constexpr int kAdsorptiveX = 253, kAdsorptiveY = 127;     // the Method Wizard's "Adsorptive:"
-constexpr int kFinishX = 401, kFinishY = 287;             // the Method Wizard's "Finish"
 constexpr int kSaveAsX = 43, kSaveAsY = 687;              // a document window's "Save As..."
 constexpr int kChoosePort1X = 462, kChoosePort1Y = 72;    // krypton window: "Choose..." of Port 1
 
@@ -36,12 +35,7 @@ void SaveTheWizardsKryptonMethod(ProgramSession& desktop, WindowId main)
     desktop.Key("Home alt+n");
     // Krypton, the first of the list
     desktop.ChooseInList(main, kAdsorptiveX, kAdsorptiveY, "Home Return", "the Method Wizard's adsorptives");
-    desktop.ClickWhenEnabled(main, kFinishX, kFinishY, "the Method Wizard's Finish enabled");
-    desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
-    desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the document window");
-    desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
-    EnterFileName(desktop, "Kr BET.MTH");
-    desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Kr BET.MTH", "the method saved");
+    FinishAndSaveTheWizardsMethod(desktop, main, "Kr BET.MTH");
 }
 
 void SaveAKryptonSampleAs(ProgramSession& desktop, WindowId main, std::initializer_list<const char*> fileNames)
