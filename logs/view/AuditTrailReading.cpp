@@ -42,28 +42,24 @@ bool ReadAuditTrail(const SAuditTrailFiles& files, CAuditTrailReader& reader, NA
             return !stopped;
         };
     };
-    // A missing file has no lines; its length 0 reads nothing.
-    if (files.archiveBytes > 0)
-        NAuditTrail::ForEachUtf16LineUpTo(
-            files.archive, files.archiveBytes,
-            [&](std::u16string_view line) {
-                reader.AddLine(line);
-                if (checker)
-                    checker->AddArchiveLine(line);
-            },
-            chunk(0));
-    if (stopped)
-        return false;
-    if (files.logBytes > 0)
-        NAuditTrail::ForEachUtf16LineUpTo(
-            files.log, files.logBytes,
-            [&](std::u16string_view line) {
-                reader.AddLine(line);
-                if (checker)
-                    checker->AddLogLine(line);
-            },
-            chunk(files.archiveBytes));
-    if (stopped)
+    // One file's lines to the reader and to the checker's side for that file; false once the
+    // progress has stopped the reading. A missing file has no lines; its length 0 reads nothing.
+    using CheckLine = void (NAuditTrail::CTrailChecker::*)(std::u16string_view);
+    const auto readFile = [&](const std::filesystem::path& file, std::uint64_t bytes, std::uint64_t base,
+                              CheckLine check) {
+        if (bytes > 0)
+            NAuditTrail::ForEachUtf16LineUpTo(
+                file, bytes,
+                [&](std::u16string_view line) {
+                    reader.AddLine(line);
+                    if (checker)
+                        (checker->*check)(line);
+                },
+                chunk(base));
+        return !stopped;
+    };
+    if (!readFile(files.archive, files.archiveBytes, 0, &NAuditTrail::CTrailChecker::AddArchiveLine) ||
+        !readFile(files.log, files.logBytes, files.archiveBytes, &NAuditTrail::CTrailChecker::AddLogLine))
         return false;
     reader.Finish();
     return true;
