@@ -70,28 +70,24 @@ bool ReadAuditTrail(const SAuditTrailFiles& files, CAuditTrailReader& reader, NA
             return !stopped;
         };
     };
-    // A missing file has no lines; its length 0 reads nothing.
-    if (files.heldArchive && files.archiveBytes > 0)
-        NAuditTrail::ForEachUtf16LineOfOpenFile(
-            files.heldArchive->Descriptor(), files.archiveBytes,
-            [&](std::u16string_view line) {
-                reader.AddLine(line);
-                if (checker)
-                    checker->AddArchiveLine(line);
-            },
-            chunk(0));
-    if (stopped)
-        return false;
-    if (files.heldLog && files.logBytes > 0)
-        NAuditTrail::ForEachUtf16LineOfOpenFile(
-            files.heldLog->Descriptor(), files.logBytes,
-            [&](std::u16string_view line) {
-                reader.AddLine(line);
-                if (checker)
-                    checker->AddLogLine(line);
-            },
-            chunk(files.archiveBytes));
-    if (stopped)
+    // One held file's lines to the reader and to the checker's side for that file; false once
+    // the progress has stopped the reading. A missing file has no lines; its length 0 reads nothing.
+    using CheckLine = void (NAuditTrail::CTrailChecker::*)(std::u16string_view);
+    const auto readFile = [&](const std::shared_ptr<const CAuditTrailHeldFile>& held, std::uint64_t bytes,
+                              std::uint64_t base, CheckLine check) {
+        if (held && bytes > 0)
+            NAuditTrail::ForEachUtf16LineOfOpenFile(
+                held->Descriptor(), bytes,
+                [&](std::u16string_view line) {
+                    reader.AddLine(line);
+                    if (checker)
+                        (checker->*check)(line);
+                },
+                chunk(base));
+        return !stopped;
+    };
+    if (!readFile(files.heldArchive, files.archiveBytes, 0, &NAuditTrail::CTrailChecker::AddArchiveLine) ||
+        !readFile(files.heldLog, files.logBytes, files.archiveBytes, &NAuditTrail::CTrailChecker::AddLogLine))
         return false;
     reader.Finish();
     return true;

@@ -30,12 +30,9 @@ class AbsoluteTableNamesItsPo : public AcceptanceTest {};
 TEST_F(AbsoluteTableNamesItsPo, StartAsksFirstAndTheReportsNameTheEnteredPo)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     desktop.ChooseInList(main, kViewListX, kViewListY, "Home Down Return", "All Sections in the sample window's view list");
     // The sections are built once the list has closed; the tab's page is in front once the
     // tab has taken its click, before the next click is taken.
@@ -44,10 +41,8 @@ TEST_F(AbsoluteTableNamesItsPo, StartAsksFirstAndTheReportsNameTheEnteredPo)
     SaveTheSampleAs(desktop, main, kSample);
 
     // Start: the question comes first (a window of the program's name over the main window).
-    ChooseOnPort1(desktop, main, kSample);
-    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    AnswerYesAndRunToItsEnd(desktop, main, kSample,
-                            "the question about the targets the analyser cannot reach after Start");
+    StartOnPort1AndAnswerYes(desktop, main, kSample,
+                             "the question about the targets the analyser cannot reach after Start");
 
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
     EXPECT_NE(reports.find("760.000 mmHg entered (absolute pressure table)"), std::string::npos) << reports;

@@ -44,9 +44,7 @@ TEST_F(AuditTrailTableAfterAResize, AScrolledTableShowsItsRowsAfterRestoreAndMax
     ProgramSession& desktop = Session();
     desktop.MakeProgramFolder();
     WriteTrail(desktop.ProgramFolder() / "vestra.LOG", 3000);
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForMainWindow();
-    desktop.MaximizeDocumentWindows();
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     desktop.MenuCommand("alt+f", "u", "File > Audit Trail Report...");
     desktop.WaitForActiveWindow("^Audit Trail Report$", "the audit trail's start-date dialog");
     desktop.Key("Return");

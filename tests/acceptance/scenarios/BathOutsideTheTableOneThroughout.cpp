@@ -31,20 +31,16 @@ class BathOutsideTheTableOneThroughout : public AcceptanceTest {};
 TEST_F(BathOutsideTheTableOneThroughout, StartTheLogThePointsAndTheReportNameOnePo)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // The wizard's mesoporous method; a sample of it, p° measured for each point at 60 K.
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     ChoosePoOptionAtBath(desktop, main, kMeasuredEachX, kMeasuredEachY, "p° measured for each point", "60");
     SaveTheSampleAs(desktop, main, kSample);
 
     // Start: the question names the bath outside the table and nitrogen's p° there; Yes runs.
-    ChooseOnPort1(desktop, main, kSample);
-    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    AnswerYesAndRunToItsEnd(desktop, main, kSample, "the question about the bath outside the saturation table after Start");
+    StartOnPort1AndAnswerYes(desktop, main, kSample,
+                             "the question about the bath outside the saturation table after Start");
 
     // The sample's log keeps what Start said.
     const auto file = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");

@@ -4,11 +4,10 @@
 // save). Then Unit 1 > Standard Analysis..., the sample chosen on Port 1 and the analysis
 // window cancelled: the file is byte for byte what was saved, all the way through.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/ProgramFiles.h"
 #include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
@@ -20,12 +19,6 @@ namespace {
 constexpr int kEnteredOptionX = 28, kEnteredOptionY = 153;  // p° page: "Entered p° and temperature"
 constexpr int kCancelX = 979, kCancelY = 654;                // analysis window: "Cancel", above its band
 
-std::string FileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 class CancelLeavesTheSampleFile : public AcceptanceTest {};
@@ -33,11 +26,8 @@ class CancelLeavesTheSampleFile : public AcceptanceTest {};
 TEST_F(CancelLeavesTheSampleFile, ACancelledConditionsPageAndAChosenThenCancelledSample)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Untouched");
 
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Untouched");
     const auto sample = desktop.ProgramFolder() / "data" / "Untouched.SMP";
     desktop.WaitForDocumentWindow(".*/Untouched\\.SMP", "the sample's window after its save");
     const std::string saved = FileBytes(sample);

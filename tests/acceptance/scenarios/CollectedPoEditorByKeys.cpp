@@ -26,10 +26,7 @@ class CollectedPoEditorByKeys : public AcceptanceTest {};
 TEST_F(CollectedPoEditorByKeys, ALetterChoosesAnOptionAndTabReachesItsField)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, kSample);
     AnalyseOnPort1ToItsEnd(desktop, main, kSample);
     const auto file = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");
     ASSERT_FALSE(FileHoldsDouble(file, kTyped));

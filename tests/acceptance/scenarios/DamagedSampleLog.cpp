@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +35,6 @@ constexpr int kSaveAsX = 43, kSaveAsY = 687;              // a document window's
 constexpr int kViewListX = 642, kViewListY = 687;         // a sample window's view list
 constexpr int kOperatorX = 232, kOperatorY = 66;          // Basic Editor: "Operator:"
 constexpr int kAddLogEntryX = 418, kAddLogEntryY = 66;    // Basic Editor: "Add Log Entry..."
-constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;    // analysis window: "Choose..." of Port 1
 constexpr int kReportsX = 979, kReportsY = 687;            // a sample window's "Reports"
 // The report window's tab after the method's six, on the screen: the Sample Log's.
 constexpr int kSampleLogTabX = 1077, kSampleLogTabY = 179;
@@ -58,12 +56,6 @@ constexpr std::size_t kFileHeaderSize = 32;
 constexpr std::size_t kBlockHeaderSize = 18;
 constexpr std::size_t kDirectoryEntrySize = 10;
 constexpr std::size_t kMostDirectoryEntries = 1410;
-
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes)
 {
@@ -224,32 +216,7 @@ std::vector<Utf16Run> Utf16Runs(const std::string& bytes)
 // The lines of the program's log (vestra.LOG) that name the file.
 std::vector<std::string> ProgramLogLinesNaming(const std::filesystem::path& log, const std::string& fileName)
 {
-    std::vector<std::string> lines;
-    const std::string text = ReadProgramText(log);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr(start, end - start);
-        if (line.find(fileName) != std::string::npos)
-            lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
-
-// Ctrl+Q as a user gives it: again when the first changed nothing.
-void Quit(ProgramSession& desktop)
-{
-    desktop.Key("ctrl+q");
-    try {
-        desktop.WaitForProgramExit("the program ending after Ctrl+Q", Seconds(20));
-        return;
-    } catch (const StepFailed&) {
-    }
-    desktop.Key("ctrl+q");
-    ASSERT_EQ(desktop.WaitForProgramExit("the program ending after a second Ctrl+Q"), 0);
+    return LinesHolding(ReadProgramText(log), fileName);
 }
 
 class DamagedSampleLog : public AcceptanceTest {};
@@ -315,7 +282,7 @@ std::string SampleOfThreeComments(ProgramSession& desktop, WindowId main)
     std::string bytes;
     desktop.WaitUntil(
         [&] {
-            std::string now = ReadBytes(sample);
+            std::string now = FileBytes(sample);
             const std::optional<StoredBlock> log = FindBlock(now, kLogBlock);
             const bool settled = now == bytes && FileWhole(now) && log && LogEntryCount(*log) == 3u;
             bytes = std::move(now);
@@ -329,9 +296,7 @@ std::string SampleOfThreeComments(ProgramSession& desktop, WindowId main)
 TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndItsStoredBytesThroughSaves)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     std::string bytes = SampleOfThreeComments(desktop, main);
     const std::filesystem::path data = desktop.ProgramFolder() / "data";
@@ -352,12 +317,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     const std::filesystem::path programLog = desktop.ProgramFolder() / "vestra.LOG";
 
     // Unit 1 > Standard Analysis...: Choose... the first copy on Port 1: one message, in front.
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the sample's save");
-    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
-    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
-    desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
-    EnterFileName(desktop, "Damaged run.SMP");
+    TypeTheChoiceOfPort1(desktop, main, "Damaged run.SMP");
     // The message box has the program's caption alone; the main window's title names its
     // maximized document as well.
     desktop.WaitForActiveWindow("^Vestra 4850 [0-9.]+$", "the message about the damaged log at Choose..., in front");
@@ -392,7 +352,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     std::string ran;
     desktop.WaitUntil(
         [&] {
-            std::string now = ReadBytes(runCopy);
+            std::string now = FileBytes(runCopy);
             const std::optional<StoredBlock> log = FindBlock(now, kLogBlock);
             const bool settled = now == ran && FileWhole(now) && log && LogEntryCount(*log) == 5u &&
                                  FindBlock(now, kKeptLogBlock);
@@ -438,17 +398,17 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
     desktop.Key("ctrl+s");
     desktop.WaitUntil(
         [&] {
-            const std::optional<StoredBlock> info = FindBlock(ReadBytes(copy), kSampleInfoBlock);
+            const std::optional<StoredBlock> info = FindBlock(FileBytes(copy), kSampleInfoBlock);
             return info && info->bytes.find(Utf16("A. N. Other")) != std::string::npos;
         },
         "the new operator saved in the damaged copy");
-    const std::optional<StoredBlock> info = FindBlock(ReadBytes(copy), kSampleInfoBlock);
+    const std::optional<StoredBlock> info = FindBlock(FileBytes(copy), kSampleInfoBlock);
     ASSERT_TRUE(info);
     EXPECT_NE(info->bytes.find(Utf16("Log silica")), std::string::npos) << "the sample's name beside its operator";
     // Everything written and the file let go: the program ends.
-    Quit(desktop);
+    QuitByCtrlQ(desktop);
 
-    const std::string saved = ReadBytes(copy);
+    const std::string saved = FileBytes(copy);
     const std::optional<StoredBlock> kept = FindBlock(saved, kLogBlock);
     ASSERT_TRUE(kept) << "the log block after the save";
     EXPECT_EQ(kept->offset, damaged->offset) << "the log block's place";
@@ -468,9 +428,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadWholeKeepsItsLinesThroughARunAndIts
 TEST_F(DamagedSampleLog, ALogThatCannotBeReadAtAllIsToldOnceAndShowsTheEntryThatSaysSo)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     const std::string bytes = SampleOfThreeComments(desktop, main);
     const std::optional<StoredBlock> log = FindBlock(bytes, kLogBlock);
     ASSERT_TRUE(log) << "the log block of the saved sample";
@@ -509,7 +467,7 @@ TEST_F(DamagedSampleLog, ALogThatCannotBeReadAtAllIsToldOnceAndShowsTheEntryThat
     desktop.Screenshot("unreadable-log-reports");
     EXPECT_TRUE(desktop.FindWindows("^Vestra 4850 [0-9.]+$").empty()) << "a message at Reports";
     EXPECT_EQ(toldAbout().size(), 1u) << "the messages about the copy after its Reports";
-    Quit(desktop);
+    QuitByCtrlQ(desktop);
 }
 
 }  // namespace VESTRA_TEST_FILE

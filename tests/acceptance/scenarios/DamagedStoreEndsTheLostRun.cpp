@@ -9,9 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,38 +22,10 @@ using namespace acceptance;
 
 const char* const kSample = "Lost run";
 
-std::string StoreBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The points the program's message says the interrupted sample keeps; -1 until it said so.
-// On slow cores the sample file's first writes may all come before the first point (the
-// free space, the phases): the message then says the run ended before any point, 0.
-int PointsKeptAsTold(ProgramSession& desktop)
-{
-    static const std::regex told("interrupted while the program was not running.*keeps the ([0-9]+) points");
-    static const std::regex none("interrupted while the program was not running, before any point was measured");
-    std::smatch match;
-    const std::string log = ReadProgramText(desktop.ProgramFolder() / "vestra.LOG");
-    if (std::regex_search(log, match, told)) return std::stoi(match[1]);
-    return std::regex_search(log, none) ? 0 : -1;
-}
-
 // The lines of the program's log that hold the piece.
 std::vector<std::string> LogLinesHolding(ProgramSession& desktop, const std::string& piece)
 {
-    const std::string log = ReadProgramText(desktop.ProgramFolder() / "vestra.LOG");
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < log.size()) {
-        std::size_t end = log.find('\n', start);
-        if (end == std::string::npos) end = log.size();
-        if (log.substr(start, end - start).find(piece) != std::string::npos) lines.push_back(log.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
+    return LinesHolding(ReadProgramText(desktop.ProgramFolder() / "vestra.LOG"), piece);
 }
 
 // Closes the box in front of the main window with Enter.
@@ -72,14 +42,7 @@ class DamagedStoreEndsTheLostRun : public AcceptanceTest {};
 TEST_F(DamagedStoreEndsTheLostRun, AnUnreadableStoreAnsweredNoStillEndsTheRunIncomplete)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
-    const auto sample = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");
-    StartAnalysisOnPort1(desktop, main, kSample);
-    WaitForFileWrites(desktop, sample, 4, "the sample file written with the run's points");
-    desktop.StopProgram();
+    KillTheProgramDuringARunOnPort1(desktop, kSample);
 
     const std::filesystem::path store = desktop.ProgramFolder() / "Hardware" / "DEMO4850.sst";
     std::string damaged;
@@ -96,7 +59,7 @@ TEST_F(DamagedStoreEndsTheLostRun, AnUnreadableStoreAnsweredNoStillEndsTheRunInc
     }
 
     desktop.StartProgram();
-    main = desktop.WaitForMainWindow("the main window after the second start");
+    WindowId main = desktop.WaitForMainWindow("the main window after the second start");
     AnswerTheBoxWithEnter(desktop, main, "the question about the unit's unreadable file");
     desktop.WaitUntil([&] { return PointsKeptAsTold(desktop) >= 0; },
                       "the message that the run was interrupted and what the sample keeps");
@@ -104,7 +67,7 @@ TEST_F(DamagedStoreEndsTheLostRun, AnUnreadableStoreAnsweredNoStillEndsTheRunInc
     desktop.Screenshot("the-lost-run-told");
     AnswerTheBoxWithEnter(desktop, main, "the message about the interrupted run");
     main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the message");
-    EXPECT_EQ(StoreBytes(store), damaged);
+    EXPECT_EQ(FileBytes(store), damaged);
     EXPECT_TRUE(LogLinesHolding(desktop, "1003").empty());
     EXPECT_EQ(LogLinesHolding(desktop, "DEMO4850.sst").size(), 1u);
 }

@@ -14,7 +14,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,27 +23,6 @@
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
-
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// The lines of a text that hold the piece.
-std::vector<std::string> LinesHolding(const std::string& text, const std::string& piece)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(start, end - start);
-        if (line.find(piece) != std::string::npos) lines.push_back(line);
-        start = end + 1;
-    }
-    return lines;
-}
 
 // The demo unit's stored file in the program's folder.
 std::filesystem::path UnitStore(ProgramSession& desktop)
@@ -69,11 +47,10 @@ void QuitWithCtrlQ(ProgramSession& desktop)
 std::string StoredByTheFirstStart(ProgramSession& desktop, const std::string& tag, const char* holding)
 {
     const std::filesystem::path store = UnitStore(desktop);
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
-    desktop.WaitUntil([&] { return ReadBytes(store).find(tag) != std::string::npos; }, holding);
+    desktop.StartToTheMainWindowInFront("the main window in front after the first start");
+    desktop.WaitUntil([&] { return FileBytes(store).find(tag) != std::string::npos; }, holding);
     QuitWithCtrlQ(desktop);
-    return ReadBytes(store);
+    return FileBytes(store);
 }
 
 // Waits until the program's log holds a line with `piece`: the start's question is written
@@ -126,6 +103,24 @@ void AnswerNoAtTheSecondStart(ProgramSession& desktop, const char* asking, const
     desktop.Screenshot("running");
 }
 
+// After No, while the program runs: its log names the unit's file once (in the question) and
+// never as "error 1003".
+void ExpectTheLogToNameTheStoreOnceWithout1003(const std::filesystem::path& log)
+{
+    const std::string text = ReadProgramText(log);
+    EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
+    EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
+}
+
+// After No: the unit's file keeps the damaged bytes while the program runs, and after Ctrl+Q
+// has ended it.
+void ExpectTheStoreKeptToTheEnd(ProgramSession& desktop, const std::string& bytes)
+{
+    EXPECT_EQ(FileBytes(UnitStore(desktop)), bytes);
+    QuitWithCtrlQ(desktop);
+    EXPECT_EQ(FileBytes(UnitStore(desktop)), bytes);
+}
+
 class DamagedUnitStore : public AcceptanceTest {};
 
 TEST_F(DamagedUnitStore, AQuestionAnsweredLateLeavesTheProgramRunningWithOneQuestion)
@@ -161,7 +156,7 @@ TEST_F(DamagedUnitStore, AQuestionAnsweredLateLeavesTheProgramRunningWithOneQues
     EXPECT_TRUE(LinesHolding(log, "1003").empty()) << log;
     EXPECT_TRUE(LinesHolding(log, "did not finish its initialisation").empty()) << log;
     // Kept until the user agrees: the damaged block is in the file as it was.
-    EXPECT_NE(ReadBytes(store).find(damagedHeader), std::string::npos);
+    EXPECT_NE(FileBytes(store).find(damagedHeader), std::string::npos);
 
     QuitWithCtrlQ(desktop);
 }
@@ -205,16 +200,14 @@ TEST_F(DamagedUnitStore, AReadingNoAnalyserMeasuresIsNamedAndDroppedOnlyOnceAgre
     AnswerNoAtTheSecondStart(desktop, "the question naming the reading",
                              "- the nitrogen p\u00B0 readings: 1 of the 3 stored readings is not a pressure an "
                              "analyser measures (above 0, up to 1000 mmHg) and is not counted: 1e+30 mmHg");
-    EXPECT_EQ(ReadBytes(store), bytes);
-    QuitWithCtrlQ(desktop);
-    EXPECT_EQ(ReadBytes(store), bytes);
+    ExpectTheStoreKeptToTheEnd(desktop, bytes);
 
     // Asked again; Yes: the two pressures from place 0, the next place 2.
     AnswerYesAtTheThirdStart(desktop);
     const std::string kept = FloatBytes(755.0f) + FloatBytes(756.0f) + FloatBytes(0.0f);
     desktop.WaitUntil(
         [&] {
-            const std::string now = ReadBytes(store);
+            const std::string now = FileBytes(store);
             const std::size_t at = now.find(tag);
             return at != std::string::npos && StoredInt(now, at + kStatisticAt + 5) == 2 &&
                    now.substr(at + kStatisticAt + 13, 12) == kept;
@@ -250,18 +243,14 @@ TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
     AnswerNoAtTheSecondStart(desktop, "the question naming the log monitor's record",
                              "- the progress of a run under way on script channel 4");
     const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
-    const std::string text = ReadProgramText(log);
-    EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
-    EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
-    EXPECT_EQ(ReadBytes(store), bytes);
-    QuitWithCtrlQ(desktop);
-    EXPECT_EQ(ReadBytes(store), bytes);
+    ExpectTheLogToNameTheStoreOnceWithout1003(log);
+    ExpectTheStoreKeptToTheEnd(desktop, bytes);
 
     // Asked again; Yes: the record is stored anew, 27 bytes, and its entry names it.
     AnswerYesAtTheThirdStart(desktop);
     desktop.WaitUntil(
         [&] {
-            const std::string now = ReadBytes(store);
+            const std::string now = FileBytes(store);
             return now != bytes && now.find(std::string("\x20\x04", 2) + offset + std::string("\x1C\x00\x00\x00", 4)) ==
                                        std::string::npos;
         },
@@ -272,7 +261,7 @@ TEST_F(DamagedUnitStore, AWrongEntryOfALogMonitorIsSaidOnceByTheStartsQuestion)
     QuitWithCtrlQ(desktop);
     // One block of the record that an entry names with its 27 bytes (the old one, no longer
     // named, stays where it was).
-    const std::string now = ReadBytes(store);
+    const std::string now = FileBytes(store);
     int named = 0;
     for (std::size_t block = now.find(tag); block != std::string::npos; block = now.find(tag, block + 1)) {
         std::string where(4, '\0');
@@ -312,16 +301,12 @@ TEST_F(DamagedUnitStore, RandomBytesInsideARecordAreSaidOnceByTheStartsQuestion)
     AnswerNoAtTheSecondStart(desktop, "the question naming the damaged records",
                              "- a record of the unit's analysis, evacuation or service windows");
     const std::filesystem::path log = desktop.ProgramFolder() / "vestra.LOG";
-    const std::string text = ReadProgramText(log);
-    EXPECT_EQ(LinesHolding(text, "DEMO4850.sst").size(), 1u) << text;
-    EXPECT_TRUE(LinesHolding(text, "1003").empty()) << text;
-    EXPECT_EQ(ReadBytes(store), bytes);
-    QuitWithCtrlQ(desktop);
-    EXPECT_EQ(ReadBytes(store), bytes);
+    ExpectTheLogToNameTheStoreOnceWithout1003(log);
+    ExpectTheStoreKeptToTheEnd(desktop, bytes);
 
     AnswerYesAtTheThirdStart(desktop);
     WaitUntilRunning(desktop);
-    desktop.WaitUntil([&] { return ReadBytes(store) != bytes; }, "the damaged records stored anew");
+    desktop.WaitUntil([&] { return FileBytes(store) != bytes; }, "the damaged records stored anew");
     QuitWithCtrlQ(desktop);
     const std::string after = ReadProgramText(log);
     EXPECT_TRUE(LinesHolding(after, "1003").empty()) << after;

@@ -15,9 +15,7 @@ class DemoAnalysis : public AcceptanceTest {};
 TEST_F(DemoAnalysis, AWizardMethodsSampleRunsToItsEndOnPort1)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // Options > Method Wizard...: Mesoporous material, saved as "Meso N2"; File > New Sample:
     // name, mass and the method in the Basic Editor, saved under its name.

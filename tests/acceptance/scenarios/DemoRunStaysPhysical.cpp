@@ -40,11 +40,8 @@ class DemoRunStaysPhysical : public AcceptanceTest {};
 TEST_F(DemoRunStaysPhysical, TheWizardsMethodGivesARisingIsothermBelowPoWithItsFreeSpaceMeasured)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, kSample);
 
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     AnalyseOnPort1ToItsEnd(desktop, main, kSample);
 
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);

@@ -133,9 +133,7 @@ class DftReportOfTheDemoSample : public AcceptanceTest {};
 TEST_F(DftReportOfTheDemoSample, TheDistributionPeaksAtTheSamplesPoreWidthAsBJHDoes)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // The README's realistic sample, written into the data folder beside the running program.
     const std::filesystem::path sample = WriteTheDemoSample(desktop);

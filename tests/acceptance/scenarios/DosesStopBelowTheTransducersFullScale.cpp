@@ -31,12 +31,9 @@ class DosesStopBelowTheTransducersFullScale : public AcceptanceTest {};
 TEST_F(DosesStopBelowTheTransducersFullScale, StartNamesTheRowsEndAndTheLastPointLiesJustBelowIt)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     ChoosePoOptionAtBath(desktop, main, kEnteredPoX, kEnteredPoY, "Entered p° and temperature", "87.3");
     TypeTheMaximumManifoldPressure(desktop, main, "1050");
     // Dosing, then its options: one row, 0.99 by a fixed 100 cm³/g.

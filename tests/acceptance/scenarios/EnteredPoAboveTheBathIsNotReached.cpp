@@ -31,12 +31,9 @@ class EnteredPoAboveTheBathIsNotReached : public AcceptanceTest {};
 TEST_F(EnteredPoAboveTheBathIsNotReached, StartQuestionsItAndTheRunStoresNoPressureTheBathCannotHold)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     ChoosePoOptionAtBath(desktop, main, kEnteredPoX, kEnteredPoY, "Entered p° and temperature", "75");
     SaveTheSampleAs(desktop, main, kSample);
 

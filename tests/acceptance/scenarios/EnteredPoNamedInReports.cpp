@@ -27,12 +27,9 @@ class EnteredPoNamedInReports : public AcceptanceTest {};
 TEST_F(EnteredPoNamedInReports, TheReportsNameTheEnteredPoAndBath)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     OpenThePoAndTemperaturePage(desktop, main);
     desktop.ClickWhenEnabled(main, kEnteredPoX, kEnteredPoY, "\"Entered p° and temperature\" shown");
     SelectOnThePoAndTemperaturePage(desktop, main, "Untitled.*");

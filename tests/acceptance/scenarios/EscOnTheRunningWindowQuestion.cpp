@@ -13,46 +13,15 @@
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
 
-namespace {
-
-constexpr int kHeaderY = 34;
-constexpr int kSuspendX = 255;
-
-// The header's Suspend pressed once the header offers it, and its question answered with OK.
-void SuspendFromTheHeader(ProgramSession& desktop, WindowId main)
-{
-    desktop.WaitUntil([&] { return desktop.ShowsColouredIcon(main, kSuspendX, kHeaderY); },
-                      "Suspend offered in the run's header");
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (!desktop.FindWindows("^Suspend Analysis").empty())
-                return true;
-            if (polls++ % 10 == 0)
-                desktop.ClickInWindow(main, kSuspendX, kHeaderY);
-            return false;
-        },
-        "the question \"Suspend Analysis\" after Suspend");
-    desktop.WaitForActiveWindow("^Suspend Analysis", "the question \"Suspend Analysis\" in front");
-    desktop.Key("Return");
-    desktop.WaitForNoWindow("^Suspend Analysis", "the question \"Suspend Analysis\" answered");
-    desktop.WaitForUnitLog("Suspend requested for", "the suspend");
-}
-
-}  // namespace
-
 class EscOnTheRunningWindowQuestion : public AcceptanceTest {};
 
 TEST_F(EscOnTheRunningWindowQuestion, EscClosesTheQuestionAndTheRunsWindowInFrontIsNotAskedAbout)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Asked");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Asked");
     StartAnalysisOnPort1(desktop, main, "Asked");
     desktop.WaitForUnitLog("Asked.SMP started on port 1.", "the run's start");
-    SuspendFromTheHeader(desktop, main);
+    SuspendFromTheHeader(desktop, main, 1);
 
     // The run's window in front: no question, the analysis window for another port.
     desktop.WaitForDocumentWindow("Unit 1 - Analysis, port 1", "the run's window in front");

@@ -8,7 +8,6 @@
 // The operation is a suspended port evacuation (Unit 1 > Evacuate Port..., Start, Suspend):
 // it stays under way however long the test takes, where a running evacuation of the
 // simulated analyser ends by itself within seconds.
-#include <optional>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -17,45 +16,8 @@
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
 
-// Places in the main window (1024 x 720 at a first start) with its document window
-// maximized: the Evacuate Port window's Suspend once the evacuation runs (its Start is
-// DemoSampleSteps's ClickStartWhenEnabled).
-constexpr int kSuspendX = 43;
-constexpr int kSuspendY = 687;
-
 class ExitRefusedDuringARun : public AcceptanceTest {
 protected:
-    // The unit's instrument log (UTF-16 text) holds the line.
-    bool InstrumentLogHas(const std::string& line)
-    {
-        for (const std::string& entry : Session().UnitLog())
-            if (entry.find(line) != std::string::npos)
-                return true;
-        return false;
-    }
-
-    // A window of the program in front other than the main window (the program's questions
-    // carry its name as their title too).
-    WindowId WaitForQuestion(WindowId main, const std::string& step)
-    {
-        WindowId question = 0;
-        Session().WaitUntil(
-            [&] {
-                const std::optional<WindowId> active = Session().ActiveWindow();
-                if (!active || *active == main || !Session().IsMapped(*active))
-                    return false;
-                question = *active;
-                return true;
-            },
-            step);
-        return question;
-    }
-
-    void WaitForMainInFront(WindowId main, const std::string& step)
-    {
-        Session().WaitUntil([&] { return Session().ActiveWindow() == main && Session().IsMapped(main); }, step);
-    }
-
     // A click on the question's No button, the right one of its two at the bottom.
     void ClickNo(WindowId question)
     {
@@ -71,49 +33,42 @@ protected:
 TEST_F(ExitRefusedDuringARun, NoLeavesEveryWindowAndTheRunAndALaterYesEndsTheProgram)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
 
     // Unit 1 > Evacuate Port..., Start, Suspend, Yes.
     desktop.MaximizeDocumentWindows();
-    desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port... (its letter alone)");
-    desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
-    ClickStartWhenEnabled(desktop, main, "Start of the Evacuate Port window");
-    desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
-    desktop.ClickWhenEnabled(main, kSuspendX, kSuspendY, "Suspend of the running evacuation");
-    WaitForQuestion(main, "the question \"Suspend the evacuation of port 1?\" after Suspend");
-    desktop.Key("Return");
-    WaitForMainInFront(main, "the main window in front after suspending");
+    StartAndSuspendAnEvacuationOfPort1(desktop, main);
+    WaitForMainInFront(desktop, main, "the main window in front after suspending");
     const std::string mainPlace = desktop.Tool({"xdotool", "getwindowgeometry", std::to_string(main)});
 
     // Ctrl+Q, Enter: No.
     desktop.Key("ctrl+q");
-    WaitForQuestion(main, "the question whether to close during the evacuation, after Ctrl+Q");
+    WaitForQuestionInFront(desktop, main, "the question whether to close during the evacuation, after Ctrl+Q");
     desktop.Screenshot("asked-first");
     desktop.Key("Return");
-    WaitForMainInFront(main, "the main window mapped and in front after Enter (No)");
+    WaitForMainInFront(desktop, main, "the main window mapped and in front after Enter (No)");
     EXPECT_TRUE(desktop.ProgramAlive());
     EXPECT_EQ(desktop.Tool({"xdotool", "getwindowgeometry", std::to_string(main)}), mainPlace);
 
     // Ctrl+Q, a click on No: the operation is still under way, so the question comes again.
     desktop.Key("ctrl+q");
-    const WindowId question = WaitForQuestion(main, "the question again after the second Ctrl+Q (the run goes on)");
+    const WindowId question =
+        WaitForQuestionInFront(desktop, main, "the question again after the second Ctrl+Q (the run goes on)");
     ClickNo(question);
-    WaitForMainInFront(main, "the main window mapped and in front after a click on No");
+    WaitForMainInFront(desktop, main, "the main window mapped and in front after a click on No");
     EXPECT_TRUE(desktop.ProgramAlive());
     EXPECT_EQ(desktop.Tool({"xdotool", "getwindowgeometry", std::to_string(main)}), mainPlace);
-    EXPECT_FALSE(InstrumentLogHas("the program ended")) << "the unit was shut down after No";
+    EXPECT_EQ(desktop.UnitLogEntriesWith("the program ended"), 0) << "the unit was shut down after No";
 
     // Ctrl+Q, Yes: the program ends.
     desktop.Key("ctrl+q");
-    WaitForQuestion(main, "the question after the third Ctrl+Q");
+    WaitForQuestionInFront(desktop, main, "the question after the third Ctrl+Q");
     desktop.Key("y");
     EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q, Yes"), 0);
     EXPECT_TRUE(desktop.FindWindows(kMainWindowTitle).empty()) << "a window of the program is still mapped";
 
     // The next start is not refused.
-    desktop.StartProgram();
-    const WindowId again = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the next start");
+    const WindowId again = desktop.StartToTheMainWindowInFront("the main window in front after the next start");
     EXPECT_TRUE(desktop.IsMapped(again));
     EXPECT_TRUE(desktop.ProgramAlive());
 }

@@ -54,8 +54,7 @@ TEST_F(HelpMenu, HelpTopicsManualAndF1OpenTheShippedHelpAndVideosIsGreyed)
 {
     ProgramSession& desktop = Session();
     InstallRecordingOpener(desktop);
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
     const fs::path program = desktop.ProgramFolder();
     ASSERT_TRUE(fs::is_regular_file(program / "vestra-help.pdf"));
     ASSERT_TRUE(fs::is_regular_file(program / "manual" / "index.htm"));
@@ -91,8 +90,7 @@ TEST_F(HelpMenu, F1InADialogOpensTheManual)
 {
     ProgramSession& desktop = Session();
     InstallRecordingOpener(desktop);
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    desktop.StartToTheMainWindowInFront();
     const std::string manual = FileUrl(fs::canonical(desktop.ProgramFolder() / "manual" / "index.htm"));
     std::string opened;
     const struct {

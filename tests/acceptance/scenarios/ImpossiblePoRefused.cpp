@@ -48,14 +48,11 @@ class ImpossiblePoRefused : public AcceptanceTest {};
 TEST_F(ImpossiblePoRefused, EnterAnswersNoAndTheSampleFileNeverHoldsTheRefusedPo)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // The Method Wizard's mesoporous method; a new sample made with it, its p° and
     // temperature entered, saved.
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, "Po check");
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, "Po check");
     TurnToEnteredPo(desktop, main);
     SaveTheSampleAs(desktop, main, "Po check");
     const auto sample = desktop.ProgramFolder() / "data" / "Po check.SMP";

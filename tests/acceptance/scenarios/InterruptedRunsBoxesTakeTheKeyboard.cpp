@@ -18,9 +18,6 @@ using namespace acceptance;
 
 namespace {
 
-// The running window's header: its Suspend button (as the krypton run's window has it).
-constexpr int kHeaderY = 34;
-constexpr int kSuspendX = 255;
 // The analysis window: "Choose..." of Port 2, a row below Port 1's; Port 2's "Sample file".
 constexpr int kChoosePort2X = 480, kChoosePort2Y = 119;
 constexpr int kSampleFile2X = 80, kSampleFile2Width = 180, kSampleFile2Y = 119;
@@ -37,28 +34,6 @@ std::vector<WindowId> Boxes(ProgramSession& desktop)
     return boxes;
 }
 
-// The header's Suspend pressed once the header offers it, and its question answered with OK.
-void SuspendFromTheHeader(ProgramSession& desktop, WindowId main, int port)
-{
-    const std::string step = " of port " + std::to_string(port) + "'s run";
-    desktop.WaitUntil([&] { return desktop.ShowsColouredIcon(main, kSuspendX, kHeaderY); },
-                      "Suspend offered in the header" + step);
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (!desktop.FindWindows("^Suspend Analysis").empty())
-                return true;
-            if (polls++ % 10 == 0)
-                desktop.ClickInWindow(main, kSuspendX, kHeaderY);
-            return false;
-        },
-        "the question \"Suspend Analysis\" after Suspend" + step);
-    desktop.WaitForActiveWindow("^Suspend Analysis", "the question \"Suspend Analysis\" in front" + step);
-    desktop.Key("Return");
-    desktop.WaitForNoWindow("^Suspend Analysis", "the question \"Suspend Analysis\" answered" + step);
-    desktop.WaitForUnitLog("Suspend requested for", "the suspend" + step);
-}
-
 }  // namespace
 
 class InterruptedRunsBoxesTakeTheKeyboard : public AcceptanceTest {};
@@ -66,10 +41,7 @@ class InterruptedRunsBoxesTakeTheKeyboard : public AcceptanceTest {};
 TEST_F(InterruptedRunsBoxesTakeTheKeyboard, EachBoxAtTheNextStartTakesTheKeyboardInTurn)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Held one");
+    WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Held one");
     // The second run's sample: a copy of the first, made before either run writes to it.
     const std::filesystem::path data = desktop.ProgramFolder() / "data";
     std::filesystem::copy_file(data / "Held one.SMP", data / "Held two.SMP");

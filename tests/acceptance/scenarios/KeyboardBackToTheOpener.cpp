@@ -19,10 +19,7 @@ constexpr int kNewPort1X = 428, kNewPort1Y = 90;         // analysis window: "Ne
 TEST_F(KeyboardBackToTheOpener, SpaceAfterAConditionsPageClosedOpensThePageAgain)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    desktop.Key("ctrl+n");
-    const WindowId main = desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised");
+    const WindowId main = StartWithANewSampleMaximized(desktop);
     OpenAnAnalysisConditionsPage(desktop, main, kFreeSpaceX, kFreeSpaceY, "Free Space");
     // Esc closes the page; Space then presses the button that opened it (before, the keyboard
     // was on Save As..., whose Space asked for a file name, or on Close).
@@ -41,9 +38,7 @@ TEST_F(KeyboardBackToTheOpener, SpaceAfterAConditionsPageClosedOpensThePageAgain
 TEST_F(KeyboardBackToTheOpener, AfterANewSampleOfAPortClosesTheKeyboardIsOnItsNewAndEscClosesTheStartPage)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForMainWindow();
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
     desktop.WaitForEnabledButton(main, kNewPort1X, kNewPort1Y, "New of Port 1 shown");

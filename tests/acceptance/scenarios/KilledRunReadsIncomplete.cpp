@@ -8,7 +8,6 @@
 // points measured.
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -21,33 +20,13 @@ using namespace acceptance;
 
 const char* const kSample = "Cut short";
 
-// The points the program's message says the interrupted sample keeps (the program's log,
-// vestra.LOG, holds the messages the user saw); -1 until it said so.
-int PointsKeptAsTold(ProgramSession& desktop)
-{
-    static const std::regex told("interrupted while the program was not running.*keeps the ([0-9]+) points");
-    std::smatch match;
-    const std::string log = ReadProgramText(desktop.ProgramFolder() / "vestra.LOG");
-    return std::regex_search(log, match, told) ? std::stoi(match[1]) : -1;
-}
-
 class KilledRunReadsIncomplete : public AcceptanceTest {};
 
 TEST_F(KilledRunReadsIncomplete, TheKeptPointsAreExportedAndTheReportsSayIncomplete)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
-    const auto sample = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");
-    StartAnalysisOnPort1(desktop, main, kSample);
-
-    // Points come and the sample file is written with each: the program is killed after the
-    // file has been written a few times since the run began.
-    WaitForFileWrites(desktop, sample, 4, "the sample file written with the run's points");
-    desktop.Screenshot("before-the-kill");
-    desktop.StopProgram();
+    // The program is killed after the run's sample file has been written a few times.
+    KillTheProgramDuringARunOnPort1(desktop, kSample);
 
     desktop.StartProgram();
     desktop.WaitUntil([&] { return PointsKeptAsTold(desktop) >= 0; },
@@ -67,7 +46,7 @@ TEST_F(KilledRunReadsIncomplete, TheKeptPointsAreExportedAndTheReportsSayIncompl
     desktop.Screenshot("the-message-after-the-restart");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return desktop.FindWindows(kMainWindowTitle).size() == 1; }, "the message answered");
-    main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the message");
+    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the message");
     if (desktop.WindowTitle(main).find(" - [") == std::string::npos)
         desktop.MaximizeDocumentWindows();
 

@@ -2,108 +2,31 @@
 // calculated from the nitrogen of the p° tube): each stored point's p/p° is its pressure over
 // the p° it was reduced with, and the isotherm table's saturation column prints that p°, the
 // krypton's, not the nitrogen reading it was calculated from.
-#include <functional>
 #include <vector>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
 #include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/KryptonSteps.h"
 #include "tests/acceptance/support/ProgramFiles.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
-
-namespace {
-
-// Places in the main window (1024 x 720 at the first start) of the controls that have no key,
-// with its document window maximized.
-constexpr int kMaterialListX = 100, kMaterialListY = 76;    // the Method Wizard's first material
-constexpr int kAdsorptiveX = 253, kAdsorptiveY = 127;      // the Method Wizard's "Adsorptive:"
-constexpr int kFinishX = 401, kFinishY = 287;               // the Method Wizard's "Finish"
-constexpr int kSaveAsX = 43, kSaveAsY = 687;                // a document window's "Save As..."
-constexpr int kChoosePort1X = 462, kChoosePort1Y = 72;      // krypton window: "Choose..." of Port 1
-
-const char* const kKryptonWindow = "Unit 1 - Krypton analysis";
-
-// A command of the Unit 1 menu by its keys, and the window it opens. The menu's popup is made
-// again at each opening and, after the first, X sees it as a normal window, not a menu, so it
-// cannot be waited for; a key typed before the menu is up is lost: a user whose window did
-// not come closes the menu and tries again.
-void UnitMenuCommand(ProgramSession& desktop, const std::string& itemKeys,
-                     const std::function<void(Seconds)>& waitForWindow)
-{
-    for (int attempt = 0;; ++attempt) {
-        desktop.Key("alt+1");
-        desktop.Key(itemKeys);
-        try {
-            waitForWindow(attempt < 2 ? Seconds(20) : kStepLimit);
-            return;
-        } catch (const StepFailed&) {
-            if (attempt >= 2)
-                throw;
-        }
-        desktop.Key("Escape");
-    }
-}
-
-}  // namespace
 
 class KryptonPointsCarryTheirPo : public AcceptanceTest {};
 
 TEST_F(KryptonPointsCarryTheirPo, EachRowOfTheIsothermTableShowsThePoItsPointWasReducedWith)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    // Unit 1 > Configure... (its key "c").
-    UnitMenuCommand(desktop, "c", [&](Seconds limit) {
-        desktop.WaitForActiveWindow("^Configuration of Unit 1", "the unit's configuration after Configure...", limit);
-    });
-    desktop.Key("alt+3 ctrl+a");
-    desktop.Type("Kr");
-    desktop.Key("Return");
-    desktop.WaitForNoWindow("^Configuration of Unit 1", "the configuration closed with Kr on inlet 3");
+    PutKryptonOnInlet3(desktop);
+    SaveTheWizardsKryptonMethod(desktop, main);
+    SaveAKryptonSampleAs(desktop, main, {"Kr glass.SMP"});
 
-    // Options > Method Wizard...: Nonporous, Next >, Krypton, Finish; Save As... "Kr BET".
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the configuration");
-    desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
-    desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
-    WaitForTheWizardsMaterials(desktop, main);
-    desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
-    desktop.Key("Home alt+n");
-    // Krypton, the first of the list
-    desktop.ChooseInList(main, kAdsorptiveX, kAdsorptiveY, "Home Return", "the Method Wizard's adsorptives");
-    desktop.ClickWhenEnabled(main, kFinishX, kFinishY, "the Method Wizard's Finish enabled");
-    desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
-    desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the document window");
-    desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
-    EnterFileName(desktop, "Kr BET.MTH");
-    desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Kr BET.MTH", "the method saved");
-
-    // File > New Sample; Basic Editor: name, mass, the method; saved twice, for two runs.
-    FillANewSampleInTheBasicEditor(desktop, main, "Kr glass", "0.5000");
-    for (const char* name : {"Kr glass.SMP"}) {
-        // The window's own button says "Save" once the sample has its file: File > Save As...
-        if (std::string(name) == "Kr glass.SMP")
-            desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the document window");
-        else
-            desktop.MenuCommand("alt+f", "a", "File > Save As...");
-        desktop.WaitForActiveWindow("^Save Sample File$", "the save dialog of the sample");
-        EnterFileName(desktop, name);
-        desktop.WaitForFile(desktop.ProgramFolder() / "data" / name, "the sample saved");
-        desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the sample's save");
-    }
-
-    // Unit 1 > Analysis with the 10-Torr Transducer... (its key "1"): the sample on Port 1, Start.
-    UnitMenuCommand(desktop, "1", [&](Seconds limit) {
-        desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton analysis window", limit);
-    });
-    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
-    desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
-    EnterFileName(desktop, "Kr glass.SMP");
-    desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton window with the sample on Port 1");
+    // The krypton analysis window: the sample on Port 1, Start.
+    OpenTheKryptonAnalysisWindow(desktop);
+    ChooseOnKryptonPort1(desktop, main, "Kr glass.SMP", "the sample");
     ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForUnitLog("Kr glass.SMP started on port 1.", "the run's start");
     desktop.WaitForUnitLog("Kr glass.SMP on port 1 finished.", "the run's end", Seconds(180));

@@ -5,12 +5,12 @@
 // its question. The unit's log names each command for the port, the window's header offers
 // what the run's state allows (Resume while suspended, nothing once cancelled), and the port
 // the cancel freed takes the next run at once.
-#include <functional>
 #include <sstream>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
 #include "tests/acceptance/support/DemoSampleSteps.h"
+#include "tests/acceptance/support/KryptonSteps.h"
 #include "tests/acceptance/support/ProgramFiles.h"
 
 namespace VESTRA_TEST_FILE {
@@ -18,39 +18,10 @@ using namespace acceptance;
 
 namespace {
 
-// Places in the main window (1024 x 720 at the first start) of the controls that have no key,
-// with its document window maximized.
-constexpr int kMaterialListX = 100, kMaterialListY = 76;    // the Method Wizard's first material
-constexpr int kAdsorptiveX = 253, kAdsorptiveY = 127;      // the Method Wizard's "Adsorptive:"
-constexpr int kFinishX = 401, kFinishY = 287;               // the Method Wizard's "Finish"
-constexpr int kSaveAsX = 43, kSaveAsY = 687;                // a document window's "Save As..."
-constexpr int kChoosePort1X = 462, kChoosePort1Y = 72;      // krypton window: "Choose..." of Port 1
-// The running window's header: its command buttons.
+// The running window's header, in the main window with its document window maximized: its
+// command buttons.
 constexpr int kHeaderY = 34;
 constexpr int kSuspendX = 255, kResumeX = 301, kCancelX = 390;
-
-const char* const kKryptonWindow = "Unit 1 - Krypton analysis";
-
-// A command of the Unit 1 menu by its keys, and the window it opens. The menu's popup is made
-// again at each opening and, after the first, X sees it as a normal window, not a menu, so it
-// cannot be waited for; a key typed before the menu is up is lost: a user whose window did
-// not come closes the menu and tries again.
-void UnitMenuCommand(ProgramSession& desktop, const std::string& itemKeys,
-                     const std::function<void(Seconds)>& waitForWindow)
-{
-    for (int attempt = 0;; ++attempt) {
-        desktop.Key("alt+1");
-        desktop.Key(itemKeys);
-        try {
-            waitForWindow(attempt < 2 ? Seconds(20) : kStepLimit);
-            return;
-        } catch (const StepFailed&) {
-            if (attempt >= 2)
-                throw;
-        }
-        desktop.Key("Escape");
-    }
-}
 
 struct Place {
     int x = 0, y = 0, width = 0, height = 0;
@@ -102,14 +73,6 @@ void WaitForLogEntry(ProgramSession& desktop, const std::string& first, const st
         step + " (\"" + first + "\" ... \"" + second + "\" in the unit's log)");
 }
 
-int CountLogEntries(ProgramSession& desktop, const std::string& text)
-{
-    int count = 0;
-    for (const std::string& entry : desktop.UnitLog())
-        count += entry.find(text) != std::string::npos ? 1 : 0;
-    return count;
-}
-
 // A header button pressed and its question answered with OK (Enter).
 void Command(ProgramSession& desktop, WindowId main, int x, const std::string& question)
 {
@@ -126,57 +89,16 @@ class KryptonSuspendResumeCancel : public AcceptanceTest {};
 TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFromItsWindow)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    // Unit 1 > Configure... (its key "c").
-    UnitMenuCommand(desktop, "c", [&](Seconds limit) {
-        desktop.WaitForActiveWindow("^Configuration of Unit 1", "the unit's configuration after Configure...", limit);
-    });
-    desktop.Key("alt+3 ctrl+a");
-    desktop.Type("Kr");
-    desktop.Key("Return");
-    desktop.WaitForNoWindow("^Configuration of Unit 1", "the configuration closed with Kr on inlet 3");
+    PutKryptonOnInlet3(desktop);
+    SaveTheWizardsKryptonMethod(desktop, main);
+    // A sample saved twice, for two runs.
+    SaveAKryptonSampleAs(desktop, main, {"Kr glass.SMP", "Kr glass 2.SMP"});
 
-    // Options > Method Wizard...: Nonporous, Next >, Krypton, Finish; Save As... "Kr BET".
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the configuration");
-    desktop.MenuCommand("alt+o", "m", "Options > Method Wizard...");
-    desktop.WaitForDocumentWindow("Method Wizard", "the Method Wizard");
-    WaitForTheWizardsMaterials(desktop, main);
-    desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
-    desktop.Key("Home alt+n");
-    // Krypton, the first of the list
-    desktop.ChooseInList(main, kAdsorptiveX, kAdsorptiveY, "Home Return", "the Method Wizard's adsorptives");
-    desktop.ClickWhenEnabled(main, kFinishX, kFinishY, "the Method Wizard's Finish enabled");
-    desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
-    desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the document window");
-    desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
-    EnterFileName(desktop, "Kr BET.MTH");
-    desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Kr BET.MTH", "the method saved");
-
-    // File > New Sample; Basic Editor: name, mass, the method; saved twice, for two runs.
-    FillANewSampleInTheBasicEditor(desktop, main, "Kr glass", "0.5000");
-    for (const char* name : {"Kr glass.SMP", "Kr glass 2.SMP"}) {
-        // The window's own button says "Save" once the sample has its file: File > Save As...
-        if (std::string(name) == "Kr glass.SMP")
-            desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the document window");
-        else
-            desktop.MenuCommand("alt+f", "a", "File > Save As...");
-        desktop.WaitForActiveWindow("^Save Sample File$", "the save dialog of the sample");
-        EnterFileName(desktop, name);
-        desktop.WaitForFile(desktop.ProgramFolder() / "data" / name, "the sample saved");
-        desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the sample's save");
-    }
-
-    // Unit 1 > Analysis with the 10-Torr Transducer... (its key "1"): the sample on Port 1, Start.
-    UnitMenuCommand(desktop, "1", [&](Seconds limit) {
-        desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton analysis window", limit);
-    });
-    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
-    desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
-    EnterFileName(desktop, "Kr glass.SMP");
-    desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton window with the sample on Port 1");
+    // The krypton analysis window: the sample on Port 1, Start.
+    OpenTheKryptonAnalysisWindow(desktop);
+    ChooseOnKryptonPort1(desktop, main, "Kr glass.SMP", "the sample");
     // Start lies where it lies in every analysis window: the window fits the workspace.
     ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
     desktop.WaitForUnitLog("Kr glass.SMP started on port 1.", "the run's start");
@@ -205,17 +127,14 @@ TEST_F(KryptonSuspendResumeCancel, AKryptonRunIsSuspendedResumedAndCancelledFrom
     WaitForLogEntry(desktop, "Cancel requested for", "Kr glass.SMP on port 1.", "the cancel in the unit's log");
     WaitForLogEntry(desktop, "Kr glass.SMP on port 1 was cancelled by the operator", "holds the points",
                     "the run's end by the cancel");
-    EXPECT_EQ(CountLogEntries(desktop, "Kr glass.SMP on port 1 finished."), 0) << "a cancelled run does not finish";
+    EXPECT_EQ(desktop.UnitLogEntriesWith("Kr glass.SMP on port 1 finished."), 0) << "a cancelled run does not finish";
     WaitForHeader(desktop, main, false, false, false, "the ended run's window without commands");
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the cancel");
     desktop.Screenshot("cancelled");
 
     // The program answers and port 1 is free: Next >, the second sample on it, Start.
     ClickStartWhenEnabled(desktop, main, "Next > after the cancelled run");
-    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
-    desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1 after the cancelled run");
-    EnterFileName(desktop, "Kr glass 2.SMP");
-    desktop.WaitForDocumentWindow(kKryptonWindow, "the krypton window with the second sample on Port 1");
+    ChooseOnKryptonPort1(desktop, main, "Kr glass 2.SMP", "the second sample after the cancelled run");
     ClickStartWhenEnabled(desktop, main, "Start with the second sample on Port 1");
     desktop.WaitForUnitLog("Kr glass 2.SMP started on port 1.", "the next run's start on the freed port");
     WaitForHeader(desktop, main, true, false, true, "the next run's window offering Suspend and Cancel");

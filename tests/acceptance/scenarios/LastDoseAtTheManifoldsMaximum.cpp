@@ -29,22 +29,18 @@ class LastDoseAtTheManifoldsMaximum : public AcceptanceTest {};
 TEST_F(LastDoseAtTheManifoldsMaximum, TheLastPointIsWhatTheSampleHoldsThere)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     TypeTheMaximumManifoldPressure(desktop, main, "400");
     // Dosing, then its options: the page's one row (0.1 by 1 cm³/g) edited to 0.99 by a fixed
     // 100 cm³/g.
     DoseInOneRow(desktop, main, "0.99", "100");
     SaveTheSampleAs(desktop, main, kSample);
 
-    ChooseOnPort1(desktop, main, kSample);
-    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    AnswerYesAndRunToItsEnd(desktop, main, kSample,
-                            "the question about the dose row's end above the manifold's maximum after Start");
+    StartOnPort1AndAnswerYes(desktop, main, kSample,
+
+                             "the question about the dose row's end above the manifold's maximum after Start");
 
     const std::string exported = ExportCollectedDataAsText(desktop, kSample);
     const std::vector<std::vector<double>> rows = NumberTableAfter(exported, "Isotherm Data");

@@ -6,12 +6,11 @@
 // the measured p° with the temperature from p°, not "Entered 760 / 77.3 K".
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/ProgramFiles.h"
 #include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
@@ -22,12 +21,6 @@ namespace {
 // Places in the main window (1024 x 720 at the first start) of the controls that have no key,
 // with its document window maximized.
 constexpr int kPoX = 88, kPoY = 301;                        // analysis window: the p° field
-
-std::string FileBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::string DoubleBytes(double value)
 {
@@ -51,11 +44,8 @@ class MeasuredPoStaysMeasured : public AcceptanceTest {};
 TEST_F(MeasuredPoStaysMeasured, ThePoPageShowsItAndTheAnalysisWindowTakesNoPoForIt)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Measured po");
 
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Measured po");
     const auto sample = desktop.ProgramFolder() / "data" / "Measured po.SMP";
     const std::string measured = PoAndTemperatureHead(5, 1);
     const std::string entered = PoAndTemperatureHead(0, 0);

@@ -134,9 +134,7 @@ protected:
 TEST_F(OneSampleOneSetOfNumbers, TheReportTheExportAndSPCsRecalculationAgree)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     AnalyseANewSample(main);
 
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);

@@ -24,29 +24,14 @@ protected:
         return count;
     }
 
-    // Ctrl+O until the open dialog is in front: a key pressed while the window just made
-    // is still being laid out may go unheard, and a user then presses it again.
-    WindowId OpenDialog(const std::string& step)
-    {
-        int polls = 0;
-        Session().WaitUntil(
-            [&] {
-                if (Session().ActiveWindowTitle().rfind("Open", 0) == 0)
-                    return true;
-                if (polls++ % 20 == 0)
-                    Session().Key("ctrl+o");
-                return false;
-            },
-            step);
-        return *Session().ActiveWindow();
-    }
+    // Ctrl+O until the open dialog is in front.
+    WindowId OpenDialog(const std::string& step) { return OpenTheFileDialogByCtrlO(Session(), "Open", step); }
 };
 
 TEST_F(OpenDialogTypedName, ATypedNameOpensThatSampleAndANewOneLeavesTheKeyboardWithTheProgram)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
     desktop.WaitForUnitLog("the analyser is connected and initialised.", "the analyser of Unit 1 ready");
     const std::filesystem::path data = desktop.ProgramFolder() / "data";
 

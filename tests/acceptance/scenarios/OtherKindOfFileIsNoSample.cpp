@@ -2,9 +2,6 @@
 // refused wherever a sample is taken: Choose... of the analysis window and File > Open each
 // say what the file is, in a box in front, and not one byte of it changes.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -16,13 +13,6 @@ using namespace acceptance;
 
 namespace {
 
-constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;  // analysis window: "Choose..." of Port 1
-
-std::string BytesOf(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // The box the refusal shows, in front of the main window; closed with Enter. The program's
 // log keeps its text.
@@ -41,48 +31,32 @@ class OtherKindOfFileIsNoSample : public AcceptanceTest {};
 TEST_F(OtherKindOfFileIsNoSample, AMethodNamedAsASampleIsRefusedAtChooseAndAtOpen)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     SaveTheWizardsMesoporousMethod(desktop, main);
     const std::filesystem::path file = desktop.ProgramFolder() / "data" / "x.SMP";
     std::filesystem::copy_file(desktop.ProgramFolder() / "param" / "Meso N2.MTH", file);
-    const std::string before = BytesOf(file);
+    const std::string before = FileBytes(file);
     ASSERT_FALSE(before.empty());
     const std::string refusal = "x.SMP is a method file, not a sample file";
 
     // Unit 1 > Standard Analysis..., Choose... on Port 1: x.SMP.
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");
-    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
-    desktop.ClickWhenEnabled(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
-    desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
-    EnterFileName(desktop, "x.SMP");
+    TypeTheChoiceOfPort1(desktop, main, "x.SMP");
     ReadTheRefusalAndCloseIt(desktop, main, "the refusal of x.SMP after Choose...");
     EXPECT_NE(ReadProgramText(desktop.ProgramFolder() / "vestra.LOG").find(refusal + ": it cannot be chosen"),
               std::string::npos)
         << "the refusal at Choose... says what the file is";
-    EXPECT_EQ(BytesOf(file), before) << "x.SMP after Choose...";
+    EXPECT_EQ(FileBytes(file), before) << "x.SMP after Choose...";
 
     // File > Open: x.SMP.
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the refusal");
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.ActiveWindowTitle().rfind("Open Sample File", 0) == 0)
-                return true;
-            if (polls++ % 20 == 0)
-                desktop.Key("ctrl+o");
-            return false;
-        },
-        "the open dialog after Ctrl+O");
+    OpenTheFileDialogByCtrlO(desktop, "Open Sample File", "the open dialog after Ctrl+O");
     EnterFileName(desktop, "x.SMP");
     ReadTheRefusalAndCloseIt(desktop, main, "the refusal of x.SMP after File > Open");
     EXPECT_NE(ReadProgramText(desktop.ProgramFolder() / "vestra.LOG").find(refusal + " as its name says"),
               std::string::npos)
         << "the refusal at File > Open says what the file is";
     EXPECT_TRUE(desktop.FindWindows(".*x\\.SMP.*").empty()) << "no window shows x.SMP";
-    EXPECT_EQ(BytesOf(file), before) << "x.SMP after File > Open";
+    EXPECT_EQ(FileBytes(file), before) << "x.SMP after File > Open";
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 

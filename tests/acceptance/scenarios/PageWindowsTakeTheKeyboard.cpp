@@ -37,10 +37,7 @@ protected:
 TEST_F(PageWindowsTakeTheKeyboard, EveryConditionsPageOpensWithTheKeyboardAndEscClosesIt)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    desktop.Key("ctrl+n");
-    const WindowId main = desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised");
+    const WindowId main = StartWithANewSampleMaximized(desktop);
     OpenAnAnalysisConditionsPage(desktop, main, 91, 270, "Free Space");
 
     // The page has the keyboard: Alt+K (no letter of this page; Backfill... of the page behind)
@@ -79,19 +76,9 @@ TEST_F(PageWindowsTakeTheKeyboard, EveryConditionsPageOpensWithTheKeyboardAndEsc
 TEST_F(PageWindowsTakeTheKeyboard, TheFirstPageOfASessionOpensWholeInTheMaximisedWorkspace)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
+    desktop.StartWithTheStatusWindowMaximized();
     // File > Open, a new method by its typed name, created on OK.
-    int polls = 0;
-    desktop.WaitUntil(
-        [&] {
-            if (desktop.ActiveWindowTitle().rfind("Open", 0) == 0)
-                return true;
-            if (polls++ % 20 == 0)
-                desktop.Key("ctrl+o");
-            return false;
-        },
-        "the open dialog after Ctrl+O");
+    OpenTheFileDialogByCtrlO(desktop, "Open", "the open dialog after Ctrl+O");
     desktop.Type("Meso.MTH");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return desktop.ActiveWindowTitle().rfind("Open", 0) != 0; },
@@ -100,7 +87,7 @@ TEST_F(PageWindowsTakeTheKeyboard, TheFirstPageOfASessionOpensWholeInTheMaximise
     const WindowId main = desktop.WaitForDocumentWindow(".*Meso.MTH", "the new method in front, maximised");
 
     // Po and Temperature (p°)... of the method's first page.
-    polls = 0;
+    int polls = 0;
     desktop.WaitUntil(
         [&] {
             if (desktop.ActiveWindowTitle().find("[p° and Temperature") != std::string::npos)

@@ -24,12 +24,9 @@ class PoOptionsByKeys : public AcceptanceTest {};
 TEST_F(PoOptionsByKeys, LettersArrowsAndTabChooseAndFillThePage)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     OpenThePoAndTemperaturePage(desktop, main);
     desktop.Screenshot("held-pair");
     desktop.Key("Down");

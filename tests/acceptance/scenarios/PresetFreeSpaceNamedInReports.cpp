@@ -3,8 +3,6 @@
 // (the sample opened again from its file) name the free space the run used as the preset
 // pair, never as entered, and opening it changes no byte of its file.
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -15,12 +13,6 @@ namespace VESTRA_TEST_FILE {
 using namespace acceptance;
 
 namespace {
-
-std::string ReadProgramBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 const char* const kSample = "Preset run";
 
@@ -36,12 +28,9 @@ class PresetFreeSpaceNamedInReports : public AcceptanceTest {};
 TEST_F(PresetFreeSpaceNamedInReports, TheReportsOfAPresetRunSayPresetValues)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     OpenAnAnalysisConditionsPage(desktop, main, kFreeSpaceX, kFreeSpaceY, "Free Space");
     desktop.Screenshot("free-space-page");
     desktop.ClickWhenEnabled(main, kPresetX, kPresetY, "\"Measured with preset values\" shown");
@@ -51,11 +40,11 @@ TEST_F(PresetFreeSpaceNamedInReports, TheReportsOfAPresetRunSayPresetValues)
     SaveTheSampleAs(desktop, main, kSample);
     AnalyseOnPort1ToItsEnd(desktop, main, kSample);
     const auto file = desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP");
-    const std::string afterTheRun = ReadProgramBytes(file);
+    const std::string afterTheRun = FileBytes(file);
 
     // Opened again from its file (its window's pages built anew), its reports saved.
     const std::string reports = SaveSampleReportsAsText(desktop, main, kSample);
-    EXPECT_EQ(ReadProgramBytes(file), afterTheRun) << "opening the sample and its reports changed its file";
+    EXPECT_EQ(FileBytes(file), afterTheRun) << "opening the sample and its reports changed its file";
     // The method's row reads "preset values" (the reader gives its first word).
     EXPECT_EQ(PrintedValue(reports, "Free space method"), "preset") << reports;
     EXPECT_NE(reports.find("preset values"), std::string::npos) << reports;

@@ -55,8 +55,7 @@ class RefusedStartInFront : public AcceptanceTest {};
 TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
 
     // File > New Sample, saved as Refused.SMP, and closed.
     SaveANewSampleAndCloseIt(desktop, "Refused.SMP");
@@ -98,8 +97,7 @@ TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
 TEST_F(RefusedStartInFront, TheListOfErrorsKeepsTheKeyboardAfterTheBoxesOfADamagedFile)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
     const std::filesystem::path file = SaveANewSampleAndCloseIt(desktop, "Cut.SMP");
     desktop.WaitUntil([&] { return desktop.FindWindows("Cut.SMP").empty(); }, "the sample window closed");
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);

@@ -7,11 +7,11 @@
 // Calibration..., byte for byte as the file restored.
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/ProgramFiles.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -30,25 +30,10 @@ void WriteRecord(const std::filesystem::path& file, const std::string& firstValu
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 }  // namespace
 
 class RestoreCalibrationChecksTheFile : public AcceptanceTest {
 protected:
-    int LogLinesWith(const std::string& text)
-    {
-        int count = 0;
-        for (const std::string& entry : Session().UnitLog())
-            if (entry.find(text) != std::string::npos)
-                ++count;
-        return count;
-    }
-
     // A window of the program in front other than the main window.
     WindowId WaitForWindowOverMain(WindowId main, const std::string& step)
     {
@@ -81,8 +66,7 @@ protected:
 TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKeepsTheCalibration)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
     desktop.MaximizeDocumentWindows();
     const std::filesystem::path hardware = desktop.ProgramFolder() / "Hardware";
     WriteRecord(hardware / "low.CAL", std::string("\xFF\xFF\x47\x42", 4));     // 49.99999618...
@@ -93,9 +77,13 @@ TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKe
     desktop.Screenshot("refused");
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(refusal); }, "the refusal closed");
-    desktop.WaitUntil([&] { return LogLinesWith("low.CAL was not restored: its calibration value 1 is 49.999996, outside") == 1; },
-                      "the refusal, naming calibration value 1, in the unit's log");
-    EXPECT_EQ(LogLinesWith("Calibration restored from"), 0);
+    desktop.WaitUntil(
+        [&] {
+            return desktop.UnitLogEntriesWith(
+                       "low.CAL was not restored: its calibration value 1 is 49.999996, outside") == 1;
+        },
+        "the refusal, naming calibration value 1, in the unit's log");
+    EXPECT_EQ(desktop.UnitLogEntriesWith("Calibration restored from"), 0);
 
     // A sound file: the question, Enter (No): nothing restored.
     const WindowId question = ChooseFile(main, "sound.CAL");
@@ -103,7 +91,7 @@ TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKe
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(question); }, "the question answered by Enter");
     desktop.WaitUntil([&] { return desktop.ActiveWindow() == main; }, "the main window in front after Enter");
-    EXPECT_EQ(LogLinesWith("Calibration restored from"), 0) << "Enter restored the calibration";
+    EXPECT_EQ(desktop.UnitLogEntriesWith("Calibration restored from"), 0) << "Enter restored the calibration";
 
     // Yes restores it, and a message in front says so.
     const WindowId asked = ChooseFile(main, "sound.CAL");
@@ -112,7 +100,7 @@ TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKe
     const WindowId told = WaitForWindowOverMain(main, "the message that the calibration was restored");
     desktop.Screenshot("restored");
     desktop.WaitForUnitLog("Calibration restored from", "the calibration restored by Yes");
-    EXPECT_EQ(LogLinesWith("Calibration restored from"), 1);
+    EXPECT_EQ(desktop.UnitLogEntriesWith("Calibration restored from"), 1);
     desktop.Key("Return");
     desktop.WaitUntil([&] { return !desktop.IsMapped(told); }, "the message closed by Enter");
 
@@ -125,8 +113,8 @@ TEST_F(RestoreCalibrationChecksTheFile, AValueNoAnalyserHoldsIsRefusedAndEnterKe
     desktop.Key("Return");
     const std::filesystem::path saved = hardware / "saved back.CAL";
     desktop.WaitForFile(saved, "the restored calibration saved");
-    desktop.WaitUntil([&] { return ReadBytes(saved).size() == 640; }, "the saved calibration whole");
-    EXPECT_TRUE(ReadBytes(saved) == ReadBytes(hardware / "sound.CAL")) << "the saved bytes are the restored file's";
+    desktop.WaitUntil([&] { return FileBytes(saved).size() == 640; }, "the saved calibration whole");
+    EXPECT_TRUE(FileBytes(saved) == FileBytes(hardware / "sound.CAL")) << "the saved bytes are the restored file's";
     EXPECT_TRUE(desktop.ProgramAlive());
 }
 

@@ -44,10 +44,7 @@ class RunByTheKeyboardsPlace : public AcceptanceTest {};
 TEST_F(RunByTheKeyboardsPlace, StartSuspendResumeCancelAndNextEachWhereTheKeyboardIs)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "ByPlace");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "ByPlace");
     ChooseOnPort1(desktop, main, "ByPlace");
     WaitForStartEnabled(desktop, main, "Start enabled with the sample on Port 1");
     desktop.Key("alt+s");

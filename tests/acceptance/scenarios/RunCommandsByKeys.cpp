@@ -30,10 +30,7 @@ class RunCommandsByKeys : public AcceptanceTest {};
 TEST_F(RunCommandsByKeys, SuspendAndResumeByTheirLettersAndTheStandardCommandBringsTheRunForward)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "ByKeys");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "ByKeys");
     StartAnalysisOnPort1(desktop, main, "ByKeys");
 
     AskByKeys(desktop, main, "alt+p", "the question of Suspend after Alt+P");

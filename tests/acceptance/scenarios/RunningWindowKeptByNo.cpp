@@ -50,9 +50,7 @@ class RunningWindowKeptByNo : public AcceptanceTest {};
 TEST_F(RunningWindowKeptByNo, EscOnTheCancelQuestionLeavesTheRunsWindowInFrontToTheRunsEnd)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     // Another of the unit's windows open behind the run's.
     desktop.MenuCommand("alt+1", "d", "Unit 1 > Diagnostics");
     desktop.WaitForDocumentWindow("Unit 1 Diagnostics", "the unit's diagnostics window in front");
@@ -104,10 +102,7 @@ TEST_F(RunningWindowKeptByNo, EscOnTheCancelQuestionLeavesTheRunsWindowInFrontTo
 TEST_F(RunningWindowKeptByNo, TheWindowMenuBringsTheKeptRunsWindowForwardAfterAStartPageClosed)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Kept");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Kept");
     StartAnalysisOnPort1(desktop, main, "Kept");
     desktop.WaitForUnitLog("Kept.SMP started on port 1.", "the run's start");
     AskByKeys(desktop, main, "alt+p", "the question of Suspend after Alt+P");

@@ -5,8 +5,6 @@
 // extension ("A 1.5.SMP" and "A 1.6.SMP" both went to "A 1.TXT").
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +23,6 @@ constexpr int kExportTypeX = 178, kExportTypeY = 249;  // "Export": the file typ
 
 class SampleReportsToFiles : public AcceptanceTest {
 protected:
-    static std::string Bytes(const std::filesystem::path& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     // File > Sample Reports... of the typed names, destination File, Text; the file name field
     // of the destination gets name when one is given (one sample only).
     void ReportsAsText(const std::string& typedNames, const std::string& name)
@@ -62,27 +54,12 @@ protected:
         desktop.ChooseInList(options, kExportTypeX, kExportTypeY, "End Return", "the export's file types");  // Text
         desktop.Key("Return");
     }
-
-    // A window of the program in front other than the main window: its questions carry the
-    // program's name as their title too.
-    void WaitForQuestion(WindowId main, const std::string& step)
-    {
-        Session().WaitUntil(
-            [&] {
-                const std::optional<WindowId> active = Session().ActiveWindow();
-                return active && *active != main && Session().IsMapped(*active);
-            },
-            step);
-    }
 };
 
 TEST_F(SampleReportsToFiles, AnExistingFileIsReplacedOnlyAfterYesAndEverySampleGetsItsReport)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, "Meso A");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, "Meso A");
     AnalyseOnPort1ToItsEnd(desktop, main, "Meso A");
     const auto data = desktop.ProgramFolder() / "data";
 
@@ -93,19 +70,20 @@ TEST_F(SampleReportsToFiles, AnExistingFileIsReplacedOnlyAfterYesAndEverySampleG
     desktop.WaitForFile(text, "the export written as text");
     desktop.WaitForNoWindow("^Export$", "the export options closed");
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the export");
-    const std::string exported = Bytes(text);
+    const std::string exported = FileBytes(text);
     ReportsAsText((data / "Meso A.SMP").string(), "Meso A");
-    WaitForQuestion(main, "the replace question before the report overwrites Meso A.TXT");
+    WaitForQuestionInFront(desktop, main, "the replace question before the report overwrites Meso A.TXT");
     desktop.Screenshot("replace-question");
     desktop.Key("Return");
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after No");
-    EXPECT_EQ(Bytes(text), exported) << "No keeps the export byte for byte";
+    EXPECT_EQ(FileBytes(text), exported) << "No keeps the export byte for byte";
 
     // Again, Yes: the report replaces it.
     ReportsAsText((data / "Meso A.SMP").string(), "Meso A");
-    WaitForQuestion(main, "the replace question again");
+    WaitForQuestionInFront(desktop, main, "the replace question again");
     desktop.Key("alt+y");
-    desktop.WaitUntil([&] { return Bytes(text) != exported && !Bytes(text).empty(); }, "the report written after Yes");
+    desktop.WaitUntil([&] { return FileBytes(text) != exported && !FileBytes(text).empty(); },
+                      "the report written after Yes");
     EXPECT_NE(ReadProgramText(text).find("BET"), std::string::npos) << "the report text replaced the export";
 
     // Six analysed samples typed into the file name field: six report files.

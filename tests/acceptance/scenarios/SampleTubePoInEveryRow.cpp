@@ -29,20 +29,16 @@ class SampleTubePoInEveryRow : public AcceptanceTest {};
 TEST_F(SampleTubePoInEveryRow, EveryPointsRowShowsTheOneReading)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // The wizard's mesoporous method; a sample of it, p° measured in the sample tube at 60 K.
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     ChoosePoOptionAtBath(desktop, main, kSampleTubeX, kSampleTubeY, "p° measured in sample tube", "60");
     SaveTheSampleAs(desktop, main, kSample);
 
     // Start: the question names the bath outside the table and nitrogen's p° there; Yes runs.
-    ChooseOnPort1(desktop, main, kSample);
-    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    AnswerYesAndRunToItsEnd(desktop, main, kSample, "the question about the bath outside the saturation table after Start");
+    StartOnPort1AndAnswerYes(desktop, main, kSample,
+                             "the question about the bath outside the saturation table after Start");
 
     // Each point row of the isotherm table: p/p°, pressure, quantity, p° (the one reading every
     // point was reduced with, to its printed digit), the pressure over it p/p°.

@@ -52,10 +52,7 @@ class SaveClosePageAsksAtClose : public AcceptanceTest {};
 TEST_F(SaveClosePageAsksAtClose, TheAdsorptivePagesCloseAsksAndEachAnswerDoesWhatItSays)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    desktop.Key("ctrl+n");
-    const WindowId main = desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised");
+    const WindowId main = StartWithANewSampleMaximized(desktop);
     OpenAnAnalysisConditionsPage(desktop, main, kAdsorptiveX, kAdsorptiveY, kPage);
 
     // 0.170, Tab, Close: the question, with what each answer does. Cancel: back on the page.

@@ -3,9 +3,7 @@
 // the typed name (not the proposed one), and no key of the name reached the method window
 // below (the program then quits without asking to save changes).
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -28,19 +26,6 @@ constexpr int kSaveAsY = 643;
 
 class SaveDialogTypedName : public AcceptanceTest {
 protected:
-    // The unit's instrument log (UTF-16 text) holds the line.
-    bool InstrumentLogHas(const std::string& line)
-    {
-        std::ifstream file(Session().ProgramFolder() / "Hardware" / "DEMO4850.log", std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        std::string wide;
-        for (const char c : line) {
-            wide += c;
-            wide += '\0';
-        }
-        return bytes.find(wide) != std::string::npos;
-    }
-
     // A crop of the main window, by its checksum: it changes when a window opens there.
     std::string Look(WindowId main, int x, int y, int width, int height)
     {
@@ -62,13 +47,12 @@ protected:
 TEST_F(SaveDialogTypedName, ANameTypedAtOnceAndEnterSaveTheMethodUnderThatName)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
     const std::filesystem::path param = desktop.ProgramFolder() / "param";
 
     // The screen settles once the simulated analyser is ready.
-    desktop.WaitUntil([&] { return InstrumentLogHas("the analyser is connected and initialised."); },
-                      "the analyser of Unit 1 ready (the unit's log)");
+    desktop.WaitForUnitLog("the analyser is connected and initialised.",
+                           "the analyser of Unit 1 ready (the unit's log)");
 
     // Options > Method Wizard..., Mesoporous material, Next >, Finish.
     desktop.OpenMenu("alt+o", "the Options menu after Alt+O");

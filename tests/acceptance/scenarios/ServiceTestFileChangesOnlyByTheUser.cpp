@@ -8,10 +8,10 @@
 // - New, Copy Set-up... from the demo template, Save As... "H6 a", one click on a row of the
 //   script and one on a report, Close: no question, and the file keeps every byte Save As wrote.
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/ProgramFiles.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -32,12 +32,6 @@ constexpr int kReportRowY = 345;
 
 const std::string kServiceTestWindow = "Service Test";
 
-std::string Bytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 class ServiceTestFileChangesOnlyByTheUser : public AcceptanceTest {
@@ -46,12 +40,11 @@ protected:
     WindowId StartInServiceMode()
     {
         ProgramSession& desktop = Session();
-        desktop.StartProgram();
-        desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+        desktop.StartToTheMainWindowInFront("the main window in front after the first start");
         desktop.Key("ctrl+q");
         EXPECT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q at the first start"), 0);
         const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
-        std::string text = Bytes(settings);
+        std::string text = FileBytes(settings);
         const std::size_t section = text.find("[private]\n");
         EXPECT_NE(section, std::string::npos) << "no [private] section in " << settings.string();
         text.insert(section + 10, "StartServiceMode=1\n");
@@ -104,12 +97,12 @@ TEST_F(ServiceTestFileChangesOnlyByTheUser, IdleWindowQuitsAtOnceAndNewFilesKeep
     desktop.WaitForDocumentWindow("Untitled 1", "the new service-test window after New");
     desktop.Type("A test");
     const std::filesystem::path first = SaveAs("", "000-000.SVT");
-    const std::string saved = Bytes(first);
+    const std::string saved = FileBytes(first);
     desktop.Key("alt+c");
     desktop.WaitForDocumentWindow(kServiceTestWindow, "the Service Test window in front after Close (Alt+C), no message");
     desktop.ClickWhenEnabled(main, kShowX, kShowY, "Show of the Service Test window");
     desktop.WaitForDocumentWindow(".*000-000.SVT", "the test's own file opened by Show: the window took it");
-    EXPECT_EQ(Bytes(first), saved) << "the file changed after its save";
+    EXPECT_EQ(FileBytes(first), saved) << "the file changed after its save";
     desktop.Key("alt+c");
     desktop.WaitForDocumentWindow(kServiceTestWindow, "the Service Test window after closing the shown file");
 
@@ -122,13 +115,13 @@ TEST_F(ServiceTestFileChangesOnlyByTheUser, IdleWindowQuitsAtOnceAndNewFilesKeep
     desktop.Key("Return");
     desktop.WaitForDocumentWindow("Untitled 2", "the new window in front after the set-up was copied");
     const std::filesystem::path copy = SaveAs("H6 a", "H6 a.SVT");
-    const std::string copied = Bytes(copy);
+    const std::string copied = FileBytes(copy);
     desktop.ClickInWindow(main, kScriptRowX, kScriptRowY);
     desktop.ClickInWindow(main, kReportRowX, kReportRowY);
     desktop.Screenshot("rows-chosen");
     desktop.Key("alt+c");
     desktop.WaitForDocumentWindow(kServiceTestWindow, "the Service Test window after Close, no question to save");
-    EXPECT_EQ(Bytes(copy), copied) << "a click on a row changed the file";
+    EXPECT_EQ(FileBytes(copy), copied) << "a click on a row changed the file";
 }
 
 }  // namespace VESTRA_TEST_FILE

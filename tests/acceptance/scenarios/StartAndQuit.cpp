@@ -12,8 +12,7 @@ class StartAndQuit : public AcceptanceTest {};
 TEST_F(StartAndQuit, CtrlQWithNothingRunningEndsTheProgramAndTheNextStartIsNotRefused)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
     EXPECT_TRUE(desktop.IsMapped(main));
 
     desktop.Key("ctrl+q");
@@ -21,9 +20,7 @@ TEST_F(StartAndQuit, CtrlQWithNothingRunningEndsTheProgramAndTheNextStartIsNotRe
     EXPECT_TRUE(desktop.FindWindows(kMainWindowTitle).empty()) << "a main window is still mapped";
 
     // A refused copy shows its message and ends without a main window.
-    desktop.StartProgram();
-    const WindowId again =
-        desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the next start");
+    const WindowId again = desktop.StartToTheMainWindowInFront("the main window in front after the next start");
     EXPECT_TRUE(desktop.IsMapped(again));
     EXPECT_TRUE(desktop.ProgramAlive());
 
@@ -34,8 +31,7 @@ TEST_F(StartAndQuit, CtrlQWithNothingRunningEndsTheProgramAndTheNextStartIsNotRe
 TEST_F(StartAndQuit, TheOpenDialogEscapedGivesTheMainWindowBackTheKeyboard)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
 
     desktop.Key("ctrl+o");
     const WindowId dialog = desktop.WaitForActiveWindow("^Open", "the File > Open dialog in front after Ctrl+O");

@@ -15,9 +15,7 @@ class StartByItsLetter : public AcceptanceTest {};
 TEST_F(StartByItsLetter, AltSRunsTheStartChecks)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // File > New Sample, saved as ByKeys.SMP, and closed.
     desktop.Key("ctrl+n");

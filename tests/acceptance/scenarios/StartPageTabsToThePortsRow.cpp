@@ -14,9 +14,8 @@ using namespace acceptance;
 namespace {
 
 const char* const kSample = "Third port";
-// The analysis window, maximized: Port 1's "Choose..." and Port 3's "Sample file" field,
-// two rows (18 dialog units each) below Port 1's.
-constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;
+// The analysis window, maximized: Port 3's "Sample file" field, two rows (18 dialog units
+// each) below Port 1's.
 constexpr int kSampleFileX = 80, kSampleFileWidth = 180, kSampleFile3Y = 149;
 
 }  // namespace
@@ -26,15 +25,10 @@ class StartPageTabsToThePortsRow : public AcceptanceTest {};
 TEST_F(StartPageTabsToThePortsRow, TabFromTheChosenPortReachesItsOwnChoose)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, kSample);
 
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");
-    desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
-    desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
-    desktop.WaitForEnabledButton(main, kChoosePort1X, kChoosePort1Y, "the page's rows shown");
+    // The page's rows shown (Port 1's Choose...).
+    OpenTheStandardAnalysisWindow(desktop, main);
     desktop.Screenshot("1-opened");
     desktop.Key("Up");
     desktop.Key("Up");

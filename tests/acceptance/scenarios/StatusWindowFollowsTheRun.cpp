@@ -49,9 +49,7 @@ class StatusWindowFollowsTheRun : public AcceptanceTest {};
 TEST_F(StatusWindowFollowsTheRun, TheBarFollowsAnEvacuationThenAnAnalysisThroughItsPhases)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     EXPECT_EQ(ShareOfPort1Bar(desktop, main, kGreen, 0.0, 1.0), 0.0) << "an idle port's bar is lit";
 
     // Unit 1 > Evacuate Port..., Start; the status window in front: the evacuation's one

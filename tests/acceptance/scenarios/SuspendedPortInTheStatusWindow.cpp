@@ -3,7 +3,6 @@
 // window shows the port's bar in its own colours, not all red as an error. The simulated
 // analyser raises its error flag while it holds a run: only the program with its analyser
 // shows this. (A cancelled run's port reading idle is the krypton demo run's test, offscreen.)
-#include <optional>
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
@@ -25,12 +24,7 @@ constexpr Rgb kFirstPhaseGreen{0, 128, 0};
 // window is) with the key.
 void AnswerQuestion(ProgramSession& desktop, WindowId main, const std::string& key, const std::string& step)
 {
-    desktop.WaitUntil(
-        [&] {
-            const std::optional<WindowId> active = desktop.ActiveWindow();
-            return active && *active != main && desktop.IsMapped(*active);
-        },
-        step);
+    WaitForQuestionInFront(desktop, main, step);
     desktop.Key(key);
     desktop.WaitUntil([&] { return desktop.ActiveWindow() == main; }, step + ", answered");
 }
@@ -57,9 +51,7 @@ class SuspendedPortInTheStatusWindow : public AcceptanceTest {};
 TEST_F(SuspendedPortInTheStatusWindow, ASuspendedEvacuationReadsSuspendedNotError)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     // Unit 1 > Evacuate Port..., Start, Suspend, Yes.
     desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port...");

@@ -83,11 +83,8 @@ class SuspendedRunKeepsItsClock : public AcceptanceTest {};
 TEST_F(SuspendedRunKeepsItsClock, PointsAfterAResumeCarryTheMinutesSinceTheStart)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, kSample);
 
-    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     const auto clicked = std::chrono::steady_clock::now();
     StartAnalysisOnPort1(desktop, main, kSample);
     WaitForLogEntry(desktop, std::string(kSample) + ".SMP started on port 1.", "the run's start");

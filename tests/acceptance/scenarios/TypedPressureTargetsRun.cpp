@@ -30,11 +30,7 @@ class TypedPressureTargetsRun : public AcceptanceTest {};
 TEST_F(TypedPressureTargetsRun, TheDefaultMethodsSampleRunsTheTargetsTypedIntoItsTable)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
-    desktop.Key("ctrl+n");
-    const WindowId main = desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised");
+    const WindowId main = StartWithANewSampleMaximized(desktop);
     OpenAnAnalysisConditionsPage(desktop, main, kPressureTableX, kPressureTableY, "Pressure Table");
 
     // The page opens on the seed row's target; each Append puts the focus on the new row's.

@@ -59,8 +59,7 @@ class UnitLogReportSaysWhatItLeavesOut : public AcceptanceTest {};
 TEST_F(UnitLogReportSaysWhatItLeavesOut, TheNoteStandsAboveTheTable)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    desktop.StartToTheMainWindowInFront("the main window in front after the first start");
     desktop.WaitUntil([&] { return !desktop.UnitLog().empty(); }, "the unit's first log entry");
     desktop.Key("ctrl+q");
     ASSERT_EQ(desktop.WaitForProgramExit("the program ending after Ctrl+Q"), 0);
@@ -79,9 +78,7 @@ TEST_F(UnitLogReportSaysWhatItLeavesOut, TheNoteStandsAboveTheTable)
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     }
 
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
     desktop.MenuCommand("alt+1", "l", "Unit 1 > Log");
     desktop.WaitForDocumentWindow("Unit 1 Log", "the unit's log");
     desktop.ClickWhenEnabled(main, kReportButtonX, kReportButtonY, "Report... of the unit's log");

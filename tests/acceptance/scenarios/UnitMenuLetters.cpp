@@ -12,8 +12,7 @@ class UnitMenuLetters : public AcceptanceTest {};
 TEST_F(UnitMenuLetters, OneLetterChoosesItsCommand)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the start");
+    const WindowId main = desktop.StartToTheMainWindowInFront();
 
     desktop.MenuCommand("alt+1", "c", "Unit 1 > Configure... by its letter alone");
     const WindowId configuration =

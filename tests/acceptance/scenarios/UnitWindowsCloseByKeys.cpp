@@ -55,9 +55,7 @@ std::vector<long> StoredAllReadings(ProgramSession& desktop)
 TEST_F(UnitWindowsCloseByKeys, EachUnitWindowOpensMaximisedAndClosesWithCtrlWOrCtrlF4)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
     OpenAndCloseByKey(desktop, main, "l", "Unit 1 Log", "ctrl+w");
     // Closed maximised, the Log opens into a workspace restored by Ctrl+F5 as the workspace is,

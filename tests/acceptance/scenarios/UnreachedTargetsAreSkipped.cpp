@@ -27,21 +27,18 @@ class UnreachedTargetsAreSkipped : public AcceptanceTest {};
 TEST_F(UnreachedTargetsAreSkipped, TargetsAboveTheManifoldsMaximumHaveNoPointAndAreNamed)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    const WindowId main = desktop.WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
 
-    SaveTheWizardsMesoporousMethod(desktop, main);
-    FillANewSampleInTheBasicEditor(desktop, main, kSample);
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, kSample);
     // Maximum manifold &pressure: 400, then the page's Close, Yes: kept for the sample's save.
     TypeTheMaximumManifoldPressure(desktop, main, "400");
     SaveTheSampleAs(desktop, main, kSample);
     EXPECT_TRUE(FileHoldsDouble(desktop.ProgramFolder() / "data" / (std::string(kSample) + ".SMP"), 400.0))
         << "the maximum manifold pressure typed is saved with the sample";
 
-    ChooseOnPort1(desktop, main, kSample);
-    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
-    AnswerYesAndRunToItsEnd(desktop, main, kSample, "the question about the targets above the manifold's maximum after Start");
+    StartOnPort1AndAnswerYes(desktop, main, kSample,
+
+                             "the question about the targets above the manifold's maximum after Start");
 
     const std::string exported = ExportCollectedDataAsText(desktop, kSample);
     const std::vector<std::vector<double>> rows = NumberTableAfter(exported, "Isotherm Data");

@@ -3,6 +3,7 @@
 // like the others (the main window's title names the maximised window in front: "Vestra
 // 4850 ... - [window]").
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -12,10 +13,7 @@ class WindowMenuKeepsTheWorkspace : public AcceptanceTest {};
 TEST_F(WindowMenuKeepsTheWorkspace, AWindowChosenInTheWindowMenuComesToTheFrontMaximised)
 {
     ProgramSession& desktop = Session();
-    desktop.StartProgram();
-    desktop.MaximizeDocumentWindows();
-    desktop.Key("ctrl+n");
-    desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised, after Ctrl+N");
+    StartWithANewSampleMaximized(desktop);
 
     // The unit's two windows were opened first: numbers 1 and 2, in that order each time.
     desktop.OpenMenu("alt+w", "the Window menu");

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/acceptance/support/AcceptanceTest.h"
+#include "tests/acceptance/support/DemoSampleSteps.h"
 
 namespace VESTRA_TEST_FILE {
 using namespace acceptance;
@@ -84,29 +85,14 @@ std::vector<long> MainWindowFrame(ProgramSession& desktop, WindowId window)
     return {*x - frame[0], *y - frame[2], *width + frame[0] + frame[1], *height + frame[2] + frame[3]};
 }
 
-// Ctrl+Q as a user gives it: again when the first, given while the program was still
-// starting, changed nothing.
-void Quit(ProgramSession& desktop)
-{
-    desktop.Key("ctrl+q");
-    try {
-        desktop.WaitForProgramExit("the program ending after Ctrl+Q", Seconds(20));
-        return;
-    } catch (const StepFailed&) {
-    }
-    desktop.Key("ctrl+q");
-    ASSERT_EQ(desktop.WaitForProgramExit("the program ending after a second Ctrl+Q"), 0);
-}
-
 // A first start, then a restart with the place stored under the key replaced by value (as
 // a window left there stores it); returns the settings file.
 std::filesystem::path RestartWithStoredPlace(ProgramSession& desktop, const std::string& key, const std::string& value)
 {
-    desktop.StartProgram();
-    desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    desktop.StartToTheMainWindowInFront("the main window in front after the first start");
     const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
     desktop.WaitUntil([&] { return StoredPlacement(settings, key).size() == 11; }, "the place " + key + " stored");
-    Quit(desktop);
+    QuitByCtrlQ(desktop);
     StorePlacement(settings, key, value);
     desktop.StartProgram();
     return settings;
@@ -149,7 +135,7 @@ TEST_F(WindowsKeepTheirPlace, TheMainWindowStoredAtTheScreensCornerKeepsItsTitle
     const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the restart");
     desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) == std::vector<long>{0, 0, 1024, 720}; },
                       "the whole main window, title bar included, at the screen's corner in its stored size");
-    Quit(desktop);
+    QuitByCtrlQ(desktop);
     const std::vector<long> stored = StoredPlacement(settings, "MainWinPos");
     ASSERT_EQ(stored.size(), 11u);
     EXPECT_EQ(std::vector<long>(stored.begin() + 7, stored.end()), (std::vector<long>{0, 0, 1024, 720}))
@@ -201,8 +187,7 @@ TEST_F(WindowsKeepTheirPlace, AfterAKillTheMainWindowComesBackWhereItStood)
 {
     ProgramSession& desktop = Session();
     const std::filesystem::path settings = desktop.ProgramFolder() / "vestra.INI";
-    desktop.StartProgram();
-    WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front after the first start");
+    WindowId main = desktop.StartToTheMainWindowInFront("the main window in front after the first start");
     for (const char* step : {"at the first start's place", "after a move"}) {
         SCOPED_TRACE(step);
         const std::vector<long> stood = FramedMainWindow(desktop, main, std::string("the main window framed ") + step);
@@ -237,7 +222,7 @@ TEST_F(WindowsKeepTheirPlace, AWindowStartedMaximizedRestoresToItsStoredSizeAtEv
                           "the restored main window at its stored place, in its stored size");
         DoubleClickTitleBar(desktop, normal);
         desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) != normal; }, "the main window maximized again");
-        Quit(desktop);
+        QuitByCtrlQ(desktop);
         const std::vector<long> stored = StoredPlacement(settings, "MainWinPos");
         ASSERT_EQ(stored.size(), 11u);
         EXPECT_EQ(stored[2], 3) << "stored maximized";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <regex>
 #include <sstream>
 
 #include "tests/acceptance/support/ProgramFiles.h"
@@ -32,6 +33,8 @@ constexpr int kDosingSelectX = 43, kDosingSelectY = 688;    // Dosing Options: "
 constexpr int kPoX = 88, kPoY = 301;                        // analysis window: the p° field
 constexpr int kChoosePort1X = 480, kChoosePort1Y = 90;      // analysis window: "Choose..." of Port 1
 constexpr int kStartX = 120, kStartY = 687;                 // a unit window's "Start" above no band
+constexpr int kEvacuationSuspendX = 43, kEvacuationSuspendY = 687;  // Evacuate Port: "Suspend" once it runs
+constexpr int kHeaderSuspendX = 255, kHeaderY = 34;         // a running analysis window's header: Suspend
 // Port 1's "Sample file" field of the analysis window: its text from x to x + width.
 constexpr int kSampleFile1X = 80, kSampleFile1Width = 180, kSampleFile1Y = 90;
 // A sample window's "Reports", from the main window's bottom edge: a window restored from a
@@ -76,6 +79,30 @@ bool ProgramPopupShown(ProgramSession& desktop)
 
 }  // namespace
 
+WindowId StartWithANewSampleMaximized(ProgramSession& desktop)
+{
+    desktop.StartWithTheStatusWindowMaximized();
+    desktop.Key("ctrl+n");
+    return desktop.WaitForDocumentWindow("Untitled 1", "the new sample in front, maximised, after Ctrl+N");
+}
+
+void UnitMenuCommand(ProgramSession& desktop, const std::string& itemKeys,
+                     const std::function<void(Seconds)>& waitForWindow)
+{
+    for (int attempt = 0;; ++attempt) {
+        desktop.Key("alt+1");
+        desktop.Key(itemKeys);
+        try {
+            waitForWindow(attempt < 2 ? Seconds(20) : kStepLimit);
+            return;
+        } catch (const StepFailed&) {
+            if (attempt >= 2)
+                throw;
+        }
+        desktop.Key("Escape");
+    }
+}
+
 void WaitForTheWizardsMaterials(ProgramSession& desktop, WindowId main)
 {
     // The first material is selected, its text white on the selection: the second one's
@@ -83,6 +110,23 @@ void WaitForTheWizardsMaterials(ProgramSession& desktop, WindowId main)
     constexpr int kRowHeight = 11;
     desktop.WaitForEnabledButton(main, kMaterialListX, kMaterialListY + kRowHeight,
                                  "the Method Wizard's list of materials shown");
+}
+
+WindowId OpenTheFileDialogByCtrlO(ProgramSession& desktop, const std::string& titleStart, const std::string& step)
+{
+    int polls = 0;
+    std::optional<WindowId> dialog;
+    desktop.WaitUntil(
+        [&] {
+            dialog = desktop.ActiveWindow();
+            if (dialog && desktop.WindowTitle(*dialog).rfind(titleStart, 0) == 0)
+                return true;
+            if (polls++ % 20 == 0)
+                desktop.Key("ctrl+o");
+            return false;
+        },
+        step);
+    return *dialog;
 }
 
 void EnterFileName(ProgramSession& desktop, const std::string& name)
@@ -115,12 +159,17 @@ void SaveTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main)
     WaitForTheWizardsMaterials(desktop, main);
     desktop.ClickInWindow(main, kMaterialListX, kMaterialListY);
     desktop.Key("Home Down alt+n");
+    FinishAndSaveTheWizardsMethod(desktop, main, "Meso N2.MTH");
+}
+
+void FinishAndSaveTheWizardsMethod(ProgramSession& desktop, WindowId main, const std::string& fileName)
+{
     desktop.ClickWhenEnabled(main, kFinishX, kFinishY, "the Method Wizard's Finish enabled");
     desktop.WaitForDocumentWindow("Untitled 1", "the new method's window after Finish");
     desktop.ClickWhenEnabled(main, kSaveAsX, kSaveAsY, "Save As... of the new method's window");
     desktop.WaitForActiveWindow("^Save Method File$", "the save dialog of the method");
-    EnterFileName(desktop, "Meso N2.MTH");
-    desktop.WaitForFile(desktop.ProgramFolder() / "param" / "Meso N2.MTH", "the method saved");
+    EnterFileName(desktop, fileName);
+    desktop.WaitForFile(desktop.ProgramFolder() / "param" / fileName, "the method saved");
 }
 
 void FillANewSampleInTheBasicEditor(ProgramSession& desktop, WindowId main, const std::string& name,
@@ -151,11 +200,23 @@ void SaveTheSampleAs(ProgramSession& desktop, WindowId main, const std::string& 
     desktop.WaitForFile(DataFolder(desktop) / (name + ".SMP"), "the sample saved");
 }
 
-void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name)
+void FillANewSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name)
 {
     SaveTheWizardsMesoporousMethod(desktop, main);
     FillANewSampleInTheBasicEditor(desktop, main, name);
+}
+
+void MakeSampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, WindowId main, const std::string& name)
+{
+    FillANewSampleOfTheWizardsMesoporousMethod(desktop, main, name);
     SaveTheSampleAs(desktop, main, name);
+}
+
+WindowId StartWithASampleOfTheWizardsMesoporousMethod(ProgramSession& desktop, const std::string& name)
+{
+    const WindowId main = desktop.StartWithTheStatusWindowMaximized();
+    MakeSampleOfTheWizardsMesoporousMethod(desktop, main, name);
+    return main;
 }
 
 void OpenAnAnalysisConditionsPage(ProgramSession& desktop, WindowId main, int buttonX, int buttonY,
@@ -253,15 +314,25 @@ void DoseInOneRow(ProgramSession& desktop, WindowId main, const std::string& rel
     desktop.WaitForDocumentWindow("Untitled 2", "the sample's window after the page's Select");
 }
 
-void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
+void OpenTheStandardAnalysisWindow(ProgramSession& desktop, WindowId main)
 {
     desktop.WaitForActiveWindow(kMainWindowTitle, "the main window in front before the analysis");
     desktop.MenuCommand("alt+1", "y", "Unit 1 > Standard Analysis...");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window");
     desktop.WaitForEnabledButton(main, kChoosePort1X, kChoosePort1Y, "Choose... of Port 1 shown");
+}
+
+void TypeTheChoiceOfPort1(ProgramSession& desktop, WindowId main, const std::string& fileName)
+{
+    OpenTheStandardAnalysisWindow(desktop, main);
     desktop.ClickInWindow(main, kChoosePort1X, kChoosePort1Y);
     desktop.WaitForActiveWindow("^Choose Sample Files$", "the sample choice of Port 1");
-    EnterFileName(desktop, name + ".SMP");
+    EnterFileName(desktop, fileName);
+}
+
+void ChooseOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
+{
+    TypeTheChoiceOfPort1(desktop, main, name + ".SMP");
     desktop.WaitForDocumentWindow("Unit 1 - Analysis", "the analysis window with the sample on Port 1");
     desktop.WaitForFieldText(main, kSampleFile1X, kSampleFile1Y, kSampleFile1Width,
                              "the chosen sample shown on Port 1");
@@ -313,6 +384,14 @@ void AnswerYesAndRunToItsEnd(ProgramSession& desktop, WindowId main, const std::
     desktop.Screenshot("run-ended");
 }
 
+void StartOnPort1AndAnswerYes(ProgramSession& desktop, WindowId main, const std::string& name,
+                              const std::string& question)
+{
+    ChooseOnPort1(desktop, main, name);
+    ClickStartWhenEnabled(desktop, main, "Start with the sample on Port 1");
+    AnswerYesAndRunToItsEnd(desktop, main, name, question);
+}
+
 void StartAnalysisOnPort1(ProgramSession& desktop, WindowId main, const std::string& name)
 {
     ChooseOnPort1(desktop, main, name);
@@ -346,6 +425,18 @@ std::filesystem::path WriteTheDemoSample(ProgramSession& desktop)
     return sample;
 }
 
+std::filesystem::path KillTheProgramDuringARunOnPort1(ProgramSession& desktop, const std::string& name)
+{
+    const WindowId main = StartWithASampleOfTheWizardsMesoporousMethod(desktop, name);
+    const std::filesystem::path sample = DataFolder(desktop) / (name + ".SMP");
+    StartAnalysisOnPort1(desktop, main, name);
+    // Points come and the sample file is written with each.
+    WaitForFileWrites(desktop, sample, 4, "the sample file written with the run's points");
+    desktop.Screenshot("before-the-kill");
+    desktop.StopProgram();
+    return sample;
+}
+
 void WaitForFileWrites(ProgramSession& desktop, const std::filesystem::path& file, int times,
                        const std::string& step)
 {
@@ -367,6 +458,81 @@ bool QuestionInFront(ProgramSession& desktop, WindowId main)
 {
     const std::optional<WindowId> active = desktop.ActiveWindow();
     return active && *active != main && desktop.IsMapped(*active);
+}
+
+WindowId WaitForQuestionInFront(ProgramSession& desktop, WindowId main, const std::string& step)
+{
+    WindowId question = 0;
+    desktop.WaitUntil(
+        [&] {
+            const std::optional<WindowId> active = desktop.ActiveWindow();
+            if (!active || *active == main || !desktop.IsMapped(*active))
+                return false;
+            question = *active;
+            return true;
+        },
+        step);
+    return question;
+}
+
+void WaitForMainInFront(ProgramSession& desktop, WindowId main, const std::string& step)
+{
+    desktop.WaitUntil([&] { return desktop.ActiveWindow() == main && desktop.IsMapped(main); }, step);
+}
+
+void SuspendFromTheHeader(ProgramSession& desktop, WindowId main, int port)
+{
+    const std::string step = " of port " + std::to_string(port) + "'s run";
+    desktop.WaitUntil([&] { return desktop.ShowsColouredIcon(main, kHeaderSuspendX, kHeaderY); },
+                      "Suspend offered in the header" + step);
+    int polls = 0;
+    desktop.WaitUntil(
+        [&] {
+            if (!desktop.FindWindows("^Suspend Analysis").empty())
+                return true;
+            if (polls++ % 10 == 0)
+                desktop.ClickInWindow(main, kHeaderSuspendX, kHeaderY);
+            return false;
+        },
+        "the question \"Suspend Analysis\" after Suspend" + step);
+    desktop.WaitForActiveWindow("^Suspend Analysis", "the question \"Suspend Analysis\" in front" + step);
+    desktop.Key("Return");
+    desktop.WaitForNoWindow("^Suspend Analysis", "the question \"Suspend Analysis\" answered" + step);
+    desktop.WaitForUnitLog("Suspend requested for", "the suspend" + step);
+}
+
+void StartAndSuspendAnEvacuationOfPort1(ProgramSession& desktop, WindowId main)
+{
+    desktop.MenuCommand("alt+1", "e", "Unit 1 > Evacuate Port...");
+    desktop.WaitForDocumentWindow("Evacuate port - Unit 1.*", "the Evacuate Port window");
+    ClickStartWhenEnabled(desktop, main, "Start of the Evacuate Port window");
+    desktop.WaitForUnitLog("Evacuation of port 1 started.", "the evacuation started after Start");
+    desktop.ClickWhenEnabled(main, kEvacuationSuspendX, kEvacuationSuspendY, "Suspend of the running evacuation");
+    WaitForQuestionInFront(desktop, main, "the question \"Suspend the evacuation of port 1?\" after Suspend");
+    desktop.Key("Return");
+}
+
+int PointsKeptAsTold(ProgramSession& desktop)
+{
+    static const std::regex told("interrupted while the program was not running.*keeps the ([0-9]+) points");
+    static const std::regex none("interrupted while the program was not running, before any point was measured");
+    std::smatch match;
+    const std::string log = ReadProgramText(desktop.ProgramFolder() / "vestra.LOG");
+    if (std::regex_search(log, match, told))
+        return std::stoi(match[1]);
+    return std::regex_search(log, none) ? 0 : -1;
+}
+
+void QuitByCtrlQ(ProgramSession& desktop)
+{
+    desktop.Key("ctrl+q");
+    try {
+        desktop.WaitForProgramExit("the program ending after Ctrl+Q", Seconds(20));
+        return;
+    } catch (const StepFailed&) {
+    }
+    desktop.Key("ctrl+q");
+    ASSERT_EQ(desktop.WaitForProgramExit("the program ending after a second Ctrl+Q"), 0);
 }
 
 void AskByKeys(ProgramSession& desktop, WindowId main, const std::string& keys, const std::string& step)

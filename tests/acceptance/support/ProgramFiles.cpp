@@ -12,12 +12,6 @@
 namespace acceptance {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file)
-{
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 char16_t UnitAt(const std::string& bytes, std::size_t i)
 {
     return static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
@@ -40,9 +34,15 @@ bool IsElapsedTime(const std::string& word)
 
 }  // namespace
 
+std::string FileBytes(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::string ReadProgramText(const std::filesystem::path& file)
 {
-    const std::string bytes = ReadBytes(file);
+    const std::string bytes = FileBytes(file);
     std::string text;
     if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
         std::u16string units;
@@ -59,9 +59,19 @@ std::string ReadProgramText(const std::filesystem::path& file)
     return lines;
 }
 
+std::vector<std::string> LinesHolding(const std::string& text, const std::string& piece)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.find(piece) != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
 std::vector<std::string> Utf16Strings(const std::filesystem::path& file, std::size_t minimumLength)
 {
-    const std::string bytes = ReadBytes(file);
+    const std::string bytes = FileBytes(file);
     // A string may start at an even or an odd byte: both alignments, ordered by where each starts.
     std::vector<std::pair<std::size_t, std::string>> found;
     for (std::size_t alignment = 0; alignment < 2; ++alignment) {

@@ -9,6 +9,11 @@ namespace acceptance {
 
 // A text file the program wrote, as UTF-8 with "\n" line ends ("" when it cannot be read).
 std::string ReadProgramText(const std::filesystem::path& file);
+// The lines of a text that hold piece (a log's lines naming a file), in order.
+std::vector<std::string> LinesHolding(const std::string& text, const std::string& piece);
+
+// A file's bytes as they are on disk ("" when it cannot be read).
+std::string FileBytes(const std::filesystem::path& file);
 
 // The texts of a binary file's UTF-16 strings (the unit log's entries), in file order.
 std::vector<std::string> Utf16Strings(const std::filesystem::path& file, std::size_t minimumLength = 4);

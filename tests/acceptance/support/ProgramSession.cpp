@@ -232,6 +232,19 @@ void ProgramSession::StartProgram()
         ProgramLog());
 }
 
+WindowId ProgramSession::StartWithTheStatusWindowMaximized()
+{
+    StartProgram();
+    MaximizeDocumentWindows();
+    return WaitForDocumentWindow("Unit 1 Status", "the unit's status window, maximized");
+}
+
+WindowId ProgramSession::StartToTheMainWindowInFront(const std::string& step)
+{
+    StartProgram();
+    return WaitForActiveWindow(kMainWindowTitle, step);
+}
+
 bool ProgramSession::ProgramAlive() { return m_program && m_program->Alive(); }
 
 int ProgramSession::WaitForProgramExit(const std::string& step, acceptance::Seconds limit)
@@ -565,6 +578,14 @@ void ProgramSession::MenuCommand(const std::string& altKey, const std::string& i
 std::vector<std::string> ProgramSession::UnitLog(const std::string& serial)
 {
     return Utf16Strings(ProgramFolder() / "Hardware" / (serial + ".log"));
+}
+
+int ProgramSession::UnitLogEntriesWith(const std::string& text)
+{
+    int count = 0;
+    for (const std::string& entry : UnitLog())
+        count += entry.find(text) != std::string::npos ? 1 : 0;
+    return count;
 }
 
 void ProgramSession::WaitForUnitLog(const std::string& text, const std::string& step, acceptance::Seconds limit)

@@ -54,6 +54,11 @@ public:
     // Makes the program folder as the first start does, without starting the program, so
     // that a scenario can put files into it that the program meets at its first start.
     void MakeProgramFolder();
+    // The opening of most scenarios: the program started, and the unit's status window (it
+    // opens once the analyser has answered) maximized and in front; returns the main window.
+    WindowId StartWithTheStatusWindowMaximized();
+    // The program started, and its main window in front (the step names the wait); returns it.
+    WindowId StartToTheMainWindowInFront(const std::string& step = "the main window in front after the start");
     bool ProgramAlive();
     // Waits for the program to end by itself; returns its exit status.
     int WaitForProgramExit(const std::string& step, Seconds limit = kStepLimit);
@@ -123,6 +128,8 @@ public:
     std::vector<std::string> UnitLog(const std::string& serial = "DEMO4850");
     // Waits for an entry containing text ("on port 1 finished.").
     void WaitForUnitLog(const std::string& text, const std::string& step, Seconds limit = kStepLimit);
+    // How many entries hold text.
+    int UnitLogEntriesWith(const std::string& text);
 
     // ---- Keyboard and mouse (to the window that has the focus) ----
     // Key sequences as xdotool names them, separated by spaces: "ctrl+q", "alt+f Down Return".
