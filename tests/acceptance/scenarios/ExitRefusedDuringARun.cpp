@@ -21,7 +21,7 @@ protected:
     // A click on the question's No button, the right one of its two at the bottom.
     void ClickNo(WindowId question)
     {
-        const std::string info = Session().Tool({"xwininfo", "-id", std::to_string(question)});
+        const std::string info = Session().WindowInfo(question).value_or("");
         const auto number = [&info](const std::string& key) {
             const std::size_t at = info.find(key);
             return at == std::string::npos ? 0 : std::stoi(info.substr(at + key.size()));

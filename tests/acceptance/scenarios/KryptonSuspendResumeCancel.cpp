@@ -30,7 +30,8 @@ struct Place {
 // A window's place on the screen, as xwininfo gives it.
 Place PlaceOf(ProgramSession& desktop, WindowId window)
 {
-    std::istringstream lines(desktop.Tool({"xwininfo", "-id", std::to_string(window)}));
+    // A window gone meanwhile has no place: its zeros fail the caller's check.
+    std::istringstream lines(desktop.WindowInfo(window).value_or(""));
     Place place;
     const auto take = [](const std::string& line, const std::string& label, int& value) {
         const std::size_t at = line.find(label);

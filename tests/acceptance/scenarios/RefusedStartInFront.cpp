@@ -73,7 +73,7 @@ TEST_F(RefusedStartInFront, TheListOfErrorsOpensInFrontOfTheMainWindow)
     desktop.ClickWhenEnabled(main, kStartX, kStartY, "Start of the analysis window");
     const WindowId message = desktop.WaitForBoxInFront(main, "the list of errors in front after Start");
     EXPECT_TRUE(desktop.IsMapped(message));
-    const std::string transient = desktop.Tool({"xprop", "-id", std::to_string(message), "WM_TRANSIENT_FOR"});
+    const std::string transient = desktop.WindowProperty(message, "WM_TRANSIENT_FOR").value_or("(the list of errors closed)");
     char mainId[32];
     std::snprintf(mainId, sizeof mainId, "0x%lx", static_cast<unsigned long>(main));
     EXPECT_NE(transient.find(mainId), std::string::npos) << "the list of errors is not kept above the main window: "
