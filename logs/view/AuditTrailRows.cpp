@@ -42,30 +42,32 @@ void CAuditTrailReader::Flush()
     m_row.text.Empty();
 }
 
-void CAuditTrailReader::AddLine(std::u16string_view line)
+bool CAuditTrailReader::AddLine(std::u16string_view line)
 {
     if (NAuditTrail::IsSealLine(line))
-        return;
+        return false;
     if (const auto prefix = MatchLogLinePrefix(line)) {
         const auto tm = ParseLogLineTime(prefix->date, prefix->time);
         if (!tm)
-            return;
+            return false;
         CTimeStamp stamp;
         stamp.SetFromTm(*tm);
         m_last = stamp.GetTime64();
         if (m_last < m_start)
-            return;
+            return false;
         Flush();
         m_row.date = CStr(std::u16string(prefix->date));
         m_row.time = CStr(std::u16string(prefix->time));
         m_row.text = CStr(std::u16string(prefix->rest));
         m_row.text += CStr(u"\r\n");
-        return;
+        return true;
     }
     if (m_last < m_start)
-        return;
+        return false;
+    const bool begins = m_row.date.IsEmpty() && m_row.time.IsEmpty() && m_row.text.IsEmpty();
     m_row.text += CStr(std::u16string(line));
     m_row.text += CStr(u"\r\n");
+    return begins;
 }
 
 void CAuditTrailReader::AddText(std::u16string_view text)

@@ -39,7 +39,9 @@ public:
     CAuditTrailReader(std::int64_t start, CReportColumnTable& table);
     CAuditTrailReader(std::int64_t start, AuditTrailRowSink sink);
 
-    void AddLine(std::u16string_view line);
+    // True when the line began a row (a message from the start on, or the first undated
+    // line listed).
+    bool AddLine(std::u16string_view line);
     // Every line of a text (lines end at line feeds).
     void AddText(std::u16string_view text);
     // Flushes the last row.
