@@ -456,6 +456,11 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
             out.rowTops.push_back(out.rowTops.back() + below + raise);
         }
         out.variableRowCount = static_cast<std::uint32_t>(rows);
+        // Rows without an exponent (a text table's) keep no raise a row: none is raised.
+        if (std::all_of(out.rowRaises.begin(), out.rowRaises.end(), [](std::int32_t r) { return r == 0; })) {
+            out.rowRaises.clear();
+            out.rowRaises.shrink_to_fit();
+        }
         return;
     }
     // One height for all rows.
