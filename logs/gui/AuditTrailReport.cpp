@@ -41,6 +41,8 @@ constexpr unsigned int kReadingLabel = 34561;
 constexpr unsigned int kWritingLabel = 34562;
 // "Laying out the report: row %1% of %2%".
 constexpr unsigned int kLayingOutLabel = 34591;
+// The laying out's label names every so many rows (the rows come a few dozen at a time).
+constexpr std::uint64_t kLabelEveryRows = 4096;
 constexpr unsigned int kPdfSaved = 3004;
 
 }  // namespace
@@ -203,16 +205,16 @@ void CreateAuditTrailReport(QWidget* owner, const CReportDest& destination, std:
         return;
     // The rows are read once to find them, then again as the frame lays its window out
     // (each row's height): both with a progress box, whose Cancel leaves no window and no
-    // file.
-    SAuditTrailScreenReport report;
-    {
-        CReportProgress progress(owner, CStr(kAuditTrailTitleId));
-        progress.SetLabel(CStr(kReadingLabel));
-        report = BuildAuditTrailReport(start, CLogMessage::GetLogFileSpec(),
-                                       [&progress](std::uint64_t done, std::uint64_t total) {
-                                           return progress.Step(done, total);
-                                       });
-    }
+    // file. The screen asks nothing in between, so one box (and its first quiet seconds)
+    // serves both; a file may first ask whether to replace it, with no box over it.
+    const bool oneBox = destination.GetDestination() == CReportFrame::kToScreen;
+    std::optional<CReportProgress> progress(std::in_place, owner, CStr(kAuditTrailTitleId));
+    progress->SetLabel(CStr(kReadingLabel));
+    SAuditTrailScreenReport report = BuildAuditTrailReport(
+        start, CLogMessage::GetLogFileSpec(),
+        [&progress](std::uint64_t done, std::uint64_t total) { return progress->Step(done, total); });
+    if (!oneBox || !report.rows)
+        progress.reset();
     if (!report.model)
         return;
     const std::shared_ptr<CAuditTrailRowIndex> rows = report.rows;
@@ -220,18 +222,16 @@ void CreateAuditTrailReport(QWidget* owner, const CReportDest& destination, std:
         OutputReport(owner, std::move(report.model), destination, source);
         return;
     }
-    // Made when the laying out begins: after any question whether to replace a file.
-    std::optional<CReportProgress> layout;
-    rows->SetWatcher([&layout, owner](std::uint64_t row, std::uint64_t count) {
-        if (!layout) {
-            layout.emplace(owner, CStr(kAuditTrailTitleId));
-        }
-        layout->SetLabel(CStr(LoadFormat(kLayingOutLabel) % row % count));
-        return layout->Step(row, count);
+    rows->SetWatcher([&progress, owner](std::uint64_t row, std::uint64_t count) {
+        if (!progress)
+            progress.emplace(owner, CStr(kAuditTrailTitleId));
+        if (row % kLabelEveryRows == 0)
+            progress->SetLabel(CStr(LoadFormat(kLayingOutLabel) % row % count));
+        return progress->Step(row, count);
     });
-    OutputReport(owner, std::move(report.model), destination, source, [&rows, &layout] {
+    OutputReport(owner, std::move(report.model), destination, source, [&rows, &progress] {
         rows->SetWatcher({});
-        layout.reset();
+        progress.reset();
         return !rows->Stopped();
     });
     rows->SetWatcher({});
