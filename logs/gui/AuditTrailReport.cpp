@@ -134,7 +134,6 @@ SAuditTrailScreenReport BuildAuditTrailReport(std::int64_t start, const CFileSpe
     CAuditTrailReader reader(start, [](const SAuditTrailRow&) {});
     if (!ReadAuditTrail(files, reader, &checker, progress, [&rows](std::uint64_t place) { rows->Add(place); }))
         return {};
-    rows->Done();
     // Without rows the columns stay empty, as a table that got none.
     for (std::uint16_t c = 0; c < 3 && rows->Count() > 0; ++c)
         if (CDataSetColumn* column = skeleton->table->GetDataSetColumn(c))

@@ -6,9 +6,9 @@
 // meanwhile.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "core/text/Str.h"
@@ -23,7 +23,6 @@ public:
 
     // During the first reading: a row begins at the place.
     void Add(std::uint64_t place) { m_places.push_back(place); }
-    void Done() { m_places.shrink_to_fit(); }
     std::size_t Count() const { return m_places.size(); }
 
     // The row's date (0), time (1) or text (2); valid until the next call.
@@ -44,7 +43,8 @@ private:
 
     std::int64_t m_start;
     SAuditTrailFiles m_files;
-    std::vector<std::uint64_t> m_places;
+    // In pieces: growing, it never holds the places twice, as a vector moving them would.
+    std::deque<std::uint64_t> m_places;
     // The two blocks read last: the one shown and the one before it.
     mutable SBlock m_blocks[2];
     mutable std::size_t m_newer = 0;

@@ -63,7 +63,6 @@ protected:
         auto index = std::make_shared<CAuditTrailRowIndex>(0, files);
         CAuditTrailReader reader(0, [](const SAuditTrailRow&) {});
         EXPECT_TRUE(ReadAuditTrail(files, reader, nullptr, {}, [&](std::uint64_t place) { index->Add(place); }));
-        index->Done();
         return index;
     }
 
