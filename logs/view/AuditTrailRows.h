@@ -9,6 +9,7 @@
 // The archive's seal lines are not messages.
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string_view>
 
@@ -50,8 +51,16 @@ public:
 private:
     void Flush();
 
+    // Whether a line of that date and time lies before the start.
+    bool BeforeStart(const std::tm& tm);
+
     std::int64_t m_start;
-    std::int64_t m_last = 0;
+    bool m_before;  // the last dated line's
+    // The date of the last dated line and the first and last moments of its day.
+    std::tm m_day{};
+    bool m_dayKnown = false;
+    std::int64_t m_dayFirst = 0;
+    std::int64_t m_dayLast = 0;
     SAuditTrailRow m_row;
     AuditTrailRowSink m_sink;
 };
