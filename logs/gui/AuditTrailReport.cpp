@@ -1,6 +1,7 @@
 #include "logs/gui/AuditTrailReport.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "core/files/FileSpec.h"
 #include "core/log/AuditTrail.h"
@@ -10,10 +11,12 @@
 #include "logs/gui/AuditTrailSkeleton.h"
 #include "logs/gui/LogReportMargins.h"
 #include "logs/view/AuditTrailReading.h"
+#include "logs/view/AuditTrailRowIndex.h"
 #include "logs/view/AuditTrailRows.h"
 #include "platform/ProgramFolder.h"
 #include "platform/VersionInfo.h"
 #include "reports/model/header/ReportHeaderData.h"
+#include "reports/model/items/DataSetColumn.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/model/tables/ReportColumnTable.h"
@@ -36,6 +39,10 @@ constexpr unsigned int kNoSealText = 34504;
 // The progress box's labels: reading, and "row %1% of %2%".
 constexpr unsigned int kReadingLabel = 34561;
 constexpr unsigned int kWritingLabel = 34562;
+// "Laying out the report: row %1% of %2%".
+constexpr unsigned int kLayingOutLabel = 34591;
+// The laying out's label names every so many rows (the rows come a few dozen at a time).
+constexpr std::uint64_t kLabelEveryRows = 4096;
 constexpr unsigned int kPdfSaved = 3004;
 
 }  // namespace
@@ -106,20 +113,34 @@ void SAuditTrailSkeleton::AddRow(const CStr& date, const CStr& time, const CStr&
 std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFileSpec& logFile,
                                                    const std::function<bool(std::uint64_t, std::uint64_t)>& progress)
 {
+    return BuildAuditTrailReport(start, logFile, progress).model;
+}
+
+SAuditTrailScreenReport BuildAuditTrailReport(std::int64_t start, const CFileSpec& logFile,
+                                              const std::function<bool(std::uint64_t, std::uint64_t)>& progress)
+{
+    SAuditTrailScreenReport built;
     std::unique_ptr<SAuditTrailSkeleton> skeleton = MakeAuditTrailSkeleton();
+    built.model = skeleton->model;
     if (!skeleton->table)
-        return skeleton->model;
-    // Archive and log go through line by line: the rows from the start on are all the
-    // report keeps, whatever the length of the trail. A missing or unreadable file reads
-    // empty: a report without rows.
+        return built;
+    // Archive and log go through line by line; the report keeps where each row from the
+    // start on begins, and its columns read the rows there again as they are asked for.
+    // A missing or unreadable file reads empty: a report without rows.
     const std::filesystem::path log(logFile.GetFullPath().ToUtf8());
     NAuditTrail::CTrailChecker checker(NAuditTrail::ReadSeal(log));
     const SAuditTrailFiles files = AuditTrailFilesOf(log);
-    CAuditTrailReader reader(start, *skeleton->table);
-    if (!ReadAuditTrail(files, reader, &checker, progress))
-        return nullptr;
+    auto rows = std::make_shared<CAuditTrailRowIndex>(start, files);
+    CAuditTrailReader reader(start, [](const SAuditTrailRow&) {});
+    if (!ReadAuditTrail(files, reader, &checker, progress, [&rows](std::uint64_t place) { rows->Add(place); }))
+        return {};
+    // Without rows the columns stay empty, as a table that got none.
+    for (std::uint16_t c = 0; c < 3 && rows->Count() > 0; ++c)
+        if (CDataSetColumn* column = skeleton->table->GetDataSetColumn(c))
+            column->SetTexts(AuditTrailColumnTexts(rows, c));
     skeleton->FillHeader(checker.Finish());
-    return skeleton->model;
+    built.rows = std::move(rows);
+    return built;
 }
 
 std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFileSpec& logFile)
@@ -181,16 +202,36 @@ void CreateAuditTrailReport(QWidget* owner, const CReportDest& destination, std:
     const CFileSpec source(CStr::FromUtf8((platform::ProgramFolder() / "audit-trail").string()));
     if (WriteRowByRow(owner, destination, start, source))
         return;
-    std::shared_ptr<CReportModel> model;
-    {
-        CReportProgress progress(owner, CStr(kAuditTrailTitleId));
-        progress.SetLabel(CStr(kReadingLabel));
-        model = BuildAuditTrailModel(start, CLogMessage::GetLogFileSpec(),
-                                     [&progress](std::uint64_t done, std::uint64_t total) {
-                                         return progress.Step(done, total);
-                                     });
+    // The rows are read once to find them, then again as the frame lays its window out
+    // (each row's height): both with a progress box, whose Cancel leaves no window and no
+    // file. The screen asks nothing in between, so one box (and its first quiet seconds)
+    // serves both; a file may first ask whether to replace it, with no box over it.
+    const bool oneBox = destination.GetDestination() == CReportFrame::kToScreen;
+    std::optional<CReportProgress> progress(std::in_place, owner, CStr(kAuditTrailTitleId));
+    progress->SetLabel(CStr(kReadingLabel));
+    SAuditTrailScreenReport report = BuildAuditTrailReport(
+        start, CLogMessage::GetLogFileSpec(),
+        [&progress](std::uint64_t done, std::uint64_t total) { return progress->Step(done, total); });
+    if (!oneBox || !report.rows)
+        progress.reset();
+    if (!report.model)
+        return;
+    const std::shared_ptr<CAuditTrailRowIndex> rows = report.rows;
+    if (!rows) {
+        OutputReport(owner, std::move(report.model), destination, source);
+        return;
     }
-    // Cancel: no window, no file.
-    if (model)
-        OutputReport(owner, std::move(model), destination, source);
+    rows->SetWatcher([&progress, owner](std::uint64_t row, std::uint64_t count) {
+        if (!progress)
+            progress.emplace(owner, CStr(kAuditTrailTitleId));
+        if (row % kLabelEveryRows == 0)
+            progress->SetLabel(CStr(LoadFormat(kLayingOutLabel) % row % count));
+        return progress->Step(row, count);
+    });
+    OutputReport(owner, std::move(report.model), destination, source, [&rows, &progress] {
+        rows->SetWatcher({});
+        progress.reset();
+        return !rows->Stopped();
+    });
+    rows->SetWatcher({});
 }

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class CAuditTrailRowIndex;
 class CFileSpec;
 class CReportDest;
 class CReportModel;
@@ -31,6 +32,15 @@ std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFi
 // when it was stopped.
 std::shared_ptr<CReportModel> BuildAuditTrailModel(std::int64_t start, const CFileSpec& logFile,
                                                    const std::function<bool(std::uint64_t, std::uint64_t)>& progress);
+
+// The model for the screen and its rows, which stay in the trail and are read where the
+// window needs them; both null when the reading was stopped.
+struct SAuditTrailScreenReport {
+    std::shared_ptr<CReportModel> model;
+    std::shared_ptr<CAuditTrailRowIndex> rows;
+};
+SAuditTrailScreenReport BuildAuditTrailReport(std::int64_t start, const CFileSpec& logFile,
+                                              const std::function<bool(std::uint64_t, std::uint64_t)>& progress = {});
 
 // The header's verification text of a check.
 CStr AuditTrailVerificationText(const NAuditTrail::SCheck& check);

@@ -4,31 +4,29 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/log/AuditTrail.h"
-#include "core/log/Utf16LineReader.h"
 #include "logs/view/AuditTrailRows.h"
 
-// A file open for reading, closed with its last holder.
-class CAuditTrailHeldFile {
-public:
-    explicit CAuditTrailHeldFile(int fd) : m_fd(fd) {}
-    ~CAuditTrailHeldFile() { ::close(m_fd); }
-    CAuditTrailHeldFile(const CAuditTrailHeldFile&) = delete;
-    CAuditTrailHeldFile& operator=(const CAuditTrailHeldFile&) = delete;
-
-    int Descriptor() const { return m_fd; }
-
-private:
-    int m_fd;
+// The two files as opened for one report; closed with its last reading.
+struct SAuditTrailDescriptors {
+    int archive = -1;
+    int log = -1;
+    ~SAuditTrailDescriptors()
+    {
+        if (archive >= 0)
+            ::close(archive);
+        if (log >= 0)
+            ::close(log);
+    }
 };
 
 namespace {
 
-// The regular file open for reading, with its length now; null (0 bytes) when it is missing,
-// cannot be opened or is no regular file.
-std::shared_ptr<const CAuditTrailHeldFile> HoldFile(const std::filesystem::path& file, std::uint64_t& bytes)
+// A regular file opened for reading, with its length; -1 and 0 for a missing one.
+int OpenRegular(const std::filesystem::path& file, std::uint64_t& bytes)
 {
     bytes = 0;
     int fd = -1;
@@ -36,13 +34,14 @@ std::shared_ptr<const CAuditTrailHeldFile> HoldFile(const std::filesystem::path&
         fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        return nullptr;
-    auto held = std::make_shared<const CAuditTrailHeldFile>(fd);
+        return -1;
     struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return nullptr;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
     bytes = static_cast<std::uint64_t>(status.st_size);
-    return held;
+    return fd;
 }
 
 }  // namespace
@@ -52,43 +51,83 @@ SAuditTrailFiles AuditTrailFilesOf(const std::filesystem::path& log)
     SAuditTrailFiles files;
     files.log = log;
     files.archive = NAuditTrail::ArchivePath(log);
-    files.heldArchive = HoldFile(files.archive, files.archiveBytes);
-    files.heldLog = HoldFile(files.log, files.logBytes);
+    auto open = std::make_shared<SAuditTrailDescriptors>();
+    open->archive = OpenRegular(files.archive, files.archiveBytes);
+    open->log = OpenRegular(files.log, files.logBytes);
+    if (open->archive >= 0)
+        files.archiveText = NAuditTrail::Utf16TextOf(open->archive, files.archiveBytes);
+    if (open->log >= 0)
+        files.logText = NAuditTrail::Utf16TextOf(open->log, files.logBytes);
+    files.open = std::move(open);
     return files;
 }
 
-bool ReadAuditTrail(const SAuditTrailFiles& files, CAuditTrailReader& reader, NAuditTrail::CTrailChecker* checker,
-                    const AuditTrailProgress& progress)
+namespace {
+
+// The lines of [from, to) of the trail, the log's placed after the archive's; false when
+// done stopped it.
+bool ReadPlaces(const SAuditTrailFiles& files, std::uint64_t from, std::uint64_t to,
+                const std::function<void(std::uint64_t place, std::u16string_view line, bool archived)>& sink,
+                const AuditTrailProgress& progress)
 {
+    if (!files.open)
+        return true;
     const std::uint64_t total = files.Total();
     bool stopped = false;
-    const auto chunk = [&](std::uint64_t base) -> NAuditTrail::ChunkDone {
+    const auto done = [&](std::uint64_t base) -> NAuditTrail::SpanReadDone {
         if (!progress)
             return {};
-        return [&, base](std::uint64_t read) {
-            stopped = !progress(base + read, total);
+        return [&, base](std::uint64_t reached) {
+            stopped = !progress(base + reached, total);
             return !stopped;
         };
     };
-    // One held file's lines to the reader and to the checker's side for that file; false once
-    // the progress has stopped the reading. A missing file has no lines; its length 0 reads nothing.
-    using CheckLine = void (NAuditTrail::CTrailChecker::*)(std::u16string_view);
-    const auto readFile = [&](const std::shared_ptr<const CAuditTrailHeldFile>& held, std::uint64_t bytes,
-                              std::uint64_t base, CheckLine check) {
-        if (held && bytes > 0)
-            NAuditTrail::ForEachUtf16LineOfOpenFile(
-                held->Descriptor(), bytes,
-                [&](std::u16string_view line) {
-                    reader.AddLine(line);
-                    if (checker)
-                        (checker->*check)(line);
-                },
-                chunk(base));
-        return !stopped;
-    };
-    if (!readFile(files.heldArchive, files.archiveBytes, 0, &NAuditTrail::CTrailChecker::AddArchiveLine) ||
-        !readFile(files.heldLog, files.logBytes, files.archiveBytes, &NAuditTrail::CTrailChecker::AddLogLine))
+    if (files.open->archive >= 0 && from < files.archiveBytes) {
+        NAuditTrail::ForEachUtf16LineBetween(
+            files.open->archive, files.archiveText, from, std::min(to, files.archiveBytes),
+            [&](std::uint64_t offset, std::u16string_view line) { sink(offset, line, true); }, done(0));
+        if (stopped)
+            return false;
+    }
+    if (files.open->log >= 0 && to > files.archiveBytes) {
+        const std::uint64_t base = files.archiveBytes;
+        NAuditTrail::ForEachUtf16LineBetween(
+            files.open->log, files.logText, from > base ? from - base : 0, std::min(to - base, files.logBytes),
+            [&](std::uint64_t offset, std::u16string_view line) { sink(base + offset, line, false); }, done(base));
+        if (stopped)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadAuditTrail(const SAuditTrailFiles& files, CAuditTrailReader& reader, NAuditTrail::CTrailChecker* checker,
+                    const AuditTrailProgress& progress, const AuditTrailRowBegun& rowBegun)
+{
+    const bool whole = ReadPlaces(
+        files, 0, files.Total(),
+        [&](std::uint64_t place, std::u16string_view line, bool archived) {
+            if (reader.AddLine(line) && rowBegun)
+                rowBegun(place);
+            if (!checker)
+                return;
+            if (archived)
+                checker->AddArchiveLine(line);
+            else
+                checker->AddLogLine(line);
+        },
+        progress);
+    if (!whole)
         return false;
     reader.Finish();
     return true;
+}
+
+void ReadAuditTrailRows(const SAuditTrailFiles& files, std::uint64_t from, std::uint64_t to,
+                        CAuditTrailReader& reader)
+{
+    ReadPlaces(
+        files, from, to, [&](std::uint64_t, std::u16string_view line, bool) { reader.AddLine(line); }, {});
+    reader.Finish();
 }

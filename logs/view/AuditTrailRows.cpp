@@ -19,12 +19,14 @@ void FlushAuditTrailRow(SAuditTrailRow& row)
     row.text.Empty();
 }
 
-CAuditTrailReader::CAuditTrailReader(std::int64_t start, CReportColumnTable& table) : m_start(start)
+CAuditTrailReader::CAuditTrailReader(std::int64_t start, CReportColumnTable& table)
+    : m_start(start), m_before(0 < start)
 {
     m_row.table = &table;
 }
 
-CAuditTrailReader::CAuditTrailReader(std::int64_t start, AuditTrailRowSink sink) : m_start(start), m_sink(std::move(sink))
+CAuditTrailReader::CAuditTrailReader(std::int64_t start, AuditTrailRowSink sink)
+    : m_start(start), m_before(0 < start), m_sink(std::move(sink))
 {
 }
 
@@ -42,30 +44,64 @@ void CAuditTrailReader::Flush()
     m_row.text.Empty();
 }
 
-void CAuditTrailReader::AddLine(std::u16string_view line)
+namespace {
+
+std::int64_t TimeOf(const std::tm& tm)
+{
+    CTimeStamp stamp;
+    stamp.SetFromTm(tm);
+    return stamp.GetTime64();
+}
+
+}  // namespace
+
+// A day wholly from the start on, or wholly before it, is known from its two ends: two
+// conversions a day (each looks at the time zone's file) instead of one a line.
+bool CAuditTrailReader::BeforeStart(const std::tm& tm)
+{
+    if (!m_dayKnown || tm.tm_year != m_day.tm_year || tm.tm_mon != m_day.tm_mon || tm.tm_mday != m_day.tm_mday) {
+        std::tm first = tm;
+        first.tm_hour = first.tm_min = first.tm_sec = 0;
+        std::tm last = tm;
+        last.tm_hour = 23;
+        last.tm_min = 59;
+        last.tm_sec = 60;  // a leap second's line is the day's last moment
+        m_dayFirst = TimeOf(first);
+        m_dayLast = TimeOf(last);
+        m_day = tm;
+        m_dayKnown = true;
+    }
+    if (m_dayFirst >= m_start)
+        return false;
+    if (m_dayLast < m_start)
+        return true;
+    return TimeOf(tm) < m_start;
+}
+
+bool CAuditTrailReader::AddLine(std::u16string_view line)
 {
     if (NAuditTrail::IsSealLine(line))
-        return;
+        return false;
     if (const auto prefix = MatchLogLinePrefix(line)) {
         const auto tm = ParseLogLineTime(prefix->date, prefix->time);
         if (!tm)
-            return;
-        CTimeStamp stamp;
-        stamp.SetFromTm(*tm);
-        m_last = stamp.GetTime64();
-        if (m_last < m_start)
-            return;
+            return false;
+        m_before = BeforeStart(*tm);
+        if (m_before)
+            return false;
         Flush();
         m_row.date = CStr(std::u16string(prefix->date));
         m_row.time = CStr(std::u16string(prefix->time));
         m_row.text = CStr(std::u16string(prefix->rest));
         m_row.text += CStr(u"\r\n");
-        return;
+        return true;
     }
-    if (m_last < m_start)
-        return;
+    if (m_before)
+        return false;
+    const bool begins = m_row.date.IsEmpty() && m_row.time.IsEmpty() && m_row.text.IsEmpty();
     m_row.text += CStr(std::u16string(line));
     m_row.text += CStr(u"\r\n");
+    return begins;
 }
 
 void CAuditTrailReader::AddText(std::u16string_view text)

@@ -9,6 +9,7 @@
 // The archive's seal lines are not messages.
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string_view>
 
@@ -39,7 +40,9 @@ public:
     CAuditTrailReader(std::int64_t start, CReportColumnTable& table);
     CAuditTrailReader(std::int64_t start, AuditTrailRowSink sink);
 
-    void AddLine(std::u16string_view line);
+    // True when the line began a row (a message from the start on, or the first undated
+    // line listed).
+    bool AddLine(std::u16string_view line);
     // Every line of a text (lines end at line feeds).
     void AddText(std::u16string_view text);
     // Flushes the last row.
@@ -48,8 +51,16 @@ public:
 private:
     void Flush();
 
+    // Whether a line of that date and time lies before the start.
+    bool BeforeStart(const std::tm& tm);
+
     std::int64_t m_start;
-    std::int64_t m_last = 0;
+    bool m_before;  // the last dated line's
+    // The date of the last dated line and the first and last moments of its day.
+    std::tm m_day{};
+    bool m_dayKnown = false;
+    std::int64_t m_dayFirst = 0;
+    std::int64_t m_dayLast = 0;
     SAuditTrailRow m_row;
     AuditTrailRowSink m_sink;
 };

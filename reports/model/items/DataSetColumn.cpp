@@ -23,20 +23,41 @@ void CDataSetColumn::Changed()
 
 const std::vector<CStr>& CDataSetColumn::GetStrings() const
 {
-    if (m_stringListRevision != m_revision || m_stringList.size() != m_strings.size()) {
+    const std::size_t count = GetStringCount();
+    if (m_stringListRevision != m_revision || m_stringList.size() != count) {
         m_stringList.clear();
-        m_stringList.reserve(m_strings.size());
-        for (std::size_t i = 0; i < m_strings.size(); ++i)
-            m_stringList.emplace_back(m_strings[i]);
+        m_stringList.reserve(count);
+        for (std::size_t i = 0; i < count; ++i)
+            m_stringList.emplace_back(GetStringAt(i));
         m_stringListRevision = m_revision;
     }
     return m_stringList;
 }
 
+void CDataSetColumn::TakeTexts()
+{
+    if (!m_texts)
+        return;
+    CPackedStrings strings;
+    for (std::size_t i = 0; i < m_texts->Count(); ++i)
+        strings.push_back(m_texts->At(i));
+    m_strings = std::move(strings);
+    m_texts.reset();
+}
+
+void CDataSetColumn::SetTexts(std::shared_ptr<const IDataSetTexts> texts)
+{
+    Changed();
+    m_kind = kColumnStrings;
+    m_strings.clear();
+    m_texts = std::move(texts);
+}
+
 void CDataSetColumn::SetStringAt(std::size_t index, const CStr& text)
 {
-    if (index >= m_strings.size())
+    if (index >= GetStringCount())
         return;
+    TakeTexts();
     Changed();
     m_strings.Replace(index, text.Text());
 }
@@ -48,11 +69,13 @@ void CDataSetColumn::Clear()
     Changed();
     m_kind = kColumnEmpty;
     m_strings.clear();
+    m_texts.reset();
     m_numbers.clear();
 }
 
 void CDataSetColumn::AppendString(const CStr& text)
 {
+    TakeTexts();
     Changed();
     m_kind = kColumnStrings;
     m_strings.push_back(text.Text());
@@ -97,7 +120,7 @@ double CDataSetColumn::MinValue() const
 std::size_t CDataSetColumn::GetCount() const
 {
     switch (m_kind) {
-    case kColumnStrings: return m_strings.size();
+    case kColumnStrings: return GetStringCount();
     case kColumnNumbers: return m_numbers.size();
     default: return 0;
     }
@@ -112,9 +135,9 @@ void CDataSetColumn::Write(std::ostream& out) const
     WriteLE<std::uint32_t>(out, m_kind);
     switch (m_kind) {
     case kColumnStrings:
-        WriteLE<std::uint32_t>(out, static_cast<std::uint32_t>(m_strings.size()));
-        for (std::size_t i = 0; i < m_strings.size(); ++i)
-            CStr(m_strings[i]).Write(out);
+        WriteLE<std::uint32_t>(out, static_cast<std::uint32_t>(GetStringCount()));
+        for (std::size_t i = 0; i < GetStringCount(); ++i)
+            CStr(GetStringAt(i)).Write(out);
         break;
     case kColumnNumbers:
         WriteLE<std::uint32_t>(out, static_cast<std::uint32_t>(m_numbers.size()));
@@ -177,6 +200,7 @@ bool CDataSetColumn::Read(std::istream& in)
     m_name = std::move(name);
     m_kind = static_cast<EDataSetColumnKind>(kind);
     m_strings = std::move(strings);
+    m_texts.reset();
     m_numbers = std::move(numbers);
     return true;
 }

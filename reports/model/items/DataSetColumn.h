@@ -5,9 +5,11 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 #include "core/text/Str.h"
+#include "reports/model/items/DataSetTexts.h"
 #include "reports/model/items/PackedStrings.h"
 #include "reports/model/items/ReportList.h"
 #include "reports/model/items/ReportVersionCtrl.h"
@@ -36,6 +38,9 @@ public:
     void AppendString(const CStr& text);
     void AppendValues(const double* values, std::size_t count);
     void SetValues(const double* values, std::size_t count);  // clears, then appends
+    // A strings column whose texts stay where the source keeps them. A change of a text,
+    // or one appended, first copies them all into the column.
+    void SetTexts(std::shared_ptr<const IDataSetTexts> texts);
 
     // The largest and smallest number of a numbers column (the first of equal extremes);
     // 0 for another kind or an empty column.
@@ -50,8 +55,12 @@ public:
     std::size_t GetCount() const;  // entries of the current kind
     // The texts (whatever the kind) packed, one buffer for all: a table of many rows reads
     // its cells here.
-    std::size_t GetStringCount() const { return m_strings.size(); }
-    std::u16string_view GetStringAt(std::size_t index) const { return m_strings[index]; }
+    std::size_t GetStringCount() const { return m_texts ? m_texts->Count() : m_strings.size(); }
+    // Valid until the next call or change.
+    std::u16string_view GetStringAt(std::size_t index) const
+    {
+        return m_texts ? m_texts->At(index) : m_strings[index];
+    }
     // Replaces the index-th text; nothing past the texts.
     void SetStringAt(std::size_t index, const CStr& text);
     // The texts as a list of their own, made at the first call after a change and kept
@@ -69,11 +78,14 @@ private:
     friend class CReportModel;
     void SetId(std::uint32_t id) { m_id = id; }
     void Changed();
+    // The source's texts copied into the column, which keeps them from then on.
+    void TakeTexts();
 
     EDataSetColumnKind m_kind = kColumnEmpty;
     std::uint32_t m_id;
     CStr m_name;
     CPackedStrings m_strings;
+    std::shared_ptr<const IDataSetTexts> m_texts;  // the texts where the column does not keep them
     mutable std::vector<CStr> m_stringList;  // GetStrings' copy
     mutable std::uint64_t m_stringListRevision = 0;
     std::vector<double> m_numbers;

@@ -143,6 +143,7 @@ SReportFileResult CReportModel::Read(std::istream& in)
                 existing->Changed();
                 existing->m_kind = column->m_kind;
                 existing->m_strings = std::move(column->m_strings);
+                existing->m_texts = std::move(column->m_texts);
                 existing->m_numbers = std::move(column->m_numbers);
             } else {
                 columns.Append(column.release(), id, true);

@@ -196,6 +196,38 @@ TEST_F(AuditTrailReportTest, ShownRowsCostAboutTheirText)
     EXPECT_LT(grown / kRows, 1024);
 }
 
+// On screen a row costs tens of bytes, not its text: the rows stay in the trail and are
+// read where they are shown, printed or saved.
+TEST_F(AuditTrailReportTest, ARowOnScreenCostsTensOfBytesNotItsText)
+{
+    constexpr int kRows = 100000;
+    {
+        std::u16string text;
+        text.reserve(static_cast<std::size_t>(kRows) * 101);
+        for (int i = 0; i < kRows; ++i) {
+            std::u16string line(u"03/14/23 10:00:00 AM  message ");
+            for (char c : std::to_string(i))
+                line.push_back(static_cast<char16_t>(c));
+            line.resize(100, u'.');
+            text += line;
+            text += u'\n';
+        }
+        WriteUtf16(log, text);
+    }
+
+    peak_resident::CPeakGrowth growth;
+    if (!growth.Measurable())
+        GTEST_SKIP() << growth.WhyNotMeasurable();
+    const auto model = BuildAuditTrailModel(kMarch14, logSpec);
+    const std::int64_t grown = growth.Bytes();
+    auto* table = LastItemOf<CReportTableData>(*model, kItemTable);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->GetColumn(2)->GetRowCount(), static_cast<std::size_t>(kRows));
+    EXPECT_EQ(table->GetColumn(2)->GetCellText(kRows - 1).ToUtf8(), " message 99999" + std::string(65, '.') + "\r\n");
+    // Its text alone would be 81 units (162 bytes), the date and time 19 more.
+    EXPECT_LT(grown / kRows, 48);
+}
+
 TEST_F(AuditTrailReportTest, AMissingLogGivesNoRowsAndNoSeal)
 {
     const auto model = BuildAuditTrailModel(0, logSpec);

@@ -122,3 +122,22 @@ TEST_F(AuditTrailRowsTest, AnEmptyTextGivesNoRows)
 }
 
 }  // namespace VESTRA_TEST_FILE
+
+namespace VESTRA_TEST_FILE {
+
+// A start inside a day: that day's lines go by their times, the days around it whole.
+// 03/14/23 10:00:00 AM UTC is 1678788000.
+TEST_F(AuditTrailRowsTest, AStartInsideADayTakesThatDaysLinesByTheirTimes)
+{
+    const Rows rows = Read(1678788000, u"03/13/23 11:59:60 PM  leap second of the day before\n"
+                                       u"03/14/23 09:59:59 AM  a second before\n"
+                                       u"its continuation\n"
+                                       u"03/14/23 10:00:00 AM  at the start\n"
+                                       u"03/14/23 11:59:60 PM  leap second\n"
+                                       u"03/13/23 10:00:01 AM  a day back, out of order\n"
+                                       u"03/15/23 12:00:00 AM  the next day\n");
+    EXPECT_EQ(rows.time, (std::vector<std::string>{"10:00:00 AM", "11:59:60 PM", "12:00:00 AM"}));
+    EXPECT_EQ(rows.text, (std::vector<std::string>{" at the start\r\n", " leap second\r\n", " the next day\r\n"}));
+}
+
+}  // namespace VESTRA_TEST_FILE

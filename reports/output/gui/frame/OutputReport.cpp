@@ -102,6 +102,12 @@ CFileSpec MakeReportOutputFile(const CReportDest& destination, const CFileSpec& 
 EOutputRun OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
                         const CFileSpec& source)
 {
+    return OutputReport(owner, std::move(model), destination, source, {});
+}
+
+EOutputRun OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
+                        const CFileSpec& source, const std::function<bool()>& made)
+{
     const std::uint16_t where = destination.GetDestination();
     CFileSpec file = MakeReportOutputFile(destination, source);
     if (where == CReportFrame::kToFile)
@@ -115,6 +121,10 @@ EOutputRun OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, con
     auto* frame = new CReportFrame;
     if (!frame->Create(owner, model, where))
         return EOutputRun::GoOn;
+    if (made && !made()) {
+        frame->PostClose();
+        return EOutputRun::GoOn;
+    }
     CRSysView* view = frame->GetView();
 
     if (where == CReportFrame::kToPrinter) {

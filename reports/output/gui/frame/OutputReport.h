@@ -6,6 +6,7 @@
 // is replaced only after the user's Yes to the question Save As asks (No is its default).
 // Within a CReportOutputRun no two sources of the run are written to one file.
 
+#include <functional>
 #include <memory>
 
 class CFileSpec;
@@ -19,6 +20,10 @@ enum class EOutputRun { GoOn, End };
 
 EOutputRun OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
                         const CFileSpec& source);
+// The same, asking `made` once the frame is made (its windows laid out): false closes it
+// unshown, with no output (the user cancelled the laying out of a very long report).
+EOutputRun OutputReport(QWidget* owner, std::shared_ptr<CReportModel> model, const CReportDest& destination,
+                        const CFileSpec& source, const std::function<bool()>& made);
 
 // Whether a report may be written to the file: it is not there, or the user answered Yes
 // to Save As's question whether to replace it (No, its default, and Cancel keep it).

@@ -75,7 +75,7 @@ bool CReportProgress::Step(std::uint64_t done, std::uint64_t total)
     if (m_cancelled)
         return false;
     const std::int64_t now = m_clock.elapsed();
-    if (m_lastPump >= 0 && now - m_lastPump < kPumpEveryMs)
+    if (m_lastPump >= 0 && now - m_lastPump < kPumpEveryMs && !g_showAtOnce)
         return true;
     m_lastPump = now;
     if (!m_box && (g_showAtOnce || now >= kShowAfterMs))

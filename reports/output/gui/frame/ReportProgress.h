@@ -34,7 +34,8 @@ public:
     // Whether the box has shown (tests).
     bool IsShown() const;
 
-    // Tests: the box shows at once.
+    // Tests: the box shows at once, and every Step lets the program run (a test sees each
+    // stage however fast the work goes).
     static void SetShowAtOnceForTests(bool atOnce);
 
 private:

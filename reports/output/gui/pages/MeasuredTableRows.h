@@ -42,7 +42,8 @@ struct SMeasuredRows {
     bool measured = false;
     SMeasuredRowsKey key;
     // Rows of their own heights (one block, no automatic number format): the top of each
-    // row and one past the last, and each row's raise for exponents; empty otherwise.
+    // row and one past the last, and each row's raise for exponents (none where no row is
+    // raised: largestRaise, 0, serves); empty otherwise.
     std::vector<std::int32_t> rowTops;
     std::vector<std::int32_t> rowRaises;
     std::uint32_t variableRowCount = 0;

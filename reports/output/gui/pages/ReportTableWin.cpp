@@ -429,7 +429,6 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
         // Each row as tall as its tallest cell, exponents raised.
         const std::int32_t rows = RowCount();
         out.rowTops.reserve(static_cast<std::size_t>(rows) + 1);
-        out.rowRaises.reserve(static_cast<std::size_t>(rows));
         out.rowTops.push_back(0);
         for (std::int32_t r = 0; r < rows; ++r) {
             std::int32_t raise = 0;
@@ -452,7 +451,14 @@ void CReportTableWin::MeasureRowsInto(SMeasuredRows& out, const QFont& font)
                 raise = std::max(raise, cellRaise);
                 below = std::max(below, cellHeight - cellRaise);
             }
-            out.rowRaises.push_back(raise);
+            // Rows keep a raise each from the first raised one on (its rows before raised
+            // by none); a text table's rows keep none.
+            if (raise != 0 && out.rowRaises.empty()) {
+                out.rowRaises.reserve(static_cast<std::size_t>(rows));
+                out.rowRaises.assign(static_cast<std::size_t>(r), 0);
+            }
+            if (!out.rowRaises.empty() || raise != 0)
+                out.rowRaises.push_back(raise);
             out.rowTops.push_back(out.rowTops.back() + below + raise);
         }
         out.variableRowCount = static_cast<std::uint32_t>(rows);

@@ -138,6 +138,33 @@ TEST_F(ReportOutput, AnEmptyModelOnScreenShowsAFrameWithNoReportPage)
     EXPECT_EQ(CurrentReport(*frame->GetView()), nullptr);
 }
 
+// A frame whose making the caller did not see through (a Cancel while its window was laid
+// out) closes unshown, and nothing is printed or written.
+TEST_F(ReportOutput, AFrameNotMadeWholeClosesUnshownWithNoOutput)
+{
+    const std::string out = (folder / "*.rep").string();
+    const CReportDest destinations[] = {
+        Destination(CReportFrame::kToScreen, out),
+        Destination(CReportFrame::kToFile, out, kFileTypeReport),
+    };
+    for (const CReportDest& destination : destinations) {
+        int asked = 0;
+        OutputReport(nullptr, ModelOf({u"BET"}), destination, CFileSpec(CStr(u"/data/S123.SMP")), [&] {
+            ++asked;
+            return false;
+        });
+        EXPECT_EQ(asked, 1);
+        ASSERT_EQ(GetReportFrames().size(), 1u);
+        QPointer<CReportFrame> frame = GetReportFrames().front();
+        EXPECT_FALSE(frame->GetSubWindow()->isVisible());
+        Settle();
+        EXPECT_TRUE(frame.isNull());
+        EXPECT_TRUE(area.subWindowList().isEmpty());
+        EXPECT_FALSE(std::filesystem::exists(folder / "S123.REP"));
+    }
+    EXPECT_TRUE(ShownTexts().empty());
+}
+
 TEST_F(ReportOutput, AReportFileFirstShowsTheNoticeWhenTheModelAsks)
 {
     for (const bool warn : {false, true}) {
