@@ -389,10 +389,11 @@ void CHOAReportEditor::ReadSettings(const std::string& text, const CStr& path)
     // left out with a word rather than kept out of sight. The file itself stays as it is.
     const std::size_t held = m_settings.samples.size();
     const std::vector<SHOASample> leftOut = TrimHOASamples(m_settings.samples);
+    AfterRead();
+    // Told over the list as it now stands.
     if (!leftOut.empty())
         CLogMessage().Warning(CStr(LoadFormat(SamplesLeftOutFormat) % path.ToWide() % held %
                                    SHOASettings::kMaxSamples % leftOut.size() % leftOut.front().path.ToWide()));
-    AfterRead();
 }
 
 void CHOAReportEditor::AfterRead()
