@@ -1,10 +1,10 @@
 #pragma once
 // CHOAGrid: the heat-of-adsorption editor's sample list: per sample its row number, its file
 // name (beyond 40 characters the first 30 and "..."), its bath temperature and one check per
-// volume, titled with the volume as shown. At most 100 samples: the editor takes no more. The number, name and
-// temperature are the grid's fixed columns: they stay in view while the volumes scroll
-// sideways, and a click on one selects its sample's row. The checks are the user's, and the
-// report reads them.
+// volume, titled with the volume as shown. At most 100 samples: the editor takes no more. The
+// number, name and temperature are the grid's fixed columns: they stay in view while the
+// volumes scroll sideways, and a click on one selects its sample's row. The checks are the
+// user's, and the report reads them.
 
 #include <cstddef>
 
