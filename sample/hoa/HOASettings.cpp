@@ -1,6 +1,8 @@
 #include "sample/hoa/HOASettings.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 
 namespace {
 constexpr int kLongestWholeName = 40;
@@ -18,6 +20,16 @@ bool AddHOASample(std::vector<SHOASample>& samples, SHOASample sample)
                                     [&](const SHOASample& s) { return s.temperature > sample.temperature; });
     samples.insert(after, std::move(sample));
     return true;
+}
+
+std::vector<SHOASample> TrimHOASamples(std::vector<SHOASample>& samples)
+{
+    if (samples.size() <= SHOASettings::kMaxSamples)
+        return {};
+    const auto cut = samples.begin() + static_cast<std::ptrdiff_t>(SHOASettings::kMaxSamples);
+    std::vector<SHOASample> removed(std::make_move_iterator(cut), std::make_move_iterator(samples.end()));
+    samples.erase(cut, samples.end());
+    return removed;
 }
 
 bool IsHOAVolumeTicked(const std::vector<SHOASample>& samples, std::size_t sample, std::size_t volume)

@@ -23,6 +23,8 @@ struct SHOASample {
 struct SHOASettings {
     static constexpr double kDefaultVolume = 0.0001;  // DVolumeAds' default
     static constexpr std::size_t kMaxVolumes = 1000;
+    // The sample list shows at most this many, and the report reads what it shows.
+    static constexpr std::size_t kMaxSamples = 100;
     static constexpr double kDefaultLogoWidth = 2.0;    // DBitmapWidth
     static constexpr double kDefaultLogoHeight = 0.25;  // DBitmapHeight
 
@@ -41,6 +43,8 @@ struct SHOASettings {
 
 // Inserts the sample in temperature order; false (nothing changed) when its path is held.
 bool AddHOASample(std::vector<SHOASample>& samples, SHOASample sample);
+// Keeps the first SHOASettings::kMaxSamples samples; returns those taken off, in list order.
+std::vector<SHOASample> TrimHOASamples(std::vector<SHOASample>& samples);
 // Whether sample i ticks volume k (a character past its selection: not ticked).
 bool IsHOAVolumeTicked(const std::vector<SHOASample>& samples, std::size_t sample, std::size_t volume);
 // A volume takes part in the report once two samples tick it.

@@ -65,6 +65,9 @@ constexpr unsigned int RemoveAllQuestion = 7166;
 constexpr unsigned int CannotOpenFormat = 7192;   // the path
 constexpr unsigned int CannotReadFormat = 7193;   // the path
 constexpr unsigned int DamagedSettings = 7194;
+constexpr unsigned int SamplesNotAddedFormat = 39953;  // the limit, the count, the first path
+// The file's path, its sample count, the limit, the count left out, the first left out.
+constexpr unsigned int SamplesLeftOutFormat = 39954;
 constexpr unsigned int LoadVolumesTitle = 32640;  // 7201 holds a text of the report
 constexpr unsigned int SaveVolumesTitle = 7202;
 constexpr unsigned int LoadSettingsTitle = 7203;

@@ -59,7 +59,7 @@ CHOAReportEditor::CHOAReportEditor(QWidget* parent, BathTemperatureReader bathTe
       m_destination(kScreen, CFileSpec(CStr(u"*.rep")), 0, 1, kFileType, 1)
 {
     if (const std::optional<std::string> state = ReadHOAFile(StateFilePath())) {
-        ReadSettings(*state);
+        ReadSettings(*state, StateFilePath());
     } else {
         m_settings.volumes.assign(1, SHOASettings::kDefaultVolume);
         m_settings.headerText = CStr(DefaultHeader);
@@ -212,16 +212,26 @@ void CHOAReportEditor::AddSampleFiles(const std::vector<CStr>& paths)
         return;
     if (m_grid->GetGrid())
         m_grid->StoreChecks();
+    // A full list takes no more: the report reads only the samples the list shows.
+    std::vector<CStr> notAdded;
     for (const CStr& path : paths) {
+        const auto samePath = [&](const CStr& other) { return other.Text() == path.Text(); };
         const bool held = std::any_of(m_settings.samples.begin(), m_settings.samples.end(),
-                                      [&](const SHOASample& s) { return s.path.Text() == path.Text(); });
-        if (held)
+                                      [&](const SHOASample& s) { return samePath(s.path); });
+        if (held || std::any_of(notAdded.begin(), notAdded.end(), samePath))
             continue;
+        if (m_settings.samples.size() >= SHOASettings::kMaxSamples) {
+            notAdded.push_back(path);
+            continue;
+        }
         const double temperature =
             m_bathTemperature ? m_bathTemperature(CFileSpec(path)) : DBathTemp::StaticFormatter().GetDefault();
         AddHOASample(m_settings.samples, {path, temperature, std::string(m_settings.volumes.size(), '1')});
     }
     m_grid->Rebuild();
+    if (!notAdded.empty())
+        CLogMessage().Warning(CStr(LoadFormat(SamplesNotAddedFormat) % SHOASettings::kMaxSamples % notAdded.size() %
+                                   notAdded.front().ToWide()));
 }
 
 int CHOAReportEditor::OnRemoveSample(zEvent*)
@@ -362,10 +372,10 @@ void CHOAReportEditor::LoadSettingsFrom(const CStr& path)
     m_grid->ClearGrid();
     SetTitle(path);
     // Reloading the fields rebuilds the grid.
-    ReadSettings(*text);
+    ReadSettings(*text, path);
 }
 
-void CHOAReportEditor::ReadSettings(const std::string& text)
+void CHOAReportEditor::ReadSettings(const std::string& text, const CStr& path)
 {
     const EHOASettingsRead result = ReadHOASettings(text, m_settings);
     if (result == EHOASettingsRead::Unreadable) {
@@ -375,7 +385,15 @@ void CHOAReportEditor::ReadSettings(const std::string& text)
     }
     if (result != EHOASettingsRead::Complete)
         CLogMessage().Warning(DamagedSettings);
+    // The list shows at most its limit and the report reads what it shows: the rest is
+    // left out with a word rather than kept out of sight. The file itself stays as it is.
+    const std::size_t held = m_settings.samples.size();
+    const std::vector<SHOASample> leftOut = TrimHOASamples(m_settings.samples);
     AfterRead();
+    // Told over the list as it now stands.
+    if (!leftOut.empty())
+        CLogMessage().Warning(CStr(LoadFormat(SamplesLeftOutFormat) % path.ToWide() % held %
+                                   SHOASettings::kMaxSamples % leftOut.size() % leftOut.front().path.ToWide()));
 }
 
 void CHOAReportEditor::AfterRead()

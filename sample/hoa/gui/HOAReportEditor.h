@@ -73,14 +73,16 @@ public:
     int OnLoadSettings(zEvent* event = nullptr);
     int OnBrowseLogo(zEvent* event = nullptr);
 
-    // Adds the files in order, each path once, in temperature order, every volume ticked.
+    // Adds the files in order, each path once, in temperature order, every volume ticked, while
+    // the list holds fewer than its limit; one warning names what was not added.
     void AddSampleFiles(const std::vector<CStr>& paths);
     // Computes the report and, when that succeeds, produces it and ends the dialog with OK;
     // otherwise the controls come back. Nothing while the destination is in error. True when
     // the report was produced.
     bool Generate();
     bool SaveSettingsTo(const CStr& path);
-    // A file that cannot be opened is told (7192) and changes nothing.
+    // A file that cannot be opened is told (7192) and changes nothing. Samples past the list's
+    // limit are left out with a warning.
     void LoadSettingsFrom(const CStr& path);
 
     // The editor's state as the settings file holds it (the grid's checks included).
@@ -97,7 +99,8 @@ protected:
     bool CanCancel() override;
 
 private:
-    void ReadSettings(const std::string& text);
+    // `path` names the file in the warnings.
+    void ReadSettings(const std::string& text, const CStr& path);
     void WriteStateFile();
     void EnableControls(bool enable);
     void UpdateQuantityLabel();

@@ -30,6 +30,24 @@ TEST(HOASettings, LongNamesShowThirtyCharactersAndDots)
     EXPECT_EQ(HOASampleDisplayName(CStr(u"/data/" + forty + u"x")).Text(), std::u16string(30, u'n') + u"...");
 }
 
+// The list keeps its first 100; the rest come back in order, for the warning to name.
+TEST(HOASettings, TrimmingKeepsTheFirstHundredSamples)
+{
+    for (const std::size_t count : {std::size_t{100}, std::size_t{102}}) {
+        std::vector<SHOASample> samples;
+        for (std::size_t i = 0; i < count; ++i)
+            samples.push_back({CStr::FromUtf8("/s" + std::to_string(i)), 77.0, "1"});
+        const std::vector<SHOASample> removed = TrimHOASamples(samples);
+        ASSERT_EQ(samples.size(), 100u) << count;
+        EXPECT_EQ(samples.back().path.ToUtf8(), "/s99") << count;
+        ASSERT_EQ(removed.size(), count - 100) << count;
+        if (!removed.empty()) {
+            EXPECT_EQ(removed[0].path.ToUtf8(), "/s100");
+            EXPECT_EQ(removed[1].path.ToUtf8(), "/s101");
+        }
+    }
+}
+
 TEST(HOASettings, AVolumeIsUsableOnceTwoSamplesTickIt)
 {
     std::vector<SHOASample> samples{{CStr(u"/a"), 77.0, "110"}, {CStr(u"/b"), 87.0, "01"}};

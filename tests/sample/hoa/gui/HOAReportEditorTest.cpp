@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
+#include <cstdio>
 #include <fstream>
 #include <map>
 
@@ -22,6 +23,8 @@
 #include "platform/gui/DialogTemplateInstance.h"
 #include "platform/gui/grid/GridCtrl.h"
 #include "reports/output/gui/dest/ReportDestSubEditor.h"
+#include "sample/hoa/HOASettings.h"
+#include "sample/hoa/HOASettingsFile.h"
 #include "sample/hoa/gui/HOAEditorIds.h"
 #include "sample/hoa/gui/HOAFileChoice.h"
 #include "sample/hoa/gui/HOAGrid.h"
@@ -405,6 +408,137 @@ TEST_F(HOAReportEditorTest, DamagedStateFilesWarnAndKeepWhatWasRead)
     EXPECT_EQ(editor.GetLogoFile().ToUtf8(), "orxlogo.emf");
     Run(editor, [&] { Click(editor, GenerateButton); }, CVXFormDialog::IDCANCEL);
     EXPECT_EQ(started, 0);
+}
+
+// "/x/s007.SMP": the sample files of the tests of the list's limit.
+CStr NumberedSample(int i)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "s%03d.SMP", i);
+    return CStr::FromUtf8(std::string("/x/") + name);
+}
+
+std::vector<CStr> NumberedSamples(int first, int count)
+{
+    std::vector<CStr> paths;
+    for (int i = first; i < first + count; ++i)
+        paths.push_back(NumberedSample(i));
+    return paths;
+}
+
+// The report reads exactly the samples the list shows, each as the list shows it.
+void ExpectTheReportReadsTheList(const CHOAReportEditor& editor, int rows, const char* label)
+{
+    ASSERT_EQ(editor.GetGrid()->GetDataRowCount(), rows) << label;
+    ASSERT_EQ(editor.GetSampleCount(), rows) << label;
+    for (int i = 0; i < rows; ++i) {
+        EXPECT_EQ(HOASampleDisplayName(editor.GetSampleFile(i).GetFullPath()).ToUtf8(),
+                  CStr(FromQString(editor.GetGrid()->GetGrid()->GetItemText(
+                           i + editor.GetGrid()->GetGrid()->GetFixedRowCount(), CHOAGrid::kNameColumn)))
+                      .Trim()
+                      .ToUtf8())
+            << label << " " << i;
+        EXPECT_TRUE(editor.IsTicked(i, 0)) << label << " " << i;
+    }
+}
+
+// The list shows at most 100 samples and the report reads what it shows: files chosen past
+// the limit are not added, and one warning says how many and names the first of them.
+TEST_F(HOAReportEditorTest, AddingPastTheLimitTakesSamplesUpToItAndNamesWhatWasNotAdded)
+{
+    const struct {
+        const char* name;
+        int held;                   // s000 onwards, in the list before
+        std::vector<CStr> chosen;
+        int rows;
+        const char* warning;        // empty: none
+    } cases[] = {
+        {"103 into an empty list", 0, NumberedSamples(0, 103), 100,
+         "The sample list holds at most 100 samples: 3 of the chosen files were not added, the first of them "
+         "/x/s100.SMP."},
+        // One chosen file is held already: two fit, two do not (the repeated s101 counts once).
+        {"5 onto 98", 98,
+         {NumberedSample(5), NumberedSample(98), NumberedSample(99), NumberedSample(100), NumberedSample(101),
+          NumberedSample(101)},
+         100,
+         "The sample list holds at most 100 samples: 2 of the chosen files were not added, the first of them "
+         "/x/s100.SMP."},
+        {"up to the limit", 0, NumberedSamples(0, 100), 100, ""},
+        {"onto a full list", 100, {NumberedSample(150)}, 100,
+         "The sample list holds at most 100 samples: 1 of the chosen files were not added, the first of them "
+         "/x/s150.SMP."},
+    };
+    for (const auto& c : cases) {
+        shown->texts.clear();
+        std::filesystem::remove(StateFile());
+        const std::vector<CStr>* chosen = nullptr;
+        SetHOAFileChooser([&](EHOAFileChoice) { return *chosen; });
+        CHOAReportEditor editor(nullptr, Temperatures());
+        const std::vector<CStr> held = NumberedSamples(0, c.held);
+        Run(
+            editor,
+            [&] {
+                if (!held.empty()) {
+                    chosen = &held;
+                    Click(editor, AddSamplesButton);
+                    ASSERT_TRUE(shown->texts.empty()) << c.name;
+                }
+                chosen = &c.chosen;
+                Click(editor, AddSamplesButton);
+                ExpectTheReportReadsTheList(editor, c.rows, c.name);
+                // Every sample here reads 0 K: the list keeps the order they were added in.
+                EXPECT_EQ(Row(editor, c.rows - 1)[0], "s099.SMP") << c.name;
+            },
+            CVXFormDialog::IDCANCEL);
+        if (*c.warning == '\0')
+            EXPECT_TRUE(shown->texts.empty()) << c.name;
+        else
+            EXPECT_EQ(shown->texts, std::vector<std::string>{c.warning}) << c.name;
+    }
+}
+
+// A settings file of more samples than the list shows: the first 100 by bath temperature
+// are taken (the file is not changed), and one warning says how many were left out and from
+// which on. Loaded by the button or read as the state file, the same.
+TEST_F(HOAReportEditorTest, SettingsOfMoreSamplesThanTheListShowsKeepTheFirstHundredAndSaySo)
+{
+    // 103 samples listed from the warmest down: s102 at 179 K first, s000 at 77 K last.
+    std::string bytes = "1\n0.0001\n103\n";
+    for (int i = 102; i >= 0; --i)
+        bytes += NumberedSample(i).ToUtf8() + "\n" + std::to_string(77 + i) + " 1\n";
+    bytes += "1\nHeat of Adsorption Report\n1 2 0.25\norxlogo.emf\n1 1 1\n0 0\n0 0 0\n";
+    const auto settings = InProgramFolder("many.HOA");
+    WriteBytes(settings, bytes);
+    const std::string leftOut = " holds 103 samples, more than the 100 the sample list holds: the first 100 by bath "
+                                "temperature were taken and 3 left out, the first of them /x/s100.SMP.";
+    for (const bool stateFile : {false, true}) {
+        shown->texts.clear();
+        if (stateFile)
+            WriteBytes(StateFile(), bytes);
+        SetHOAFileChooser([&](EHOAFileChoice) { return std::vector<CStr>{PathText(settings)}; });
+        CHOAReportEditor editor(nullptr, Temperatures());
+        Run(
+            editor,
+            [&] {
+                if (!stateFile)
+                    Click(editor, LoadSettingsButton);
+                ExpectTheReportReadsTheList(editor, 100, stateFile ? "state file" : "loaded");
+                EXPECT_EQ(Row(editor, 0), (std::vector<std::string>{"s000.SMP", "77.000", "x"}));
+                EXPECT_EQ(Row(editor, 99), (std::vector<std::string>{"s099.SMP", "176.000", "x"}));
+                // Settings saved from here hold the 100 the list shows.
+                const std::string written = "1\n0.0001\n100\n/x/s000.SMP\n77 1\n/x/s001.SMP\n78 1\n";
+                EXPECT_EQ(FormatHOASettings(editor.CollectSettings(), u"H").substr(0, written.size()), written);
+                // Taken off the list, a sample leaves it: none left out comes back into it.
+                Click(editor, RemoveSampleButton);
+                ExpectTheReportReadsTheList(editor, 99, stateFile ? "state file" : "loaded");
+                EXPECT_EQ(Row(editor, 98)[0], "s099.SMP");
+            },
+            CVXFormDialog::IDCANCEL);
+        const std::string path = (stateFile ? StateFile() : settings).string();
+        EXPECT_EQ(shown->texts, std::vector<std::string>{"The settings file " + path + leftOut}) << stateFile;
+        EXPECT_EQ(ReadBytes(settings), bytes) << "a loaded file stays as it was";
+    }
+    std::filesystem::remove(settings);
 }
 
 }  // namespace
