@@ -36,6 +36,7 @@
 #include "storage/subsystem/FileSubsystem.h"
 #include "tests/app/entry/DemoProgramTest.h"
 #include "tests/app/entry/ReportWindowUnits.h"
+#include "tests/reports/fits/FakeHOAReportEditor.h"
 #include "tests/reports/fits/IsothermSampleFile.h"
 #include "tests/spc/report/SPCChartFixture.h"
 #include "tests/support/ModalSteps.h"
@@ -87,30 +88,7 @@ protected:
 constexpr double kGasConstant = 0.00831441;
 
 // What the editor held: three samples, the quantities 5, 10 and 20 cm³/g STP, every page.
-class CEditor : public IHOAReportEditor {
-public:
-    std::vector<std::pair<CFileSpec, double>> samples;
-    std::vector<double> quantities{5, 10, 20};
-    CReportDest destination;
-
-    int GetSampleCount() const override { return static_cast<int>(samples.size()); }
-    CFileSpec GetSampleFile(int i) const override { return samples.at(static_cast<std::size_t>(i)).first; }
-    double GetSampleTemperature(int i) const override { return samples.at(static_cast<std::size_t>(i)).second; }
-    int GetQuantityCount() const override { return static_cast<int>(quantities.size()); }
-    double GetQuantity(int j) const override { return quantities.at(static_cast<std::size_t>(j)); }
-    bool IsTicked(int, int) const override { return true; }
-    bool IsQuantityUsed(int) const override { return true; }
-    std::uint16_t GetTablePageFlag() const override { return 1; }
-    std::uint16_t GetIsostereGraphFlag() const override { return 1; }
-    std::uint16_t GetHeatGraphFlag() const override { return 1; }
-    std::uint16_t GetHeaderFlag() const override { return 1; }
-    CStr GetHeaderText() const override { return CStr(); }
-    std::uint16_t GetLogoFlag() const override { return 0; }
-    CStr GetLogoFile() const override { return CStr(); }
-    double GetLogoWidth() const override { return 1.0; }
-    double GetLogoHeight() const override { return 0.5; }
-    CReportDest* GetReportDest() override { return &destination; }
-};
+using CEditor = CFakeHOAReportEditor;
 
 TEST_F(OtherReportWindowsUnitsTest, TheHeatOfAdsorptionWindowIsMadeAgainInTheUnitsChosen)
 {
@@ -122,7 +100,7 @@ TEST_F(OtherReportWindowsUnitsTest, TheHeatOfAdsorptionWindowIsMadeAgainInTheUni
     for (const double t : {77.0, 87.0, 97.0}) {
         const CFileSpec file = FileIn(fixture / "hoa", std::to_string(static_cast<int>(t)) + ".SMP");
         WriteIsothermSample(GetFileSubsystem()->GetFileManager(), file, 0.01 * std::exp(2.0 / (kGasConstant * t)), 50);
-        editor.samples.emplace_back(file, t);
+        editor.samples.push_back({file, t});
     }
     CHOAReport report(&editor);
     ASSERT_TRUE(report.Calculate());
@@ -150,7 +128,7 @@ TEST_F(OtherReportWindowsUnitsTest, TheHeatOfAdsorptionWindowIsMadeAgainInTheUni
     EXPECT_FALSE(Holds(isosteres, "mmHg")) << isosteres;
 
     // A sample deleted since: the window stays as it is, and nothing is said.
-    fs::remove(editor.samples[1].first.GetFullPath().ToUtf8());
+    fs::remove(editor.samples[1].file.GetFullPath().ToUtf8());
     answerer.shown.clear();
     Choose({kCubicCentimetresSTP, kMillimetresOfMercury});
     EXPECT_EQ(PageText(*frame, 0), after);

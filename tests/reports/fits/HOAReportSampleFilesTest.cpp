@@ -22,6 +22,7 @@
 #include "sample/hoa/HOAReportEditorSource.h"
 #include "sample/info/GasAdsSmpInfo.h"
 #include "storage/reportservices/ReportDestRecord.h"
+#include "tests/reports/fits/FakeHOAReportEditor.h"
 #include "tests/reports/fits/IsothermSampleFile.h"
 #include "tests/sample/document/SampleDocumentFixture.h"
 
@@ -36,34 +37,7 @@ constexpr double kR = 0.00831441;
 // N = c P with c = 0.01 exp(2 / (R T)): every isostere's heat is 2 kJ/mol.
 double Capacity(double temperature) { return 0.01 * std::exp(2.0 / (kR * temperature)); }
 
-class CFakeEditor : public IHOAReportEditor {
-public:
-    struct SSample {
-        CFileSpec file;
-        double temperature;
-    };
-    std::vector<SSample> samples;
-    std::vector<double> quantities{5, 10, 20};
-    CReportDest destination;
-
-    int GetSampleCount() const override { return static_cast<int>(samples.size()); }
-    CFileSpec GetSampleFile(int i) const override { return samples.at(static_cast<std::size_t>(i)).file; }
-    double GetSampleTemperature(int i) const override { return samples.at(static_cast<std::size_t>(i)).temperature; }
-    int GetQuantityCount() const override { return static_cast<int>(quantities.size()); }
-    double GetQuantity(int j) const override { return quantities.at(static_cast<std::size_t>(j)); }
-    bool IsTicked(int, int) const override { return true; }
-    bool IsQuantityUsed(int) const override { return samples.size() >= 2; }
-    std::uint16_t GetTablePageFlag() const override { return 1; }
-    std::uint16_t GetIsostereGraphFlag() const override { return 1; }
-    std::uint16_t GetHeatGraphFlag() const override { return 1; }
-    std::uint16_t GetHeaderFlag() const override { return 1; }
-    CStr GetHeaderText() const override { return CStr(); }
-    std::uint16_t GetLogoFlag() const override { return 0; }
-    CStr GetLogoFile() const override { return CStr(); }
-    double GetLogoWidth() const override { return 1.0; }
-    double GetLogoHeight() const override { return 0.5; }
-    CReportDest* GetReportDest() override { return &destination; }
-};
+using CFakeEditor = CFakeHOAReportEditor;
 
 // How the fourth sample is written.
 enum class EFault { None, ShownWithChanges, OneAdsorptionPoint, NothingOnIsotherm };
