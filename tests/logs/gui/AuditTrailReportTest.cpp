@@ -49,6 +49,22 @@ protected:
     TempFolder folder;
     fs::path log = folder / "vestra.LOG";
     CFileSpec logSpec{CStr::FromUtf8(log.string())};
+
+    // The log of rows "message 0", "message 1"... on 03/14/23, each line 100 units long.
+    void WriteNumberedRows(int rows)
+    {
+        std::u16string text;
+        text.reserve(static_cast<std::size_t>(rows) * 101);
+        for (int i = 0; i < rows; ++i) {
+            std::u16string line(u"03/14/23 10:00:00 AM  message ");
+            for (char c : std::to_string(i))
+                line.push_back(static_cast<char16_t>(c));
+            line.resize(100, u'.');
+            text += line;
+            text += u'\n';
+        }
+        WriteUtf16(log, text);
+    }
 };
 
 }  // namespace
@@ -172,17 +188,7 @@ TEST_F(AuditTrailReportTest, ALongTrailIsReadLineByLineAndOnlyItsRowsAreKept)
 TEST_F(AuditTrailReportTest, ShownRowsCostAboutTheirText)
 {
     constexpr int kRows = 20000;
-    std::u16string text;
-    for (int i = 0; i < kRows; ++i) {
-        std::u16string line(u"03/14/23 10:00:00 AM  message ");
-        for (char c : std::to_string(i))
-            line.push_back(static_cast<char16_t>(c));
-        line.resize(100, u'.');
-        text += line;
-        text += u'\n';
-    }
-    WriteUtf16(log, text);
-    text = std::u16string();
+    WriteNumberedRows(kRows);
 
     peak_resident::CPeakGrowth growth;
     if (!growth.Measurable())
@@ -201,19 +207,7 @@ TEST_F(AuditTrailReportTest, ShownRowsCostAboutTheirText)
 TEST_F(AuditTrailReportTest, ARowOnScreenCostsTensOfBytesNotItsText)
 {
     constexpr int kRows = 100000;
-    {
-        std::u16string text;
-        text.reserve(static_cast<std::size_t>(kRows) * 101);
-        for (int i = 0; i < kRows; ++i) {
-            std::u16string line(u"03/14/23 10:00:00 AM  message ");
-            for (char c : std::to_string(i))
-                line.push_back(static_cast<char16_t>(c));
-            line.resize(100, u'.');
-            text += line;
-            text += u'\n';
-        }
-        WriteUtf16(log, text);
-    }
+    WriteNumberedRows(kRows);
 
     peak_resident::CPeakGrowth growth;
     if (!growth.Measurable())
