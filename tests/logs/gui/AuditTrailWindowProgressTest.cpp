@@ -56,16 +56,20 @@ struct SCase {
     ECommand command;
     const char* file;      // the file written (the printer's PDF for a print); none for Copy
     const char* first;     // the box's first label begins so
-    const char* last;      // and its last (where the box is cancelled in the cancel test)
+    const char* last;      // and its last
+    // Where a Cancel keeps the old file whole: a printer's job, once it has begun, goes out
+    // with the pages printed so far where the printer cannot drop it.
+    const char* cancelAt;
 };
 
 const SCase kCases[] = {
-    {ECommand::kPrint, "printed.pdf", "Laying out the report: row ", "Printing the report: page "},
-    {ECommand::kRep, "trail.REP", "Writing the report: row ", "Writing the report: row "},
-    {ECommand::kText, "trail.TXT", "Writing the report: row ", "Writing the report: row "},
-    {ECommand::kXml, "trail.XML", "Writing the report: row ", "Writing the report: row "},
-    {ECommand::kPdf, "trail.PDF", "Laying out the report: row ", "Writing the report: page "},
-    {ECommand::kCopy, "", "Copying the report: row ", "Copying the report: row "},
+    {ECommand::kPrint, "printed.pdf", "Laying out the report: row ", "Printing the report: page ",
+     "Laying out the report: row "},
+    {ECommand::kRep, "trail.REP", "Writing the report: row ", "Writing the report: row ", "Writing the report: row"},
+    {ECommand::kText, "trail.TXT", "Writing the report: row ", "Writing the report: row ", "Writing the report: row"},
+    {ECommand::kXml, "trail.XML", "Writing the report: row ", "Writing the report: row ", "Writing the report: row"},
+    {ECommand::kPdf, "trail.PDF", "Laying out the report: row ", "Writing the report: page ", "Writing the report: page 2"},
+    {ECommand::kCopy, "", "Copying the report: row ", "Copying the report: row ", "Copying the report: row"},
 };
 
 class AuditTrailWindowProgressTest : public ::testing::TestWithParam<SCase> {
@@ -184,9 +188,9 @@ TEST_P(AuditTrailWindowProgressTest, ACancelKeepsTheOldFileWholeAndTheRowsShown)
     const bool file = GetParam().command != ECommand::kCopy;
     if (file)
         std::ofstream(Target(), std::ios::binary) << "old file";
-    const std::vector<std::string> labels = Run(GetParam().last);
+    const std::vector<std::string> labels = Run(GetParam().cancelAt);
     ASSERT_FALSE(labels.empty()) << "no progress box";
-    EXPECT_EQ(labels.back().rfind(GetParam().last, 0), 0u) << labels.back();
+    EXPECT_EQ(labels.back().rfind(GetParam().cancelAt, 0), 0u) << labels.back();
     if (file)
         EXPECT_EQ(Bytes(Target()), "old file");
     else

@@ -112,6 +112,8 @@ private:
     void LeaveEmptyTabs();
     // The framework's print command: prepare, begin, each page, end.
     void RunPrintJob();
+    // OnBeginPrinting before the printer's job opens, on a stand-in of its measures.
+    void LayOutBeforeTheJob(QPrinter& printer);
     // The listed reports the model holds, in list order.
     std::vector<CReportTypeData*> ListedReports(const CSelectedReportList& reports) const;
     // The page text (or the ECD rows) of the listed reports, through a hidden page window.

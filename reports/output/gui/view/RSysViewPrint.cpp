@@ -1,8 +1,10 @@
 // The report view's print job. A job prints the chosen reports one after the other, each
 // through a hidden page window of its own, and numbers the pages through the whole job:
 // every header reads "page n of m" with m the pages of all the job's reports.
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 #include <vector>
@@ -69,9 +71,9 @@ void CRSysView::RunPrintJob()
     // Rows read again from their source show the job's progress in a box with a Cancel.
     CRowsProgress progress(this, GetModel());
     m_rowsProgress = &progress;
+    LayOutBeforeTheJob(printer);
     QPainter dc;
-    if (dc.begin(&printer)) {
-        OnBeginPrinting(dc, printer);
+    if (!progress.WasCancelled() && dc.begin(&printer)) {
         for (std::int32_t page = 1; page <= m_totalPages; ++page) {
             if (!progress.Step(kPrintingPage, static_cast<std::uint64_t>(page), static_cast<std::uint64_t>(m_totalPages)))
                 break;
@@ -111,6 +113,20 @@ bool CRSysView::OnPreparePrinting(QPrinter& printer)
         }
     }
     return true;
+}
+
+// The pages are laid out before the job opens, so that a Cancel meanwhile (the longer part
+// of a long report) sends the printer nothing: on a PDF writer of the printer's resolution
+// and page, whose measures are the printer's (the system's printers are PDF engines).
+void CRSysView::LayOutBeforeTheJob(QPrinter& printer)
+{
+    QBuffer scratch;
+    scratch.open(QIODevice::WriteOnly);
+    QPdfWriter twin(&scratch);
+    twin.setResolution(printer.resolution());
+    twin.setPageLayout(printer.pageLayout());
+    QPainter dc(&twin);
+    OnBeginPrinting(dc, printer);
 }
 
 void CRSysView::OnBeginPrinting(QPainter& dc, QPrinter& printer)
