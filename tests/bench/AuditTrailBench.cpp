@@ -6,7 +6,9 @@
 // in its screen window; each with the peak memory it took, a line and a row. Last, the
 // whole of a trail of 1,000,000 rows to each destination as the command sends it: a text
 // file, a PDF file (both written a row at a time) and the screen (the model read, its
-// window made and a screen of it painted), with the time and peak memory each took.
+// window made and a screen of it painted), with the time and peak memory each took. Then
+// each command of that window once: Print (to a PDF printer), Save As each kind of file and
+// Copy of its table.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
