@@ -139,6 +139,11 @@ SAuditTrailScreenReport BuildAuditTrailReport(std::int64_t start, const CFileSpe
         if (CDataSetColumn* column = skeleton->table->GetDataSetColumn(c))
             column->SetTexts(AuditTrailColumnTexts(rows, c));
     skeleton->FillHeader(checker.Finish());
+    // A window's print, file or copy of the rows shows its progress through the rows' watcher.
+    built.model->SetRowsWatcher([weak = std::weak_ptr<CAuditTrailRowIndex>(rows)](ReportRowsWatch watch) {
+        if (const std::shared_ptr<CAuditTrailRowIndex> index = weak.lock())
+            index->SetWatcher(std::move(watch));
+    });
     built.rows = std::move(rows);
     return built;
 }
@@ -229,9 +234,10 @@ void CreateAuditTrailReport(QWidget* owner, const CReportDest& destination, std:
         return progress->Step(row, count);
     });
     OutputReport(owner, std::move(report.model), destination, source, [&rows, &progress] {
+        const bool laidOut = !rows->Stopped();
         rows->SetWatcher({});
         progress.reset();
-        return !rows->Stopped();
+        return laidOut;
     });
     rows->SetWatcher({});
 }

@@ -5,7 +5,9 @@
 // the trail is as the program wrote it. It goes to the report output as the destination
 // says, under the file name "audit-trail" in the program folder; a text or PDF file is
 // written a row at a time (AuditTrailOutput.h). A report that takes more than a few
-// seconds shows its progress with a Cancel, which leaves no window and no file.
+// seconds shows its progress with a Cancel, which leaves no window and no file; so do the
+// window's Print, Save As and Copy, whose rows are read from the trail again (the model's
+// rows watcher).
 
 #include <cstdint>
 #include <functional>

@@ -38,6 +38,14 @@ CAuditTrailRowIndex::CAuditTrailRowIndex(std::int64_t start, SAuditTrailFiles fi
 void CAuditTrailRowIndex::SetWatcher(std::function<bool(std::uint64_t, std::uint64_t)> watcher)
 {
     m_watcher = std::move(watcher);
+    if (!m_stopped)
+        return;
+    // The blocks read while stopped hold empty rows.
+    m_stopped = false;
+    for (SBlock& block : m_blocks) {
+        block.first = SIZE_MAX;
+        block.cells.clear();
+    }
 }
 
 const CAuditTrailRowIndex::SBlock& CAuditTrailRowIndex::BlockOf(std::size_t row) const

@@ -30,7 +30,8 @@ public:
 
     // Told the rows read of all as blocks of rows are read; false stops the reading: the
     // rows not yet read are empty from then on (a window laid out for a Cancel that closes
-    // it). Empty: no one told.
+    // it, a print or a file cancelled). Empty: no one told. Setting a watcher (or none)
+    // ends a stop: the rows are read again where they are asked for next.
     void SetWatcher(std::function<bool(std::uint64_t row, std::uint64_t rows)> watcher);
     bool Stopped() const { return m_stopped; }
 

@@ -6,10 +6,14 @@
 // in its screen window; each with the peak memory it took, a line and a row. Last, the
 // whole of a trail of 1,000,000 rows to each destination as the command sends it: a text
 // file, a PDF file (both written a row at a time) and the screen (the model read, its
-// window made and a screen of it painted), with the time and peak memory each took.
+// window made and a screen of it painted), with the time and peak memory each took. Then
+// each command of that window once: Print (to a PDF printer), Save As each kind of file and
+// Copy of its table.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
 #include <ctime>
 #include <fstream>
@@ -27,10 +31,16 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/model/tables/TableColumnInfo.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
+#include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/pages/ReportTableWin.h"
+#include "reports/output/gui/view/RSysSplitterWnd.h"
+#include "reports/output/gui/view/RSysView.h"
+#include "reports/output/gui/view/ReportPrinter.h"
 #include "tests/bench/BenchApplication.h"
 #include "tests/core/log/FakeLogUI.h"
 #include "tests/support/PeakResident.h"
 #include "tests/support/TempFolder.h"
+#include "ui/frames/MdiClient.h"
 
 namespace VESTRA_BENCH_FILE {
 
@@ -270,6 +280,69 @@ void BM_AuditTrailToScreen(benchmark::State& state)
     CountPeak(state, growth, lines);
 }
 BENCHMARK(BM_AuditTrailToScreen)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The commands of the report window of the whole trail of state.range(0) rows, each once:
+// Print (to a PDF printer), Save As each kind of file, and Copy of the table; the window
+// is made (and its table laid out) before the timing.
+enum EWindowCommand { kPrint, kSaveRep, kSaveText, kSaveXls, kSaveXml, kSavePdf, kCopy };
+
+void RunWindowCommand(benchmark::State& state, EWindowCommand command)
+{
+    EnsureBenchApplication();
+    const int lines = static_cast<int>(state.range(0));
+    const CFileSpec logSpec = CTrailFiles::Of(lines).LogSpec();
+    TempFolder out;
+    QMdiArea area;
+    area.resize(1000, 700);
+    SetViewFrameMdiArea(&area);
+    auto* frame = new CReportFrame();
+    if (!frame->Create(&area, BuildAuditTrailReport(0, logSpec).model, CReportFrame::kToScreen)) {
+        state.SkipWithError("the report window could not be made");
+        SetViewFrameMdiArea(nullptr);
+        return;
+    }
+    CRSysView& view = *frame->GetView();
+    const char* names[] = {"print.pdf", "trail.REP", "trail.TXT", "trail.XLS", "trail.XML", "trail.PDF", ""};
+    const std::filesystem::path file = out / names[command];
+    PrinterSetUpSeam() = PrintToPdfFile(QString::fromStdString(file.string()));
+    CReportTableWin* table = nullptr;
+    if (CReportTypeWin* page = view.GetSplitter() ? view.GetSplitter()->GetBottomPage() : nullptr)
+        for (CReportDataItemViewBase* each : page->GetViews())
+            if (auto* found = dynamic_cast<CReportTableWin*>(each))
+                table = found;
+    peak_resident::CPeakGrowth growth;
+    for (auto _ : state) {
+        if (command == kPrint)
+            view.Print();
+        else if (command == kCopy)
+            table->OnCommand(CReportTableWin::kCopyCommand, platform::CommandSource::Menu);
+        else
+            view.Export(CFileSpec(CStr::FromUtf8(file.string())));
+    }
+    PrinterSetUpSeam() = {};
+    CountPeak(state, growth, lines);
+    if (command != kCopy)
+        state.counters["file_MB"] = std::filesystem::exists(file) ? static_cast<double>(std::filesystem::file_size(file)) / (1024.0 * 1024.0) : -1.0;
+    for (QMdiSubWindow* sub : area.subWindowList())
+        delete sub;
+    QApplication::processEvents();
+    SetViewFrameMdiArea(nullptr);
+}
+
+void BM_AuditTrailWindowPrint(benchmark::State& state) { RunWindowCommand(state, kPrint); }
+void BM_AuditTrailWindowSaveRep(benchmark::State& state) { RunWindowCommand(state, kSaveRep); }
+void BM_AuditTrailWindowSaveText(benchmark::State& state) { RunWindowCommand(state, kSaveText); }
+void BM_AuditTrailWindowSaveXls(benchmark::State& state) { RunWindowCommand(state, kSaveXls); }
+void BM_AuditTrailWindowSaveXml(benchmark::State& state) { RunWindowCommand(state, kSaveXml); }
+void BM_AuditTrailWindowSavePdf(benchmark::State& state) { RunWindowCommand(state, kSavePdf); }
+void BM_AuditTrailWindowCopy(benchmark::State& state) { RunWindowCommand(state, kCopy); }
+BENCHMARK(BM_AuditTrailWindowPrint)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AuditTrailWindowSaveRep)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AuditTrailWindowSaveText)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AuditTrailWindowSaveXls)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AuditTrailWindowSaveXml)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AuditTrailWindowSavePdf)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_AuditTrailWindowCopy)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_AuditTrailLoggedLine(benchmark::State& state)
 {

@@ -21,6 +21,7 @@ void CReportModel::SwapContents(CReportModel& other)
     std::swap(m_title, other.m_title);
     std::swap(m_warnOnReportFile, other.m_warnOnReportFile);
     std::swap(m_sampleReport, other.m_sampleReport);
+    std::swap(m_rowsWatcher, other.m_rowsWatcher);
 }
 
 CReportTypeData* CReportModel::AddReportType(const CStr& name)

@@ -27,6 +27,13 @@ class CReportTypeData;
 // now chosen) into the fresh model given; false when the source can no longer be read.
 using ReportRemaker = std::function<bool(CReportModel& fresh)>;
 
+// How far a reading of rows that stay in their source has come (rows read of all); false
+// stops it: the rows not yet read come empty until the watch ends.
+using ReportRowsWatch = std::function<bool(std::uint64_t row, std::uint64_t rows)>;
+// Hands the watch to the source of the model's columns; an empty watch ends the watching
+// (a stopped reading reads its rows again from then on).
+using ReportRowsWatcher = std::function<void(ReportRowsWatch watch)>;
+
 using CReportTypeList = CPtrDList<CReportTypeData, CStr>;
 using CReportTypeNode = CPtrDListNode<CReportTypeData, CStr>;
 
@@ -74,8 +81,12 @@ public:
     // (a report file read back, a log's list). Not stored.
     const ReportRemaker& GetRemaker() const { return m_remaker; }
     void SetRemaker(ReportRemaker remaker) { m_remaker = std::move(remaker); }
-    // Exchanges the reports, columns, title and the provisional marks with the other model;
-    // the remaker and MayAskUser stay with each.
+    // Set for a model whose columns read their rows from their source where they are asked
+    // for (a long trail): a window's long work over them shows its progress. Not stored.
+    const ReportRowsWatcher& GetRowsWatcher() const { return m_rowsWatcher; }
+    void SetRowsWatcher(ReportRowsWatcher watcher) { m_rowsWatcher = std::move(watcher); }
+    // Exchanges the reports, columns (with their rows watcher), title and the provisional
+    // marks with the other model; the remaker and MayAskUser stay with each.
     void SwapContents(CReportModel& other);
 
     // The report file: magic, then one record per column, per report and the title.
@@ -96,4 +107,5 @@ private:
     std::uint8_t m_sampleReport = 0;
     bool m_mayAskUser = false;
     ReportRemaker m_remaker;
+    ReportRowsWatcher m_rowsWatcher;
 };

@@ -125,4 +125,18 @@ TEST_F(AuditTrailRowIndexTest, AStoppedReadingLeavesTheRowsNotYetReadEmpty)
     EXPECT_EQ(told, blocks) << "told once a block, asked no more once stopped";
 }
 
+TEST_F(AuditTrailRowIndexTest, AWatchEndedAfterAStopReadsTheRowsAgain)
+{
+    // A print cancelled: the window shows its rows again, the blocks read while stopped too.
+    const auto index = Index();
+    index->SetWatcher([](std::uint64_t, std::uint64_t) { return false; });
+    EXPECT_EQ(Cell(*index, 64, 2), "");
+    EXPECT_EQ(Cell(*index, 0, 2), "");
+    ASSERT_TRUE(index->Stopped());
+    index->SetWatcher({});
+    EXPECT_FALSE(index->Stopped());
+    for (int i : {0, 64, 127, 199})
+        EXPECT_EQ(Cell(*index, i, 2), ExpectedText(i)) << "row " << i;
+}
+
 }  // namespace VESTRA_TEST_FILE

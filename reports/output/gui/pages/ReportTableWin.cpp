@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 #include "core/gui/QtText.h"
@@ -24,11 +25,13 @@
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/output/gui/fonts/ReportQFont.h"
 #include "reports/output/gui/fonts/RptFontDialog.h"
+#include "reports/output/gui/frame/RowsProgress.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/gui/pages/QuickLineCount.h"
 #include "reports/output/gui/tables/RSColumnNameDlg.h"
 #include "reports/output/gui/tables/RSColumnResizeDlg.h"
 #include "reports/output/gui/tables/RSTableTitleDlg.h"
+#include "reports/output/gui/view/RSysView.h"
 #include "reports/output/tables/CellExponent.h"
 #include "reports/output/tables/TableBlocks.h"
 #include "reports/output/tables/TableRowPlacement.h"
@@ -56,6 +59,8 @@ constexpr int kAlignEntry = 4;
 constexpr int kColumnsEntry = 6;
 constexpr int kColumnTitleFontEntry = 9;
 constexpr int kTableTitleEntry = 11;
+// "Copying the report: row %1% of %2%", the progress box's label of a long copy.
+constexpr unsigned int kCopyingRows = 39963;
 
 // A cell's text as the table shows it (no empty line for a break at its end).
 QString ShownCellText(const CStr& text)
@@ -788,9 +793,21 @@ bool CReportTableWin::CopyToClipboard()
         return true;
     std::wostringstream text;
     const QPointer<QWidget> window(this);
-    WriteText(text);
-    if (window.isNull())
-        return false;
+    {
+        // Rows read again from their source show their progress in a box with a Cancel,
+        // which copies nothing.
+        std::optional<CRowsProgress> progress;
+        for (QWidget* up = parentWidget(); up != nullptr && !progress; up = up->parentWidget())
+            if (auto* view = dynamic_cast<CRSysView*>(up)) {
+                progress.emplace(this, view->GetModel());
+                progress->SetRowsLabel(kCopyingRows);
+            }
+        WriteText(text);
+        if (window.isNull())
+            return false;
+        if (progress && progress->WasCancelled())
+            return true;
+    }
     clipboard->setText(QString::fromStdWString(text.str()));
     return true;
 }

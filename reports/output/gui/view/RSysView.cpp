@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QResizeEvent>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "core/files/FileSpec.h"
@@ -17,6 +18,7 @@
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 #include "reports/output/gui/frame/ReportFrame.h"
+#include "reports/output/gui/frame/RowsProgress.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/gui/select/TBRptSel.h"
 #include "reports/output/gui/view/RSysSplitterWnd.h"
@@ -43,6 +45,10 @@ constexpr std::int32_t kReportFileTypes[] = {26, 27, 28, 25};
 constexpr std::int32_t kPdfFileType = 24;
 // The frame border metric the tab control's display area leaves on each side.
 constexpr int kTabBorder = 2;
+// The progress box's labels of a file's rows: "Laying out the report: row %1% of %2%" (a
+// PDF file's pages) and "Writing the report: row %1% of %2%".
+constexpr unsigned int kLayingOutRows = 34591;
+constexpr unsigned int kWritingRows = 34562;
 
 std::uintptr_t Handle(const CReportTypeData* report)
 {
@@ -348,11 +354,28 @@ void CRSysView::OnSaveAs()
 
 bool CRSysView::Export(const CFileSpec& file)
 {
-    CWaitCursorGuard wait;
+    // Rows read again from their source show their progress in a box with a Cancel, the
+    // others the wait cursor.
+    CRowsProgress progress(this, GetModel());
+    std::optional<CWaitCursorGuard> wait;
+    if (!GetModel().GetRowsWatcher())
+        wait.emplace();
+    m_rowsProgress = &progress;
+    const bool written = ExportWith(file, progress);
+    m_rowsProgress = nullptr;
+    return written;
+}
+
+bool CRSysView::ExportWith(const CFileSpec& file, CRowsProgress& progress)
+{
+    progress.SetRowsLabel(file.HasExtensionOf(CStr(u"*.PDF")) ? kLayingOutRows : kWritingRows);
     if (file.HasExtensionOf(CStr(u"*.REP"))) {
         std::ostringstream bytes(std::ios::out | std::ios::binary);
-        const bool written = GetModel().Write(bytes) &&
-                             platform::WriteFileAtomically(std::filesystem::path(file.GetFullPath().ToUtf8()), bytes.str());
+        const bool made = GetModel().Write(bytes);
+        if (Cancelled())
+            return false;
+        const bool written =
+            made && platform::WriteFileAtomically(std::filesystem::path(file.GetFullPath().ToUtf8()), bytes.str());
         // A file that cannot be written keeps its old contents whole; the user is told.
         if (!written)
             WarnCannotWrite(file);

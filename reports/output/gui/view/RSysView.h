@@ -9,6 +9,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@ class CReportFrame;
 class CReportModel;
 class CReportTypeData;
 class CReportTypeWin;
+class CRowsProgress;
 class CRSPrintDlg;
 class CRSysSplitterWnd;
 class QPainter;
@@ -73,7 +75,8 @@ public:
 
     void OnSaveAs();
     // Writes the model to the file; its extension picks the format. False when nothing
-    // could be written (the user has been told).
+    // could be written (the user has been told) or the user cancelled its progress box (a
+    // model whose rows stay in their source): the file then is as it was.
     bool Export(const CFileSpec& file);
 
     // The export formats, each for the listed reports in list order (names without a
@@ -109,10 +112,17 @@ private:
     void LeaveEmptyTabs();
     // The framework's print command: prepare, begin, each page, end.
     void RunPrintJob();
+    // OnBeginPrinting before the printer's job opens, on a stand-in of its measures.
+    void LayOutBeforeTheJob(QPrinter& printer);
     // The listed reports the model holds, in list order.
     std::vector<CReportTypeData*> ListedReports(const CSelectedReportList& reports) const;
     // The page text (or the ECD rows) of the listed reports, through a hidden page window.
     std::wstring WritePages(const CSelectedReportList& reports, bool ecd);
+    // Export under the command's progress.
+    bool ExportWith(const CFileSpec& file, CRowsProgress& progress);
+    // Whether the user cancelled the progress of the command under way.
+    bool Cancelled() const;
+    bool WriteWhole(const CStr& path, std::string_view bytes) const;
 
     CRptTabCtrl m_tabs;
     CSelectedReportList m_selected;
@@ -130,5 +140,7 @@ private:
     bool m_printAllWithoutDialog = false;
     bool m_printing = false;
     bool m_savingAs = false;
+    // The progress of the print or file under way (a model whose rows stay in their source).
+    CRowsProgress* m_rowsProgress = nullptr;
     bool m_pagesTakeKeyboard = true;
 };

@@ -16,6 +16,7 @@
 #include "reports/output/export/ReportXmlFile.h"
 #include "reports/output/export/XlsSheetWriter.h"
 #include "reports/output/gui/export/PdfDocument.h"
+#include "reports/output/gui/frame/RowsProgress.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/gui/view/RSysView.h"
 #include "reports/output/gui/view/ReportFileMessages.h"
@@ -25,18 +26,28 @@ namespace {
 
 using NReportFileMessages::kCannotWrite;
 constexpr unsigned int kPdfSaved = 3004;
+// "Writing the report: page %1% of %2%".
+constexpr unsigned int kWritingPage = 39962;
 const char16_t* const kTextPageName = u"AsciiOutTempReportWin";
 const char16_t* const kEcdPageName = u"ECDOutTempReportWin";
 
-bool WriteWhole(const CStr& path, std::string_view bytes)
+}  // namespace
+
+bool CRSysView::Cancelled() const
 {
+    return m_rowsProgress != nullptr && m_rowsProgress->WasCancelled();
+}
+
+// A cancelled command writes nothing: the file stays as it was.
+bool CRSysView::WriteWhole(const CStr& path, std::string_view bytes) const
+{
+    if (Cancelled())
+        return false;
     if (platform::WriteFileAtomically(std::filesystem::path(path.ToUtf8()), bytes))
         return true;
     CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
     return false;
 }
-
-}  // namespace
 
 std::vector<CReportTypeData*> CRSysView::ListedReports(const CSelectedReportList& reports) const
 {
@@ -87,7 +98,7 @@ bool CRSysView::ExportXls(const CStr& path, const CSelectedReportList& reports)
 {
     CXlsSheetWriter sheet(path);
     WriteReportBlocks(sheet, ListedReports(reports));
-    return sheet.Finish();
+    return !Cancelled() && sheet.Finish();
 }
 
 bool CRSysView::ExportPdf(const CStr& path, const CSelectedReportList& reports)
@@ -100,12 +111,17 @@ bool CRSysView::ExportPdf(const CStr& path, const CSelectedReportList& reports)
     const QSize canvas = document.GetCanvasSize();
     const std::int32_t total = LayoutPagesForDevice(dc, {0, 0, canvas.width(), canvas.height()});
     m_pageCounter = 0;
-    for (std::int32_t page = 1; page <= total; ++page) {
+    for (std::int32_t page = 1; page <= total && !Cancelled(); ++page) {
+        if (m_rowsProgress && !m_rowsProgress->Step(kWritingPage, static_cast<std::uint64_t>(page), static_cast<std::uint64_t>(total)))
+            break;
         if (page > 1)
             document.NewPage();
         OnPrintPage(dc, page);
     }
     OnEndPrinting();
+    // A cancelled document is dropped with its memory: the file stays as it was.
+    if (Cancelled())
+        return false;
     if (!document.SaveToFile(path)) {
         CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
         return false;

@@ -1,8 +1,10 @@
 // The report view's print job. A job prints the chosen reports one after the other, each
 // through a hidden page window of its own, and numbers the pages through the whole job:
 // every header reads "page n of m" with m the pages of all the job's reports.
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "platform/gui/Wnd.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
+#include "reports/output/gui/frame/RowsProgress.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/gui/view/RSPrintDlg.h"
 #include "reports/output/gui/view/RSysView.h"
@@ -19,6 +22,8 @@
 namespace {
 
 constexpr unsigned int kNoPrinter = 3089;
+// "Printing the report: page %1% of %2%".
+constexpr unsigned int kPrintingPage = 39961;
 const char16_t* const kPrintPageName = u"Temp Printing Report";
 // The least margin above and below the report on paper (the items keep their own left and
 // right margins): the last line never runs to the paper's edge.
@@ -63,17 +68,26 @@ void CRSysView::RunPrintJob()
     if (!OnPreparePrinting(printer))
         return;
     KeepPrintMargins(printer);
+    // Rows read again from their source show the job's progress in a box with a Cancel.
+    CRowsProgress progress(this, GetModel());
+    m_rowsProgress = &progress;
+    LayOutBeforeTheJob(printer);
     QPainter dc;
-    if (dc.begin(&printer)) {
-        OnBeginPrinting(dc, printer);
+    if (!progress.WasCancelled() && dc.begin(&printer)) {
         for (std::int32_t page = 1; page <= m_totalPages; ++page) {
+            if (!progress.Step(kPrintingPage, static_cast<std::uint64_t>(page), static_cast<std::uint64_t>(m_totalPages)))
+                break;
             if (page > 1)
                 printer.newPage();
             OnPrintPage(dc, page);
         }
+        // A cancelled job is dropped where the printer can drop it.
+        if (progress.WasCancelled())
+            printer.abort();
         dc.end();
     }
     OnEndPrinting();
+    m_rowsProgress = nullptr;
 }
 
 bool CRSysView::OnPreparePrinting(QPrinter& printer)
@@ -99,6 +113,20 @@ bool CRSysView::OnPreparePrinting(QPrinter& printer)
         }
     }
     return true;
+}
+
+// The pages are laid out before the job opens, so that a Cancel meanwhile (the longer part
+// of a long report) sends the printer nothing: on a PDF writer of the printer's resolution
+// and page, whose measures are the printer's (the system's printers are PDF engines).
+void CRSysView::LayOutBeforeTheJob(QPrinter& printer)
+{
+    QBuffer scratch;
+    scratch.open(QIODevice::WriteOnly);
+    QPdfWriter twin(&scratch);
+    twin.setResolution(printer.resolution());
+    twin.setPageLayout(printer.pageLayout());
+    QPainter dc(&twin);
+    OnBeginPrinting(dc, printer);
 }
 
 void CRSysView::OnBeginPrinting(QPainter& dc, QPrinter& printer)
