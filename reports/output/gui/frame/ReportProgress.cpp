@@ -60,6 +60,9 @@ void CReportProgress::Show()
     m_box->setMinimumDuration(0);
     m_box->setWindowModality(Qt::ApplicationModal);
     m_box->show();
+    // The box takes the keyboard, so that Esc cancels whatever window the command came from.
+    m_box->raise();
+    m_box->activateWindow();
     // The box's Cancel is for clicking: the wait cursor goes once it shows.
     if (m_waitCursor) {
         QApplication::restoreOverrideCursor();
