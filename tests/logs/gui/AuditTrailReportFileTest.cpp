@@ -131,6 +131,11 @@ struct SStoredCase {
 
 TEST(AuditTrailReportFile, StoredAsBefore)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The items' default names are their addresses in decimal, and the sanitizer's heap lies
+    // where those have another number of digits, which changes the records' lengths too.
+    GTEST_SKIP() << "the stored names follow the heap's addresses, which the sanitizer moves";
+#endif
     UtcTimeZone utc;
     TempFolder folder;
     const fs::path log = folder / "vestra.LOG";
