@@ -1,8 +1,5 @@
 // The audit-trail report to a text file a row at a time (AuditTrailOutput.h).
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <system_error>
+#include <ostream>
 #include <vector>
 
 #include "core/log/AuditTrail.h"
@@ -10,65 +7,11 @@
 #include "logs/gui/AuditTrailSkeleton.h"
 #include "logs/view/AuditTrailReading.h"
 #include "logs/view/AuditTrailRows.h"
-#include "platform/AtomicFile.h"
+#include "platform/ReplacementFile.h"
 #include "reports/model/tables/ReportTableData.h"
-#include "reports/output/export/ExportTextEncoding.h"
+#include "reports/output/export/ExportTextStream.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
 #include "reports/output/tables/TableTextForm.h"
-
-namespace {
-
-// Rows gathered before they go to the file.
-constexpr std::uint64_t kTextRowsAChunk = 2000;
-
-// The temporary file beside the target: removed unless committed.
-class CTextTemp {
-public:
-    explicit CTextTemp(const std::filesystem::path& target) : m_target(target)
-    {
-        m_path = platform::MakeTempFile(target.parent_path(), "." + target.filename().string() + ".");
-        if (!m_path.empty())
-            m_out.open(m_path, std::ios::binary | std::ios::trunc);
-    }
-    ~CTextTemp()
-    {
-        if (m_path.empty())
-            return;
-        m_out.close();
-        std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
-    }
-    CTextTemp(const CTextTemp&) = delete;
-    CTextTemp& operator=(const CTextTemp&) = delete;
-
-    bool IsOpen() const { return m_out.is_open(); }
-    // The text as UTF-16LE; the byte-order mark only before the first.
-    void Write(std::wostringstream& text)
-    {
-        const std::string bytes = EncodeExportText(text.str());
-        const std::size_t skip = m_marked ? 2 : 0;
-        m_out.write(bytes.data() + skip, static_cast<std::streamsize>(bytes.size() - skip));
-        m_marked = true;
-        text.str(std::wstring());
-    }
-    bool Commit()
-    {
-        m_out.close();
-        if (m_out.fail())
-            return false;
-        const bool committed = platform::CommitTempFile(m_path, m_target);
-        m_path.clear();  // CommitTempFile removes it when it fails
-        return committed;
-    }
-
-private:
-    std::filesystem::path m_target;
-    std::filesystem::path m_path;
-    std::ofstream m_out;
-    bool m_marked = false;
-};
-
-}  // namespace
 
 EAuditTrailWrite WriteAuditTrailText(const std::filesystem::path& target, std::int64_t start,
                                      const std::filesystem::path& log, const SAuditTrailSteps& steps)
@@ -94,11 +37,11 @@ EAuditTrailWrite WriteAuditTrailText(const std::filesystem::path& target, std::i
     form.Finish();
     skeleton->FillHeader(checker.Finish());
 
-    CTextTemp file(target);
+    platform::CReplacementFile file(target);
     if (!file.IsOpen())
         return EAuditTrailWrite::kFailed;
+    CExportTextStream text(file.Stream(), EExportTextForm::kText);
     // The header as the text export writes a report's: through a page showing it alone.
-    std::wostringstream text;
     {
         CReportTypeWin page(CReportTypeWin::kHeaderOnly);
         page.Create(CStr(u"AsciiOutTempReportWin"), {0, 0, 0, 0}, nullptr);
@@ -108,9 +51,8 @@ EAuditTrailWrite WriteAuditTrailText(const std::filesystem::path& target, std::i
         page.AttachReport(nullptr);
     }
     form.WriteHead(text);
-    file.Write(text);
 
-    // Second reading: the rows, a chunk at a time.
+    // Second reading: the rows, each as it is read.
     std::uint64_t written = 0;
     std::vector<const CStr*> cells(3);
     CAuditTrailReader write(start, [&](const SAuditTrailRow& row) {
@@ -118,13 +60,11 @@ EAuditTrailWrite WriteAuditTrailText(const std::filesystem::path& target, std::i
         cells[1] = &row.time;
         cells[2] = &row.text;
         form.WriteRow(text, cells);
-        if (++written % kTextRowsAChunk == 0)
-            file.Write(text);
+        ++written;
     });
     const auto writing = [&](std::uint64_t, std::uint64_t) { return !steps.writing || steps.writing(written, rows); };
     if (!ReadAuditTrail(files, write, nullptr, writing))
         return EAuditTrailWrite::kCancelled;
-    text << L"\r\n";
-    file.Write(text);
+    text << L"\r\n" << std::flush;
     return file.Commit() ? EAuditTrailWrite::kWritten : EAuditTrailWrite::kFailed;
 }

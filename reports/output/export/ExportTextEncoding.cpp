@@ -10,11 +10,9 @@ void AppendUnit(std::string& bytes, unsigned int unit)
 
 }  // namespace
 
-std::string EncodeExportText(std::wstring_view text)
+void AppendExportText(std::string& bytes, std::wstring_view text)
 {
-    std::string bytes;
-    bytes.reserve(2 + 2 * text.size());
-    AppendUnit(bytes, 0xFEFF);
+    bytes.reserve(bytes.size() + 2 * text.size());
     for (wchar_t c : text) {
         const auto code = static_cast<unsigned int>(c);
         if (code > 0xFFFF) {
@@ -26,18 +24,31 @@ std::string EncodeExportText(std::wstring_view text)
             AppendUnit(bytes, code);
         }
     }
+}
+
+std::string EncodeExportText(std::wstring_view text)
+{
+    std::string bytes;
+    bytes.reserve(2 + 2 * text.size());
+    AppendUnit(bytes, 0xFEFF);
+    AppendExportText(bytes, text);
     return bytes;
 }
 
-std::string EncodeExportEcd(std::wstring_view text)
+void AppendExportEcd(std::string& bytes, std::wstring_view text)
 {
-    std::string bytes;
-    bytes.reserve(text.size() + text.size() / 8);
+    bytes.reserve(bytes.size() + text.size() + text.size() / 8);
     for (wchar_t c : text) {
         const auto code = static_cast<unsigned int>(c);
         if (c == L'\n')
             bytes += '\r';
         bytes += code <= 0xFF ? static_cast<char>(code) : '?';
     }
+}
+
+std::string EncodeExportEcd(std::wstring_view text)
+{
+    std::string bytes;
+    AppendExportEcd(bytes, text);
     return bytes;
 }

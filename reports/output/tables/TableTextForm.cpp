@@ -214,38 +214,43 @@ void CTableTextColumns::WriteRow(std::wostream& out, const std::vector<const CSt
     }
 }
 
-bool WriteTableText(CReportTableData& table, std::wostream& out, const TableTextPump& pump)
+bool WriteTableText(CReportTableData& table, std::wostream& out, const TableTextPump& pump,
+                    const std::function<void()>& writing)
 {
     std::size_t counted = 0;
     // True to go on.
     const auto tick = [&] { return ++counted % kTableTextPumpRows != 0 || !pump || pump(); };
 
     CTableTextColumns form(table);
-    std::vector<std::vector<CStr>> cells;
+    std::vector<STableColumnInfo*> shown;
     std::size_t rows = 0;
-    std::size_t shown = 0;
     for (std::size_t p = 0; p < table.GetColumnCount(); ++p) {
         STableColumnInfo& info = *table.GetColumn(p);
         if (!info.IsShown())
             continue;
         const std::size_t count = info.GetRowCount();
-        std::vector<CStr>& column = cells.emplace_back();
-        column.reserve(count);
         for (std::size_t r = 0; r < count; ++r) {
-            column.push_back(info.GetCellText(r));
-            form.MeasureCell(shown, column.back());
+            form.MeasureCell(shown.size(), info.GetCellText(r));
             if (!tick())
                 return false;
         }
         rows = std::max(rows, count);
-        ++shown;
+        shown.push_back(&info);
     }
     form.Finish();
+    if (writing)
+        writing();
     form.WriteHead(out);
-    std::vector<const CStr*> row(cells.size());
+    std::vector<CStr> cells(shown.size());
+    std::vector<const CStr*> row(shown.size());
     for (std::size_t r = 0; r < rows; ++r) {
-        for (std::size_t c = 0; c < cells.size(); ++c)
-            row[c] = r < cells[c].size() ? &cells[c][r] : nullptr;
+        for (std::size_t c = 0; c < shown.size(); ++c) {
+            row[c] = nullptr;
+            if (r < shown[c]->GetRowCount()) {
+                cells[c] = shown[c]->GetCellText(r);
+                row[c] = &cells[c];
+            }
+        }
         form.WriteRow(out, row);
         if (!tick())
             return false;

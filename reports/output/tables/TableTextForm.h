@@ -25,8 +25,11 @@ constexpr std::size_t kTableTextPumpRows = 5000;
 // table and its window may be gone).
 using TableTextPump = std::function<bool()>;
 
-// Lines end in CR LF. False when the pump stopped it.
-bool WriteTableText(CReportTableData& table, std::wostream& out, const TableTextPump& pump = {});
+// Lines end in CR LF. False when the pump stopped it. The cells are read twice, once to
+// measure the columns and once to write them, and never kept, so a long table's text
+// costs no memory a row; writing is called between the two.
+bool WriteTableText(CReportTableData& table, std::wostream& out, const TableTextPump& pump = {},
+                    const std::function<void()>& writing = {});
 // Lines end in LF; nothing for a table without columns.
 void WriteTableEcd(CReportTableData& table, std::wostream& out);
 

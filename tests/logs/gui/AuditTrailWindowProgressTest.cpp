@@ -69,7 +69,8 @@ const SCase kCases[] = {
     {ECommand::kText, "trail.TXT", "Writing the report: row ", "Writing the report: row ", "Writing the report: row"},
     {ECommand::kXml, "trail.XML", "Writing the report: row ", "Writing the report: row ", "Writing the report: row"},
     {ECommand::kPdf, "trail.PDF", "Laying out the report: row ", "Writing the report: page ", "Writing the report: page 2"},
-    {ECommand::kCopy, "", "Copying the report: row ", "Copying the report: row ", "Copying the report: row"},
+    // The table's text measures its columns over every row before it writes them.
+    {ECommand::kCopy, "", "Laying out the report: row ", "Copying the report: row ", "Copying the report: row"},
 };
 
 class AuditTrailWindowProgressTest : public ::testing::TestWithParam<SCase> {

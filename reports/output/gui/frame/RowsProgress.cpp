@@ -4,8 +4,6 @@
 
 namespace {
 
-// "Laying out the report: row %1% of %2%", the label until the command names another.
-constexpr unsigned int kLayingOutRows = 34591;
 // The label names the row every so many rows (the rows come a few dozen at a time).
 constexpr std::uint64_t kRowsLabelEvery = 4096;
 

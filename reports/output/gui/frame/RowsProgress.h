@@ -16,6 +16,10 @@
 
 class CRowsProgress {
 public:
+    // "Laying out the report: row %1% of %2%": rows read to measure them, the label until
+    // the command names another.
+    static constexpr unsigned int kLayingOutRows = 34591;
+
     CRowsProgress(QWidget* owner, CReportModel& model);
     // Ends the watch: the rows are read again where they are asked for next, and a window
     // shown meanwhile with rows a Cancel left empty is drawn again.
@@ -25,6 +29,7 @@ public:
 
     // The label of the rows read from now on: a format of "... row %1% of %2%".
     void SetRowsLabel(unsigned int format);
+    unsigned int GetRowsLabel() const { return m_rowsFormat; }
     // A step of the command's own count (pages), labelled by the format of "... %1% of %2%";
     // false once the user cancelled. True without a box.
     bool Step(unsigned int format, std::uint64_t done, std::uint64_t total);

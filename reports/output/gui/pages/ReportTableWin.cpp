@@ -24,6 +24,7 @@
 #include "reports/model/items/DataSetColumn.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/output/gui/fonts/ReportQFont.h"
+#include "reports/output/gui/export/QStringTextStream.h"
 #include "reports/output/gui/fonts/RptFontDialog.h"
 #include "reports/output/gui/frame/RowsProgress.h"
 #include "reports/output/gui/pages/ReportTypeWin.h"
@@ -771,11 +772,29 @@ void CReportTableWin::DrawPage(SPixelRect& out, QPainter& dc, std::int32_t page)
 
 void CReportTableWin::WriteText(std::wostream& out)
 {
+    CRowsProgress* progress = nullptr;
+    for (QWidget* up = parentWidget(); up != nullptr && progress == nullptr; up = up->parentWidget())
+        if (auto* view = dynamic_cast<CRSysView*>(up))
+            progress = view->GetRowsProgress();
+    WriteTextUnder(out, progress);
+}
+
+bool CReportTableWin::WriteTextUnder(std::wostream& out, CRowsProgress* progress)
+{
     if (m_table == nullptr)
-        return;
+        return true;
     SWaitCursor wait;
     const QPointer<QWidget> window(this);
-    WriteTableText(*m_table, out, [window] { return PumpWhileWriting(window); });
+    // The cells are read twice, first to measure the columns: the box says so, then what
+    // the command does with them.
+    const unsigned int label = progress != nullptr ? progress->GetRowsLabel() : 0;
+    if (progress != nullptr)
+        progress->SetRowsLabel(CRowsProgress::kLayingOutRows);
+    return WriteTableText(*m_table, out, [window] { return PumpWhileWriting(window); },
+                          [progress, label] {
+                              if (progress != nullptr)
+                                  progress->SetRowsLabel(label);
+                          });
 }
 
 void CReportTableWin::WriteEcd(std::wostream& out)
@@ -791,7 +810,8 @@ bool CReportTableWin::CopyToClipboard()
     QClipboard* clipboard = QApplication::clipboard();
     if (clipboard == nullptr || m_table == nullptr)
         return true;
-    std::wostringstream text;
+    // The text goes straight into the clipboard's form, held once.
+    QString text;
     const QPointer<QWidget> window(this);
     {
         // Rows read again from their source show their progress in a box with a Cancel,
@@ -802,13 +822,16 @@ bool CReportTableWin::CopyToClipboard()
                 progress.emplace(this, view->GetModel());
                 progress->SetRowsLabel(kCopyingRows);
             }
-        WriteText(text);
+        {
+            CQStringTextStream out(text);
+            WriteTextUnder(out, progress ? &*progress : nullptr);
+        }
         if (window.isNull())
             return false;
         if (progress && progress->WasCancelled())
             return true;
     }
-    clipboard->setText(QString::fromStdWString(text.str()));
+    clipboard->setText(text);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "reports/output/gui/pages/ReportTableNotify.h"
 
 class CReportTableData;
+class CRowsProgress;
 class QMenu;
 class QPainter;
 class QRect;
@@ -73,6 +74,9 @@ public:
     std::int32_t PlaceOnPage(QPainter& dc, const SPixelRect& page, const SPixelRect& printable) override;
     void DrawPage(SPixelRect& out, QPainter& dc, std::int32_t page) override;
     void WriteText(std::wostream& out) override;
+    // The text form under the progress box of the command (none: no box); false when the
+    // writing stopped (a Cancel, the window gone).
+    bool WriteTextUnder(std::wostream& out, CRowsProgress* progress);
     void WriteEcd(std::wostream& out) override;
     void TakeFocus() override;
 

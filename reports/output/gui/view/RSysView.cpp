@@ -45,9 +45,8 @@ constexpr std::int32_t kReportFileTypes[] = {26, 27, 28, 25};
 constexpr std::int32_t kPdfFileType = 24;
 // The frame border metric the tab control's display area leaves on each side.
 constexpr int kTabBorder = 2;
-// The progress box's labels of a file's rows: "Laying out the report: row %1% of %2%" (a
-// PDF file's pages) and "Writing the report: row %1% of %2%".
-constexpr unsigned int kLayingOutRows = 34591;
+// The progress box's label of a file's rows (a PDF file's laid out first, as the
+// progress box names them): "Writing the report: row %1% of %2%".
 constexpr unsigned int kWritingRows = 34562;
 
 std::uintptr_t Handle(const CReportTypeData* report)
@@ -368,7 +367,7 @@ bool CRSysView::Export(const CFileSpec& file)
 
 bool CRSysView::ExportWith(const CFileSpec& file, CRowsProgress& progress)
 {
-    progress.SetRowsLabel(file.HasExtensionOf(CStr(u"*.PDF")) ? kLayingOutRows : kWritingRows);
+    progress.SetRowsLabel(file.HasExtensionOf(CStr(u"*.PDF")) ? CRowsProgress::kLayingOutRows : kWritingRows);
     if (file.HasExtensionOf(CStr(u"*.REP"))) {
         std::ostringstream bytes(std::ios::out | std::ios::binary);
         const bool made = GetModel().Write(bytes);

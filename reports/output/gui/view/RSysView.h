@@ -95,6 +95,8 @@ public:
 
     CRptTabCtrl& GetTabControl() { return m_tabs; }
     CRSysSplitterWnd* GetSplitter() const { return m_splitter.get(); }
+    // The progress box of the file command under way (none without one).
+    CRowsProgress* GetRowsProgress() const { return m_rowsProgress; }
     CReportFrame* GetFrame() const { return m_frame; }
     // 1 while the tabs are the report tabs, 0 while only the empty tab shows.
     std::int32_t GetTabsState() const { return m_tabsState; }
@@ -117,7 +119,9 @@ private:
     // The listed reports the model holds, in list order.
     std::vector<CReportTypeData*> ListedReports(const CSelectedReportList& reports) const;
     // The page text (or the ECD rows) of the listed reports, through a hidden page window.
-    std::wstring WritePages(const CSelectedReportList& reports, bool ecd);
+    void WritePages(const CSelectedReportList& reports, bool ecd, std::wostream& out);
+    // Those pages to the file as they are written, the file replaced only when whole.
+    bool WritePagesToFile(const CStr& path, const CSelectedReportList& reports, bool ecd);
     // Export under the command's progress.
     bool ExportWith(const CFileSpec& file, CRowsProgress& progress);
     // Whether the user cancelled the progress of the command under way.

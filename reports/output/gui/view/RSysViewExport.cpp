@@ -1,17 +1,17 @@
-// The report view's file exports. Each writer makes the whole file in memory first and
-// then replaces the file in one step: a failed export keeps the old file whole and tells
-// the user which file was not written.
+// The report view's file exports. Each writes its file whole or not at all (a long one a
+// piece at a time to a temporary file renamed over the target at the end): a failed or
+// cancelled export keeps the old file whole and tells the user which file was not written.
 #include <QPainter>
 #include <filesystem>
-#include <sstream>
 #include <string_view>
 
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
 #include "platform/AtomicFile.h"
+#include "platform/ReplacementFile.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
-#include "reports/output/export/ExportTextEncoding.h"
+#include "reports/output/export/ExportTextStream.h"
 #include "reports/output/export/ReportSheetLayout.h"
 #include "reports/output/export/ReportXmlFile.h"
 #include "reports/output/export/XlsSheetWriter.h"
@@ -64,15 +64,14 @@ bool CRSysView::ExportXml(const CStr& path)
     return WriteWhole(path, MakeReportXmlFile(GetModel()));
 }
 
-std::wstring CRSysView::WritePages(const CSelectedReportList& reports, bool ecd)
+void CRSysView::WritePages(const CSelectedReportList& reports, bool ecd, std::wostream& out)
 {
-    std::wostringstream out;
     CReportTypeWin page(CReportTypeWin::kWholePage);
     page.Create(CStr(ecd ? kEcdPageName : kTextPageName), {0, 0, 0, 0}, this);
     page.hide();
     const std::vector<CReportTypeData*> listed = ListedReports(reports);
     const auto total = static_cast<std::int32_t>(listed.size());
-    for (std::int32_t number = 1; number <= total; ++number) {
+    for (std::int32_t number = 1; number <= total && !Cancelled(); ++number) {
         page.AttachReport(listed[static_cast<std::size_t>(number - 1)]);
         // Each report numbered in the export, as on paper, not the "Page 1" of the screen.
         if (ecd)
@@ -81,17 +80,36 @@ std::wstring CRSysView::WritePages(const CSelectedReportList& reports, bool ecd)
             page.WriteText(out, number, total);
     }
     page.AttachReport(nullptr);
-    return out.str();
+}
+
+bool CRSysView::WritePagesToFile(const CStr& path, const CSelectedReportList& reports, bool ecd)
+{
+    if (Cancelled())
+        return false;
+    platform::CReplacementFile file{std::filesystem::path(path.ToUtf8())};
+    bool written = file.IsOpen();
+    if (written) {
+        CExportTextStream text(file.Stream(), ecd ? EExportTextForm::kEcd : EExportTextForm::kText);
+        WritePages(reports, ecd, text);
+        text.flush();
+        // A cancelled command writes nothing: the file stays as it was.
+        if (Cancelled())
+            return false;
+        written = file.Commit();
+    }
+    if (!written)
+        CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
+    return written;
 }
 
 bool CRSysView::ExportText(const CStr& path, const CSelectedReportList& reports)
 {
-    return WriteWhole(path, EncodeExportText(WritePages(reports, false)));
+    return WritePagesToFile(path, reports, false);
 }
 
 bool CRSysView::ExportEcd(const CStr& path, const CSelectedReportList& reports)
 {
-    return WriteWhole(path, EncodeExportEcd(WritePages(reports, true)));
+    return WritePagesToFile(path, reports, true);
 }
 
 bool CRSysView::ExportXls(const CStr& path, const CSelectedReportList& reports)
@@ -106,7 +124,13 @@ bool CRSysView::ExportPdf(const CStr& path, const CSelectedReportList& reports)
     SetSelectedReports(reports);
     if (m_selected.empty())
         return true;
-    CPdfDocument document;
+    // Page by page to a temporary file beside the target: the memory does not grow with
+    // the pages.
+    CPdfDocument document(path);
+    if (!document.IsOpen()) {
+        CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
+        return false;
+    }
     QPainter& dc = document.GetCanvas();
     const QSize canvas = document.GetCanvasSize();
     const std::int32_t total = LayoutPagesForDevice(dc, {0, 0, canvas.width(), canvas.height()});
@@ -119,7 +143,7 @@ bool CRSysView::ExportPdf(const CStr& path, const CSelectedReportList& reports)
         OnPrintPage(dc, page);
     }
     OnEndPrinting();
-    // A cancelled document is dropped with its memory: the file stays as it was.
+    // A cancelled document leaves no file: the file stays as it was.
     if (Cancelled())
         return false;
     if (!document.SaveToFile(path)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/model/items/DataSetColumn.h"
+#include "reports/model/items/DataSetTexts.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/output/tables/TableTextForm.h"
 
@@ -182,6 +183,52 @@ TEST_F(TableText, ThePumpRunsEveryFiveThousandRowsAndStopsTheWriting)
     std::wostringstream stopped;
     EXPECT_FALSE(WriteTableText(table, stopped, [] { return false; }));
     EXPECT_TRUE(stopped.str().empty());
+}
+
+// Texts kept in their source, as a long report's are: every reading is counted, and the
+// text lives only until the next (as a source's block does).
+class CCountedTexts : public IDataSetTexts {
+public:
+    explicit CCountedTexts(std::vector<std::u16string> texts) : m_texts(std::move(texts)) {}
+    std::size_t Count() const override { return m_texts.size(); }
+    std::u16string_view At(std::size_t index) const override
+    {
+        reads.push_back(index);
+        m_last = m_texts[index];
+        return m_last;
+    }
+    mutable std::vector<std::size_t> reads;
+
+private:
+    std::vector<std::u16string> m_texts;
+    mutable std::u16string m_last;
+};
+
+// The cells are read twice, the columns measured over every row before the head is
+// written, then each row read again as it is written; none is kept between.
+TEST_F(TableText, ACellIsReadOnceToMeasureAndOnceToWrite)
+{
+    auto texts = std::make_shared<CCountedTexts>(std::vector<std::u16string>{u"a", u"bbbb", u"cc"});
+    auto column = std::make_unique<CDataSetColumn>(0);
+    column->SetTexts(texts);
+    table.AddColumn(1000, CStr(u"X"), column.get());
+    AddStrings(u"Yy", {u"10", u"200", u"3"});
+    table.ShowColumnTitles(true);
+    table.ShowTitle(false);
+    std::wostringstream out;
+    std::size_t readsBeforeWriting = 0;
+    EXPECT_TRUE(WriteTableText(table, out, {}, [&] {
+        readsBeforeWriting = texts->reads.size();
+        EXPECT_TRUE(out.str().empty()) << "nothing written while measuring";
+    }));
+    EXPECT_EQ(readsBeforeWriting, 3u);
+    EXPECT_EQ(texts->reads, (std::vector<std::size_t>{0, 1, 2, 0, 1, 2}));
+    // The widest cell, "bbbb", written after a shorter one: its width is known first.
+    EXPECT_EQ(out.str(), L"   X      Yy   \r\n"
+                         L"  ----    ---  \r\n"
+                         L"  a       10   \r\n"
+                         L"  bbbb    200  \r\n"
+                         L"  cc      3    \r\n");
 }
 
 }  // namespace
