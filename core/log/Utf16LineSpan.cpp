@@ -1,10 +1,9 @@
 #include "core/log/Utf16LineSpan.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <string>
+
+#include "platform/DescriptorRead.h"
 
 namespace NAuditTrail {
 
@@ -12,21 +11,9 @@ namespace {
 
 constexpr std::uint64_t kReadPiece = 64 * 1024;
 
-// Reads up to count bytes at offset; fewer only at the file's end. -1 on failure.
 ssize_t ReadAt(int fd, char* bytes, std::size_t count, std::uint64_t offset)
 {
-    std::size_t got = 0;
-    while (got < count) {
-        const ssize_t n = ::pread(fd, bytes + got, count - got, static_cast<off_t>(offset + got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(got);
+    return platform::ReadAt(fd, bytes, count, static_cast<off_t>(offset));
 }
 
 }  // namespace
