@@ -11,11 +11,10 @@ constexpr std::uint64_t kRowsLabelEvery = 4096;
 
 CRowsProgress::CRowsProgress(QWidget* owner, CReportModel& model) : m_owner(owner), m_watcher(model.GetRowsWatcher())
 {
-    if (!m_watcher)
-        return;
     m_progress.emplace(owner, model.GetTitle());
     m_rowsFormat = kLayingOutRows;
-    m_watcher([this](std::uint64_t row, std::uint64_t rows) { return OnRows(row, rows); });
+    if (m_watcher)
+        m_watcher([this](std::uint64_t row, std::uint64_t rows) { return OnRows(row, rows); });
 }
 
 CRowsProgress::~CRowsProgress()
@@ -23,7 +22,8 @@ CRowsProgress::~CRowsProgress()
     if (!m_progress)
         return;
     const bool cancelled = m_progress->WasCancelled();
-    m_watcher({});
+    if (m_watcher)
+        m_watcher({});
     m_progress.reset();
     if (cancelled && m_owner) {
         m_owner->update();

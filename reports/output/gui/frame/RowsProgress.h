@@ -1,10 +1,11 @@
 #pragma once
-// CRowsProgress: the progress of a report window's long command (a print, a file, a copy)
-// over a model whose rows stay in their source and are read again as the command goes (the
-// model's rows watcher): one CReportProgress box for the whole command, its label saying
-// what is done. Cancel stops the reading (the rows not yet read come empty, so the work
-// ends soon) and the command then writes, prints or copies nothing more. A model without a
-// rows watcher gets no box: its commands go as they always have.
+// CRowsProgress: the progress of a report window's long command (a print, a file, a copy):
+// one CReportProgress box for the whole command, its label saying what is done. Over a
+// model whose rows stay in their source and are read again as the command goes (the
+// model's rows watcher) it counts the rows read; Cancel stops the reading (the rows not yet
+// read come empty, so the work ends soon) and the command then writes, prints or copies
+// nothing more. Any model's command counts its own steps (a print's or a PDF file's pages),
+// so a long report held in memory (a report file of many rows) shows its box too.
 
 #include <QPointer>
 #include <QWidget>
@@ -31,7 +32,7 @@ public:
     void SetRowsLabel(unsigned int format);
     unsigned int GetRowsLabel() const { return m_rowsFormat; }
     // A step of the command's own count (pages), labelled by the format of "... %1% of %2%";
-    // false once the user cancelled. True without a box.
+    // false once the user cancelled.
     bool Step(unsigned int format, std::uint64_t done, std::uint64_t total);
     bool WasCancelled() const { return m_progress && m_progress->WasCancelled(); }
 

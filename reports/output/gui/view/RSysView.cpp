@@ -4,7 +4,6 @@
 #include <QFocusEvent>
 #include <QResizeEvent>
 #include <filesystem>
-#include <optional>
 #include <sstream>
 
 #include "core/files/FileSpec.h"
@@ -25,7 +24,6 @@
 #include "reports/output/gui/view/ReportFileMessages.h"
 #include "reports/output/gui/view/ReportSaveChooser.h"
 #include "resources/StyleFlags.h"
-#include "storage/cache/WaitCursorGuard.h"
 #include "storage/gui/selector/FileSelector.h"
 #include "storage/selection/FileSelectType.h"
 #include "storage/selection/FileSelectorInfo.h"
@@ -353,12 +351,8 @@ void CRSysView::OnSaveAs()
 
 bool CRSysView::Export(const CFileSpec& file)
 {
-    // Rows read again from their source show their progress in a box with a Cancel, the
-    // others the wait cursor.
+    // A long export shows its progress in a box with a Cancel; the wait cursor until then.
     CRowsProgress progress(this, GetModel());
-    std::optional<CWaitCursorGuard> wait;
-    if (!GetModel().GetRowsWatcher())
-        wait.emplace();
     m_rowsProgress = &progress;
     const bool written = ExportWith(file, progress);
     m_rowsProgress = nullptr;

@@ -68,7 +68,7 @@ void CRSysView::RunPrintJob()
     if (!OnPreparePrinting(printer))
         return;
     KeepPrintMargins(printer);
-    // Rows read again from their source show the job's progress in a box with a Cancel.
+    // A long job shows its progress in a box with a Cancel.
     CRowsProgress progress(this, GetModel());
     m_rowsProgress = &progress;
     LayOutBeforeTheJob(printer);

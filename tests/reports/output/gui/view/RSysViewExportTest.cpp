@@ -1,6 +1,9 @@
 // The report view's exports to files: text, ECD, spreadsheet, XML and PDF, written whole
 // or not at all, and Save As offering every format.
+#include <QApplication>
 #include <QImage>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QProcess>
 #include <fstream>
 #include <sstream>
@@ -8,6 +11,8 @@
 #include "core/files/FileSpec.h"
 #include "reports/model/tables/ReportTableData.h"
 #include "reports/output/gui/export/PdfDocument.h"
+#include "reports/output/gui/frame/ReportProgress.h"
+#include "reports/output/gui/view/ReportPrinter.h"
 #include "reports/output/gui/view/ReportSaveChooser.h"
 #include "tests/reports/output/export/ExportTestColumns.h"
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
@@ -114,6 +119,65 @@ TEST_F(ReportExport, AFileThatCannotBeWrittenIsToldAndKeepsTheOldOneWhole)
     shown->shown.clear();
     EXPECT_FALSE(frame->GetView()->Export(CFileSpec(PathOf(folder / "r.doc"))));  // no format of ours
     EXPECT_FALSE(fs::exists(folder / "r.doc"));
+}
+
+// A long report held in memory (a report file of many rows opened again) counts its pages
+// in the box with a Cancel as a report read from its source does. A Cancel keeps an old
+// PDF file whole and leaves no temporary; a printer's job, once begun, ends at the Cancel
+// with the pages printed before it (a PDF printer cannot drop them).
+TEST_F(ReportExport, ALongReportInMemoryShowsItsPagesAndItsCancelKeepsTheOldFile)
+{
+    auto model = std::make_shared<CReportModel>();
+    CReportTypeData* report = model->AddReportType(u"R");
+    CReportTableData* table = report->AddTableItem();
+    CDataSetColumn* rows = model->NewDataSetColumn()->GetObject();
+    for (int i = 0; i < 3000; ++i)
+        rows->AppendString(CStr(u"row"));
+    table->AddColumn(0, u"X", rows);
+    table->SetRect({0, 0, 300, 200}, false);
+    CReportFrame* frame = Frame(model);
+    ASSERT_NE(frame, nullptr);
+    CReportProgress::SetShowAtOnceForTests(true);
+    const fs::path out = folder / "out";
+    fs::create_directory(out);
+    struct SCase {
+        bool print;
+        const char* file;
+        const char* cancelAt;
+    };
+    for (const SCase& c : {SCase{false, "r.PDF", "Writing the report: page 2 of "},
+                           SCase{true, "printed.pdf", "Printing the report: page 2 of "}}) {
+        const fs::path target = out / c.file;
+        std::ofstream(target, std::ios::binary) << "old file";
+        std::vector<std::string> labels;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            labels.push_back(box->labelText().toStdString());
+            if (labels.back().rfind(c.cancelAt, 0) == 0)
+                box->cancel();
+        });
+        look.start(0);
+        if (c.print) {
+            PrinterSetUpSeam() = PrintToPdfFile(QString::fromStdString(target.string()));
+            frame->GetView()->Print();
+            PrinterSetUpSeam() = {};
+        } else {
+            EXPECT_FALSE(frame->GetView()->Export(CFileSpec(PathOf(target))));
+        }
+        look.stop();
+        ASSERT_FALSE(labels.empty()) << c.file << ": no box";
+        EXPECT_EQ(labels.back().rfind(c.cancelAt, 0), 0u) << labels.back();
+        if (c.print)
+            EXPECT_NE(ReadFile(target).find("/Count 1\n"), std::string::npos) << "the first page only";
+        else
+            EXPECT_EQ(ReadFile(target), "old file");
+        EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), c.print ? 2 : 1) << c.file;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+    CReportProgress::SetShowAtOnceForTests(false);
 }
 
 TEST(PdfCanvas, AnA4SheetAtTheScreensResolution)
