@@ -1,6 +1,7 @@
 // The XML export file against bytes worked out by hand: the byte-order mark, the
 // declaration, one element a line, CR LF ends, and what XML 1.0 cannot carry.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <cmath>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "reports/model/graph/GraphCurveData.h"
 #include "reports/model/graph/ReportGraphData.h"
+#include "reports/model/header/ReportHeaderData.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTextData.h"
 #include "reports/model/items/ReportTypeData.h"
@@ -243,7 +245,7 @@ TEST(ReportXmlFile, StreamedByteForByte)
         {"control characters become blanks, in a name, a text and a row",
          [](CReportModel& m) {
              CReportTypeData* r = m.AddReportType(u"r");
-             r->SetTitle(u"a\x01b");
+             r->SetTitle(u"a\x01" u"b");
              r->AddTextItem()->SetText(u"c\x1f" u"d\te");
              CReportTableData* t = r->AddTableItem();
              t->ShowTitle(false);
@@ -253,6 +255,18 @@ TEST(ReportXmlFile, StreamedByteForByte)
          {head, "<reportmodel>", "<title></title>", R"(<reporttype name="a b">)", "<text>c d\te</text>", "<table>",
           R"(<tablecolumn column="0">)", "<string>f g</string>", "</tablecolumn>", "</table>", "</reporttype>",
           "</reportmodel>"}},
+        {"a graph is printed whole",
+         [](CReportModel& m) {
+             CReportGraphData* g = m.AddReportType(u"r")->AddGraphItem();
+             g->SetTitle(u"Iso");
+             g->AddAxis(kAxisBottomX, 1, u"P/Po");
+             g->AddAxis(kAxisLeftY, 2, u"Q");
+             g->AddCurve(u"Ads", Numbers(m, {0.1, 0.2}), 1, Numbers(m, {2.5}), 2);
+         },
+         {head, "<reportmodel>", "<title></title>", R"(<reporttype name="r">)", "<graph>", "<title>Iso</title>",
+          "<subtitle></subtitle>", "<curve>", "<title>Ads</title>", R"(<curvedata axistitle="P/Po">)",
+          "<number>0.1</number>", "</curvedata>", R"(<curvedata axistitle="Q">)", "<number>2.5</number>",
+          "</curvedata>", "</curve>", "</graph>", "</reporttype>", "</reportmodel>"}},
     };
     for (const SCase& c : cases) {
         CReportModel model;
@@ -262,6 +276,41 @@ TEST(ReportXmlFile, StreamedByteForByte)
         EXPECT_EQ(streamed, expected) << c.name;
         EXPECT_EQ(MakeReportXmlFile(model), expected) << c.name;
     }
+}
+
+// A page header's texts and tables, an image and a graph are printed whole, each where
+// the whole document has it.
+TEST(ReportXmlFile, StreamedAsTheWholeDocumentSavesIt)
+{
+    CReportModel model;
+    model.SetTitle(u"Run\x02 2");
+    CReportTypeData* report = model.AddReportType(u"r");
+    CReportHeaderData* header = report->AddHeaderItem();
+    header->SetTitle(u"Isotherm Report");
+    header->AddParameter(u"Operator:", u"Kim");
+    header->AddNote(u"a note");
+    report->AddTextItem()->SetText(u"first");
+    LongTable(model, *report, 2500);
+    CReportGraphData* graph = report->AddGraphItem();
+    graph->SetTitle(u"Iso");
+    graph->AddCurve(u"Ads", Numbers(model, {0.1}), 1, Numbers(model, {2.5}), 2);
+    model.AddReportType(u"empty");
+
+    pugi::xml_document document;
+    model.WriteXml(document);
+    std::ostringstream saved;
+    document.save(saved, "", pugi::format_indent | pugi::format_write_bom, pugi::encoding_utf8);
+    std::string whole;
+    for (char c : saved.str()) {
+        if (c == '\n')
+            whole += '\r';
+        whole += c;
+    }
+    const std::size_t reference = whole.find("&#02;");
+    ASSERT_NE(reference, std::string::npos);
+    whole.replace(reference, 5, " ");
+    EXPECT_NE(whole.find("<header>\r\n"), std::string::npos);
+    EXPECT_EQ(Streamed(model), whole);
 }
 
 TEST(ReportXmlFile, TheLongTableAtThePiecesBoundary)
