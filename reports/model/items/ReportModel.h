@@ -98,6 +98,9 @@ public:
 
     // Appends <reportmodel><title>..</title><reporttype ..>..</reporttype>..</reportmodel>.
     void WriteXml(pugi::xml_node parent) const;
+    // Appends <reportmodel><title>..</title></reportmodel> without the reports; returns it
+    // (null when it could not be added).
+    pugi::xml_node AppendXmlElement(pugi::xml_node parent) const;
 
 private:
     CReportTypeList m_reports;

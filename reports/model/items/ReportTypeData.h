@@ -71,6 +71,9 @@ public:
     SSheetExtent WriteCells(CSheetWriter& sheet);
     // <reporttype name="title"> with one child per item.
     void WriteXml(pugi::xml_node parent) const;
+    // Appends <reporttype name="title" /> without the items; returns it (null when it could
+    // not be added).
+    pugi::xml_node AppendXmlElement(pugi::xml_node parent) const;
 
 private:
     CReportDataItemBase* Append(std::unique_ptr<CReportDataItemBase> item);

@@ -118,6 +118,12 @@ public:
     // The two XML forms WriteXml chooses between.
     virtual void WriteTableXml(pugi::xml_node parent) const;
     virtual void WriteParameterXml(pugi::xml_node parent) const;
+    // The table form by parts, for a writer that sends a long table a few rows at a time:
+    // the <table> element with its title; a shown column's <tablecolumn> with its title
+    // (null for a hidden column); that column's rows from begin up to end.
+    pugi::xml_node AppendTableXmlElement(pugi::xml_node parent) const;
+    pugi::xml_node AppendColumnXmlElement(pugi::xml_node table, std::size_t position) const;
+    void AppendColumnRowsXml(pugi::xml_node element, std::size_t position, std::size_t begin, std::size_t end) const;
 
 private:
     void SetOption(std::uint8_t bit, bool on);

@@ -94,31 +94,52 @@ void CReportTableData::WriteXml(pugi::xml_node parent) const
 
 void CReportTableData::WriteTableXml(pugi::xml_node parent) const
 {
-    pugi::xml_node table = parent.append_child("table");
+    pugi::xml_node table = AppendTableXmlElement(parent);
     if (!table)
         return;
-    if (IsTitleShown())
+    for (std::size_t p = 0; p < m_columns.size(); ++p)
+        if (pugi::xml_node column = AppendColumnXmlElement(table, p))
+            AppendColumnRowsXml(column, p, 0, m_columns[p]->GetRowCount());
+}
+
+pugi::xml_node CReportTableData::AppendTableXmlElement(pugi::xml_node parent) const
+{
+    pugi::xml_node table = parent.append_child("table");
+    if (table && IsTitleShown())
         AppendTextChild(table, "title", m_title);
-    for (std::size_t p = 0; p < m_columns.size(); ++p) {
-        const STableColumnInfo& info = *m_columns[p];
-        if (!info.IsShown())
+    return table;
+}
+
+pugi::xml_node CReportTableData::AppendColumnXmlElement(pugi::xml_node table, std::size_t position) const
+{
+    if (position >= m_columns.size() || !m_columns[position]->IsShown())
+        return {};
+    pugi::xml_node element = table.append_child("tablecolumn");
+    if (!element)
+        return element;
+    element.append_attribute("column").set_value(static_cast<unsigned long long>(position));
+    if (AreColumnTitlesShown())
+        AppendTextChild(element, "title", TitleOnOneLine(m_columns[position]->title));
+    return element;
+}
+
+void CReportTableData::AppendColumnRowsXml(pugi::xml_node element, std::size_t position, std::size_t begin,
+                                           std::size_t end) const
+{
+    if (position >= m_columns.size())
+        return;
+    const STableColumnInfo& info = *m_columns[position];
+    end = std::min(end, info.GetRowCount());
+    for (std::size_t i = begin; i < end; ++i) {
+        if (info.IsStringColumn()) {
+            AppendTextChild(element, "string", CStr(info.dataSetColumn->GetStringAt(i)));
             continue;
-        pugi::xml_node element = table.append_child("tablecolumn");
-        element.append_attribute("column").set_value(static_cast<unsigned long long>(p));
-        if (AreColumnTitlesShown())
-            AppendTextChild(element, "title", TitleOnOneLine(info.title));
-        const std::size_t rows = info.GetRowCount();
-        for (std::size_t i = 0; i < rows; ++i) {
-            if (info.IsStringColumn()) {
-                AppendTextChild(element, "string", CStr(info.dataSetColumn->GetStringAt(i)));
-                continue;
-            }
-            const double value = info.dataSetColumn->GetNumbers()[i];
-            if (std::isnan(value))
-                element.append_child("string");
-            else
-                element.append_child("number").text().set(XmlNumber(value).c_str());
         }
+        const double value = info.dataSetColumn->GetNumbers()[i];
+        if (std::isnan(value))
+            element.append_child("string");
+        else
+            element.append_child("number").text().set(XmlNumber(value).c_str());
     }
 }
 

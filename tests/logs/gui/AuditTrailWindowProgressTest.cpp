@@ -205,6 +205,27 @@ TEST_P(AuditTrailWindowProgressTest, ACancelKeepsTheOldFileWholeAndTheRowsShown)
         EXPECT_EQ(Shown(row), " message " + std::to_string(row) + "\r\n");
 }
 
+// The XML file is written as it goes, into a temporary file that replaces the old one
+// once whole.
+TEST_P(AuditTrailWindowProgressTest, AWholeXmlFileReplacesTheOldOneAndLeavesNoTemporary)
+{
+    if (GetParam().command != ECommand::kXml)
+        GTEST_SKIP() << "the XML file only";
+    std::ofstream(Target(), std::ios::binary) << "old file";
+    Run({});
+    const std::string xml = Bytes(Target());
+    EXPECT_EQ(xml.substr(0, 26), "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n");
+    EXPECT_NE(xml.find("<title>Date</title>\r\n<string>03/14/23</string>\r\n"), std::string::npos);
+    EXPECT_NE(xml.find("<string> message 2999"), std::string::npos);
+    const std::string tail = "</string>\r\n</tablecolumn>\r\n</table>\r\n</reporttype>\r\n</reportmodel>\r\n";
+    ASSERT_GT(xml.size(), tail.size());
+    EXPECT_EQ(xml.substr(xml.size() - tail.size()), tail);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(out.Path()))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{GetParam().file}) << "no temporary file left";
+}
+
 TEST_P(AuditTrailWindowProgressTest, ACancelWritesNoNewFile)
 {
     if (GetParam().command == ECommand::kCopy)

@@ -59,9 +59,20 @@ std::vector<CReportTypeData*> CRSysView::ListedReports(const CSelectedReportList
     return listed;
 }
 
+// Written as it goes, its rows never all in memory; a Cancel or a failure leaves no file
+// and an old one whole.
 bool CRSysView::ExportXml(const CStr& path)
 {
-    return WriteWhole(path, MakeReportXmlFile(GetModel()));
+    if (Cancelled())
+        return false;
+    platform::CReplacementFile file(std::filesystem::path(path.ToUtf8()));
+    const bool made = file.IsOpen() && WriteReportXmlFile(GetModel(), file.Stream());
+    if (Cancelled())
+        return false;
+    if (made && file.Commit())
+        return true;
+    CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
+    return false;
 }
 
 void CRSysView::WritePages(const CSelectedReportList& reports, bool ecd, std::wostream& out)
