@@ -126,7 +126,6 @@ private:
     bool ExportWith(const CFileSpec& file, CRowsProgress& progress);
     // Whether the user cancelled the progress of the command under way.
     bool Cancelled() const;
-    bool WriteWhole(const CStr& path, std::string_view bytes) const;
 
     CRptTabCtrl m_tabs;
     CSelectedReportList m_selected;

@@ -3,11 +3,9 @@
 // cancelled export keeps the old file whole and tells the user which file was not written.
 #include <QPainter>
 #include <filesystem>
-#include <string_view>
 
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
-#include "platform/AtomicFile.h"
 #include "platform/ReplacementFile.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
@@ -36,17 +34,6 @@ const char16_t* const kEcdPageName = u"ECDOutTempReportWin";
 bool CRSysView::Cancelled() const
 {
     return m_rowsProgress != nullptr && m_rowsProgress->WasCancelled();
-}
-
-// A cancelled command writes nothing: the file stays as it was.
-bool CRSysView::WriteWhole(const CStr& path, std::string_view bytes) const
-{
-    if (Cancelled())
-        return false;
-    if (platform::WriteFileAtomically(std::filesystem::path(path.ToUtf8()), bytes))
-        return true;
-    CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
-    return false;
 }
 
 std::vector<CReportTypeData*> CRSysView::ListedReports(const CSelectedReportList& reports) const
