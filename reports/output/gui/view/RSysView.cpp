@@ -364,11 +364,14 @@ bool CRSysView::ExportWith(const CFileSpec& file, CRowsProgress& progress)
     if (file.HasExtensionOf(CStr(u"*.REP"))) {
         // Written record by record beside the file, which it replaces only when whole: a
         // Cancel or a failure leaves the old file as it was and nothing new.
-        platform::CReplacementFile out(std::filesystem::path(file.GetFullPath().ToUtf8()));
-        const bool made = out.IsOpen() && GetModel().Write(out.Stream());
-        if (Cancelled())
-            return false;
-        const bool written = made && out.Commit();
+        bool written = false;
+        {
+            platform::CReplacementFile out(std::filesystem::path(file.GetFullPath().ToUtf8()));
+            const bool made = out.IsOpen() && GetModel().Write(out.Stream());
+            if (Cancelled())
+                return false;
+            written = made && out.Commit();
+        }  // a temporary not committed is gone before the user is told
         if (!written)
             WarnCannotWrite(file);
         return written;
