@@ -1,32 +1,78 @@
 // Writing and reading the report file.
 //
-// Every payload is built in memory first so that its length can precede it, and the
-// reader holds each record to that length: a record whose contents read short or long,
+// Each payload goes straight to the stream after a header whose length is filled in once
+// the payload is written, so a column of a million texts is never held whole in memory;
+// only a stream that cannot go back gets each payload built aside first. The reader holds
+// each record to that length: a record whose contents read short or long,
 // a file cut inside a record, or a missing title record refuse the whole file, and the
 // model keeps what it had. A record of a kind this program does not know is passed by
 // its length.
 #include "reports/model/items/ReportFile.h"
 
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/io/BinaryIO.h"
-#include "platform/AtomicFile.h"
+#include "platform/ReplacementFile.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTypeData.h"
 
 namespace {
 
-void WriteRecord(std::ostream& out, std::uint16_t kind, const std::string& payload)
+void WriteRecordHeader(std::ostream& out, std::uint16_t kind, std::uint32_t length)
 {
     WriteLE<std::uint16_t>(out, SReportFileRecordHeader::kMarker);
     WriteLE<std::uint16_t>(out, kind);
-    WriteLE<std::uint32_t>(out, static_cast<std::uint32_t>(payload.size()));
+    WriteLE<std::uint32_t>(out, length);
     WriteLE<std::uint64_t>(out, 0);
-    out.write(payload.data(), static_cast<std::streamsize>(payload.size()));
+}
+
+// The record's length field holds 32 bits: a longer payload would make a file that no
+// longer reads, so the write fails instead.
+bool FitsRecordLength(std::streamoff length)
+{
+    return length >= 0 && static_cast<std::uint64_t>(length) <= UINT32_MAX;
+}
+
+// One record whose payload `write` puts on the stream it is given.
+template <class PayloadWriter>
+void WriteRecord(std::ostream& out, std::uint16_t kind, const PayloadWriter& write)
+{
+    if (out.fail())
+        return;
+    const std::streampos headerAt = out.tellp();
+    if (headerAt == std::streampos(-1)) {
+        // A stream that cannot go back: the payload is built aside so that its length can
+        // go first.
+        std::ostringstream payload(std::ios::out | std::ios::binary);
+        write(payload);
+        const std::string bytes = std::move(payload).str();
+        if (!FitsRecordLength(static_cast<std::streamoff>(bytes.size()))) {
+            out.setstate(std::ios::failbit);
+            return;
+        }
+        WriteRecordHeader(out, kind, static_cast<std::uint32_t>(bytes.size()));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return;
+    }
+    WriteRecordHeader(out, kind, 0);
+    write(out);
+    const std::streampos end = out.tellp();
+    if (end == std::streampos(-1))
+        return;  // the stream failed meanwhile
+    const std::streamoff length = end - headerAt - static_cast<std::streamoff>(SReportFileRecordHeader::kSize);
+    if (!FitsRecordLength(length)) {
+        out.setstate(std::ios::failbit);
+        return;
+    }
+    out.seekp(headerAt + std::streamoff(4));
+    WriteLE<std::uint32_t>(out, static_cast<std::uint32_t>(length));
+    out.seekp(end);
 }
 
 std::uint32_t U32At(const std::string& bytes, std::size_t at)
@@ -78,19 +124,11 @@ const char* KindName(std::uint16_t kind)
 bool CReportModel::Write(std::ostream& out) const
 {
     WriteLE<std::uint32_t>(out, ReportFileMagic);
-    for (const CDataSetColumnNode& node : m_columns) {
-        std::ostringstream payload;
-        node.GetObject()->Write(payload);
-        WriteRecord(out, kRecordColumn, payload.str());
-    }
-    for (const CReportTypeNode& node : m_reports) {
-        std::ostringstream payload;
-        node.GetObject()->Write(payload);
-        WriteRecord(out, kRecordReport, payload.str());
-    }
-    std::ostringstream payload;
-    m_title.Write(payload);
-    WriteRecord(out, kRecordTitle, payload.str());
+    for (const CDataSetColumnNode& node : m_columns)
+        WriteRecord(out, kRecordColumn, [&](std::ostream& payload) { node.GetObject()->Write(payload); });
+    for (const CReportTypeNode& node : m_reports)
+        WriteRecord(out, kRecordReport, [&](std::ostream& payload) { node.GetObject()->Write(payload); });
+    WriteRecord(out, kRecordTitle, [&](std::ostream& payload) { m_title.Write(payload); });
     return !out.fail();
 }
 
@@ -188,10 +226,8 @@ SReportFileResult CReportModel::Read(std::istream& in)
 
 SReportFileResult SaveReportFile(const CReportModel& model, const std::filesystem::path& path)
 {
-    std::ostringstream out;
-    if (!model.Write(out))
-        return Fail(EReportFileError::kCannotWrite, 0, "the report could not be built");
-    if (!platform::WriteFileAtomically(path, out.str()))
+    platform::CReplacementFile file(path);
+    if (!file.IsOpen() || !model.Write(file.Stream()) || !file.Commit())
         return Fail(EReportFileError::kCannotWrite, 0, "the report file " + path.string() + " could not be written");
     return {};
 }

@@ -4,14 +4,13 @@
 #include <QFocusEvent>
 #include <QResizeEvent>
 #include <filesystem>
-#include <sstream>
 
 #include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
 #include "core/hooks/SeamSlot.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
-#include "platform/AtomicFile.h"
+#include "platform/ReplacementFile.h"
 #include "platform/gui/ControlInfo.h"
 #include "reports/model/dest/PdfLibraryPresent.h"
 #include "reports/model/items/ReportModel.h"
@@ -363,13 +362,16 @@ bool CRSysView::ExportWith(const CFileSpec& file, CRowsProgress& progress)
 {
     progress.SetRowsLabel(file.HasExtensionOf(CStr(u"*.PDF")) ? CRowsProgress::kLayingOutRows : kWritingRows);
     if (file.HasExtensionOf(CStr(u"*.REP"))) {
-        std::ostringstream bytes(std::ios::out | std::ios::binary);
-        const bool made = GetModel().Write(bytes);
-        if (Cancelled())
-            return false;
-        const bool written =
-            made && platform::WriteFileAtomically(std::filesystem::path(file.GetFullPath().ToUtf8()), bytes.str());
-        // A file that cannot be written keeps its old contents whole; the user is told.
+        // Written record by record beside the file, which it replaces only when whole: a
+        // Cancel or a failure leaves the old file as it was and nothing new.
+        bool written = false;
+        {
+            platform::CReplacementFile out(std::filesystem::path(file.GetFullPath().ToUtf8()));
+            const bool made = out.IsOpen() && GetModel().Write(out.Stream());
+            if (Cancelled())
+                return false;
+            written = made && out.Commit();
+        }  // a temporary not committed is gone before the user is told
         if (!written)
             WarnCannotWrite(file);
         return written;

@@ -1,8 +1,18 @@
 // The report file: byte layout, round trips, older string forms and refused files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
 #include <sstream>
+#include <streambuf>
+#include <vector>
 
+#include "platform/ReplacementFile.h"
+#include "reports/model/items/DataSetTexts.h"
 #include "reports/model/items/ReportFile.h"
 #include "reports/model/items/ReportModel.h"
 #include "reports/model/items/ReportTextData.h"
@@ -182,6 +192,86 @@ ReportBytes FixtureFile()
         .Record(2, ReportBytes().U16(0x1D07).U16(16).U32(3).Str(u"Vol").U32(2).U32(1).F64(12.5))
         .Record(3, ReportRecord(u"MP", u"MP Report", {first, second}))
         .Record(4, ReportBytes().Str(u"Fixture"));
+}
+
+// A stream buffer that only takes bytes: it can neither tell its place nor go back.
+class OneWayBuffer : public std::streambuf {
+public:
+    std::string bytes;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof()))
+            bytes.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        bytes.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+};
+
+std::string FileBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+enum class EStream { kString, kFile, kOneWay };
+const char* const kStreamNames[] = {"string stream", "file stream", "one-way stream"};
+
+// The model written to a stream of the kind, and the bytes that reached it.
+std::string WrittenTo(const CReportModel& model, EStream kind)
+{
+    switch (kind) {
+    case EStream::kString: return Written(model);
+    case EStream::kFile: {
+        TempFolder folder;
+        const std::filesystem::path path = folder / "W.REP";
+        platform::CReplacementFile file(path);
+        EXPECT_TRUE(model.Write(file.Stream()));
+        EXPECT_TRUE(file.Commit());
+        return FileBytes(path);
+    }
+    case EStream::kOneWay: {
+        OneWayBuffer buffer;
+        std::ostream out(&buffer);
+        EXPECT_EQ(out.tellp(), std::streampos(-1)) << "the stream must not tell its place";
+        EXPECT_TRUE(model.Write(out));
+        return buffer.bytes;
+    }
+    }
+    return {};
+}
+
+// Texts kept outside the column, as a long trail's are: "row 000000", "row 000001", ...
+// ten characters each.
+class NumberedTexts : public IDataSetTexts {
+public:
+    explicit NumberedTexts(std::size_t count) : m_count(count) {}
+    std::size_t Count() const override { return m_count; }
+    std::u16string_view At(std::size_t index) const override
+    {
+        if (onRead)
+            onRead(index);
+        std::string digits = std::to_string(index);
+        digits.insert(0, 6 - digits.size(), '0');
+        m_text = u"row " + std::u16string(digits.begin(), digits.end());
+        return m_text;
+    }
+
+    std::function<void(std::size_t index)> onRead;
+
+private:
+    std::size_t m_count;
+    mutable std::u16string m_text;
+};
+
+ReportBytes RecordHeader(std::uint16_t kind, std::uint32_t length)
+{
+    return ReportBytes().U16(0x0367).U16(kind).U32(length).U32(0).U32(0);
 }
 
 }  // namespace
@@ -420,6 +510,100 @@ TEST(ReportFile, CorruptCountsDoNotExhaustMemory)
     }
 }
 
+// Two columns, one report and a title, the record lengths counted by hand; every kind of
+// stream gets the same bytes, whether it can go back to fill a length in or not.
+TEST(ReportFile, EveryKindOfStreamGetsTheHandCountedBytes)
+{
+    CReportModel model;
+    model.SetTitle(u"Run");
+    CDataSetColumn* numbers = model.NewDataSetColumn()->GetObject();
+    numbers->SetName(u"P");
+    const double values[] = {0.5, 2.0};
+    numbers->SetValues(values, 2);
+    CDataSetColumn* labels = model.NewDataSetColumn()->GetObject();
+    labels->SetName(u"Label");
+    labels->AppendString(u"ab");
+    labels->AppendString(u"");
+    model.AddReportType(u"R")->SetTitle(u"T");
+
+    // A text is 9 bytes (mark, form, byte count) and 2 a character and 2 for its end,
+    // 7 bytes when empty.
+    // Column 0: tag 2, version 2, id 4, "P" 11, kind 4, count 4, two numbers 16 = 43.
+    // Column 1: 2 + 2 + 4, "Label" 19, kind 4, count 4, "ab" 13, "" 7 = 55.
+    // Report: tag 2, version 2, "R" 11, "T" 11, item count 4 = 30.
+    // Title: "Run" 15.
+    const std::string expected =
+        ReportFileStart()
+            .Raw(RecordHeader(2, 43).str())
+            .U16(0x1D07).U16(16).U32(0).Str(u"P").U32(2).U32(2).F64(0.5).F64(2.0)
+            .Raw(RecordHeader(2, 55).str())
+            .U16(0x1D07).U16(16).U32(1).Str(u"Label").U32(1).U32(2).Str(u"ab").Str(u"")
+            .Raw(RecordHeader(3, 30).str())
+            .U16(0x1D00).U16(16).Str(u"R").Str(u"T").U32(0)
+            .Raw(RecordHeader(4, 15).str())
+            .Str(u"Run")
+            .str();
+    ASSERT_EQ(expected.size(), 4u + (16 + 43) + (16 + 55) + (16 + 30) + (16 + 15));
+    for (EStream kind : {EStream::kString, EStream::kFile, EStream::kOneWay}) {
+        SCOPED_TRACE(kStreamNames[static_cast<int>(kind)]);
+        EXPECT_EQ(WrittenTo(model, kind), expected);
+    }
+}
+
+// A column of 70,000 texts from their source: its record's length is the bytes up to the
+// title record, whatever the stream.
+TEST(ReportFile, ALargeColumnFromItsSourceGetsItsLength)
+{
+    constexpr std::size_t kRows = 70000;
+    CReportModel model;
+    model.SetTitle(u"T");
+    CDataSetColumn* column = model.NewDataSetColumn()->GetObject();
+    column->SetName(u"Big");
+    column->SetTexts(std::make_shared<NumberedTexts>(kRows));
+
+    // Tag 2, version 2, id 4, "Big" 15, kind 4, count 4, then 70,000 texts of ten
+    // characters, 29 bytes each: 31 + 2,030,000.
+    constexpr std::uint32_t kPayload = 2030031;
+    constexpr std::size_t kTitleAt = 4 + 16 + kPayload;
+    for (EStream kind : {EStream::kString, EStream::kFile, EStream::kOneWay}) {
+        SCOPED_TRACE(kStreamNames[static_cast<int>(kind)]);
+        const std::string bytes = WrittenTo(model, kind);
+        ASSERT_EQ(bytes.size(), kTitleAt + 16 + 11);
+        EXPECT_EQ(bytes.substr(4, 16), RecordHeader(2, kPayload).str());
+        EXPECT_EQ(bytes.substr(20, 31), ReportBytes().U16(0x1D07).U16(16).U32(0).Str(u"Big").U32(1).U32(70000).str());
+        EXPECT_EQ(bytes.substr(20 + 31, 29), ReportBytes().Str(u"row 000000").str());
+        EXPECT_EQ(bytes.substr(kTitleAt - 29, 29), ReportBytes().Str(u"row 069999").str());
+        EXPECT_EQ(bytes.substr(kTitleAt), RecordHeader(4, 11).Str(u"T").str());
+    }
+}
+
+// Written to a stream that can go back, a column's texts go out as the source gives them:
+// when a text is read, the ones before it are on the stream already, so the column is
+// never held whole in memory.
+TEST(ReportFile, EachTextOfASourceIsOnTheStreamBeforeTheNextIsRead)
+{
+    constexpr std::size_t kRows = 1000;
+    auto texts = std::make_shared<NumberedTexts>(kRows);
+    CReportModel model;
+    model.NewDataSetColumn()->GetObject()->SetName(u"Big");
+    model.FindDataSetColumn(0)->SetTexts(texts);
+
+    TempFolder folder;
+    platform::CReplacementFile file(folder / "W.REP");
+    std::ostringstream string(std::ios::out | std::ios::binary);
+    for (std::ostream* out : {static_cast<std::ostream*>(&string), &file.Stream()}) {
+        std::size_t behind = 0;
+        texts->onRead = [&](std::size_t index) {
+            // Magic 4, header 16, the column's fields 31 ("Big" 15), then 29 a text.
+            if (out->tellp() < static_cast<std::streamoff>(4 + 16 + 31 + 29 * index))
+                ++behind;
+        };
+        ASSERT_TRUE(model.Write(*out));
+        EXPECT_EQ(behind, 0u) << "texts read before the ones before them were written";
+    }
+    texts->onRead = {};
+}
+
 TEST(ReportFile, SavesAndLoadsThroughAFile)
 {
     TempFolder folder;
@@ -436,6 +620,30 @@ TEST(ReportFile, SavesAndLoadsThroughAFile)
     EXPECT_EQ(missing.error, EReportFileError::kCannotOpen);
     const SReportFileResult unwritable = SaveReportFile(model, folder / "no-folder" / "X.REP");
     EXPECT_EQ(unwritable.error, EReportFileError::kCannotWrite);
+}
+
+// A save replaces an old file whole, longer as it was; one that cannot replace what is
+// there leaves it and no temporary file beside it.
+TEST(ReportFile, SaveReplacesTheFileWholeOrLeavesItAsItWas)
+{
+    TempFolder folder;
+    CReportModel model;
+    FillModel(model);
+    const auto path = folder / "RUN.REP";
+    std::ofstream(path, std::ios::binary) << std::string(20000, 'x');
+    ASSERT_TRUE(SaveReportFile(model, path));
+    EXPECT_EQ(FileBytes(path), ExpectedBytesOf(model).str());
+
+    const auto blocked = folder / "DIR.REP";  // a folder where the file would go
+    std::filesystem::create_directory(blocked);
+    std::ofstream(blocked / "inside", std::ios::binary) << "kept";
+    EXPECT_EQ(SaveReportFile(model, blocked).error, EReportFileError::kCannotWrite);
+    EXPECT_EQ(FileBytes(blocked / "inside"), "kept");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"DIR.REP", "RUN.REP"}));
 }
 
 // Every cut and every single damaged byte of a good file either reads or is refused with

@@ -235,6 +235,32 @@ TEST_F(ReportSaveAs, AFileThatCannotBeWrittenIsReportedAndNothingIsWritten)
     EXPECT_TRUE(ShownTexts().empty());
 }
 
+// The report file replaces an old one whole; where it cannot (a folder stands in its place)
+// the user is told, the folder stays and no temporary file is left beside it.
+TEST_F(ReportSaveAs, TheReportFileReplacesAnOldOneWholeOrTheUserIsTold)
+{
+    auto model = ModelOf({u"BET"});
+    CReportFrame* frame = Frame(model);
+    const fs::path target = folder / "old.REP";
+    std::ofstream(target, std::ios::binary) << std::string(100000, 'x');
+    EXPECT_TRUE(frame->GetView()->Export(CFileSpec(CStr::FromUtf8(target.string()))));
+    std::ostringstream expected(std::ios::binary);
+    ASSERT_TRUE(model->Write(expected));
+    EXPECT_EQ(ReadFile(target), expected.str());
+    EXPECT_TRUE(ShownTexts().empty());
+
+    const fs::path blocked = folder / "blocked.REP";
+    fs::create_directory(blocked);
+    EXPECT_FALSE(frame->GetView()->Export(CFileSpec(CStr::FromUtf8(blocked.string()))));
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"The file " + blocked.string() +
+                                                      " could not be opened for writing."}));
+    EXPECT_TRUE(fs::is_directory(blocked));
+    EXPECT_TRUE(fs::is_empty(blocked));
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".blocked.REP"), std::string::npos)
+            << "temporary file left: " << entry.path();
+}
+
 TEST_F(ReportSaveAs, TheFrameCommandsReachSaveAsOnceTheLoopRuns)
 {
     CReportFrame* frame = Frame(ModelOf({u"BET"}));
