@@ -106,6 +106,11 @@ fs::path MakeTempFile(const fs::path& folder, std::string_view prefix) {
     return temp;
 }
 
+fs::path MakeTempFileFor(const fs::path& path) {
+    const fs::path target = ResolveLink(path);
+    return MakeTempFile(FolderOf(target), "." + target.filename().string() + ".");
+}
+
 bool CommitTempFile(const fs::path& temp, const fs::path& path) {
     int fd = ::open(temp.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {

@@ -18,6 +18,11 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // writable by the owner only, and returns its path; an empty path when it cannot be made.
 std::filesystem::path MakeTempFile(const std::filesystem::path& folder, std::string_view prefix);
 
+// A temporary file (as MakeTempFile, named "." + the name + "." + six characters) for a
+// replacement of path, in the folder the replaced bytes live in: a symbolic link's
+// target's, so that the rename that completes it stays on one file system.
+std::filesystem::path MakeTempFileFor(const std::filesystem::path& path);
+
 // Completes a replacement prepared by hand in temp (made with MakeTempFile in the same
 // folder as path): flushes it to disk, gives it the permissions of the file it replaces
 // and renames it over path. On failure temp is removed and path is left as it was.

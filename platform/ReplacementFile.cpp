@@ -8,7 +8,7 @@ namespace platform {
 
 CReplacementFile::CReplacementFile(const std::filesystem::path& target) : m_target(target)
 {
-    m_temp = MakeTempFile(target.parent_path(), "." + target.filename().string() + ".");
+    m_temp = MakeTempFileFor(target);
     if (!m_temp.empty())
         m_out.open(m_temp, std::ios::binary | std::ios::trunc);
 }

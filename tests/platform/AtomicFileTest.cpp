@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/AtomicFile.h"
+#include "platform/ReplacementFile.h"
 #include "tests/platform/ProfileTestFiles.h"
 #include "tests/support/TempFolder.h"
 
@@ -62,6 +63,48 @@ TEST(AtomicFile, TemporaryFileIsCommittedOverTheTarget) {
     std::filesystem::create_directories(folder / "busy" / "inside");
     EXPECT_FALSE(CommitTempFile(doomed, folder / "busy"));
     EXPECT_FALSE(std::filesystem::exists(doomed));
+}
+
+// A file written in pieces replaces its target only when committed; one not committed
+// leaves the old file and no temporary. Through a symbolic link, the temporary is made
+// beside the link's target, whose bytes are replaced, the link kept.
+TEST(ReplacementFile, ReplacesItsTargetOnlyWhenCommitted) {
+    TempFolder folder;
+    const auto file = folder / "report.TXT";
+    WriteBytes(file, "old file");
+    {
+        CReplacementFile dropped(file);
+        ASSERT_TRUE(dropped.IsOpen());
+        dropped.Stream() << "half of it";
+    }
+    EXPECT_EQ(ReadBytes(file), "old file");
+    EXPECT_EQ(FolderEntries(folder.Path()), std::vector<std::string>{"report.TXT"});
+    {
+        CReplacementFile whole(file);
+        whole.Stream() << "new " << "file";
+        ASSERT_TRUE(whole.Commit());
+    }
+    EXPECT_EQ(ReadBytes(file), "new file");
+
+    std::filesystem::create_directories(folder / "real");
+    WriteBytes(folder / "real" / "kept.TXT", "old");
+    std::filesystem::create_directories(folder / "links");
+    std::filesystem::create_symlink(folder / "real" / "kept.TXT", folder / "links" / "kept.TXT");
+    {
+        CReplacementFile linked(folder / "links" / "kept.TXT");
+        ASSERT_TRUE(linked.IsOpen());
+        EXPECT_EQ(FolderEntries(folder / "real").size(), 2u) << "the temporary beside the link's target";
+        EXPECT_EQ(FolderEntries(folder / "links"), std::vector<std::string>{"kept.TXT"});
+        linked.Stream() << "through the link";
+        ASSERT_TRUE(linked.Commit());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "links" / "kept.TXT"));
+    EXPECT_EQ(ReadBytes(folder / "real" / "kept.TXT"), "through the link");
+    EXPECT_EQ(FolderEntries(folder / "real"), std::vector<std::string>{"kept.TXT"});
+
+    CReplacementFile nowhere(folder / "missing" / "x.TXT");
+    EXPECT_FALSE(nowhere.IsOpen());
+    EXPECT_FALSE(nowhere.Commit());
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ CPdfDocument::CPdfDocument()
 CPdfDocument::CPdfDocument(const CStr& target)
 {
     const std::filesystem::path path(target.ToUtf8());
-    m_temp = platform::MakeTempFile(path.parent_path(), "." + path.filename().string() + ".");
+    m_temp = platform::MakeTempFileFor(path);
     if (m_temp.empty())
         return;
     m_file = std::make_unique<QFile>(QString::fromStdString(m_temp.string()));
