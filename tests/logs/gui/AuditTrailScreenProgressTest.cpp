@@ -16,6 +16,7 @@
 #include "reports/output/gui/frame/ReportProgress.h"
 #include "storage/reportservices/ReportDestRecord.h"
 #include "tests/core/log/FakeLogUI.h"
+#include "tests/support/ProgressBoxLabels.h"
 #include "tests/support/TempFolder.h"
 #include "ui/frames/MdiClient.h"
 
@@ -64,21 +65,9 @@ protected:
     // `cancelAt` when given.
     std::vector<std::string> Report(const QString& cancelAt)
     {
-        std::vector<std::string> labels;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            const QString label = box->labelText();
-            if (labels.empty() || labels.back() != label.toStdString())
-                labels.push_back(label.toStdString());
-            if (!cancelAt.isEmpty() && label.startsWith(cancelAt))
-                box->cancel();
-        });
-        look.start(0);
+        CProgressBoxLabels box(cancelAt.toStdString());
         CreateAuditTrailReport(nullptr, CReportDest(kDestinationScreen, CFileSpec(), 1, 1, 0, 1), 0);
-        look.stop();
+        std::vector<std::string> labels = box.Labels();
         Settle();
         return labels;
     }

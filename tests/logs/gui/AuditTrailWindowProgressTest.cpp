@@ -26,6 +26,7 @@
 #include "reports/output/gui/view/RSysSplitterWnd.h"
 #include "reports/output/gui/view/RSysView.h"
 #include "reports/output/gui/view/ReportPrinter.h"
+#include "tests/support/ProgressBoxLabels.h"
 #include "tests/support/TempFolder.h"
 #include "ui/frames/MdiClient.h"
 
@@ -118,19 +119,7 @@ protected:
     // when given.
     std::vector<std::string> Run(const std::string& cancelAt)
     {
-        std::vector<std::string> labels;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            const std::string label = box->labelText().toStdString();
-            if (labels.empty() || labels.back() != label)
-                labels.push_back(label);
-            if (!cancelAt.empty() && label.rfind(cancelAt, 0) == 0)
-                box->cancel();
-        });
-        look.start(0);
+        CProgressBoxLabels box(cancelAt);
         CRSysView& view = *frame->GetView();
         const CFileSpec file(CStr::FromUtf8(Target().string()));
         switch (GetParam().command) {
@@ -145,7 +134,7 @@ protected:
             view.Export(file);
             break;
         }
-        look.stop();
+        std::vector<std::string> labels = box.Labels();
         Settle();
         return labels;
     }

@@ -2,8 +2,6 @@
 // or not at all, and Save As offering every format.
 #include <QApplication>
 #include <QImage>
-#include <QProgressDialog>
-#include <QTimer>
 #include <QProcess>
 #include <fstream>
 #include <sstream>
@@ -17,6 +15,7 @@
 #include "tests/reports/output/export/ExportTestColumns.h"
 #include "tests/reports/output/gui/frame/ReportFrameTestSupport.h"
 #include "tests/reports/output/gui/view/PrintedReports.h"
+#include "tests/support/ProgressBoxLabels.h"
 
 namespace report_frame_test {
 namespace VESTRA_TEST_FILE {
@@ -149,17 +148,7 @@ TEST_F(ReportExport, ALongReportInMemoryShowsItsPagesAndItsCancelKeepsTheOldFile
                            SCase{true, "printed.pdf", "Printing the report: page 2 of "}}) {
         const fs::path target = out / c.file;
         std::ofstream(target, std::ios::binary) << "old file";
-        std::vector<std::string> labels;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            labels.push_back(box->labelText().toStdString());
-            if (labels.back().rfind(c.cancelAt, 0) == 0)
-                box->cancel();
-        });
-        look.start(0);
+        CProgressBoxLabels box(c.cancelAt);
         if (c.print) {
             PrinterSetUpSeam() = PrintToPdfFile(QString::fromStdString(target.string()));
             frame->GetView()->Print();
@@ -167,7 +156,7 @@ TEST_F(ReportExport, ALongReportInMemoryShowsItsPagesAndItsCancelKeepsTheOldFile
         } else {
             EXPECT_FALSE(frame->GetView()->Export(CFileSpec(PathOf(target))));
         }
-        look.stop();
+        const std::vector<std::string> labels = box.Labels();
         ASSERT_FALSE(labels.empty()) << c.file << ": no box";
         EXPECT_EQ(labels.back().rfind(c.cancelAt, 0), 0u) << labels.back();
         if (c.print)
