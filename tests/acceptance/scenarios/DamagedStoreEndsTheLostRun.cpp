@@ -6,6 +6,7 @@
 // longer runs is told, as after a sound store: the message names the sample and the points
 // it keeps, and the sample is no longer in progress. No box names the store besides the
 // question ("error 1003" nowhere in the program's log).
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,13 +29,25 @@ std::vector<std::string> LogLinesHolding(ProgramSession& desktop, const std::str
     return LinesHolding(ReadProgramText(desktop.ProgramFolder() / "vestra.LOG"), piece);
 }
 
-// Closes the box in front of the main window with Enter.
+// Closes the box in front of the main window with Enter. The run's reports may open behind
+// the box meanwhile; on a loaded machine an Enter pressed as they opened was seen lost, the
+// box staying in front: it is pressed again while the same box stays.
 void AnswerTheBoxWithEnter(ProgramSession& desktop, WindowId main, const std::string& step)
 {
     const WindowId box = desktop.WaitForBoxInFront(main, step);
-    desktop.Activate(box);
-    desktop.Key("Return");
-    desktop.WaitUntil([&] { return !desktop.IsMapped(box); }, step + ", answered");
+    auto pressed = std::chrono::steady_clock::now() - std::chrono::hours(1);
+    desktop.WaitUntil(
+        [&] {
+            if (!desktop.IsMapped(box))
+                return true;
+            if (std::chrono::steady_clock::now() - pressed > std::chrono::seconds(20)) {
+                desktop.Activate(box);
+                desktop.Key("Return");
+                pressed = std::chrono::steady_clock::now();
+            }
+            return false;
+        },
+        step + ", answered");
 }
 
 class DamagedStoreEndsTheLostRun : public AcceptanceTest {};
