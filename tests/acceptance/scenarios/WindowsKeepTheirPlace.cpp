@@ -5,7 +5,9 @@
 // stays in the sample (the unit's instrument window does not come to the front); after he
 // closes it, he is back in the analysis window he came from. The workspace's windows are maximised here, so the
 // main window's title names the window in front ("Vestra 4850 ... - [window]").
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <regex>
@@ -168,6 +170,28 @@ void DoubleClickTitleBar(ProgramSession& desktop, const std::vector<long>& frame
                   "--repeat", "2", "--delay", "80", "1"});
 }
 
+// A double-click on the main window's title bar (framed as `frame`), then the wait for its
+// frame to be as `reached` says. On a busy machine the window manager may take the two
+// clicks for two single ones: the double-click is made again while the frame stays as it
+// was.
+void ToggleByTitleBar(ProgramSession& desktop, WindowId main, const std::vector<long>& frame,
+                      const std::function<bool(const std::vector<long>&)>& reached, const std::string& step)
+{
+    auto clicked = std::chrono::steady_clock::now() - std::chrono::hours(1);
+    desktop.WaitUntil(
+        [&] {
+            const std::vector<long> now = MainWindowFrame(desktop, main);
+            if (reached(now))
+                return true;
+            if (now == frame && std::chrono::steady_clock::now() - clicked > std::chrono::seconds(15)) {
+                DoubleClickTitleBar(desktop, frame);
+                clicked = std::chrono::steady_clock::now();
+            }
+            return false;
+        },
+        step);
+}
+
 // The title bar dragged by the mouse, as a user moves a window.
 void DragTitleBar(ProgramSession& desktop, const std::vector<long>& frame, long dx, long dy)
 {
@@ -217,11 +241,10 @@ TEST_F(WindowsKeepTheirPlace, AWindowStartedMaximizedRestoresToItsStoredSizeAtEv
         const WindowId main = desktop.WaitForActiveWindow(kMainWindowTitle, "the main window, maximized, after the start");
         const std::vector<long> maximized = FramedMainWindow(desktop, main, "the maximized main window framed");
         desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) != normal; }, "the main window maximized");
-        DoubleClickTitleBar(desktop, maximized);
-        desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) == normal; },
-                          "the restored main window at its stored place, in its stored size");
-        DoubleClickTitleBar(desktop, normal);
-        desktop.WaitUntil([&] { return MainWindowFrame(desktop, main) != normal; }, "the main window maximized again");
+        ToggleByTitleBar(desktop, main, maximized, [&](const std::vector<long>& now) { return now == normal; },
+                         "the restored main window at its stored place, in its stored size");
+        ToggleByTitleBar(desktop, main, normal, [&](const std::vector<long>& now) { return now != normal; },
+                         "the main window maximized again");
         QuitByCtrlQ(desktop);
         const std::vector<long> stored = StoredPlacement(settings, "MainWinPos");
         ASSERT_EQ(stored.size(), 11u);
