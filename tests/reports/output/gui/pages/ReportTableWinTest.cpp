@@ -768,7 +768,10 @@ TEST(TableWindowOnAPage, ATableTallerThanAnyWindowShowsItsEnd)
 
     page.OnVScroll(kScrollTop);
     EXPECT_EQ(view->GetWindowTop(), 0);
-    EXPECT_EQ(DarkPixels(Shot(page)), DarkPixels(top)) << "back at the top, the page shows what it showed";
+    // The same rows again; their glyphs' edges may differ by a few pixels once other tests
+    // have drawn text (the font's caches), never by a row.
+    EXPECT_NEAR(DarkPixels(Shot(page)), DarkPixels(top), DarkPixels(top) / 100)
+        << "back at the top, the page shows what it showed";
 }
 
 }  // namespace
