@@ -3,14 +3,12 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QResizeEvent>
-#include <filesystem>
 
 #include "core/files/FileSpec.h"
 #include "core/gui/QtText.h"
 #include "core/hooks/SeamSlot.h"
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
-#include "platform/ReplacementFile.h"
 #include "platform/gui/ControlInfo.h"
 #include "reports/model/dest/PdfLibraryPresent.h"
 #include "reports/model/items/ReportModel.h"
@@ -42,8 +40,7 @@ constexpr std::int32_t kReportFileTypes[] = {26, 27, 28, 25};
 constexpr std::int32_t kPdfFileType = 24;
 // The frame border metric the tab control's display area leaves on each side.
 constexpr int kTabBorder = 2;
-// The progress box's label of a file's rows (a PDF file's laid out first, as the
-// progress box names them): "Writing the report: row %1% of %2%".
+// "Writing the report: row %1% of %2%": the label of a file's rows (a PDF's are laid out).
 constexpr unsigned int kWritingRows = 34562;
 
 std::uintptr_t Handle(const CReportTypeData* report)
@@ -361,21 +358,8 @@ bool CRSysView::Export(const CFileSpec& file)
 bool CRSysView::ExportWith(const CFileSpec& file, CRowsProgress& progress)
 {
     progress.SetRowsLabel(file.HasExtensionOf(CStr(u"*.PDF")) ? CRowsProgress::kLayingOutRows : kWritingRows);
-    if (file.HasExtensionOf(CStr(u"*.REP"))) {
-        // Written record by record beside the file, which it replaces only when whole: a
-        // Cancel or a failure leaves the old file as it was and nothing new.
-        bool written = false;
-        {
-            platform::CReplacementFile out(std::filesystem::path(file.GetFullPath().ToUtf8()));
-            const bool made = out.IsOpen() && GetModel().Write(out.Stream());
-            if (Cancelled())
-                return false;
-            written = made && out.Commit();
-        }  // a temporary not committed is gone before the user is told
-        if (!written)
-            WarnCannotWrite(file);
-        return written;
-    }
+    if (file.HasExtensionOf(CStr(u"*.REP")))
+        return WriteReplacing(file.GetFullPath(), [&](std::ostream& out) { return GetModel().Write(out); });
     const CSelectedReportList all = AllReports();
     const CStr path = file.GetFullPath();
     if (file.HasExtensionOf(CStr(u"*.XLS")))

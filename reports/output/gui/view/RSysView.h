@@ -6,6 +6,8 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <list>
 #include <memory>
 #include <string>
@@ -120,6 +122,9 @@ private:
     std::vector<CReportTypeData*> ListedReports(const CSelectedReportList& reports) const;
     // The page text (or the ECD rows) of the listed reports, through a hidden page window.
     void WritePages(const CSelectedReportList& reports, bool ecd, std::wostream& out);
+    // The file written by `write` (false: it failed) beside the file, which it replaces only
+    // when whole and not cancelled; a failure is told, and the file stays as it was.
+    bool WriteReplacing(const CStr& path, const std::function<bool(std::ostream&)>& write);
     // Those pages to the file as they are written, the file replaced only when whole.
     bool WritePagesToFile(const CStr& path, const CSelectedReportList& reports, bool ecd);
     // Export under the command's progress.

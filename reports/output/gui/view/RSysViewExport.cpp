@@ -3,6 +3,8 @@
 // cancelled export keeps the old file whole and tells the user which file was not written.
 #include <QPainter>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 
 #include "core/log/LogMessage.h"
 #include "core/text/Format.h"
@@ -46,20 +48,27 @@ std::vector<CReportTypeData*> CRSysView::ListedReports(const CSelectedReportList
     return listed;
 }
 
-// Written as it goes, its rows never all in memory; a Cancel or a failure leaves no file
-// and an old one whole.
-bool CRSysView::ExportXml(const CStr& path)
+bool CRSysView::WriteReplacing(const CStr& path, const std::function<bool(std::ostream&)>& write)
 {
     if (Cancelled())
         return false;
-    platform::CReplacementFile file(std::filesystem::path(path.ToUtf8()));
-    const bool made = file.IsOpen() && WriteReportXmlFile(GetModel(), file.Stream());
-    if (Cancelled())
-        return false;
-    if (made && file.Commit())
-        return true;
-    CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
-    return false;
+    bool written = false;
+    {
+        platform::CReplacementFile file{std::filesystem::path(path.ToUtf8())};
+        const bool made = file.IsOpen() && write(file.Stream());
+        // A cancelled command writes nothing: the file stays as it was.
+        if (Cancelled())
+            return false;
+        written = made && file.Commit();
+    }  // a temporary not committed is gone before the user is told
+    if (!written)
+        CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
+    return written;
+}
+
+bool CRSysView::ExportXml(const CStr& path)
+{
+    return WriteReplacing(path, [&](std::ostream& out) { return WriteReportXmlFile(GetModel(), out); });
 }
 
 void CRSysView::WritePages(const CSelectedReportList& reports, bool ecd, std::wostream& out)
@@ -82,22 +91,12 @@ void CRSysView::WritePages(const CSelectedReportList& reports, bool ecd, std::wo
 
 bool CRSysView::WritePagesToFile(const CStr& path, const CSelectedReportList& reports, bool ecd)
 {
-    if (Cancelled())
-        return false;
-    platform::CReplacementFile file{std::filesystem::path(path.ToUtf8())};
-    bool written = file.IsOpen();
-    if (written) {
-        CExportTextStream text(file.Stream(), ecd ? EExportTextForm::kEcd : EExportTextForm::kText);
+    return WriteReplacing(path, [&](std::ostream& out) {
+        CExportTextStream text(out, ecd ? EExportTextForm::kEcd : EExportTextForm::kText);
         WritePages(reports, ecd, text);
         text.flush();
-        // A cancelled command writes nothing: the file stays as it was.
-        if (Cancelled())
-            return false;
-        written = file.Commit();
-    }
-    if (!written)
-        CLogMessage().Warning(CStr(LoadFormat(kCannotWrite) % path));
-    return written;
+        return !out.fail();
+    });
 }
 
 bool CRSysView::ExportText(const CStr& path, const CSelectedReportList& reports)
